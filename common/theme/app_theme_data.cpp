@@ -72,7 +72,8 @@ QMetaObject::Connection ThemeStream::listen(QObject* receiver, std::function<voi
 AppThemeData::AppThemeData(QObject* parent) : QObject(parent)
 {
     connect(&ScreenUtil::instance(), &ScreenUtil::changed, this, &AppThemeData::bumpRevision);
-    connect(&lightColors(), &AppColors::changed, this, [this]() {
+    // The dark set is switched last, so its signal tells the app that both sets are done.
+    connect(&darkColors(), &AppColors::changed, this, [this]() {
         Q_EMIT riseFallChanged();
         bumpRevision();
     });
@@ -142,8 +143,8 @@ SystemUiOverlayStyle AppThemeData::darkSystemOverlay()
 
 void AppThemeData::changeKlineTypeColor(bool isGreenUp)
 {
+    lightColors().changeUpDownColors(isGreenUp);
     darkColors().changeUpDownColors(isGreenUp);
-    lightColors().changeUpDownColors(isGreenUp); // last: the light set's signal tells the app
 }
 
 BoxDecorationSpec AppThemeData::getBoxLineRadius6(const QObject* context)

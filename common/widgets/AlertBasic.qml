@@ -71,9 +71,9 @@ Item {
 
         Flickable {
             objectName: "alertScroll"
-            x: ScreenUtil.w(16)
+            x: root.v2 ? 16 : ScreenUtil.w(16)
             y: root.sheet ? 0 : root.v2 ? 20 : ScreenUtil.w(24)
-            width: parent.width - ScreenUtil.w(32)
+            width: parent.width - 2 * x
             height: parent.height - root.framePadding
             contentHeight: body.implicitHeight
             interactive: contentHeight > height

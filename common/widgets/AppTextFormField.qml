@@ -65,6 +65,27 @@ Column {
         }
     }
 
+    // A finger that touches the screen outside the focused field takes the focus away (the keyboard
+    // closes); a mouse or a stylus does not. The watcher lies over the window and accepts nothing, so
+    // the touch goes on to whatever is under it.
+    Item {
+        id: outsideWatch
+        parent: input.hasFocus && root.Window.window ? root.Window.window.contentItem : null
+        anchors.fill: parent
+        z: 1000000
+        PointHandler {
+            acceptedDevices: PointerDevice.TouchScreen
+            onActiveChanged: {
+                if (!active)
+                    return
+                // The box holds the suffix (clear, eye) too: a touch there is not outside.
+                const p = box.mapFromItem(outsideWatch, point.position.x, point.position.y)
+                if (p.x < 0 || p.y < 0 || p.x > box.width || p.y > box.height)
+                    input.inputItem.focus = false
+            }
+        }
+    }
+
     TokenText {
         objectName: root.objectName + "Error"
         visible: root.shownError.length > 0
@@ -72,7 +93,8 @@ Column {
         token: "regular12textPrimary"
         color: AppTheme.colors.red3
         font.pointSize: ScreenUtil.spFont(12)
-        lineHeight: 1.3
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 1.3 * ScreenUtil.sp(12)
         wrapMode: Text.Wrap
         maximumLineCount: 5
         text: root.shownError

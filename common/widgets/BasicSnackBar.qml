@@ -83,9 +83,10 @@ Item {
         width: Math.min(implicitWidth, Math.max(0, root.textRoom))
         text: root.message
         color: "#FFFFFFFF"
-        pixelSize: ScreenUtil.sp(14)
-        lineHeight: 20 / 14
-        lineHeightMode: Text.ProportionalHeight
+        pixelSize: 14
+        // A 20-px line: a proportional factor would multiply the font's own, taller line.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 20
         wrapMode: Text.Wrap
         maximumLineCount: 8
         elide: Text.ElideRight

@@ -14,7 +14,7 @@ Item {
 
     objectName: "datePickerComponent"
     implicitWidth: ScreenUtil.screenWidth
-    implicitHeight: fields.height + root.wheelHeight + 16
+    implicitHeight: fields.height + root.wheelHeight
 
     // taps outside the fields stop here
     MouseArea { anchors.fill: parent }
@@ -65,7 +65,6 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 token: "regular20textPrimary"
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.7
                 text: modelData
             }
         }
@@ -77,7 +76,6 @@ Item {
     Item {
         id: wheels
         anchors.top: fields.bottom
-        anchors.topMargin: 16
         width: root.width
         height: root.wheelHeight
         Rectangle { anchors.fill: parent; color: root.pickerState ? root.pickerState.pickerTheme.backgroundColor : "transparent" }

@@ -52,10 +52,17 @@ Rectangle {
             objectName: "datePickerWheels"
             Layout.fillWidth: true
             Layout.preferredHeight: 250
-            itemExtent: 36
-            backgroundColor: AppTheme.colors.bgCommonPrimary
-            // the trade texts' third title style: regular 15, primary text, not scaled
-            rowStyle: TextStyles.regular(AppTheme.colors.textPrimary, 15)
+            options: DatePickerOptions {
+                itemExtent: 36
+                backgroundColor: AppTheme.colors.bgCommonPrimary
+            }
+            // the trade texts' third title style on every row: regular 15, primary text, not scaled
+            scrollViewOptions: DatePickerScrollViewOptions {
+                all: ScrollViewDetailOptions {
+                    textStyle: TextStyles.regular(AppTheme.colors.textPrimary, 15)
+                    selectedTextStyle: textStyle
+                }
+            }
             minDate: root.minDateTime
             maxDate: root.maxDateTime
             selectedDate: root.initialDateTime

@@ -5,11 +5,8 @@ import App
 Rectangle {
     id: root
 
-    property real cornerRadius: 0
-
     objectName: "imagePlaceholderWidget"
     color: AppTheme.colors.bg2
-    radius: root.cornerRadius
 
     ExImage {
         anchors.centerIn: parent

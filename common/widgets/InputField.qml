@@ -36,11 +36,13 @@ AppTextFormField {
     width: parent ? parent.width : implicitWidth
     leftPadding: root.prefixGap ? 0 : (root.contentPadding !== undefined ? root.contentPadding.left : ScreenUtil.w(16))
     rightPadding: root.contentPadding !== undefined ? root.contentPadding.right : ScreenUtil.w(16)
-    verticalPadding: root.contentPadding !== undefined ? root.contentPadding.top : (48 - 1.2 * ScreenUtil.sp(14)) / 2
+    // The text is centred in the box, so a given top and bottom count by their sum.
+    verticalPadding: root.contentPadding !== undefined ? (root.contentPadding.top + root.contentPadding.bottom) / 2
+                                                       : (48 - 1.2 * ScreenUtil.sp(14)) / 2
     prefixWidth: root.prefixGap ? ScreenUtil.w(16) : 0
+    // Every state has its own outline, so `border` (the toolkit's fallback) is never the one drawn.
     normalBorderColor: !root.enabled ? "transparent"
-                       : root.enabledBorder !== undefined ? root.enabledBorder
-                       : root.border !== undefined ? root.border : "transparent"
+                       : root.enabledBorder !== undefined ? root.enabledBorder : "transparent"
     focusBorderColor: root.shownError.length > 0
                       ? (root.focusedErrorBorder !== undefined ? root.focusedErrorBorder : AppTheme.colors.white78)
                       : (root.focusedBorder !== undefined ? root.focusedBorder : AppTheme.colors.white78)
@@ -52,7 +54,8 @@ AppTextFormField {
     field.font.pointSize: root.style !== undefined ? root.style.font.pointSize : ScreenUtil.spFont(14)
     field.hintColor: root.hintStyle !== undefined ? root.hintStyle.color : "#808080"
     field.inputItem.activeFocusOnTab: true
-    field.cursorColor: root.cursorColor
+    // While an error shows, the cursor takes the fixed input-border teal.
+    field.cursorColor: root.shownError.length > 0 ? AppTheme.colors.textInputBorder : root.cursorColor
     field.readOnly: !root.enabled
     field.horizontalAlignment: root.textAlign
     field.echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
@@ -69,11 +72,11 @@ AppTextFormField {
         }
     }
 
-    // The hint in its own style, else in the field's font.
+    // The hint in its own style, else regular 14sp whatever the entered text's style.
     Binding {
         target: root.field
         property: "hintFont"
-        value: root.hintStyle !== undefined ? root.hintStyle.font : root.field.font
+        value: root.hintStyle !== undefined ? root.hintStyle.font : TextStyles.regular(undefined, ScreenUtil.sp(14)).font
     }
 
     Connections {

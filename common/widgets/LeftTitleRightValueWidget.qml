@@ -8,11 +8,14 @@ Item {
     property string title
     property Component titleWidget: null
     property string value
-    property string valueToken: "medium12textPrimary"
-    property real leftPadding: 0
-    property real rightPadding: 0
-    property real topPadding: ScreenUtil.w(8)
-    property real bottomPadding: ScreenUtil.w(8)
+    /// A textStyle for the value; medium12textPrimary when absent.
+    property var valueStyle: undefined
+    /// {left, top, right, bottom}; 8w above and below and none at the sides when absent.
+    property var padding: undefined
+    readonly property real leftPadding: root.padding !== undefined ? (root.padding.left || 0) : 0
+    readonly property real rightPadding: root.padding !== undefined ? (root.padding.right || 0) : 0
+    readonly property real topPadding: root.padding !== undefined ? (root.padding.top || 0) : ScreenUtil.w(8)
+    readonly property real bottomPadding: root.padding !== undefined ? (root.padding.bottom || 0) : ScreenUtil.w(8)
 
     readonly property real half: (root.width - root.leftPadding - root.rightPadding - ScreenUtil.w(12)) / 2
 
@@ -34,7 +37,9 @@ Item {
         x: root.leftPadding + root.half + ScreenUtil.w(12)
         y: root.topPadding
         width: root.half
-        token: root.valueToken
+        token: "medium12textPrimary"
+        font: root.valueStyle !== undefined ? root.valueStyle.font : textStyle.font
+        color: root.valueStyle !== undefined ? root.valueStyle.color : textStyle.color
         text: root.value
         horizontalAlignment: Text.AlignRight
         maximumLineCount: 1

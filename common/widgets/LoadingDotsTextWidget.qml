@@ -7,9 +7,10 @@ Row {
 
     property string text
     property string textToken: "regular14textPrimary"
-    property string dotToken: root.textToken
+    // The dots' style (a token name); the text's own when not given.
+    property string dotStyle: root.textToken
     property int interval: 1000
-    property int dotCount: 1
+    property int _dotCount: 1
 
     objectName: "loadingDotsTextWidget"
 
@@ -17,7 +18,7 @@ Row {
         interval: root.interval
         repeat: true
         running: root.visible
-        onTriggered: root.dotCount = (root.dotCount + 1) % 4
+        onTriggered: root._dotCount = (root._dotCount + 1) % 4
     }
 
     TokenText {
@@ -28,7 +29,7 @@ Row {
 
     TokenText {
         objectName: "loadingDots"
-        token: root.dotToken
-        text: ".".repeat(root.dotCount)
+        token: root.dotStyle
+        text: ".".repeat(root._dotCount)
     }
 }

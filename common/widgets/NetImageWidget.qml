@@ -7,7 +7,7 @@ Item {
     id: root
 
     property var url: undefined
-    property real cornerRadius: 0
+    property real radius: 0
     property string fit: "cover"
 
     readonly property bool validUrl: WidgetUtils.isValidNetworkImageUrl(root.url)
@@ -23,7 +23,7 @@ Item {
         objectName: "netImagePicture"
         anchors.fill: parent
         source: root.validUrl ? String(root.url) : ""
-        radius: root.cornerRadius
+        radius: root.radius
         visible: status === Image.Ready
         fillMode: root.fit === "contain" ? Image.PreserveAspectFit
                 : root.fit === "fill" ? Image.Stretch
@@ -34,6 +34,6 @@ Item {
         objectName: "netImagePlaceholder"
         anchors.fill: parent
         visible: picture.status !== Image.Ready
-        cornerRadius: root.cornerRadius
+        radius: root.radius
     }
 }

@@ -41,6 +41,7 @@ Item {
         opacity: 0
         maximumLength: root.length
         inputMethodHints: Qt.ImhDigitsOnly
+        EnterKey.type: Qt.EnterKeyDone
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         onTextEdited: {
             // More than one character at once is a paste: the owner may refuse it.
@@ -89,6 +90,14 @@ Item {
                 border.width: ScreenUtil.w(1)
                 border.color: root.hasError ? AppTheme.colors.red3
                               : (filled || current) ? AppTheme.colors.white78 : "transparent"
+                Rectangle {
+                    objectName: "pinCursor_" + parent.index
+                    visible: parent.current && !parent.filled
+                    anchors.centerIn: parent
+                    width: 2
+                    height: ScreenUtil.sp(20)
+                    color: AppTheme.colors.themeNormal
+                }
                 TokenText {
                     anchors.centerIn: parent
                     token: "medium20white78"

@@ -38,7 +38,8 @@ Rectangle {
         text: root.message
         pixelSize: ScreenUtil.sp(12)
         color: AppTheme.colors.textPrimary
-        lineHeight: 16 / 12
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 16 / 12 * pixelSize
         wrapMode: Text.Wrap
     }
 }

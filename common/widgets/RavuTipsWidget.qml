@@ -36,8 +36,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            source: AppThemeData.isDarkMode ? "assets/ravu_images/asset/warning_dark.png"
-                                            : "assets/ravu_images/asset/warning_light.png"
+            source: AppTheme.isDarkMode ? "assets/ravu_images/asset/warning_dark.png"
+                                        : "assets/ravu_images/asset/warning_light.png"
         }
 
         TokenText {

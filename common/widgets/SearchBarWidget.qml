@@ -46,11 +46,13 @@ Row {
                 height: parent.height
                 hintText: root.hintText
                 hintColor: AppTheme.colors.textHintColor
+                hintFont: AppTheme.styles.regular14textHintColor.font
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 formatters: root.inputFormatters
                 inputMethodHints: root.inputMethodHints
+                enterKeyType: Qt.EnterKeySearch
                 onChanged: (text) => root.changed(text)
                 onEditingComplete: root.submit("")
             }

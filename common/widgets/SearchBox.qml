@@ -5,7 +5,6 @@ import App
 Rectangle {
     id: root
 
-    property real boxHeight: ScreenUtil.w(34)
     property string hintText: Lt.text("search")
     property color backgroundColor: AppTheme.colors.inputBg
     property bool hideClear: false
@@ -15,20 +14,20 @@ Rectangle {
     // The keyboard's action key (Qt.EnterKeySearch where the box searches).
     property int textInputAction: Qt.EnterKeyDefault
     property color cursorColor: AppTheme.colors.themeNormal
-    property real cornerRadius: ScreenUtil.r(4)
     property alias text: field.text
     property alias field: field
     property string recordedText: ""
 
     signal changed(string text)
-    signal cleared()
+    /// The clear button emptied the field (onChanged("") follows).
+    signal clear()
     signal editingComplete()
 
     objectName: "searchBox"
-    height: root.boxHeight
+    height: ScreenUtil.w(34)
     implicitWidth: 200
     color: root.backgroundColor
-    radius: root.cornerRadius
+    radius: ScreenUtil.r(4)
 
     Row {
         anchors.fill: parent
@@ -74,7 +73,7 @@ Rectangle {
                 visible: root.recordedText.length > 0 && !root.hideClear
                 onTap: {
                     field.text = ""
-                    root.cleared()
+                    root.clear()
                     root.changed("")
                     root.recordedText = ""
                 }

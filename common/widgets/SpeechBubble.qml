@@ -2,12 +2,15 @@ import QtQuick
 import App
 
 // A rounded bubble with a pointed nip on one side (a square turned by 45°, half of it showing).
-//   SpeechBubble { nipLocation: "BOTTOM"; color: ...; nipHeight: 4; TokenText { ... } }
+//   SpeechBubble { nipLocation: SpeechBubble.NipLocation.BOTTOM; color: ...; nipHeight: 4; TokenText { ... } }
 Item {
     id: root
 
+    /// Where the nip sits: SpeechBubble.NipLocation.BOTTOM and so on.
+    enum NipLocation { TOP, RIGHT, BOTTOM, LEFT, BOTTOM_RIGHT, BOTTOM_LEFT, TOP_RIGHT, TOP_LEFT }
+
     default property alias content: holder.data
-    property string nipLocation: "BOTTOM"
+    property int nipLocation: SpeechBubble.NipLocation.BOTTOM
     property color color: AppTheme.colors.tooltip
     property real borderRadius: 4
     property var bubbleWidth: undefined
@@ -20,17 +23,16 @@ Item {
 
     readonly property real half: root.nipHeight / 2
     // Where the nip's square sits in the bubble before its shift, and the shift, by location.
-    readonly property var placement: ({
-        "TOP": [0.5, 0, 0, -root.half],
-        "RIGHT": [1, 0.5, root.half, 0],
-        "BOTTOM": [0.5, 1, 0, root.half],
-        "LEFT": [0, 0.5, -root.half, 0],
-        "BOTTOM_RIGHT": [1, 1, root.offset.x - root.half, root.offset.y + root.half],
-        "BOTTOM_LEFT": [0, 1, root.offset.x + root.half, root.offset.y + root.half],
-        "TOP_RIGHT": [1, 0, root.offset.x - root.half, root.offset.y - root.half],
-        "TOP_LEFT": [0, 0, root.offset.x + root.half, root.offset.y - root.half]
-    })[root.nipLocation] || [0.5, 1, 0, root.half]
-
+    readonly property var placement: [
+        [0.5, 0, 0, -root.half],                                      // TOP
+        [1, 0.5, root.half, 0],                                       // RIGHT
+        [0.5, 1, 0, root.half],                                       // BOTTOM
+        [0, 0.5, -root.half, 0],                                      // LEFT
+        [1, 1, root.offset.x - root.half, root.offset.y + root.half], // BOTTOM_RIGHT
+        [0, 1, root.offset.x + root.half, root.offset.y + root.half], // BOTTOM_LEFT
+        [1, 0, root.offset.x - root.half, root.offset.y - root.half], // TOP_RIGHT
+        [0, 0, root.offset.x + root.half, root.offset.y - root.half]  // TOP_LEFT
+    ][root.nipLocation] || [0.5, 1, 0, root.half]
     objectName: "speechBubble"
     implicitWidth: body.width
     implicitHeight: body.height

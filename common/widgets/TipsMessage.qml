@@ -52,7 +52,9 @@ Rectangle {
             text: root.message
             pixelSize: ScreenUtil.sp(12)
             color: AppTheme.colors.textPrimary
-            lineHeight: 1.6
+            // A line is 1.6 times the text size (a proportional height would multiply the font's own line).
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.6 * pixelSize
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             maximumLineCount: 10000

@@ -5,7 +5,8 @@ import App
 Item {
     id: root
 
-    property string type: "official" // or "vip"
+    /// VipOfficialBadgeType.vip or VipOfficialBadgeType.official.
+    property string type: VipOfficialBadgeType.official
 
     objectName: "vipOfficialBadge"
     implicitWidth: label.x + label.width
@@ -17,9 +18,9 @@ Item {
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         width: text.implicitWidth + 12 + 4
-        height: text.implicitHeight + 2 + 2
+        height: text.height + 2 + 2
         radius: ScreenUtil.r(3)
-        color: root.type === "vip" ? "#1AFE9722" : "#1A00BDDE"
+        color: root.type === VipOfficialBadgeType.vip ? "#1AFE9722" : "#1A00BDDE"
 
         StyledText {
             id: text
@@ -28,9 +29,11 @@ Item {
             y: 2
             weight: "medium"
             pixelSize: 10
-            lineHeight: 1.0
-            text: root.type === "vip" ? Lt.text("vip_exclusive") : Lt.text("official")
-            color: root.type === "vip" ? "#FFD78400" : "#FF00BDDE"
+            // One line exactly as high as the text size; the glyphs stay centred in it.
+            height: 10
+            verticalAlignment: Text.AlignVCenter
+            text: root.type === VipOfficialBadgeType.vip ? Lt.text("vip_exclusive") : Lt.text("official")
+            color: root.type === VipOfficialBadgeType.vip ? "#FFD78400" : "#FF00BDDE"
         }
     }
 
@@ -39,6 +42,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 20
         height: 20
-        source: root.type === "vip" ? "assets/image/svg/badge_vip.svg" : "assets/image/svg/badge_official.svg"
+        source: root.type === VipOfficialBadgeType.vip ? "assets/image/svg/badge_vip.svg" : "assets/image/svg/badge_official.svg"
     }
 }

@@ -18,6 +18,10 @@
 
 enum class SnackBarKind { error, success, warn, info };
 
+/// How a toast may be swiped away: the swipe mode wraps it in one swipe layer per direction; the
+/// app's toasts use none and leave only by their timer or a tap on the icon.
+enum class DismissType { swipe, none };
+
 struct SnackBarMessage
 {
     SnackBarKind kind = SnackBarKind::info;
@@ -58,6 +62,7 @@ public:
     static constexpr qint64 displayMs = 2500;
     static constexpr qint64 exitMs = 300;
     static constexpr const char* debounceTag = "_snack_bar_";
+    static constexpr DismissType dismissType = DismissType::none;
 
     static SnackBarState& instance();
     static SnackBarState* create(QQmlEngine*, QJSEngine*);

@@ -1,6 +1,8 @@
 // The shared components as a user meets them, in both themes: bars, buttons, toasts and the
 // loading overlay in the overlay layer, placeholders, copy rows, choice boxes and the page view.
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
+#include "common/theme/text_styles.h"
 #include "common/widgets/widget_page_test.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -119,6 +121,32 @@ TEST_P(ComponentsPageTest, ToastInTheOverlayLayer)
     EXPECT_FALSE(page().exists("topSnackBar"));
 }
 
+TEST_P(ComponentsPageTest, ToastSizesOnAWideScreen)
+{
+    // On a 450-wide screen the w units scale by 1.2; the paddings, the gap and the text size do not.
+    ScreenUtil::instance().configure(450, 812, false);
+    ScopedVirtualClock time;
+    ASSERT_TRUE(loadHost("Toast", R"(
+        Item {
+            width: 450; height: 400
+            OverlayLayer { anchors.fill: parent }
+        })"));
+    CommonSnackBar::showSuccess("Saved");
+    time.advance(800);
+    page().settle();
+    const ScreenUtil& s = ScreenUtil::instance();
+    QQuickItem* message = page().item("basicSnackBarMessage");
+    QQuickItem* icon = page().item("basicSnackBarIcon");
+    EXPECT_NEAR(fontPixelSize(message->property("font").value<QFont>()), 14, 0.01);
+    EXPECT_NEAR(message->height(), 20, 0.01) << "one 20-px line, not 20/14 of the font's own line";
+    EXPECT_DOUBLE_EQ(icon->width(), s.w(22));
+    EXPECT_DOUBLE_EQ(icon->x(), 16);
+    EXPECT_DOUBLE_EQ(icon->y(), 10);
+    EXPECT_DOUBLE_EQ(message->x(), 16 + s.w(22) + 8);
+    EXPECT_DOUBLE_EQ(page().item("basicSnackBarBox")->property("radius").toDouble(), s.w(8));
+    EXPECT_EQ(page().item("basicSnackBarBox")->property("color").value<QColor>().rgba(), 0xFF3D3D3Du);
+}
+
 TEST_P(ComponentsPageTest, LoadingOverlayBlocksTouchesUnlessMaskIsNone)
 {
     ScopedVirtualClock time;
@@ -226,6 +254,56 @@ TEST_P(ComponentsPageTest, PlaceholdersTipsAndRows)
     EXPECT_DOUBLE_EQ(nip->y() + nip->height() / 2, bubble->height());
     page().screenshot(shotName("placeholders"));
     Clipboard::setInstance(previous);
+}
+
+TEST_P(ComponentsPageTest, TextLinesAreTheirStatedMultipleOfTheTextSize)
+{
+    // A stated line height is a multiple of the text size, not of the font's own (taller) line.
+    ASSERT_TRUE(loadHost("LineHeights", R"(
+        Column {
+            width: 375
+            TipsMessage { width: 375; level: "info"; message: "First line\nSecond line" }
+            RavuTipsMessage { width: 375; message: "First line\nSecond line" }
+            InputField { width: 375; errorText: "First line\nSecond line"; style: TextStyles.medium(AppTheme.colors.white78, 16) }
+            VipOfficialBadge { type: "official" }
+            LeftTitleRightValueWidget {
+                width: 375; title: "Fee"; value: "0.1 USDT"
+                padding: ({ left: 10, top: 2, right: 10, bottom: 2 })
+                valueStyle: TextStyles.bold(AppTheme.colors.textPrimary, 15)
+            }
+            TopTitleBottomValueWidget {
+                title: "24h High"; value: "68,120.50"
+                constraints: ({ minWidth: 120, maxWidth: -1, minHeight: 0, maxHeight: 40 })
+            }
+        })"));
+    const ScreenUtil& s = ScreenUtil::instance();
+    const struct
+    {
+        const char* item;
+        double lineHeight;
+    } lines[] = {
+        {"tipsMessageText", 1.6 * s.sp(12)},
+        {"ravuTipsMessageText", 16.0 / 12 * s.sp(12)},
+        {"inputFieldError", 1.3 * s.sp(12)},
+    };
+    for (const auto& l : lines)
+        EXPECT_NEAR(page().item(l.item)->height(), 2 * l.lineHeight, 0.01) << l.item;
+    EXPECT_DOUBLE_EQ(page().item("vipOfficialBadgeLabel")->height(), 10 + 2 + 2);
+
+    // The hint keeps regular 14sp when only the entered text has a style of its own.
+    const QFont hint = page().item("inputFieldTextHint")->property("font").value<QFont>();
+    EXPECT_EQ(hint.weight(), QFont::Normal);
+    EXPECT_NEAR(fontPixelSize(hint), s.sp(14), 0.01);
+
+    QQuickItem* value = page().item("leftTitleRightValue");
+    EXPECT_DOUBLE_EQ(value->y(), 2);
+    EXPECT_DOUBLE_EQ(value->x() + value->width(), 375 - 10);
+    EXPECT_EQ(value->property("font").value<QFont>().weight(), QFont::Bold);
+    EXPECT_NEAR(fontPixelSize(value->property("font").value<QFont>()), 15, 0.01);
+    // The label-over-value box takes its constraints' least width; its texts keep their own.
+    EXPECT_DOUBLE_EQ(page().item("topTitleBottomValueWidget")->width(), 120);
+    EXPECT_LT(page().item("topTitleBottomValue")->width(), 120);
+    page().screenshot(shotName("tips_and_badges"));
 }
 
 TEST_P(ComponentsPageTest, PageViewHeightFollowsThePage)

@@ -104,7 +104,15 @@ void DatePickerState::tapField(int index)
         _wheelTime = _selectedStart;
     }
     emit changed();
-    emit wheelsJump();
+    refreshScrollOffset(true);
+}
+
+void DatePickerState::refreshScrollOffset(bool isInit)
+{
+    if (isInit)
+        emit wheelsJump();
+    else
+        emit wheelsAnimate();
 }
 
 void DatePickerState::notifyDateChanged()
@@ -123,11 +131,11 @@ void DatePickerState::notifyDateChanged()
         text = dayText(selected);
         _picker->setCurrentTime(selected);
         emit changed();
-        emit wheelsJump();
+        refreshScrollOffset(true);
     } else {
         // A refused start springs back to the chosen one, a refused end to the last day allowed.
         _picker->setCurrentTime(start ? _selectedStart : _picker->maxTime());
-        _animate = Timer::singleShot(100, [this] { emit wheelsAnimate(); }, this);
+        _animate = Timer::singleShot(100, [this] { refreshScrollOffset(); }, this);
     }
     if (const std::optional<QString> refused = conform())
         emit rangeRefused(*refused);

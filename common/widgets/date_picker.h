@@ -75,6 +75,10 @@ public:
     Q_INVOKABLE void tapField(int index);
     /// A wheel came to rest: the range is reported, or its refusal.
     Q_INVOKABLE void notifyDateChanged();
+    /// The text of field 0 (start) or 1 (end).
+    Q_INVOKABLE QString timeTextHint(int index) const { return index == 0 ? _startText : _endText; }
+    /// Moves the wheels to the model's indexes: at once (isInit), else animated.
+    void refreshScrollOffset(bool isInit = false);
     /// Reports the range at rest; the message of its refusal when the end lies before the start.
     std::optional<QString> conform();
     /// The refusal of the bounds the picker opened with (the latest day before the earliest).

@@ -150,6 +150,15 @@ TEST_P(DatePickerComponentTest, ShowsBothFieldsAndTheWheels)
         EXPECT_LE(w->height(), 166) << wheel;
     }
     EXPECT_DOUBLE_EQ(page().item("datePickerMonthWheel")->width(), 2 * page().item("datePickerYearWheel")->width());
+    // The wheels sit right under the fields, every row drawn alike (no fade away from the centre).
+    QQuickItem* start = page().item("datePickerStartField");
+    QQuickItem* wheelArea = page().item("datePickerYearWheel")->parentItem()->parentItem();
+    EXPECT_NEAR(wheelArea->mapToScene(QPointF()).y(), start->mapToScene(QPointF(0, start->height())).y(), 0.5);
+    for (QQuickItem* row : page().item("datePickerDayWheel")->findChildren<QQuickItem*>()) {
+        if (row->inherits("QQuickText")) {
+            EXPECT_EQ(row->opacity(), 1.0) << row->property("text").toString().toStdString();
+        }
+    }
     page().tap("datePickerEndField");
     EXPECT_TRUE(state.editingEnd());
     EXPECT_TRUE(page().waitFor([&] { return page().item("datePickerDayWheel")->property("currentIndex").toInt() == 9; }));

@@ -71,6 +71,32 @@ TEST(ShrinkWrapLayout, BreaksLinesAndHidesWhatIsPastTheLimit)
     EXPECT_DOUBLE_EQ(ShrinkRenderWrap::computeMaxIntrinsicWidth({QSizeF(20, 1), QSizeF(60, 1)}), 80);
 }
 
+// Full lines: the Repeater that makes the chips is not a zero-wide chip that would open a third line.
+TEST(ShrinkWrapItem, TheRepeaterAmongItsChildrenTakesNoPlace)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import App
+        ShrinkWrap {
+            width: 100; spacing: 10; runSpacing: 5
+            Repeater { model: 4; Item { implicitWidth: 45; implicitHeight: 20 } }
+        })", QUrl(QStringLiteral("qrc:/shrink_wrap_repeater_test.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* wrap = qobject_cast<ShrinkWrap*>(root.get());
+    QSignalSpy reports(wrap, &ShrinkWrap::lineCount);
+    QQuickWindow window;
+    window.resize(200, 200);
+    wrap->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }));
+    EXPECT_EQ(reports.last().at(0).toInt(), 2);
+    EXPECT_DOUBLE_EQ(wrap->implicitHeight(), 45);
+}
+
 TEST(ShrinkWrapItem, ReportsTheLineCountAfterTheFrame)
 {
     QQmlEngine engine;

@@ -92,7 +92,7 @@ import App
 Rectangle {
     property string address
     width: 100; height: 100; color: "white"
-    NetImageWidget { objectName: "avatar"; x: 10; y: 10; width: 64; height: 64; cornerRadius: 32; url: address }
+    NetImageWidget { objectName: "avatar"; x: 10; y: 10; width: 64; height: 64; radius: 32; url: address }
 }
 )"),
                             {{"address", url}}, {QSize(100, 100), false}));

@@ -31,6 +31,11 @@ protected:
     QmlFiles files;
 };
 
+QColor colorOf(QObject* o)
+{
+    return o->property("color").value<QColor>();
+}
+
 class FakeSeckill : public SeckillRepository
 {
 public:
@@ -62,6 +67,8 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
             hintText: "Password"
             validator: (text) => text.length < 8 ? "At least 8 characters" : null
         }
+        InputField { objectName: "fallbackBorderField"; border: "red" }
+        InputField { objectName: "enabledBorderField"; enabledBorder: "red" }
         ExTextField {
             objectName: "amountWrapper"
             width: parent.width
@@ -69,7 +76,7 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
             AppTextField { objectName: "amountField"; height: 40; hintText: "Amount"; onChanged: (t) => reported.push(t) }
         }
         PinCode { objectName: "pin"; width: parent.width; onCompleted: pinDone = true }
-        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onCleared: clearedCount++ }
+        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onClear: clearedCount++ }
         SearchBarWidget { width: parent.width }
         SearchHighlightText { objectName: "highlight"; width: parent.width; fullText: "Read the rules. Learn more."; keyword: "Learn more." }
     }
@@ -85,6 +92,9 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     page().typeText("passwordFieldTextInput", "abc");
     EXPECT_EQ(field->property("stateWord").toString(), "focus") << "a focused field in error keeps the focus outline";
     EXPECT_EQ(page().text("passwordFieldError"), "At least 8 characters");
+    EXPECT_EQ(page().item("passwordFieldText")->property("cursorColor").value<QColor>(),
+              AppThemeData::instance().currentColors()->textInputBorder())
+        << "while an error shows the cursor is the input-border teal";
     page().typeText("searchBoxFieldInput", "btc");
     EXPECT_TRUE(page().item("searchBoxClear")->isVisible());
     page().tap("searchBoxClear");
@@ -92,13 +102,45 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     EXPECT_EQ(root->property("clearedCount").toInt(), 1);
     EXPECT_FALSE(page().item("searchBoxClear")->isVisible());
 
+    EXPECT_EQ(colorOf(page().item("fallbackBorderFieldBox")->property("border").value<QObject*>()), QColor(Qt::transparent))
+        << "the fallback outline is never the enabled state's";
+    EXPECT_EQ(colorOf(page().item("enabledBorderFieldBox")->property("border").value<QObject*>()), QColor(Qt::red));
+
     page().typeText("pinCodeInput", "12345");
     EXPECT_FALSE(root->property("pinDone").toBool());
+    QQuickItem* cursor = page().item("pinCursor_5");
+    EXPECT_TRUE(cursor->isVisible()) << "the current cell shows the cursor";
+    EXPECT_EQ(cursor->width(), 2);
+    EXPECT_EQ(colorOf(cursor), AppThemeData::instance().currentColors()->themeNormal());
+    EXPECT_FALSE(page().item("pinCursor_4")->isVisible());
     page().typeText("pinCodeInput", "6");
     EXPECT_TRUE(root->property("pinDone").toBool());
 
     EXPECT_TRUE(page().text("highlight").contains("<a href=\"keyword\"><b>Learn more.</b></a>"));
     page().screenshot(shotName("input_and_search_fields"));
+}
+
+// A finger outside the focused field closes the keyboard; a mouse click there leaves the focus.
+TEST_P(SharedComponentsPageTest, ATouchOutsideTheFieldTakesItsFocus)
+{
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    ASSERT_TRUE(loadHost(R"(
+    InputField { objectName: "touchedField"; x: 16; y: 16; width: 200; hintText: "Name" }
+)"));
+    QQuickItem* input = page().item("touchedFieldTextInput");
+    input->forceActiveFocus();
+    ASSERT_TRUE(input->hasActiveFocus());
+    QTest::mouseClick(page().window(), Qt::LeftButton, {}, QPoint(100, 300));
+    EXPECT_TRUE(input->hasActiveFocus()) << "a mouse outside keeps the focus";
+    QTest::touchEvent(page().window(), finger).press(0, QPoint(100, 300));
+    QTest::touchEvent(page().window(), finger).release(0, QPoint(100, 300));
+    EXPECT_FALSE(input->hasActiveFocus()) << "a touch outside takes it";
+
+    input->forceActiveFocus();
+    const QPoint inside = input->mapToScene(QPointF(10, input->height() / 2)).toPoint();
+    QTest::touchEvent(page().window(), finger).press(0, inside);
+    QTest::touchEvent(page().window(), finger).release(0, inside);
+    EXPECT_TRUE(input->hasActiveFocus()) << "a touch on the field keeps it";
 }
 
 // A key the formatter refuses goes back to the text shown, also one the owner wrote while the field
@@ -180,7 +222,7 @@ TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
             autofocus: true
             textAlign: TextInput.AlignRight
             cursorColor: "#ff0000"
-            border: "#00ff00"
+            enabledBorder: "#00ff00"
             focusedBorder: "#0000ff"
         }
         InputField { objectName: "codeField"; keyboardType: "number"; textInputAction: "done" }
@@ -295,6 +337,24 @@ TEST_P(SharedComponentsPageTest, DateRangePickerSheet)
     const double bandCentre = wheels->mapToScene(QPointF(0, wheels->height() / 2)).y();
     EXPECT_TRUE(page().waitFor([&] { return std::abs(day->mapToScene(QPointF(0, extent / 2)).y() - bandCentre) < 0.5; }))
         << "selected row centre " << day->mapToScene(QPointF(0, extent / 2)).y() << " vs band " << bandCentre;
+    // The sheet's options objects reach every wheel: wrapping rows, one text set on all three.
+    auto* options = wheels->property("options").value<QObject*>();
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->property("isLoop").toBool());
+    EXPECT_DOUBLE_EQ(options->property("diameterRatio").toDouble(), 3);
+    for (const char* name : {"year", "month", "day"}) {
+        QObject* wheel = page().findAll(name).first();
+        EXPECT_EQ(wheel->property("options").value<QObject*>(), options) << name;
+        auto* detail = wheel->property("scrollViewOptions").value<QObject*>();
+        ASSERT_TRUE(detail) << name;
+        EXPECT_EQ(detail->property("selectedTextStyle").toString(), "medium16textPrimary") << name;
+        EXPECT_EQ(detail->property("textStyle").toString(), "regular16textSecondary") << name;
+    }
+    // Rows lie on a drum three wheel-heights across: the second row below sits a little under two rows down.
+    QQuickItem* below = page().item("dateRow_day_3");
+    const double radius = 3 * page().findAll("day").first()->property("height").toDouble() / 2;
+    const double drop = below->mapToScene(QPointF(0, extent / 2)).y() - day->mapToScene(QPointF(0, extent / 2)).y();
+    EXPECT_NEAR(drop, radius * std::sin(2 * extent / radius), 0.05);
     page().screenshot(shotName("date_range_picker"));
 }
 

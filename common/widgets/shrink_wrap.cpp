@@ -229,7 +229,9 @@ void ShrinkWrap::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 
 void ShrinkWrap::updatePolish()
 {
-    const QList<QQuickItem*> items = childItems();
+    // A Repeater sits among the children it makes; it is no chip of a line.
+    QList<QQuickItem*> items = childItems();
+    items.removeIf([](QQuickItem* c) { return c->inherits("QQuickRepeater"); });
     std::vector<QSizeF> sizes;
     sizes.reserve(size_t(items.size()));
     for (QQuickItem* c : items)

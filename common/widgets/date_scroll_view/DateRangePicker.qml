@@ -78,9 +78,22 @@ Item {
             objectName: "dateRangeWheels"
             width: parent.width
             height: ScreenUtil.h(184)
-            itemExtent: ScreenUtil.h(40)
-            isLoop: true
-            backgroundColor: AppTheme.colors.dialogBackground
+            options: DatePickerOptions {
+                itemExtent: ScreenUtil.h(40)
+                diameterRatio: 3
+                perspective: 0.01
+                isLoop: true
+                backgroundColor: AppTheme.colors.dialogBackground
+            }
+            scrollViewOptions: DatePickerScrollViewOptions {
+                all: ScrollViewDetailOptions {
+                    label: ""
+                    alignment: Text.AlignHCenter
+                    textStyle: "regular16textSecondary"
+                    selectedTextStyle: "medium16textPrimary"
+                    textScaleFactor: 1
+                }
+            }
             minDate: range.pickerMinDate
             maxDate: range.pickerMaxDate
             selectedDate: range.pickerSelectedDate

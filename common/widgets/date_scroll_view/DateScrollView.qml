@@ -8,18 +8,14 @@ Tumbler {
     id: root
 
     property var dates: []
-    property real itemExtent: 40
+    property DatePickerOptions options: DatePickerOptions {}
+    property ScrollViewDetailOptions scrollViewOptions: ScrollViewDetailOptions {}
+    readonly property real itemExtent: root.options.itemExtent
     // The height the wheel may take; the wheel itself is a whole odd number of rows high, centred
     // on it, so each row is exactly itemExtent high and the middle row sits on the band.
     property real spaceHeight: 5 * root.itemExtent
     readonly property int visibleRows: Math.max(1, Math.floor(root.spaceHeight / root.itemExtent + 1e-6))
-    property var isLoop: undefined
-    property string label: ""
-    property int textAlignment: Text.AlignHCenter
-    property string textToken: "regular16textSecondary"
-    property string selectedTextToken: "medium16textPrimary"
-    // One style for every row, in place of the two tokens (a textStyle value; null keeps the tokens).
-    property var rowStyle: null
+    readonly property var isLoop: root.options.isLoop
     property int selectedIndex: 0
     property bool syncing: false
 
@@ -51,18 +47,33 @@ Tumbler {
         width: root.width
         height: root.itemExtent
         opacity: 1.0 - Math.abs(Tumbler.displacement) / (root.visibleItemCount / 2 + 1)
+        // Rows lie on a drum diameterRatio times the wheel's height across: off the middle they
+        // flatten and draw closer together.
+        readonly property real drumRadius: root.options.diameterRatio * root.height / 2
+        readonly property real displacement: Tumbler.displacement
+        readonly property real angle: drumRadius > 0 ? row.displacement * root.itemExtent / drumRadius : 0
+        transform: [
+            Scale { origin.y: row.height / 2; yScale: Math.max(0, Math.cos(row.angle)) },
+            // A row below the middle has a negative displacement.
+            Translate { y: row.displacement * root.itemExtent - row.drumRadius * Math.sin(row.angle) }
+        ]
         onTap: {
             root.currentIndex = row.index
             root.rowTapped(row.index)
         }
         TokenText {
+            // A token name, or a text style value of its own.
+            readonly property var rowStyle: row.index === root.selectedIndex ? root.scrollViewOptions.selectedTextStyle
+                                                                            : root.scrollViewOptions.textStyle
+            readonly property bool named: typeof rowStyle === "string"
             anchors.fill: parent
+            anchors.margins: root.scrollViewOptions.margin
             verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: root.textAlignment
-            token: row.index === root.selectedIndex ? root.selectedTextToken : root.textToken
-            font: root.rowStyle ? root.rowStyle.font : textStyle.font
-            color: root.rowStyle ? root.rowStyle.color : textStyle.color
-            text: String(row.modelData) + root.label
+            horizontalAlignment: root.scrollViewOptions.alignment
+            token: named ? rowStyle : "regular16textSecondary"
+            font: named ? textStyle.font : rowStyle.font
+            color: named ? textStyle.color : rowStyle.color
+            text: String(row.modelData) + root.scrollViewOptions.label
         }
     }
 }

@@ -11,13 +11,16 @@ Item {
     property alias minDate: picker.minDate
     property alias maxDate: picker.maxDate
     property alias locale: picker.locale
-    property real itemExtent: ScreenUtil.h(40)
-    property var isLoop: undefined
-    property color backgroundColor: AppTheme.colors.dialogBackground
-    property string textToken: "regular16textSecondary"
-    property string selectedTextToken: "medium16textPrimary"
-    /// One style for every row of the three wheels (null keeps the two tokens).
-    property var rowStyle: null
+    readonly property color _dialogBackground: AppTheme.colors.dialogBackground
+    // Wheel geometry and the fades' colour.
+    property DatePickerOptions options: DatePickerOptions {
+        itemExtent: ScreenUtil.h(40)
+        backgroundColor: root._dialogBackground
+    }
+    // Text options of the three wheels.
+    property DatePickerScrollViewOptions scrollViewOptions: DatePickerScrollViewOptions {}
+    readonly property real itemExtent: root.options.itemExtent
+    readonly property color backgroundColor: root.options.backgroundColor
     property var viewTypes: ["year", "month", "day"]
     property Component indicator: null
     readonly property ScrollDatePickerModel model: picker
@@ -59,48 +62,39 @@ Item {
         DateScrollView {
             id: yearWheel
             objectName: "year"
+            scrollViewOptions: root.scrollViewOptions.year
             width: root.width / 3
             y: (root.height - height) / 2
             spaceHeight: root.height
-            itemExtent: root.itemExtent
-            isLoop: root.isLoop
+            options: root.options
             dates: picker.years
             selectedIndex: picker.yearIndex
-            textToken: root.textToken
-            selectedTextToken: root.selectedTextToken
-            rowStyle: root.rowStyle
             onWheelChanged: root.report()
             onRowTapped: root.report()
         }
         DateScrollView {
             id: monthWheel
             objectName: "month"
+            scrollViewOptions: root.scrollViewOptions.month
             width: root.width / 3
             y: (root.height - height) / 2
             spaceHeight: root.height
-            itemExtent: root.itemExtent
-            isLoop: root.isLoop
+            options: root.options
             dates: picker.monthLabels
             selectedIndex: picker.monthIndex
-            textToken: root.textToken
-            selectedTextToken: root.selectedTextToken
-            rowStyle: root.rowStyle
             onWheelChanged: root.report()
             onRowTapped: root.report()
         }
         DateScrollView {
             id: dayWheel
             objectName: "day"
+            scrollViewOptions: root.scrollViewOptions.day
             width: root.width / 3
             y: (root.height - height) / 2
             spaceHeight: root.height
-            itemExtent: root.itemExtent
-            isLoop: root.isLoop
+            options: root.options
             dates: picker.days
             selectedIndex: picker.dayIndex
-            textToken: root.textToken
-            selectedTextToken: root.selectedTextToken
-            rowStyle: root.rowStyle
             onWheelChanged: root.report()
             onRowTapped: root.report()
         }

@@ -72,7 +72,8 @@ int indexOf(const QList<int>& list, int value)
     return i < 0 ? 0 : int(i);
 }
 
-QStringList monthsFor(const QString& languageCode)
+namespace LocaleExtension {
+QStringList months(const QString& languageCode)
 {
     static const QHash<QString, QStringList> table = {
         {"en", {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"}},
@@ -100,5 +101,6 @@ QStringList monthsFor(const QString& languageCode)
         numbers.append(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     return numbers;
 }
+} // namespace LocaleExtension
 
 } // namespace DatePickerLists

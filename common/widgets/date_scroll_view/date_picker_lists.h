@@ -21,6 +21,8 @@ int indexOf(const QList<int>& list, int value);
 
 /// Month labels January to December for a language code ("en", "fr", ...); "01".."12" for any
 /// other language, Chinese included.
-QStringList monthsFor(const QString& languageCode);
+namespace LocaleExtension {
+QStringList months(const QString& languageCode);
+} // namespace LocaleExtension
 
 } // namespace DatePickerLists

@@ -71,7 +71,7 @@ QVariantList ScrollDatePickerModel::daysVariant() const
 
 QStringList ScrollDatePickerModel::monthLabels() const
 {
-    const QStringList all = monthsFor(_locale);
+    const QStringList all = LocaleExtension::months(_locale);
     QStringList out;
     for (int m : _months)
         out.append(all.value(m - 1));

@@ -44,10 +44,10 @@ TEST(DatePickerListsTest, WheelValuesFollowTheRange)
     EXPECT_EQ(days(QDate(2026, 2, 1), min, max).size(), 28);
     EXPECT_EQ(indexOf({3, 4, 5}, 9), 0);
 
-    EXPECT_EQ(monthsFor({}).first(), "01");
-    EXPECT_EQ(monthsFor("zh").last(), "12");
-    EXPECT_EQ(monthsFor("en").first(), "January");
-    EXPECT_EQ(monthsFor("in").at(2), "Maret") << "the deprecated code of Indonesian";
+    EXPECT_EQ(LocaleExtension::months({}).first(), "01");
+    EXPECT_EQ(LocaleExtension::months("zh").last(), "12");
+    EXPECT_EQ(LocaleExtension::months("en").first(), "January");
+    EXPECT_EQ(LocaleExtension::months("in").at(2), "Maret") << "the deprecated code of Indonesian";
     EXPECT_EQ(toString(DatePickerViewType::month), "DatePickerViewType.month");
 }
 

@@ -16,7 +16,14 @@ Rectangle {
     color: AppTheme.colors.pageSecondary
     scale: 0
     Component.onCompleted: root.scale = 1
-    Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+    // Grows from nothing over 300 ms, linear into an ease-out.
+    Behavior on scale {
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: [0.35, 0.91, 0.33, 0.97, 1.0, 1.0]
+        }
+    }
 
     Column {
         id: column

@@ -65,6 +65,17 @@ TEST_P(DialogsPageTest, OkDialogClosesBeforeOkActsAndCancelActsBeforeClosing)
     EXPECT_EQ(page().text("okDialogTitle"), "Cancel all orders");
     const double width = page().item("okDialog")->width();
     EXPECT_NEAR(width, 375 * 0.95, 0.5) << "portrait width";
+    // Line heights are multiples of the text size (1.5 for the title, 20/14 for the body).
+    const ScreenUtil& s = ScreenUtil::instance();
+    const struct
+    {
+        const char* item;
+        double lineHeight;
+    } lines[] = {{"okDialogTitle", 1.5 * s.sp(16)}, {"okDialogContent", 20.0 / 14 * s.sp(14)}};
+    for (const auto& l : lines) {
+        QQuickItem* text = page().item(l.item);
+        EXPECT_NEAR(text->height(), text->property("lineCount").toInt() * l.lineHeight, 0.01) << l.item;
+    }
     page().screenshot(shotName("ok_dialog"));
     page().tap("okDialogOk");
     EXPECT_EQ(log, QStringList{"ok, dialog open: 0"});

@@ -42,7 +42,7 @@ Rectangle {
                     height: ScreenUtil.w(94)
                     radius: ScreenUtil.r(16)
                     url: "qrc:/assets/image/light/icon_fast_card_bg.png"
-                    placeholder: Component { ImagePlaceholderWidget { cornerRadius: ScreenUtil.r(16) } }
+                    placeholder: Component { ImagePlaceholderWidget { radius: ScreenUtil.r(16) } }
                 }
                 RoundedImage {
                     objectName: "galleryRoundedImage"
@@ -242,7 +242,7 @@ Rectangle {
                 x: ScreenUtil.w(16)
                 gap: ScreenUtil.w(12)
 
-                ImagePlaceholderWidget { width: 64; height: 64; cornerRadius: 8 }
+                ImagePlaceholderWidget { width: 64; height: 64; radius: 8 }
                 NetImageWidget { width: 64; height: 64; url: "null" }
                 NetWorkImage {
                     width: 64
@@ -332,7 +332,7 @@ Rectangle {
                     }
                 }
                 SpeechBubble {
-                    nipLocation: "BOTTOM"
+                    nipLocation: SpeechBubble.NipLocation.BOTTOM
                     nipHeight: 6
                     TokenText { token: "regular12white"; text: "50%" }
                 }

@@ -17,7 +17,8 @@ Item {
         id: box
         objectName: "refreshHeadAnimation"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(0, (root.height - height) / 2)
+        // The 20 above, the box and the 10 below are centred together in the header.
+        y: (root.height - root.implicitHeight) / 2 + ScreenUtil.h(20)
         width: ScreenUtil.w(40)
         height: ScreenUtil.w(40)
 

@@ -47,7 +47,7 @@ Item {
         y: 0
         // Runs slightly past either end (-0.02 … 1.02), as the offset says.
         x: slider.bubbleOffset * (root.width - width)
-        nipLocation: "BOTTOM"
+        nipLocation: SpeechBubble.NipLocation.BOTTOM
         color: AppTheme.colors.tooltip
         borderRadius: 4
         bubbleWidth: 30

@@ -26,8 +26,8 @@ Item {
         x: 16
         y: 8
         width: parent.width - 32
-        boxHeight: 40
-        cornerRadius: 20
+        height: 40
+        radius: 20
         maxLength: 32
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         hintText: Lt.text("search")

@@ -166,7 +166,7 @@ BasePage {
                     NetImageWidget {
                         width: 20
                         height: 20
-                        cornerRadius: 10
+                        radius: 10
                         url: page.ctl && page.ctl.lastLoginLocation.flag ? page.ctl.lastLoginLocation.flag : ""
                     }
                 }

@@ -256,7 +256,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: Lt.text("ai_text_text_6b0531")
-                color: "white"
+                color: AppTheme.colors.textOnBtn
                 font.family: AppTheme.fontFamily
                 font.weight: Font.Medium
                 font.pointSize: ScreenUtil.spFont(14)

@@ -82,7 +82,7 @@ BasePage {
                 y: ScreenUtil.w(10)
                 width: ScreenUtil.w(24)
                 height: ScreenUtil.w(24)
-                cornerRadius: width / 2
+                radius: width / 2
                 url: row.icon
             }
             Column {

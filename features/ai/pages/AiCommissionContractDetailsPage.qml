@@ -44,7 +44,7 @@ BasePage {
                     NetImageWidget {
                         width: ScreenUtil.w(32)
                         height: ScreenUtil.w(32)
-                        cornerRadius: width / 2
+                        radius: width / 2
                         url: root.v.icon || ""
                     }
                     AiLabelText { objectName: "contractProductName"; anchors.verticalCenter: parent.verticalCenter; text: root.v.productName || ""; bold: true; size: 15 }

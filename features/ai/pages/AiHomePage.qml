@@ -120,7 +120,7 @@ BasePage {
                                 required property int index
                                 width: bannerView.width
                                 height: bannerView.height
-                                cornerRadius: ScreenUtil.w(12)
+                                radius: ScreenUtil.w(12)
                                 url: AppTheme.isDarkMode ? modelData.night : modelData.day
                             }
                             Connections {

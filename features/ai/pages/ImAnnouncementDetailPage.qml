@@ -43,7 +43,7 @@ BasePage {
                         visible: String(detail.entry.avatar || "").length > 0
                         anchors.fill: parent
                         url: detail.entry.avatar || ""
-                        cornerRadius: parent.radius
+                        radius: parent.radius
                     }
                 }
                 Column {

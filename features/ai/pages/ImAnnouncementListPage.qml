@@ -63,7 +63,7 @@ BasePage {
                             visible: String(row.modelData.avatar).length > 0
                             anchors.fill: parent
                             url: row.modelData.avatar
-                            cornerRadius: parent.radius
+                            radius: parent.radius
                         }
                     }
                     Column {

@@ -33,10 +33,10 @@ BasePage {
         x: ScreenUtil.w(16)
         y: ScreenUtil.h(8)
         width: parent.width - ScreenUtil.w(32)
-        boxHeight: ScreenUtil.h(32)
+        height: ScreenUtil.h(32)
         inputMethodHints: Qt.ImhNoPredictiveText
         onChanged: (text) => muted.filterUsers(text)
-        onCleared: muted.filterUsers("")
+        onClear: muted.filterUsers("")
     }
 
     ListView {

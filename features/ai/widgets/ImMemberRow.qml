@@ -25,7 +25,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: ScreenUtil.w(36)
         height: ScreenUtil.w(36)
-        cornerRadius: ScreenUtil.w(18)
+        radius: ScreenUtil.w(18)
         url: root.member.faceUrl || ""
         visible: String(root.member.faceUrl || "").length > 0
     }

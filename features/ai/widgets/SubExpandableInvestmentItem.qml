@@ -63,7 +63,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: ScreenUtil.w(24)
                     height: ScreenUtil.w(24)
-                    cornerRadius: width / 2
+                    radius: width / 2
                     url: root.order.icon || ""
                 }
                 Item { width: ScreenUtil.w(12); height: 1 }

@@ -92,7 +92,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20
                         height: 20
-                        cornerRadius: 10
+                        radius: 10
                         url: root.hasSummary && root.orderSummary.icon ? root.orderSummary.icon : ""
                     }
                     Text {

@@ -73,7 +73,7 @@ Item {
         inputMethodHints: Qt.ImhNoPredictiveText
         textInputAction: Qt.EnterKeySearch
         onChanged: (text) => controller.onSearchChanged(text)
-        onCleared: controller.clearSearch()
+        onClear: controller.clearSearch()
     }
 
     Flickable {

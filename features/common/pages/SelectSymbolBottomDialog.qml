@@ -41,9 +41,10 @@ StatelessLifecycleWidget {
             width: parent.width - 2 * ScreenUtil.w(16)
             backgroundColor: AppTheme.colors.inputBg
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+            textInputAction: Qt.EnterKeySearch
             field.inputItem.validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,20}/ }
             onChanged: (text) => sheet.searchChanged(text)
-            onCleared: sheet.searchCleared()
+            onClear: sheet.searchCleared()
         }
     }
 

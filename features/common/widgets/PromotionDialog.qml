@@ -63,7 +63,15 @@ Item {
                 PathLine { x: carousel.width / 2 + carousel.pathItemCount * carousel.cardWidth / 2; y: carousel.height / 2 }
             }
             onCurrentIndexChanged: if (root.dialog) root.dialog.pageChanged(carousel.currentIndex)
-            onDraggingChanged: if (dragging && root.dialog) root.dialog.userInteracted()
+            // Auto-play waits while a finger holds the carousel and a full period after it lets go.
+            readonly property bool held: touch.active || carousel.dragging
+            onHeldChanged: if (root.dialog) {
+                if (held)
+                    root.dialog.pauseAutoPlay()
+                else
+                    root.dialog.userInteracted()
+            }
+            PointHandler { id: touch }
             delegate: Item {
                 id: card
                 required property var modelData

@@ -170,6 +170,11 @@ void PromotionDialogState::userInteracted()
     startAutoPlay();
 }
 
+void PromotionDialogState::pauseAutoPlay()
+{
+    _autoPlay.cancel();
+}
+
 void PromotionDialogState::seen(int index)
 {
     logCard(QStringLiteral("home_popup_view"), index);

@@ -72,6 +72,8 @@ public:
     Q_INVOKABLE void pageChanged(int index);
     /// The user touched or swiped the carousel: auto-play waits a full period again.
     Q_INVOKABLE void userInteracted();
+    /// The user holds the carousel: no card moves on by itself until it is let go.
+    Q_INVOKABLE void pauseAutoPlay();
     Q_INVOKABLE void tapClose();
     Q_INVOKABLE void tapCard(int index);
 

@@ -230,4 +230,28 @@ TEST_P(PromotionDialogPageTest, CardsIndicatorAndButtons)
     EXPECT_TRUE(closed);
 }
 
+TEST_P(PromotionDialogPageTest, AutoPlayWaitsWhileTheCarouselIsHeld)
+{
+    auto shown = PromotionDialog::show({card(1), card(2)}, "app_poppup_new", false, [] {});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("promotionCard_0"); }));
+    page().settle();
+    QQuickItem* carousel = page().item("promotionCarousel");
+    QObject* dialog = page().item("promotionDialog")->property("dialog").value<QObject*>();
+    const QPoint centre = carousel->mapToScene(QPointF(carousel->width() / 2, carousel->height() / 3)).toPoint();
+
+    QTest::mousePress(page().window(), Qt::LeftButton, {}, centre);
+    time.advance(PromotionDialogState::autoPlayMs + 1000);
+    page().settle();
+    EXPECT_EQ(dialog->property("currentIndex").toInt(), 0) << "no card moves on while the carousel is held";
+
+    QTest::mouseRelease(page().window(), Qt::LeftButton, {}, centre);
+    time.advance(PromotionDialogState::autoPlayMs - 100);
+    page().settle();
+    EXPECT_EQ(dialog->property("currentIndex").toInt(), 0) << "a full period starts when it is let go";
+    time.advance(200);
+    EXPECT_TRUE(page().waitFor([&] { return dialog->property("currentIndex").toInt() == 1; }));
+    page().tap("promotionClose");
+    QCoro::waitFor(shown);
+}
+
 INSTANTIATE_PAGE_THEMES(PromotionDialogPageTest);

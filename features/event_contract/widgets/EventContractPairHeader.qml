@@ -49,7 +49,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: visible ? ScreenUtil.w(22) : 0
                 height: width
-                cornerRadius: width / 2
+                radius: width / 2
                 url: root.ctl ? root.ctl.headerIcon : ""
             }
             Column {

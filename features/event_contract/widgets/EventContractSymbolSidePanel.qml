@@ -86,7 +86,7 @@ EventContractSheetFrame {
             objectName: "ecSymbolCard_" + modelData.apiSymbol
             width: parent ? parent.width : 0
             height: cardColumn.height + ScreenUtil.h(24)
-            radius: ScreenUtil.w(8)
+            radius: ScreenUtil.r(8)
             color: AppTheme.colors.bgCommonPrimary
             border.width: card.selected ? 1.5 : 1
             border.color: card.selected ? "#FF00BDDE" : AppTheme.colors.dividerColor
@@ -102,7 +102,7 @@ EventContractSheetFrame {
                         visible: card.modelData.icon.length > 0
                         width: visible ? ScreenUtil.w(24) : 0
                         height: width
-                        cornerRadius: ScreenUtil.w(12)
+                        radius: ScreenUtil.r(12)
                         url: card.modelData.icon
                     }
                     Text {

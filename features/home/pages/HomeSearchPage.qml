@@ -39,7 +39,7 @@ BasePage {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 32 - cancel.width - 12
-            boxHeight: 32
+            height: 32
             maxLength: 20
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
             hintText: Lt.text("search")

@@ -139,7 +139,10 @@ TEST_P(HomeSearchPagesTest, HistoryShowsTwoLinesUntilMore)
     page().settle();
     const double chip = page().item("homeSearchHistoryChip0")->height();
     // Two lines of chips with the 8 between them; the More label offers the rest.
+    EXPECT_TRUE(page().item("homeSearchHistoryChips")->inherits("ShrinkWrap")) << "the shared line-limited wrap";
     EXPECT_DOUBLE_EQ(page().item("homeSearchHistoryChips")->height(), 2 * chip + 8);
+    EXPECT_DOUBLE_EQ(page().item("homeSearchHistoryChip1")->x() - page().item("homeSearchHistoryChip0")->width(), 6)
+        << "6 between chips of a line";
     EXPECT_TRUE(page().item("homeSearchHistoryMore")->isVisible());
     page().screenshot(shotName("home_search_history_two_lines"));
     const int lines = search()->historyLineCount();

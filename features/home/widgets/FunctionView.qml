@@ -61,7 +61,7 @@ Item {
                                 width: ScreenUtil.w(44); height: width
                                 radius: ScreenUtil.r(10)
                                 url: visible ? root.appendTimestamp(icon.path) : ""
-                                placeholder: Component { ImagePlaceholderWidget { cornerRadius: ScreenUtil.r(10) } }
+                                placeholder: Component { ImagePlaceholderWidget { radius: ScreenUtil.r(10) } }
                             }
                         }
                         Rectangle {

@@ -44,7 +44,7 @@ BasePage {
                         visible: profile.faceUrl.length > 0
                         anchors.fill: parent
                         url: profile.faceUrl
-                        cornerRadius: 8
+                        radius: 8
                     }
                     ThemedImage {
                         visible: profile.faceUrl.length === 0

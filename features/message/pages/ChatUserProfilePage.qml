@@ -49,7 +49,7 @@ BasePage {
                 visible: profile.faceUrl.length > 0
                 anchors.fill: parent
                 url: profile.faceUrl
-                cornerRadius: 36
+                radius: 36
             }
             StyledText {
                 visible: profile.faceUrl.length === 0
@@ -315,8 +315,10 @@ BasePage {
                     objectName: "customMutePicker"
                     width: parent.width
                     height: 160
-                    itemExtent: 32
-                    backgroundColor: AppTheme.colors.bgCommonPrimary
+                    options: DatePickerOptions {
+                        itemExtent: 32
+                        backgroundColor: AppTheme.colors.bgCommonPrimary
+                    }
                     minDate: member.customMin
                     maxDate: member.customMax
                     selectedDate: member.customEnd

@@ -48,7 +48,7 @@ BasePage {
                     visible: announcement.avatarUrl.length > 0
                     anchors.fill: parent
                     url: announcement.avatarUrl
-                    cornerRadius: 20
+                    radius: 20
                 }
             }
             Column {

@@ -38,7 +38,7 @@ BasePage {
                 visible: join.faceUrl.length > 0
                 anchors.fill: parent
                 url: join.faceUrl
-                cornerRadius: 12
+                radius: 12
             }
             ThemedImage {
                 objectName: "joinGroupIcon"

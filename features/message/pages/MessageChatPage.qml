@@ -198,7 +198,7 @@ BasePage {
                     visible: (bubbleRow.item.vipAvatar || "") !== ""
                     anchors.fill: parent
                     url: bubbleRow.item.vipAvatar || ""
-                    cornerRadius: 18
+                    radius: 18
                     MouseArea { anchors.fill: parent }
                 }
             }
@@ -255,7 +255,7 @@ BasePage {
                     visible: bubbleRow.item.elemType === 3 || bubbleRow.item.elemType === 5
                     anchors.fill: parent
                     url: bubbleRow.item.mediaUrl
-                    cornerRadius: 10
+                    radius: 10
                 }
                 StyledText {
                     visible: bubbleRow.item.elemType === 5

@@ -106,7 +106,7 @@ Item {
                 anchors.fill: parent
                 visible: root.row.faceUrl && root.row.faceUrl.length > 0
                 url: root.row.faceUrl || ""
-                cornerRadius: root.row.group ? 8 : 22
+                radius: root.row.group ? 8 : 22
             }
             Rectangle {
                 objectName: "conversationBadge"

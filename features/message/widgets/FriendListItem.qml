@@ -66,7 +66,7 @@ Column {
                 anchors.fill: parent
                 visible: face.hasPicture
                 url: root.friend.faceUrl || ""
-                cornerRadius: 20
+                radius: 20
             }
         }
         Column {

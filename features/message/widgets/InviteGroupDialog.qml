@@ -58,7 +58,7 @@ Item {
                     visible: root.faceUrl.length > 0
                     anchors.fill: parent
                     url: root.faceUrl
-                    cornerRadius: 24
+                    radius: 24
                 }
                 ThemedImage {
                     objectName: "inviteGroupIcon"

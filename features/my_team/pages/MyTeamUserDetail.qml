@@ -267,7 +267,7 @@ BasePage {
                     objectName: "myTeamDetailSearch"
                     visible: page.ctl && page.ctl.isTeamResults
                     width: parent.width
-                    boxHeight: 32
+                    height: 32
                     hintText: Lt.text("my_team_search_hint")
                     maxLength: 20
                     onChanged: (text) => page.ctl.onSearchChanged(text)

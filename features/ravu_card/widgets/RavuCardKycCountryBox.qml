@@ -23,7 +23,7 @@ Rectangle {
             visible: root.countryName !== ""
             width: 18
             height: 18
-            cornerRadius: 9
+            radius: 9
             url: root.countryFlag
         }
         StyledText {

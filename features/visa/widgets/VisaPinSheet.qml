@@ -31,7 +31,7 @@ Rectangle {
             hintText: pinField.label
             maxLength: pinField.length
             obscureText: pinField.secret
-            border: AppTheme.colors.dividerColor
+            enabledBorder: AppTheme.colors.dividerColor
             field.inputItem.passwordCharacter: "•"
             field.inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
             onChanged: function(text) {

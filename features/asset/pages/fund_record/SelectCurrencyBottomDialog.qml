@@ -30,7 +30,7 @@ Item {
             textInputAction: Qt.EnterKeySearch
             Behavior on width { NumberAnimation { duration: 200 } }
             onChanged: function(text) { sheet.searchText = text }
-            onCleared: sheet.clearSearch()
+            onClear: sheet.clearSearch()
         }
         Text {
             objectName: "selectCurrencyCancel"

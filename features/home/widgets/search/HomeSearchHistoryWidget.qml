@@ -41,65 +41,46 @@ Column {
             }
         }
     }
-    Item {
-        id: chipClip
+    // Chips 6w apart, lines 8h apart; two lines until "More", which shows them all. The wrap reports
+    // the lines all chips need, so "More" shows only when they need more than two.
+    ShrinkWrap {
         objectName: "homeSearchHistoryChips"
         x: 16
         width: root.width - 32
-        readonly property real lineHeight: ScreenUtil.h(28)
-        // Chips 6 apart, lines 8 apart: each chip carries its gaps, so the flow is wider by one gap
-        // and taller by one line gap than what shows.
-        readonly property int chipGap: 6
-        readonly property int lineGap: 8
-        readonly property real fullHeight: Math.max(0, flow.implicitHeight - lineGap)
-        height: root.ctl && !root.ctl.historyExpanded ? Math.min(fullHeight, 2 * lineHeight + lineGap) : fullHeight
-        clip: true
-        Flow {
-            id: flow
-            width: parent.width + chipClip.chipGap
-            onImplicitHeightChanged: lineCounter.restart()
-            Repeater {
-                model: root.chips
-                delegate: Item {
-                    required property var modelData
-                    width: chip.width + chipClip.chipGap
-                    height: chipClip.lineHeight + chipClip.lineGap
-                    Rectangle {
-                        id: chip
-                        objectName: "homeSearchHistoryChip" + modelData.index
-                        width: chipRow.implicitWidth + 20
-                        height: chipClip.lineHeight
-                        radius: height / 2
-                        color: AppTheme.colors.bg3
-                        Row {
-                            id: chipRow
-                            anchors.centerIn: parent
-                            StyledText {
-                                text: modelData.label
-                                pixelSize: ScreenUtil.sp(13)
-                                color: AppTheme.colors.textPrimary
-                            }
-                            StyledText {
-                                visible: modelData.type === 1
-                                anchors.bottom: parent.bottom
-                                text: "/" + modelData.quote
-                                pixelSize: ScreenUtil.sp(11)
-                                color: AppTheme.colors.textTertiary
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: root.ctl.openHistory(modelData.index)
-                        }
+        maxLines: root.ctl && !root.ctl.historyExpanded ? 2 : 0
+        spacing: ScreenUtil.w(6)
+        runSpacing: ScreenUtil.h(8)
+        onLineCount: (count) => { if (root.ctl) root.ctl.historyLineCount = count }
+        Repeater {
+            model: root.chips
+            delegate: Rectangle {
+                required property var modelData
+                objectName: "homeSearchHistoryChip" + modelData.index
+                implicitWidth: chipRow.implicitWidth + 20
+                implicitHeight: ScreenUtil.h(28)
+                radius: height / 2
+                color: AppTheme.colors.bg3
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    StyledText {
+                        text: modelData.label
+                        pixelSize: ScreenUtil.sp(13)
+                        color: AppTheme.colors.textPrimary
+                    }
+                    StyledText {
+                        visible: modelData.type === 1
+                        anchors.bottom: parent.bottom
+                        text: "/" + modelData.quote
+                        pixelSize: ScreenUtil.sp(11)
+                        color: AppTheme.colors.textTertiary
                     }
                 }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.ctl.openHistory(modelData.index)
+                }
             }
-        }
-        // Lines the chips need at full length.
-        Timer {
-            id: lineCounter
-            interval: 0
-            onTriggered: if (root.ctl) root.ctl.historyLineCount = Math.round(flow.implicitHeight / (chipClip.lineHeight + chipClip.lineGap))
         }
     }
     Row {

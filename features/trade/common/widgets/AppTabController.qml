@@ -14,7 +14,8 @@ Rectangle {
     property list<Component> pages
     property TabControl tabControl: null
     readonly property alias currentIndex: tabState.currentIndex
-    property real topInset: 0
+    // Below the status bar unless the host already is.
+    property real topInset: ScreenUtil.statusBarHeight
 
     signal extraTab(int index)
 

@@ -11,7 +11,7 @@ Item {
     property Flickable flickable
     property bool shown: false
     readonly property real screenHeight: Window.height > 0 ? Window.height : ScreenUtil.screenHeight
-    property real bottomInset: 0
+    property real bottomInset: ScreenUtil.bottomSafeInset
 
     objectName: "backToTopWidget"
     anchors.right: parent ? parent.right : undefined
@@ -36,7 +36,9 @@ Item {
         target: root.flickable
         property: "contentY"
         duration: 250
-        easing.type: Easing.InQuad
+        // ease-in
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.42, 0.0, 1.0, 1.0, 1.0, 1.0]
     }
 
     BoxShadow {

@@ -58,7 +58,7 @@ Item {
         signal tapped()
         Layout.fillWidth: true
         Layout.preferredHeight: ScreenUtil.w(40)
-        radius: 4
+        radius: ScreenUtil.w(4)
         color: AppTheme.colors.pageTertiary
         TokenText { anchors.centerIn: parent; token: "regular12textPrimary"; text: box.text }
         CustomInkWell { anchors.fill: parent; onTap: box.tapped() }

@@ -42,7 +42,6 @@ CustomInkWell {
         x: ScreenUtil.w(12)
         width: root.width - 2 * ScreenUtil.w(12)
         height: root.height
-        spacing: ScreenUtil.w(2)
         // An icon names an entry of the image table (drawn in its theme tint) or an SVG path.
         Item {
             objectName: "dropListViewIcon"
@@ -61,11 +60,13 @@ CustomInkWell {
                 path: root.hasIcon && !root.iconIsEntry ? root.current.icon : ""
             }
         }
+        // 2 after the icon only; the label runs up to the arrow
+        Item { visible: root.hasIcon; width: visible ? ScreenUtil.w(2) : 0; height: 1 }
         TokenText {
             objectName: "dropListViewText"
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (arrow.visible ? arrow.width + parent.spacing : 0)
-                   - (root.hasIcon ? ScreenUtil.w(16) + parent.spacing : 0)
+            width: parent.width - (arrow.visible ? arrow.width : 0)
+                   - (root.hasIcon ? ScreenUtil.w(16) + ScreenUtil.w(2) : 0)
             horizontalAlignment: root.textAlignment
             elide: Text.ElideRight
             token: root.textToken
@@ -75,6 +76,7 @@ CustomInkWell {
         }
         ExImage {
             id: arrow
+            objectName: "dropListViewArrow"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.showArrow
             name: "icon_arrow_down"

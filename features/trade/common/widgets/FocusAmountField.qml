@@ -67,8 +67,9 @@ Rectangle {
         id: field
         objectName: root.objectName + "Text"
         anchors.fill: parent
-        anchors.leftMargin: 11 + 2 * ScreenUtil.w(16)
-        anchors.rightMargin: 11 + 2 * ScreenUtil.w(16)
+        // the icon's tap area, then the field's own inset
+        anchors.leftMargin: 11 + 2 * ScreenUtil.w(16) + ScreenUtil.w(12)
+        anchors.rightMargin: 11 + 2 * ScreenUtil.w(16) + ScreenUtil.w(12)
         horizontalAlignment: TextInput.AlignHCenter
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         font.family: AppTheme.fontFamily

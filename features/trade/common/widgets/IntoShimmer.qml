@@ -18,22 +18,23 @@ Item {
         color: AppTheme.colors.bgCommonPrimary
     }
     Item { id: holder; anchors.fill: parent }
+    // The sweep covers the whole box at every moment: three widths wide, base colour beyond the
+    // highlight, so the box never shows through unshimmered.
     Rectangle {
         id: band
-        width: parent.width
+        width: 3 * parent.width
         height: parent.height
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: AppTheme.colors.blackWhiteA8 }
-            GradientStop { position: 0.35; color: AppTheme.colors.blackWhiteA8 }
+            GradientStop { position: 0.45; color: AppTheme.colors.blackWhiteA8 }
             GradientStop { position: 0.5; color: AppTheme.colors.inputBackground }
-            GradientStop { position: 0.65; color: AppTheme.colors.blackWhiteA8 }
+            GradientStop { position: 0.55; color: AppTheme.colors.blackWhiteA8 }
             GradientStop { position: 1; color: AppTheme.colors.blackWhiteA8 }
         }
-        opacity: 0.6
         NumberAnimation on x {
-            from: -root.width
-            to: root.width
+            from: -2 * root.width
+            to: 0
             duration: 1500
             loops: Animation.Infinite
             running: root.visible

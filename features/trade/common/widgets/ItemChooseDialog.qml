@@ -138,6 +138,7 @@ Rectangle {
                 height: ScreenUtil.w(50)
                 onTap: root.chooser.choose(index)
                 Text {
+                    objectName: "itemChooseLabel" + index
                     x: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - ScreenUtil.w(32) - ScreenUtil.w(24)
@@ -148,6 +149,9 @@ Rectangle {
                     color: AppTheme.colors.textPrimary
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(16)
+                    // one text size per line, not the font's taller own line
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: ScreenUtil.sp(16)
                 }
                 ExImage {
                     objectName: "itemChooseCheck" + index

@@ -53,6 +53,8 @@ Rectangle {
 TEST_P(DropListPageTest, ACardTapReportsOnceAndClosesAndTheIconAsksForTheExplanation)
 {
     EXPECT_EQ(page().text("dropListViewText"), "Limit");
+    QQuickItem* label = page().item("dropListViewText");
+    EXPECT_DOUBLE_EQ(label->x() + label->width(), page().item("dropListViewArrow")->x()) << "the label runs up to the arrow";
     page().tap("orderType");
     ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListCard1"); }));
     EXPECT_TRUE(page().item("dropListCardCheck0")->isVisible());

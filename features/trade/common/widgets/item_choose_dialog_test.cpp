@@ -1,5 +1,6 @@
 #include "features/trade/common/widgets/item_choose_dialog.h"
 
+#include "common/theme/screen_util.h"
 #include "common/widgets/navigator_fixture_test.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
@@ -7,6 +8,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -64,6 +66,9 @@ TEST_P(ItemChooseDialogTest, ATapClosesWithTheRowAndATapOutsideWithNothing)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("itemChooseRow2"); }));
     EXPECT_TRUE(page().item("itemChooseCheck1")->isVisible());
     EXPECT_FALSE(page().item("itemChooseCheck0")->isVisible());
+    QQuickItem* label = page().item("itemChooseLabel0");
+    EXPECT_EQ(label->property("lineHeightMode").toInt(), 1) << "a fixed line, as high as the text size";
+    EXPECT_NEAR(label->property("lineHeight").toDouble(), ScreenUtil::get().fontPixels(label->property("font").value<QFont>()), 0.01);
     page().settle();
     page().screenshot(shotName("item_choose_dialog"));
     page().tap("itemChooseRow2");

@@ -20,6 +20,7 @@ void EditStarSymbolController::onInit()
     _inited = true;
     BaseController::onInit();
     _star = Get::tryFind<StarSymbolController>();
+    Q_EMIT starControllerFound();
     AppErrorZone::run(_initSpotStarList());
     AppErrorZone::run(_initFutureStarList());
 }

@@ -16,8 +16,10 @@ class EditStarSymbolController : public BaseController, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(EditStarListModel* spotEditItems READ spotEditItems CONSTANT)
-    Q_PROPERTY(EditStarListModel* futureEditItems READ futureEditItems CONSTANT)
+    Q_PROPERTY(EditStarListModel* editSpotStarList READ editSpotStarList CONSTANT)
+    Q_PROPERTY(EditStarListModel* editFutureStarList READ editFutureStarList CONSTANT)
+    /// The favourites store, found when the page starts.
+    Q_PROPERTY(StarSymbolController* starController READ starController NOTIFY starControllerFound)
 
 public:
     explicit EditStarSymbolController(QObject* parent = nullptr);
@@ -27,8 +29,14 @@ public:
     void onInit() override;
     void onClose() override;
 
-    EditStarListModel* spotEditItems() { return &_spot.model; }
-    EditStarListModel* futureEditItems() { return &_future.model; }
+    EditStarListModel* editSpotStarList() { return &_spot.model; }
+    EditStarListModel* editFutureStarList() { return &_future.model; }
+    StarSymbolController* starController() const { return _star; }
+    Q_INVOKABLE void deleteCheckedSpotStarList() { _spot.model.deleteChecked(); }
+    Q_INVOKABLE void deleteCheckedFutureStarList() { _future.model.deleteChecked(); }
+    /// All ticked: unticks all; otherwise ticks all.
+    Q_INVOKABLE void toggleCheckAllSpotStarList() { _spot.model.toggleCheckAll(); }
+    Q_INVOKABLE void toggleCheckAllFutureStarList() { _future.model.toggleCheckAll(); }
 
     /// The futures list that "Completed" would store (the edited rows with the favourites that have no
     /// row put back at their old positions); nothing while that kind is not loaded.
@@ -44,6 +52,7 @@ public:
 
 Q_SIGNALS:
     void loaded();
+    void starControllerFound();
 
 private:
     struct Side

@@ -144,6 +144,7 @@ QCoro::Task<> MarketDataPageController::getMarketGainersLosersRange()
 void MarketDataPageController::applyGainersLosers(const MarketGainersLosersRange& range)
 {
     _chartData.clear(); // observers hear of it once the list is whole
+    _gainersLosersRange = range;
     Decimal rising, falling;
 
     // One side's buckets in order, their counts summed; fewer counts than ranges stops with shortage.

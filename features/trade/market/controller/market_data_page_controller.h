@@ -96,6 +96,8 @@ public:
     const MarketCapVolumeTotalMarketCap& totalMarketCapInfo() const { return _totalMarketCapInfo; }
     const QList<MarketCapVolumeMarketCapDetails>& marketCapDetailItems() const { return _marketCapDetailItems; }
     const MarketCapVolumeTradeVolume& tradeVolumeInfo() const { return _tradeVolumeInfo; }
+    /// The last gainers/losers answer as it came, also one whose figures stopped half way.
+    const MarketGainersLosersRange& gainersLosersRange() const { return _gainersLosersRange; }
     const std::optional<MarketEthFlowModel>& ethFlow() const { return _ethFlow; }
 
     QVariantList btcDominanceVariant() const;
@@ -144,6 +146,7 @@ private:
     MarketCapVolumeTotalMarketCap _totalMarketCapInfo;
     QList<MarketCapVolumeMarketCapDetails> _marketCapDetailItems;
     MarketCapVolumeTradeVolume _tradeVolumeInfo;
+    MarketGainersLosersRange _gainersLosersRange;
     double _maxBucketCount = 0;
     QString _gainersTotal = QStringLiteral("0.0");
     QString _losersTotal = QStringLiteral("0.0");

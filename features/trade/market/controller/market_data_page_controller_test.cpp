@@ -70,6 +70,7 @@ TEST_F(MarketDataControllerTest, BeforeAnyAnswerTheBarShowsTheDefaultSplit)
     EXPECT_EQ(controller->gainersTotal(), "0.0");
     EXPECT_EQ(controller->losersTotal(), "0.0");
     EXPECT_TRUE(controller->gainersLosersChartData().isEmpty());
+    EXPECT_FALSE(controller->gainersLosersRange().equalCount.has_value());
     EXPECT_TRUE(controller->showTotalMarketCap());
 }
 
@@ -117,6 +118,8 @@ TEST_F(MarketDataControllerTest, ABrokenAnswerKeepsWhatCameBeforeTheBreakAndStil
         SCOPED_TRACE(c.why);
         loadGainers(c.json);
         EXPECT_EQ(controller->gainersTotal(), c.gainersTotal);
+        EXPECT_EQ(controller->gainersLosersRange().gainerRange, rangeFrom(c.json).gainerRange)
+            << "the answer is kept even where its figures stop";
         EXPECT_DOUBLE_EQ(controller->gainersShare(), shares[0]) << "shares stay as they were";
         EXPECT_DOUBLE_EQ(controller->equalShare(), shares[1]);
         EXPECT_DOUBLE_EQ(controller->losersShare(), shares[2]);

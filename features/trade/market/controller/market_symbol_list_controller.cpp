@@ -26,6 +26,7 @@ void MarketSymbolListController::onInit()
     _star = Get::tryFind<StarSymbolController>();
     _market = Get::tryFind<MarketController>();
     _sort = findSortController();
+    Q_EMIT servicesFound();
     if (_star && _source == Source::stars) {
         const auto update = [this] { updateShowRecommend(); };
         // Emptiness is followed also while hidden, so the grid and the list swap at once.

@@ -29,6 +29,13 @@ class MarketSymbolListController : public BaseController
     QML_UNCREATABLE("made by the market pages")
     Q_PROPERTY(MarketSymbolListModel* model READ model CONSTANT)
     Q_PROPERTY(MarketSymbolHeaderSortController* sortController READ sortController CONSTANT)
+    /// The favourites store and the market tab's controller, found when the list starts.
+    Q_PROPERTY(StarSymbolController* starController READ starController NOTIFY servicesFound)
+    Q_PROPERTY(MarketController* marketController READ marketController NOTIFY servicesFound)
+    /// The rows the list shows: the favourites (or the sector) after the search filter.
+    Q_PROPERTY(MarketSymbolListModel* searchRows READ model CONSTANT)
+    /// The same model under the sector lists' name.
+    Q_PROPERTY(MarketSymbolListModel* rows READ model CONSTANT)
     Q_PROPERTY(bool isFuture READ isFuture CONSTANT)
     Q_PROPERTY(bool isStarList READ isStarList CONSTANT)
     /// Favourites lists: no favourites of this kind yet, so the recommended grid is shown.
@@ -54,6 +61,8 @@ public:
 
     MarketSymbolListModel* model() { return &_model; }
     MarketSymbolHeaderSortController* sortController() const { return _sort; }
+    StarSymbolController* starController() const { return _star; }
+    MarketController* marketController() const { return _market; }
     bool isFuture() const { return _kind == Kind::future; }
     bool isStarList() const { return _source == Source::stars; }
     bool showRecommend() const { return _showRecommend; }
@@ -74,6 +83,7 @@ public:
     int lastChangedRows() const { return _lastChangedRows; }
 
 Q_SIGNALS:
+    void servicesFound();
     void showRecommendChanged();
     void activeChanged();
     void scrollingChanged();

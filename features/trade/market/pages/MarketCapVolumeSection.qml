@@ -38,7 +38,7 @@ Rectangle {
                 color: falling ? AppTheme.colors.negative : AppTheme.colors.positive
                 font.family: AppTheme.fontFamily
                 font.weight: Font.Medium
-                font.pointSize: ScreenUtil.spFont(10)
+                font.pointSize: ScreenUtil.pxFont(10)
             }
         }
     }
@@ -84,19 +84,29 @@ Rectangle {
                     id: tip
                     anchors.centerIn: parent
                     horizontalAlignment: Text.AlignHCenter
-                    lineHeight: block.stacked ? 1.6 : 1.0
+                    // a multiple of the text size, as the design counts it
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 10 * (block.stacked ? 1.6 : 1.0)
                     textFormat: Text.PlainText
                     text: chartItem.tooltipText
                     color: AppTheme.colors.textPrimary
                     font.family: AppTheme.fontFamily
                     font.weight: Font.Medium
-                    font.pointSize: ScreenUtil.spFont(10)
+                    font.pointSize: ScreenUtil.pxFont(10)
                 }
             }
         }
-        // The times span the plot, not the value labels at the right.
+        // The times end 8 before a hidden text as wide as the panel's placeholder figure, so they
+        // span the plot and not the value labels at the right.
+        TextMetrics {
+            id: placeholderMetrics
+            font: timeStyle.textStyle.font
+            text: block.panel.placeholder ?? ""
+        }
+        TokenText { id: timeStyle; visible: false; token: "regular10textSecondary" }
         Item {
-            width: chartItem.plotWidth
+            objectName: block.objectName + "Times"
+            width: Math.max(0, parent.width - ScreenUtil.w(8) - placeholderMetrics.advanceWidth)
             height: ScreenUtil.h(18)
             Repeater {
                 model: block.panel.timeLabels ?? []
@@ -200,7 +210,7 @@ Rectangle {
                                     color: modelData.falling ? AppTheme.colors.negative : AppTheme.colors.positive
                                     font.family: AppTheme.fontFamily
                                     font.weight: Font.Medium
-                                    font.pointSize: ScreenUtil.spFont(12)
+                                    font.pointSize: ScreenUtil.pxFont(12)
                                 }
                             }
                         }
@@ -256,7 +266,7 @@ Rectangle {
                             color: panelButton.selected ? "#FFFFFF" : AppTheme.colors.textSecondary
                             font.family: AppTheme.fontFamily
                             font.weight: Font.Medium
-                            font.pointSize: ScreenUtil.spFont(10)
+                            font.pointSize: ScreenUtil.pxFont(10)
                         }
                     }
                 }

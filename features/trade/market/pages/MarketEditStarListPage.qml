@@ -95,10 +95,12 @@ Rectangle {
             Layout.fillHeight: true
             currentIndex: root.currentTab
             MarketEditSpotStarListTab {
-                editModel: editController.spotEditItems
+                editModel: editController.editSpotStarList
+                editController: root.controller
             }
             MarketEditFutureStarListTab {
-                editModel: editController.futureEditItems
+                editModel: editController.editFutureStarList
+                editController: root.controller
             }
         }
     }

@@ -9,6 +9,7 @@ Item {
     id: root
 
     property EditStarListModel editModel
+    property EditStarSymbolController editController
     property bool isFuture: false
     property string keyName: "spot_star_"
 
@@ -64,7 +65,6 @@ Item {
                 id: list
                 objectName: root.keyName + "rows"
                 anchors.fill: parent
-                anchors.topMargin: ScreenUtil.h(8)
                 clip: true
                 visible: root.editModel && root.editModel.count > 0
                 model: root.editModel
@@ -108,16 +108,29 @@ Item {
                                 Row {
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: ScreenUtil.w(6)
-                                Text {
-                                    objectName: root.keyName + rowItem.symbol + "_pair"
+                                Row {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    textFormat: Text.StyledText
-                                    text: SafeMarkup.styled(root.isFuture ? rowItem.displayPair
-                                          : rowItem.baseText + "<font color=\"" + AppTheme.colors.textSecondary + "\" size=\"2\">/"
-                                            + rowItem.quoteText + "</font>")
-                                    color: AppTheme.colors.textPrimary
-                                    font.family: AppTheme.fontFamily
-                                    font.pointSize: ScreenUtil.spFont(14)
+                                    Text {
+                                        id: pairText
+                                        objectName: root.keyName + rowItem.symbol + "_pair"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        textFormat: Text.PlainText
+                                        text: root.isFuture ? rowItem.displayPair : rowItem.baseText
+                                        color: AppTheme.colors.textPrimary
+                                        font.family: AppTheme.fontFamily
+                                        font.pointSize: ScreenUtil.spFont(14)
+                                    }
+                                    // Spot: "/" and the quote, smaller and secondary, on the base's line.
+                                    Text {
+                                        objectName: root.keyName + rowItem.symbol + "_quote"
+                                        visible: !root.isFuture
+                                        anchors.baseline: pairText.baseline
+                                        textFormat: Text.PlainText
+                                        text: "/" + rowItem.quoteText
+                                        color: AppTheme.colors.textSecondary
+                                        font.family: AppTheme.fontFamily
+                                        font.pointSize: ScreenUtil.spFont(11)
+                                    }
                                 }
                                 Rectangle {
                                     objectName: root.keyName + rowItem.symbol + "_tag"
@@ -126,7 +139,7 @@ Item {
                                     width: tagText.implicitWidth + ScreenUtil.w(8)
                                     height: tagText.implicitHeight + ScreenUtil.h(2)
                                     radius: ScreenUtil.r(2)
-                                    color: AppTheme.colors.bgButtonGray
+                                    color: AppTheme.colors.statusGrey
                                     Text {
                                         id: tagText
                                         anchors.centerIn: parent
@@ -202,7 +215,8 @@ Item {
                 x: ScreenUtil.w(16)
                 width: selectRow.implicitWidth
                 height: parent.height
-                onTap: root.editModel.toggleCheckAll()
+                onTap: root.isFuture ? root.editController.toggleCheckAllFutureStarList()
+                                     : root.editController.toggleCheckAllSpotStarList()
                 Row {
                     id: selectRow
                     anchors.verticalCenter: parent.verticalCenter
@@ -229,7 +243,8 @@ Item {
                 anchors.rightMargin: ScreenUtil.w(8)
                 width: ScreenUtil.w(40)
                 height: parent.height
-                onTap: root.editModel.deleteChecked()
+                onTap: root.isFuture ? root.editController.deleteCheckedFutureStarList()
+                                     : root.editController.deleteCheckedSpotStarList()
                 SafeSvgAsset {
                     anchors.centerIn: parent
                     width: ScreenUtil.w(18)
@@ -239,6 +254,12 @@ Item {
                     colorFilter: root.editModel && root.editModel.anyChecked ? AppTheme.colors.textSecondary : AppTheme.colors.textPrimary
                 }
             }
+        }
+        // Clear of the home indicator.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: ScreenUtil.bottomSafeInset
+            color: AppTheme.colors.pagePrimary
         }
     }
 }

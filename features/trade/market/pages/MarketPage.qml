@@ -43,6 +43,8 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
+        // the tab pads itself under the status bar, as the other bottom tabs do
+        anchors.topMargin: ScreenUtil.statusBarHeight
         spacing: 0
 
         // App bar: the search field narrows while focused to make room for "Cancel".
@@ -55,7 +57,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 x: ScreenUtil.w(16)
                 width: pageState.marketController.isSearchFocused ? root.width - ScreenUtil.w(80) : root.width - ScreenUtil.w(32)
-                boxHeight: ScreenUtil.h(32)
+                height: ScreenUtil.h(32)
+                backgroundColor: AppTheme.colors.cardBg1
                 hintText: ""
                 maxLength: pageState.marketController.searchMaxLength
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData

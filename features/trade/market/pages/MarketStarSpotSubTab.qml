@@ -5,4 +5,5 @@ import App.features.trade
 // The spot favourites under the market page's favourites tab.
 MarketSymbolListPage {
     keyName: "marketStarSpotList"
+    visibilityKey: "market_page_star_spot_sravu_tab"
 }

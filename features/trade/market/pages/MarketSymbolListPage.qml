@@ -13,14 +13,47 @@ Item {
     property StarSymbolController starController
     property bool shown: false
     property string keyName: "marketList"
+    /// Inside a view that scrolls it as a whole: as high as its content, with no scrolling of its own.
+    property bool fitContent: false
+    /// When set, the list follows its inputs only once it has been fully visible under this key,
+    /// until it leaves the screen entirely (partly visible changes nothing).
+    property string visibilityKey: ""
+    /// With a key: the list also stops while the app is in the background (the market tab's lists).
+    property bool followsForeground: false
+    /// The height the host's viewport has for this page (fitContent): a taller page is never
+    /// entirely on screen, so filling that height counts as fully visible.
+    property real viewportHeight: -1
 
     signal rowTapped(string symbol, bool future)
 
     objectName: root.keyName
+    implicitHeight: root.fitContent && body.item ? body.item.implicitHeight : 0
 
-    Binding { target: root.controller; property: "active"; value: root.shown && root.visible }
+    Binding {
+        target: root.controller
+        property: "active"
+        value: root.shown && root.visible && (root.visibilityKey === ""
+                                              || (root.followsForeground ? visibility.state !== "invisible" : visibility.onScreen))
+    }
+
+    LifecycleWrapper {
+        id: visibility
+        objectName: root.keyName + "Visibility"
+        anchors.fill: parent
+        key: root.visibilityKey
+        readonly property real fullFraction: root.viewportHeight > 0 && root.height > root.viewportHeight
+                                             ? root.viewportHeight / root.height : 1
+        property bool onScreen: false
+        onVisibleFractionChanged: {
+            if (visibility.visibleFraction >= visibility.fullFraction - 0.001)
+                visibility.onScreen = true
+            else if (visibility.visibleFraction === 0)
+                visibility.onScreen = false
+        }
+    }
 
     Loader {
+        id: body
         anchors.fill: parent
         sourceComponent: root.controller && root.controller.showRecommend ? recommendView
                          : (root.controller && root.controller.model.count > 0 ? listView : emptyView)
@@ -38,62 +71,67 @@ Item {
                 width: root.width
                 sortController: root.controller.sortController
             }
-            ListView {
-                id: list
-                objectName: root.keyName + "Rows"
+            // Live rows hold still under the finger: computed rows wait while the list scrolls.
+            ScrollingNoRebuildView {
+                id: rowsView
                 width: root.width
-                height: root.height - ScreenUtil.h(32)
-                clip: true
-                model: root.controller.model
-                reuseItems: true
-                boundsBehavior: Flickable.DragOverBounds
-                onMovingChanged: root.controller.scrolling = list.moving
-                onContentYChanged: if (list.contentY < -ScreenUtil.h(60) && list.dragging && !root.controller.refreshing) root.controller.loadData()
-                header: Item {
-                    width: list.width
-                    height: root.controller.refreshing ? ScreenUtil.h(36) : 0
-                    LoadingIndicatorWidget { anchors.centerIn: parent; visible: root.controller.refreshing; objectName: root.keyName + "Refreshing" }
-                }
-                delegate: Loader {
-                    required property int index
-                    required property string symbol
-                    required property string baseText
-                    required property string quoteText
-                    required property bool hasSpans
-                    required property string baseRich
-                    required property string quoteRich
-                    required property string pairRich
-                    required property string volumeText
-                    required property string priceText
-                    required property string fiatText
-                    required property string changeText
-                    required property int changeSign
-                    required property bool isPerpetual
-                    width: list.width
-                    sourceComponent: root.controller.isFuture ? futureRow : spotRow
-                    Component {
-                        id: spotRow
-                        SpotMarketSymbolItemWidget {
+                height: root.fitContent ? (rowsView.child ? rowsView.child.contentHeight : 0) : root.height - ScreenUtil.h(32)
+                items: root.controller.model
+                builder: Component {
+                    ListView {
+                        id: list
+                        objectName: root.keyName + "Rows"
+                        anchors.fill: parent
+                        interactive: !root.fitContent
+                        clip: true
+                        model: root.controller.model
+                        reuseItems: true
+                        boundsBehavior: Flickable.DragOverBounds
+                        onContentYChanged: if (list.contentY < -ScreenUtil.h(60) && list.dragging && !root.controller.refreshing) root.controller.loadData()
+                        header: Item {
                             width: list.width
-                            symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
-                            hasSpans: parent.hasSpans; baseRich: parent.baseRich; quoteRich: parent.quoteRich
-                            volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
-                            changeText: parent.changeText; changeSign: parent.changeSign
-                            onTapped: (s) => root.rowTapped(s, false)
+                            height: root.controller.refreshing ? ScreenUtil.h(36) : 0
+                            LoadingIndicatorWidget { anchors.centerIn: parent; visible: root.controller.refreshing; objectName: root.keyName + "Refreshing" }
+                        }
+                        delegate: Loader {
+                            required property int index
+                            required property string symbol
+                            required property string baseText
+                            required property string quoteText
+                            required property string volumeText
+                            required property string priceText
+                            required property string fiatText
+                            required property string changeText
+                            required property int changeSign
+                            required property bool isPerpetual
+                            width: list.width
+                            sourceComponent: root.controller.isFuture ? futureRow : spotRow
+                            Component {
+                                id: spotRow
+                                SpotMarketSymbolItemWidget {
+                                    width: list.width
+                                    symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
+                                    volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
+                                    changeText: parent.changeText; changeSign: parent.changeSign
+                                    onTapped: (s) => root.rowTapped(s, false)
+                                }
+                            }
+                            Component {
+                                id: futureRow
+                                FutureMarketSymbolItemWidget {
+                                    width: list.width
+                                    symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
+                                    isPerpetual: parent.isPerpetual
+                                    volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
+                                    changeText: parent.changeText; changeSign: parent.changeSign
+                                    onTapped: (s) => root.rowTapped(s, true)
+                                }
+                            }
                         }
                     }
-                    Component {
-                        id: futureRow
-                        FutureMarketSymbolItemWidget {
-                            width: list.width
-                            symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
-                            hasSpans: parent.hasSpans; pairRich: parent.pairRich; isPerpetual: parent.isPerpetual
-                            volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
-                            changeText: parent.changeText; changeSign: parent.changeSign
-                            onTapped: (s) => root.rowTapped(s, true)
-                        }
-                    }
                 }
+                // Drawn whole, the rows move with the host, which reports its own scrolling.
+                Binding { target: root.controller; property: "scrolling"; value: rowsView.viewState.scrolling; when: !root.fitContent }
             }
         }
     }
@@ -103,6 +141,8 @@ Item {
         Flickable {
             id: rec
             objectName: root.keyName + "Recommend"
+            implicitHeight: rec.contentHeight
+            interactive: !root.fitContent
             contentHeight: grid.height + addButton.height + ScreenUtil.h(40)
             boundsBehavior: Flickable.DragOverBounds
             readonly property var items: root.controller.isFuture ? root.starController.recommendFutureList

@@ -2,6 +2,7 @@
 // filled with the sandbox's indicators, a trackball, a pull to refresh; and the flash-sale card and
 // banner as the AI-bot tab shows them.
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/alert.h"
 #include "features/trade/market/controller/market_data_page_controller.h"
 #include "features/trade/market/seckill/seckill_banner_widget_state.h"
@@ -12,6 +13,8 @@
 #include "tests/support/sandbox_app_fixture.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <cstdlib>
 #include <QTest>
@@ -107,6 +110,12 @@ TEST_P(MarketDataPageTest, CardsAndChartsShowTheSandboxIndicators)
     page().settle();
     EXPECT_EQ(stacked->tooltipText().count('\n'), 2) << "one line per coin";
     page().screenshot(shotName("market_data_breakdown"));
+    // The times stop 8 before a hidden copy of the widest coin figure, at the plot's right.
+    const QFontMetricsF timeFont(page().item("breakdownChartTime0")->property("font").value<QFont>());
+    EXPECT_NEAR(page().item("breakdownChartTimes")->width(),
+                stacked->width() - ScreenUtil::get().w(8) - timeFont.horizontalAdvance(c->breakdownPanel().placeholder), 0.5);
+    EXPECT_NEAR(page().item("breakdownChartTooltip")->childItems().first()->property("lineHeight").toDouble(), 16, 0.01)
+        << "the stacked tooltip's lines are 1.6 of its 10 px text";
     // The chosen panel's button is filled in the accent with a white label; the others are bare.
     const AppColors& colours = AppThemeData::colorsFor(theme() == PageTheme::Dark ? Brightness::dark : Brightness::light);
     for (int i = 0; i < 3; ++i) {

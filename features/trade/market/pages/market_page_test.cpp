@@ -166,6 +166,100 @@ TEST_P(MarketPageTest, FavouritesOfferRecommendationsThenListTheChosenOnes)
     EXPECT_EQ(page().root()->property("currentTab").toInt(), 0);
 }
 
+TEST_P(MarketPageTest, TheFavouritesTabTakesTheShownPagesHeightAndScrollsAsOneList)
+{
+    MarketCache::saveSpotSymbolList({});
+    MarketCache::saveSpotTickerList(QList<QJsonObject>{});
+    ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
+    page().tap("marketTab0");
+    StarSymbolController* star = state()->starController();
+    ASSERT_TRUE(page().waitFor([&] { return state()->starSpotList()->showRecommend(); }, 5000));
+    QQuickItem* pages = page().item("marketStarPages");
+    auto* tab = qobject_cast<QQuickItem*>(page().item("marketStarTab"));
+    ASSERT_TRUE(pages && tab);
+
+    // Each sub-tab's page decides the height under the bar. The market lists are drawn whole and move
+    // with the tab; the VeVoz cards scroll in their own list, which fills the tab under the bar.
+    struct Case { int subTab; const char* pageName; bool ownScroll; const char* shot; };
+    const Case cases[] = {{1, "marketStarFutureList", false, "market_page_favourites_futures"},
+                          {2, "marketStarVevozSubTab", true, "market_page_favourites_vevoz"},
+                          {0, "marketStarSpotList", false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageName);
+        page().tap(QString("marketStarSubTab%1").arg(c.subTab));
+        QQuickItem* shown = nullptr;
+        ASSERT_TRUE(page().waitFor([&] {
+            // A page is built once the view starts moving to it.
+            shown = page().exists(c.pageName) ? page().item(c.pageName) : nullptr;
+            const qreal wanted = !shown ? -1 : c.ownScroll ? tab->height() - pages->y() : shown->implicitHeight();
+            return shown && wanted > 0 && !pages->property("moving").toBool() && std::abs(pages->height() - wanted) < 0.5;
+        }, 5000)) << "pages " << pages->height() << " page " << (shown ? shown->implicitHeight() : -1);
+        // The bar at the tab's top, the pages 6 under its 24.
+        EXPECT_NEAR(pages->y(), ScreenUtil::instance().h(24) + ScreenUtil::instance().h(6), 0.5);
+        EXPECT_NEAR(tab->property("contentHeight").toReal(), pages->y() + pages->height(), 0.5);
+        for (QQuickItem* f : shown->findChildren<QQuickItem*>()) {
+            if (!c.ownScroll && f->inherits("QQuickFlickable")) {
+                EXPECT_FALSE(f->property("interactive").toBool()) << f->objectName().toStdString();
+            }
+        }
+        if (c.shot) {
+            page().settle();
+            page().screenshot(shotName(c.shot));
+        }
+    }
+
+    // A long list makes the tab taller than the screen; scrolled to the end, its last row is in view.
+    QStringList symbols;
+    for (int n = 0; symbols.size() < 14; ++n)
+        if (n % 9 != 8)
+            symbols << sandboxMarketListBase(n).toLower() + "_usdt";
+    for (const QString& s : symbols)
+        star->addSpotStarSymbol(s);
+    MarketSymbolListController* list = state()->starSpotList();
+    ASSERT_TRUE(page().waitFor([&] { return list->model()->count() == symbols.size(); }, 5000));
+    ASSERT_TRUE(page().waitFor([&] {
+        QQuickItem* spot = page().item("marketStarSpotList");
+        return !pages->property("moving").toBool() && std::abs(pages->height() - spot->implicitHeight()) < 0.5
+            && tab->property("contentHeight").toReal() > tab->height();
+    }, 5000)) << "content " << tab->property("contentHeight").toReal() << " tab " << tab->height();
+    tab->setProperty("contentY", tab->property("contentHeight").toReal() - tab->height());
+    QQuickItem* last = page().item("spotMarketSymbolItem_" + list->model()->rows().last().symbol);
+    ASSERT_TRUE(last);
+    const QRectF lastInTab = last->mapRectToItem(tab, QRectF(0, 0, last->width(), last->height()));
+    EXPECT_LE(lastInTab.bottom(), tab->height() + 0.5);
+    EXPECT_GE(lastInTab.top(), 0);
+    // A row's change box: 74 by 32 with corners of 4, its text at 12.
+    QQuickItem* changeText = nullptr;
+    for (QQuickItem* child : last->findChildren<QQuickItem*>())
+        if (child->objectName() == "changeText")
+            changeText = child;
+    ASSERT_TRUE(changeText);
+    QQuickItem* box = changeText->parentItem();
+    const ScreenUtil& su = ScreenUtil::instance();
+    EXPECT_NEAR(box->width(), su.w(74), 0.5);
+    EXPECT_NEAR(box->height(), su.h(32), 0.5);
+    EXPECT_NEAR(box->property("radius").toReal(), su.r(4), 0.01);
+    EXPECT_NEAR(changeText->property("minimumPointSize").toReal(), su.spFont(12), 0.01);
+    page().settle();
+    page().screenshot(shotName("market_page_favourites_long"));
+
+    // Each list follows its inputs under its visibility key: it stops once its sub-tab leaves the
+    // screen and starts again on return, though the long page is never entirely on screen: filling
+    // the room the tab has for it counts as fully visible.
+    struct Key { const char* pageName; const char* key; };
+    for (const Key& k : {Key{"marketStarSpotListVisibility", "market_page_star_spot_sravu_tab"},
+                         Key{"marketStarFutureListVisibility", "market_page_star_future_sravu_tab"}})
+        EXPECT_EQ(page().item(k.pageName)->property("key").toString(), k.key);
+    tab->setProperty("contentY", 0);
+    page().tap("marketStarSubTab1");
+    ASSERT_TRUE(page().waitFor([&] { return !list->active(); }, 5000));
+    page().tap("marketStarSubTab0");
+    ASSERT_TRUE(page().waitFor([&] { return list->active(); }, 5000));
+    EXPECT_LT(page().item("marketStarSpotListVisibility")->property("visibleFraction").toReal(), 1);
+    // The sub-tab titles sit in a bar that scrolls sideways when they outgrow it.
+    EXPECT_TRUE(page().item("marketStarSubTabBar")->inherits("QQuickFlickable"));
+}
+
 TEST_P(MarketPageTest, TickersFollowOnlyWhileThePageIsShownWithTheAppInFront)
 {
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
@@ -217,6 +311,12 @@ TEST_P(MarketPageTest, RowsOpenTheKlineOfTheirMarketAndShowTheFiatValue)
     page().tap("marketTab2");
     MarketSymbolListController* futures = state()->futureList();
     ASSERT_TRUE(page().waitFor([&] { return futures->model()->count() > 0 && page().exists("fiatText"); }, 5000));
+    // A futures pair and its contract tag shrink together into 120.
+    QQuickItem* pairTagBox = page().item("pairTagBox");
+    ASSERT_FALSE(pairTagBox->childItems().isEmpty());
+    const QQuickItem* pairTag = pairTagBox->childItems().first();
+    EXPECT_NEAR(pairTagBox->width(), ScreenUtil::instance().w(120), 0.5);
+    EXPECT_LE(pairTag->implicitWidth() * pairTag->scale(), ScreenUtil::instance().w(120) + 0.5);
     const MarketListRow first = futures->model()->rows().first();
     const QString usd = MarketSymbolListModel::fiatText(first);
     EXPECT_TRUE(usd.startsWith("$")) << usd.toStdString();
@@ -277,6 +377,8 @@ TEST_P(MarketPageTest, TheVevozTabReportsEachVisitOnce)
 // weight with its 16 by 3 indicator 4 above the tab's bottom edge.
 TEST_P(MarketPageTest, TheTabBarSitsBetweenItsGapsWithTheIndicatorAboveTheEdge)
 {
+    ScreenUtil::instance().setStatusBarHeight(24);
+    struct StatusBarBack { ~StatusBarBack() { ScreenUtil::instance().setStatusBarHeight(0); } } statusBarBack;
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
     page().tap("marketTab1");
     page().settle();
@@ -295,11 +397,12 @@ TEST_P(MarketPageTest, TheTabBarSitsBetweenItsGapsWithTheIndicatorAboveTheEdge)
     const QRectF t = scene(tab), mark = scene(indicator);
     struct Row { const char* what; double got, want; };
     const Row rows[] = {
+        {"search bar under the status bar", appBar.top() - scene(page().item("marketPage")).top(), 24},
         {"gap above the bar", bar.top() - appBar.bottom(), s.h(12)},
         {"gap below the bar", pages.top() - bar.bottom(), s.h(10)},
         {"tab height", t.height(), s.h(40)},
         {"indicator width", mark.width(), s.w(16)},
-        {"indicator height", mark.height(), s.w(3)},
+        {"indicator height", mark.height(), s.h(3)},
         {"indicator above the edge", t.bottom() - mark.bottom(), s.h(4)},
         {"indicator centred", mark.center().x() - t.center().x(), 0},
         {"chosen title weight", weight("marketTabTitle1"), double(QFont::Medium)},

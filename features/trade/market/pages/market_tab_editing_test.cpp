@@ -64,20 +64,33 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketEditStarListPage.qml")));
     auto* controller = page().root()->property("controller").value<EditStarSymbolController*>();
     ASSERT_TRUE(controller);
-    QAbstractItemModelTester spotTester(controller->spotEditItems(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester futureTester(controller->futureEditItems(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester spotTester(controller->editSpotStarList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester futureTester(controller->editFutureStarList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     // "Completed" before the market data came: nothing is written, nothing is lost.
-    if (controller->spotEditItems()->count() == 0) {
+    if (controller->editSpotStarList()->count() == 0) {
         EXPECT_TRUE(controller->saveUpdatedStarList());
         EXPECT_EQ(spotWrites.count(), 0);
         EXPECT_EQ(futureWrites.count(), 0);
     }
 
-    ASSERT_TRUE(page().waitFor([&] { return controller->spotEditItems()->count() == 3 && controller->futureEditItems()->count() == 2; }, 8000));
-    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"eth_usdt", "btc_usdt", "sol_usdt"}));
+    ASSERT_TRUE(page().waitFor([&] { return controller->editSpotStarList()->count() == 3 && controller->editFutureStarList()->count() == 2; }, 8000));
+    EXPECT_EQ(controller->editSpotStarList()->names(), (QStringList{"eth_usdt", "btc_usdt", "sol_usdt"}));
     page().settle();
     page().screenshot(shotName("market_edit_star_spot"));
+    {
+        // The spot pair: the base at 14, then "/QUOTE" at 11 straight after it; the list right under the titles.
+        QQuickItem* base = page().item("spot_star_eth_usdt_pair");
+        QQuickItem* quote = page().item("spot_star_eth_usdt_quote");
+        const ScreenUtil& su = ScreenUtil::instance();
+        EXPECT_NEAR(base->property("font").value<QFont>().pointSizeF(), su.spFont(14), 0.01);
+        EXPECT_NEAR(quote->property("font").value<QFont>().pointSizeF(), su.spFont(11), 0.01);
+        EXPECT_EQ(quote->property("text").toString(), "/USDT");
+        EXPECT_NEAR(quote->mapToScene(QPointF(0, 0)).x() - base->mapToScene(QPointF(base->width(), 0)).x(), 0, 0.5);
+        QQuickItem* header = page().item("spot_star_header");
+        QQuickItem* rows = page().item("spot_star_rows");
+        EXPECT_NEAR(rows->mapToScene(QPointF(0, 0)).y() - header->mapToScene(QPointF(0, header->height())).y(), 0, 0.5);
+    }
 
     // No change: nothing written, and the unlisted favourites are still stored.
     EXPECT_TRUE(controller->saveUpdatedStarList());
@@ -88,11 +101,11 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
     // Tick BTC, pin SOL, delete: only BTC goes; ZZZ keeps its place among the others.
     page().tap("spot_star_btc_usdt_check");
     page().tap("spot_star_sol_usdt_pin");
-    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"sol_usdt", "eth_usdt", "btc_usdt"}));
+    EXPECT_EQ(controller->editSpotStarList()->names(), (QStringList{"sol_usdt", "eth_usdt", "btc_usdt"}));
     page().settle();
     page().screenshot(shotName("market_edit_star_ticked"));
     page().tap("spot_star_delete");
-    EXPECT_EQ(controller->spotEditItems()->names(), (QStringList{"sol_usdt", "eth_usdt"}));
+    EXPECT_EQ(controller->editSpotStarList()->names(), (QStringList{"sol_usdt", "eth_usdt"}));
     EXPECT_EQ(star->spotStars().size(), 4) << "the store changes only on Completed";
     page().tap("editStarCompleted");
     EXPECT_EQ(star->spotStars(), (QStringList{"sol_usdt", "zzz_usdt", "eth_usdt"}));
@@ -111,12 +124,12 @@ TEST_P(MarketTabEditingTest, EditingKeepsFavouritesTheMarketDoesNotListAndDelete
         const double gap = tag->mapToScene(QPointF(0, 0)).x() - pair->mapToScene(QPointF(pair->width(), 0)).x();
         EXPECT_NEAR(gap, ScreenUtil::instance().w(6), 0.5);
     }
-    controller->futureEditItems()->reorder(0, 2);
+    controller->editFutureStarList()->reorder(0, 2);
     EXPECT_EQ(controller->futureListToSave(), (QStringList{"eth_usdt", "gone_usdt", "btc_usdt"}));
     page().tap("future_star_selectAll");
-    EXPECT_TRUE(controller->futureEditItems()->allChecked());
+    EXPECT_TRUE(controller->editFutureStarList()->allChecked());
     page().tap("future_star_delete");
-    EXPECT_EQ(controller->futureEditItems()->count(), 0);
+    EXPECT_EQ(controller->editFutureStarList()->count(), 0);
     page().settle();
     page().screenshot(shotName("market_edit_star_futures_empty"));
     EXPECT_TRUE(controller->saveUpdatedStarList());
@@ -207,6 +220,10 @@ TEST_P(MarketTabEditingTest, PickerListsSearchSortAndStarAndLeavesNothingBehind)
         EXPECT_TRUE(state->starSpotList()->model()->rows().first().isStar);
         page().settle();
         page().screenshot(shotName("symbol_picker_favourites"));
+        EXPECT_EQ(page().item("select_market_symbol_dialog_star_spot_visibility")->property("key").toString(),
+                  "select_market_symbol_dialog_star_spot_sravu_tab");
+        EXPECT_EQ(page().item("select_market_symbol_dialog_spot_plate_visibility")->property("key").toString(),
+                  "select_market_symbol_dialog_spot_plate_all_tab");
 
         // One order for all lists, kept under the picker's own key.
         page().tap("sortByPrice");
@@ -238,10 +255,8 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     ASSERT_TRUE(page().load(QUrl("qrc:/App/features/trade/market/pages/MarketPage.qml")));
     // The embedded tabs register their own controllers.
     auto* plate = Get::tryFind<VevozMarketPlateController>(VevozMarketPlateController::tag);
-    auto* star = Get::tryFind<StarVevozSubTabController>();
-    ASSERT_TRUE(plate && star);
+    ASSERT_TRUE(plate);
     QAbstractItemModelTester products(plate->aiProducts(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester orders(star->aiOrders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     page().tap("marketTab3");
     ASSERT_TRUE(page().waitFor([&] { return plate->aiProducts()->count() == 3; }, 5000));
@@ -284,8 +299,14 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
     // Guest: no orders, the divider and the products.
     page().tap("marketTab0");
     page().tap("marketStarSubTab2");
+    // The favourites build their VeVoz page, and with it its controller, when it first comes into view.
+    StarVevozSubTabController* star = nullptr;
+    ASSERT_TRUE(page().waitFor([&] { return (star = Get::tryFind<StarVevozSubTabController>()) != nullptr; }));
+    QAbstractItemModelTester orders(star->aiOrders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_TRUE(page().waitFor([&] { return star->aiProducts()->count() == 3; }, 5000));
     EXPECT_EQ(star->aiOrders()->count(), 0);
+    // The sub-tab's page is built once the favourites move to it.
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("marketStarVevozDivider"); }));
     EXPECT_TRUE(page().item("marketStarVevozDivider")->isVisible());
     {
         // No orders: 10 above the line, the count run into "times", the wrapper under its key.

@@ -11,19 +11,19 @@ Rectangle {
     property SeckillInviteCodeController controller
 
     objectName: "seckillInviteCodeDialog"
-    width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - 2 * 32
+    width: (Window.width > 0 ? Window.width : ScreenUtil.screenWidth) - 2 * ScreenUtil.w(32)
     height: column.implicitHeight
-    radius: 12
+    radius: ScreenUtil.r(12)
     color: AppTheme.colors.bgCommonPrimary
 
     Column {
         id: column
-        x: 16
-        width: parent.width - 2 * 16
+        x: ScreenUtil.w(16)
+        width: parent.width - 2 * ScreenUtil.w(16)
 
         Item {
             width: parent.width
-            height: 60
+            height: ScreenUtil.h(60)
             Text {
                 objectName: "inviteTitle"
                 anchors.verticalCenter: parent.verticalCenter
@@ -34,7 +34,7 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(18)
             }
         }
-        Item { width: 1; height: 6 }
+        Item { width: 1; height: ScreenUtil.h(6) }
         Text {
             width: parent.width
             wrapMode: Text.Wrap
@@ -43,7 +43,7 @@ Rectangle {
             font.family: AppTheme.fontFamily
             font.pointSize: ScreenUtil.spFont(12)
         }
-        Item { width: 1; height: 4 }
+        Item { width: 1; height: ScreenUtil.h(4) }
         InputField {
             id: field
             objectName: "inviteCodeField"
@@ -54,35 +54,35 @@ Rectangle {
             text: root.controller ? root.controller.code : ""
             onChanged: (text) => { if (root.controller) root.controller.code = text }
         }
-        Item { width: 1; height: 4 }
+        Item { width: 1; height: ScreenUtil.h(4) }
         TokenText {
             width: parent.width
             wrapMode: Text.Wrap
             token: "regular12textSecondary"
             text: Lt.text("ai_text_bind_code_unchangeable")
         }
-        Item { width: 1; height: 12 }
+        Item { width: 1; height: ScreenUtil.h(12) }
         AppCheckboxView {
             objectName: "inviteSkip"
             width: parent.width
-            iconSize: 16
+            iconSize: ScreenUtil.w(16)
             labelToken: "regular12textPrimary"
             checked: root.controller ? root.controller.skip : false
             label: Lt.text("vevoz_skip_invite")
             onChanged: root.controller.toggleSkip()
         }
-        Item { width: 1; height: 20 }
+        Item { width: 1; height: ScreenUtil.h(20) }
         XTextButton {
             objectName: "inviteConfirm"
             width: parent.width
-            height: 40
-            radius: 20
+            height: ScreenUtil.h(40)
+            radius: height / 2
             backgroundColor: AppTheme.colors.btnPrimary
             enabled: root.controller ? root.controller.buttonEnabled : false
             onPressed: root.controller.bind()
             TokenText { token: "semiBold16textOnBtn"; text: Lt.text("finish") }
         }
-        Item { width: 1; height: 10 }
+        Item { width: 1; height: ScreenUtil.h(10) }
         CustomInkWell {
             objectName: "inviteCancel"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -99,6 +99,6 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(14)
             }
         }
-        Item { width: 1; height: 20 }
+        Item { width: 1; height: ScreenUtil.h(20) }
     }
 }

@@ -21,6 +21,12 @@ inline const QColor kMatchHighlightColor = QColor::fromRgba(0x1A01BD8D);
 /// The first of BASEQUOTE, "BASE QUOTE", BASE/QUOTE and BASE_QUOTE (as stored) whose upper case holds
 /// the upper-cased query; nothing when none does.
 std::optional<QString> fuzzyMatchSpotSymbol(const QString& baseCurrency, const QString& quoteCurrency, const QString& query);
+/// The same over a spot symbol's stored currencies (SpotSymbol).
+template <class Symbol>
+std::optional<QString> fuzzyMatchSpotSymbol(const Symbol& symbol, const QString& query)
+{
+    return fuzzyMatchSpotSymbol(symbol.baseCurrency, symbol.quoteCurrency, query);
+}
 /// Whether fuzzyMatchSpotSymbol finds a form, for a query the caller upper-cased; allocates nothing.
 bool spotPairHolds(const QString& baseCurrency, const QString& quoteCurrency, const QString& upperQuery);
 

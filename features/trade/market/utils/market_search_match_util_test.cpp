@@ -1,5 +1,7 @@
 #include "features/trade/market/utils/market_search_match_util.h"
 
+#include "common/market/spot_symbol.h"
+
 #include <gtest/gtest.h>
 
 void PrintTo(const MatchSpan& s, std::ostream* os)
@@ -26,8 +28,11 @@ TEST(MarketSearchMatch, FuzzyMatchTakesTheFirstFormHoldingTheQuery)
         {"usdtbtc", std::nullopt}, // the base comes first
         {"btc-usdt", std::nullopt},
     };
+    SpotSymbol symbol;
+    symbol.baseCurrency = QStringLiteral("btc");
+    symbol.quoteCurrency = QStringLiteral("usdt");
     for (const Case& c : cases) {
-        EXPECT_EQ(fuzzyMatchSpotSymbol("btc", "usdt", QString::fromUtf8(c.query)), c.form) << c.query;
+        EXPECT_EQ(fuzzyMatchSpotSymbol(symbol, QString::fromUtf8(c.query)), c.form) << c.query;
         // The search's allocation-free test agrees, on names and query the caller upper-cased.
         EXPECT_EQ(spotPairHolds("BTC", "USDT", QString::fromUtf8(c.query).toUpper()), c.form.has_value()) << c.query;
     }

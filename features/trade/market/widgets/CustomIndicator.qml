@@ -11,8 +11,9 @@ Rectangle {
 
     objectName: "customIndicator"
     width: ScreenUtil.w(16)
-    height: ScreenUtil.w(3)
-    radius: 1
+    // Its height follows the screen's height, as the tab bar's does.
+    height: ScreenUtil.h(3)
+    radius: ScreenUtil.r(1)
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     anchors.bottom: parent ? parent.bottom : undefined
     anchors.bottomMargin: root.bottomInset

@@ -9,8 +9,6 @@ MarketUiItemRow {
     property string symbol
     property string baseText
     property string quoteText
-    property bool hasSpans: false
-    property string pairRich
     property bool isPerpetual: true
     property string volumeText
     property string priceText
@@ -32,34 +30,43 @@ MarketUiItemRow {
 
     leftCell: Column {
         spacing: ScreenUtil.h(2)
-        Row {
-            spacing: ScreenUtil.w(4)
-            Text {
-                objectName: "pairText"
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                text: root.hasSpans ? SafeMarkup.styled(root.pairRich) : root.baseText + "/" + root.quoteText
-                color: AppTheme.colors.textPrimary
-                font.family: AppTheme.fontFamily
-                font.weight: Font.Medium
-                font.pointSize: ScreenUtil.spFont(14)
-            }
-            Rectangle {
-                objectName: "contractTypeTag"
-                anchors.verticalCenter: parent.verticalCenter
-                width: tag.implicitWidth + ScreenUtil.w(8)
-                height: tag.implicitHeight + ScreenUtil.h(2)
-                radius: ScreenUtil.r(2)
-                color: Qt.rgba(root.tagColor.r, root.tagColor.g, root.tagColor.b, 0.15)
+        // Pair, gap and tag shrink together to fit 120.
+        Item {
+            objectName: "pairTagBox"
+            width: ScreenUtil.w(120)
+            height: pairTag.height * pairTag.scale
+            Row {
+                id: pairTag
+                spacing: ScreenUtil.w(4)
+                transformOrigin: Item.TopLeft
+                scale: pairTag.implicitWidth > ScreenUtil.w(120) ? ScreenUtil.w(120) / pairTag.implicitWidth : 1
                 Text {
-                    id: tag
-                    anchors.centerIn: parent
+                    objectName: "pairText"
+                    anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: root.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
-                    color: root.tagColor
+                    text: root.baseText + "/" + root.quoteText
+                    color: AppTheme.colors.textPrimary
                     font.family: AppTheme.fontFamily
                     font.weight: Font.Medium
-                    font.pointSize: ScreenUtil.spFont(10)
+                    font.pointSize: ScreenUtil.spFont(14)
+                }
+                Rectangle {
+                    objectName: "contractTypeTag"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: tag.implicitWidth + ScreenUtil.w(8)
+                    height: tag.implicitHeight + ScreenUtil.h(2)
+                    radius: ScreenUtil.r(2)
+                    color: Qt.rgba(root.tagColor.r, root.tagColor.g, root.tagColor.b, 0.15)
+                    Text {
+                        id: tag
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: root.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
+                        color: root.tagColor
+                        font.family: AppTheme.fontFamily
+                        font.weight: Font.Medium
+                        font.pointSize: ScreenUtil.spFont(10)
+                    }
                 }
             }
         }

@@ -13,7 +13,7 @@ Rectangle {
     property real textSize: 12
 
     width: ScreenUtil.w(74)
-    height: ScreenUtil.w(32)
+    height: ScreenUtil.h(32)
     radius: ScreenUtil.r(4)
     color: ChangeColors.of(root.sign, root.neutralColor)
 
@@ -29,7 +29,7 @@ Rectangle {
         font.weight: root.textWeight
         font.pointSize: ScreenUtil.spFont(root.textSize)
         fontSizeMode: Text.HorizontalFit
-        minimumPointSize: ScreenUtil.spFont(9)
+        minimumPointSize: ScreenUtil.spFont(Math.min(12, root.textSize))
         elide: Text.ElideNone
     }
 }

@@ -72,7 +72,7 @@ MarketUiItemRow {
         MarketChangeBox {
             id: box
             anchors.right: parent.right
-            height: ScreenUtil.w(28)
+            height: ScreenUtil.h(28)
             text: root.changeText
             sign: root.changeSign
             textColor: AppTheme.colors.textWhiteStatic

@@ -2,17 +2,14 @@ import QtQuick
 import App
 import App.features.trade
 
-// One spot row: pair and volume, price over its fiat value, change box. A search shows the matched part of the pair
-// on a tint. Reads the roles of MarketSymbolListModel.
+// One spot row: pair and volume, price over its fiat value, change box. A search filters the rows but draws no
+// highlight here (the symbol picker's rows do). Reads the roles of MarketSymbolListModel.
 MarketUiItemRow {
     id: root
 
     property string symbol
     property string baseText
     property string quoteText
-    property bool hasSpans: false
-    property string baseRich
-    property string quoteRich
     property string volumeText
     property string priceText
     property string fiatText
@@ -38,9 +35,8 @@ MarketUiItemRow {
                 id: pair
                 objectName: "pairText"
                 width: parent.width
-                textFormat: root.hasSpans ? Text.RichText : Text.PlainText
-                text: root.hasSpans ? SafeMarkup.styled(root.baseRich + "<span style=\"color:" + AppTheme.colors.textSecondary + "\">/" + root.quoteRich + "</span>")
-                                    : root.baseText + "/" + root.quoteText
+                textFormat: Text.PlainText
+                text: root.baseText + "/" + root.quoteText
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
                 font.weight: Font.Medium

@@ -121,7 +121,7 @@ Column {
                 AppCheckboxTxUnderlineView { checked: false; label: "Post only" }
                 CustomCheckbox { initialValue: true; label: "Remember" }
             }
-            AppTabController { width: parent.width; height: ScreenUtil.h(90); titles: ["Spot", "Futures", "Demo"]
+            AppTabController { width: parent.width; topInset: 0; height: ScreenUtil.h(90); titles: ["Spot", "Futures", "Demo"]
                                pages: [ Component { TokenText { text: "Spot page" } }, Component { TokenText { text: "Futures page" } } ] }
         }
     }

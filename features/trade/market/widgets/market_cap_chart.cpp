@@ -94,6 +94,10 @@ void MarketCapChart::recompute()
     if (!_stacked && !basePoints().isEmpty())
         logger.d(QStringLiteral("当前Y轴范围：") + QString::number(_range.min, 'f', 2) + QStringLiteral(" - ")
                  + QString::number(_range.max, 'f', 2));
+    if (_stacked)
+        for (const Series& s : _series)
+            for (const QPointF& p : s.points)
+                logger.d(QStringLiteral("points:") + QString::number(qint64(p.x())) + QLatin1Char(',') + QString::number(p.y(), 'f', 2));
     if (_trackball >= basePoints().size())
         _trackball = -1;
     Q_EMIT seriesChanged();

@@ -36,7 +36,7 @@ Rectangle {
                 x: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenUtil.w(6)
-                NetImageWidget { width: ScreenUtil.w(18); height: ScreenUtil.w(18); cornerRadius: ScreenUtil.w(9); url: root.order.logo || "" }
+                NetImageWidget { width: ScreenUtil.w(18); height: ScreenUtil.w(18); radius: ScreenUtil.w(9); url: root.order.logo || "" }
                 StyledText { text: root.order.pair || ""; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
             }
         }

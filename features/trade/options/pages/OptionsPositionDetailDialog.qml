@@ -35,7 +35,7 @@ Column {
             spacing: ScreenUtil.w(6)
             Row {
                 spacing: ScreenUtil.w(6)
-                NetImageWidget { width: ScreenUtil.w(18); height: ScreenUtil.w(18); cornerRadius: ScreenUtil.w(9); url: root.order.logo || "" }
+                NetImageWidget { width: ScreenUtil.w(18); height: ScreenUtil.w(18); radius: ScreenUtil.w(9); url: root.order.logo || "" }
                 StyledText { text: root.order.pair || ""; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
             }
             StyledText {

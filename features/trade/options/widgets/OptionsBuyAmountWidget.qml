@@ -69,7 +69,7 @@ Column {
                 width: ScreenUtil.w(18)
                 height: ScreenUtil.w(18)
                 url: root.coinLogo
-                cornerRadius: ScreenUtil.w(9)
+                radius: ScreenUtil.w(9)
             }
             StyledText { anchors.verticalCenter: parent.verticalCenter; text: root.coinLabel; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
         }

@@ -55,7 +55,7 @@ Rectangle {
             Layout.bottomMargin: ScreenUtil.h(8)
             width: ScreenUtil.w(64)
             height: ScreenUtil.h(5)
-            radius: 3
+            radius: ScreenUtil.r(3)
             color: "#484B51"
         }
 
@@ -66,12 +66,12 @@ Rectangle {
             Layout.topMargin: ScreenUtil.h(12)
             Layout.leftMargin: ScreenUtil.w(16)
             Layout.rightMargin: ScreenUtil.w(16)
-            boxHeight: ScreenUtil.h(33)
+            height: ScreenUtil.h(33)
             hintText: Lt.text("search")
             maxLength: dialogState.picker ? dialogState.picker.searchMaxLength : 20
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
             onChanged: (text) => dialogState.searchChanged(text)
-            onCleared: dialogState.searchChanged("")
+            onClear: dialogState.searchChanged("")
         }
 
         // Tabs: the selected title larger, with a short underline.
@@ -108,8 +108,8 @@ Rectangle {
                             anchors.bottom: parent.bottom
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: ScreenUtil.w(20)
-                            height: 2
-                            radius: 2
+                            height: ScreenUtil.h(2)
+                            radius: ScreenUtil.r(2)
                             visible: root.currentTab === index
                             color: AppTheme.colors.textPrimary
                         }
