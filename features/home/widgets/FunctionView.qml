@@ -93,7 +93,8 @@ Item {
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            lineHeight: 1.2
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: 1.2 * ScreenUtil.fontPixels(font)
                             text: tile.modelData.name
                             weight: "medium"
                             pixelSize: ScreenUtil.sp(12)

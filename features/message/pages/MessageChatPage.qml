@@ -214,7 +214,8 @@ BasePage {
                 width: staff ? Math.min(implicitWidth, ScreenUtil.screenWidth / 2) : implicitWidth
                 text: staff ? staffName : bubbleRow.item.name
                 pixelSize: ScreenUtil.sp(12)
-                lineHeight: 1.0
+                lineHeightMode: Text.FixedHeight
+                lineHeight: pixelSize
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 color: !staff ? AppTheme.colors.textTertiary : AppTheme.isDarkMode ? "#B0B0B0" : "#666666"

@@ -73,7 +73,8 @@ Rectangle {
                             font.family: AppTheme.fontFamily
                             font.weight: tab.selected ? Font.DemiBold : Font.Medium
                             font.pointSize: ScreenUtil.spFont(16)
-                            lineHeight: tab.selected ? 1.1 : 1.0
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: (tab.selected ? 1.1 : 1.0) * ScreenUtil.fontPixels(font)
                         }
                         FixedWidthTabUnderline {
                             anchors.fill: parent

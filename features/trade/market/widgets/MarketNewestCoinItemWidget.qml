@@ -75,7 +75,8 @@ MarketUiItemRow {
             color: AppTheme.colors.textTertiary
             font.family: AppTheme.fontFamily
             font.pointSize: ScreenUtil.spFont(12)
-            lineHeight: 1.333
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 1.333 * ScreenUtil.fontPixels(font)
             elide: Text.ElideLeft
         }
     }
