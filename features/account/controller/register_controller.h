@@ -306,8 +306,8 @@ void backHomeAfterRegister(bool isFromShare, const std::optional<QString>& share
 class RegisterCountryController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap selectedCountry READ selectedCountryMap NOTIFY changed)
-    Q_PROPERTY(QString selectedCountryLabel READ selectedCountryLabel NOTIFY changed)
+    Q_PROPERTY(QVariantMap selectedCountry READ selectedCountryMap NOTIFY selectedCountryChanged)
+    Q_PROPERTY(QString selectedCountryLabel READ selectedCountryLabel NOTIFY selectedCountryLabelChanged)
 public:
     using BaseController::BaseController;
     void onInit() override;
@@ -324,6 +324,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void selectedCountryChanged();
+    void selectedCountryLabelChanged();
 
 private:
     std::optional<CountryInfo> _selected;

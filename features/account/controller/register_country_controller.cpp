@@ -69,6 +69,8 @@ void RegisterCountryController::setSelectedCountry(const std::optional<CountryIn
     if (!country)
         return;
     _selected = country;
+    Q_EMIT selectedCountryChanged();
+    Q_EMIT selectedCountryLabelChanged();
     Q_EMIT changed();
 }
 

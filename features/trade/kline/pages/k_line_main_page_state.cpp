@@ -54,6 +54,9 @@ using KlinePageFeeds::isSpotGroup;
 
 KLineMainPageState::KLineMainPageState(QObject* parent) : QObject(parent)
 {
+    // The coin names follow the pair's configuration.
+    connect(this, &KLineMainPageState::configChanged, this, &KLineMainPageState::baseCoinNameChanged);
+    connect(this, &KLineMainPageState::configChanged, this, &KLineMainPageState::quoteCoinNameChanged);
     KlineSettingsLocalRepository::initKLineConfiguration();
     _holders = Subscription(connect(&KlineSettingsStore::instance(), &KlineSettingsStore::holdersChanged, this,
                                     [this] { followSettings(); }));

@@ -66,8 +66,8 @@ class KLineMainPageState : public QObject,
     Q_PROPERTY(QString baseCoin READ baseCoin NOTIFY configChanged)
     Q_PROPERTY(QString quoteCoin READ quoteCoin NOTIFY configChanged)
     /// The coins as the volume captions name them: the configured display name, else the code in upper case.
-    Q_PROPERTY(QString baseCoinName READ baseCoinName NOTIFY configChanged)
-    Q_PROPERTY(QString quoteCoinName READ quoteCoinName NOTIFY configChanged)
+    Q_PROPERTY(QString baseCoinName READ baseCoinName NOTIFY baseCoinNameChanged)
+    Q_PROPERTY(QString quoteCoinName READ quoteCoinName NOTIFY quoteCoinNameChanged)
     Q_PROPERTY(QStringList plateNames READ plateNames NOTIFY configChanged)
     /// What the spot Info tab describes: the symbol itself for an ETF token, else its base coin.
     Q_PROPERTY(QString infoCoin READ infoCoin NOTIFY configChanged)
@@ -283,6 +283,8 @@ Q_SIGNALS:
     void symbolChanged();
     void futuresShortcutChanged();
     void configChanged();
+    void baseCoinNameChanged();
+    void quoteCoinNameChanged();
     void lastPriceChanged();
     void changeTextChanged();
     void changeSignChanged();

@@ -26,6 +26,8 @@ void MarketSymbolListController::onInit()
     _star = Get::tryFind<StarSymbolController>();
     _market = Get::tryFind<MarketController>();
     _sort = findSortController();
+    Q_EMIT starControllerChanged();
+    Q_EMIT marketControllerChanged();
     Q_EMIT servicesFound();
     if (_star && _source == Source::stars) {
         const auto update = [this] { updateShowRecommend(); };

@@ -30,8 +30,8 @@ class MarketSymbolListController : public BaseController
     Q_PROPERTY(MarketSymbolListModel* model READ model CONSTANT)
     Q_PROPERTY(MarketSymbolHeaderSortController* sortController READ sortController CONSTANT)
     /// The favourites store and the market tab's controller, found when the list starts.
-    Q_PROPERTY(StarSymbolController* starController READ starController NOTIFY servicesFound)
-    Q_PROPERTY(MarketController* marketController READ marketController NOTIFY servicesFound)
+    Q_PROPERTY(StarSymbolController* starController READ starController NOTIFY starControllerChanged)
+    Q_PROPERTY(MarketController* marketController READ marketController NOTIFY marketControllerChanged)
     /// The rows the list shows: the favourites (or the sector) after the search filter.
     Q_PROPERTY(MarketSymbolListModel* searchRows READ model CONSTANT)
     /// The same model under the sector lists' name.
@@ -84,6 +84,8 @@ public:
 
 Q_SIGNALS:
     void servicesFound();
+    void starControllerChanged();
+    void marketControllerChanged();
     void showRecommendChanged();
     void activeChanged();
     void scrollingChanged();
