@@ -213,6 +213,11 @@ const QStringList& RouterName::forceLoginRoutes()
     return routes;
 }
 
+const QStringList& RouterName::ignoreLoginRoutes()
+{
+    return _ignoreLoginRoutes();
+}
+
 bool RouterName::ignoreLoginRedirects()
 {
     const QString current = Router::instance().currentRoute();

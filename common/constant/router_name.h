@@ -70,6 +70,8 @@ public:
     static QUrl pageUrl(const QString& page);
     /// The guarded paths.
     static const QStringList& forceLoginRoutes();
+    /// The routes on which signing out leaves the screen open.
+    static const QStringList& ignoreLoginRoutes();
     /// Whether the current screen may stay open although nobody is signed in.
     static bool ignoreLoginRedirects();
 

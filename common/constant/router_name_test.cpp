@@ -28,6 +28,10 @@ TEST_F(RouterNameTest, TableHoldsEveryRouteInOrderWithItsGuard)
     EXPECT_EQ(force.front(), "/qrcodeScan");
     EXPECT_EQ(force.back(), "/swap/result");
     EXPECT_TRUE(force.contains("/withdraw")) << "listed, though no row has it";
+    // The screens a sign-out leaves open are never guarded ones.
+    for (const QString& open : RouterName::ignoreLoginRoutes())
+        EXPECT_FALSE(force.contains(open)) << open.toStdString();
+    EXPECT_TRUE(RouterName::ignoreLoginRoutes().contains("/preference/about"));
     // Rows the table added beside that list, guarded by the table alone.
     const QStringList extraGuarded{"/kyc/livenessStandIn", "/futureTrade/futureHistory", "/trade/spot/allOrders",
                                    "/trade/spot/orderDetail"};

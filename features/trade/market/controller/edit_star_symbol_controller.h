@@ -18,6 +18,9 @@ class EditStarSymbolController : public BaseController, public QQmlParserStatus
     QML_ELEMENT
     Q_PROPERTY(EditStarListModel* editSpotStarList READ editSpotStarList CONSTANT)
     Q_PROPERTY(EditStarListModel* editFutureStarList READ editFutureStarList CONSTANT)
+    // The same two lists under the names the edit page's data model gives them.
+    Q_PROPERTY(EditStarListModel* spotEditItems READ spotEditItems CONSTANT)
+    Q_PROPERTY(EditStarListModel* futureEditItems READ futureEditItems CONSTANT)
     /// The favourites store, found when the page starts.
     Q_PROPERTY(StarSymbolController* starController READ starController NOTIFY starControllerFound)
 
@@ -31,6 +34,8 @@ public:
 
     EditStarListModel* editSpotStarList() { return &_spot.model; }
     EditStarListModel* editFutureStarList() { return &_future.model; }
+    EditStarListModel* spotEditItems() { return &_spot.model; }
+    EditStarListModel* futureEditItems() { return &_future.model; }
     StarSymbolController* starController() const { return _star; }
     Q_INVOKABLE void deleteCheckedSpotStarList() { _spot.model.deleteChecked(); }
     Q_INVOKABLE void deleteCheckedFutureStarList() { _future.model.deleteChecked(); }
