@@ -60,7 +60,7 @@ Rectangle {
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
             textInputAction: Qt.EnterKeySearch
             onChanged: debounce.restart()
-            onCleared: search.field.inputItem.focus = false
+            onClear: search.field.inputItem.focus = false
             onEditingComplete: search.field.inputItem.focus = false
         }
         StyledText { text: Lt.text("your_positioning"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
