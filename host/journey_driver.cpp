@@ -153,7 +153,7 @@ QQuickItem* coveredBy(QQuickItem* root, QQuickItem* item, const QPointF& at)
         QQuickItem* other = all.at(i);
         // A MouseArea has an "enabled" of its own beside the item's.
         if (item->isAncestorOf(other) || !other->isEnabled() || !other->property("enabled").toBool()
-            || !(other->acceptedMouseButtons() & Qt::LeftButton))
+            || !(other->acceptedMouseButtons() & Qt::LeftButton) || other->property("passesTouches").toBool())
             continue;
         if (!other->contains(other->mapFromScene(at)) || !drawn(other))
             continue;

@@ -70,6 +70,8 @@ Column {
     // the touch goes on to whatever is under it.
     Item {
         id: outsideWatch
+        // Read by the journey driver: this item covers nothing a tap is meant for.
+        readonly property bool passesTouches: true
         parent: input.hasFocus && root.Window.window ? root.Window.window.contentItem : null
         anchors.fill: parent
         z: 1000000
