@@ -227,6 +227,10 @@ TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
         }
         InputField { objectName: "codeField"; keyboardType: "number"; textInputAction: "done" }
         InputField { objectName: "offField"; enabled: false; border: "#00ff00" }
+        InputField { objectName: "ctlField"; controller: ExTextEditingController { objectName: "ctl"; text: "7" } }
+        InputField { objectName: "startEndField"; contentPadding: ({start: 2, top: 2, end: 2, bottom: 2}) }
+        InputField { objectName: "alwaysField"; autovalidateMode: "always"; validator: (t) => t.length ? "" : "Required" }
+        InputField { objectName: "laterField"; validator: (t) => t.length ? "" : "Required" }
         PinCode {
             objectName: "pin"; width: parent.width
             beforeTextPaste: (text) => { pastes.push(text); return allowPaste }
@@ -257,6 +261,19 @@ TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
     EXPECT_FALSE(page().item("codeFieldTextInput")->hasActiveFocus()) << "the done action ends editing";
     EXPECT_EQ(page().item("emailFieldBox")->property("border").value<QObject*>()->property("color").value<QColor>(),
               QColor("#00ff00")) << "the given outline of an unfocused field";
+
+    QObject* ctl = root->findChild<QObject*>("ctl");
+    EXPECT_EQ(page().text("ctlFieldTextInput"), "7") << "the field starts from its controller";
+    ctl->setProperty("text", "8");
+    EXPECT_EQ(page().text("ctlFieldTextInput"), "8") << "text the code sets reaches the field";
+    page().typeText("ctlFieldTextInput", "9");
+    EXPECT_EQ(ctl->property("text").toString(), "89") << "typed text reaches the controller";
+    EXPECT_EQ(page().item("ctlField")->property("focusNode").value<QQuickItem*>(), page().item("ctlFieldTextInput"));
+    // A start/end inset is not a plain four-sided one: the default padding stays (no NaN box).
+    EXPECT_DOUBLE_EQ(page().item("startEndFieldBox")->height(), page().item("codeFieldBox")->height());
+    EXPECT_DOUBLE_EQ(page().item("startEndFieldText")->x(), ScreenUtil::instance().w(16));
+    EXPECT_TRUE(page().item("alwaysFieldError")->isVisible()) << "validated before any edit";
+    EXPECT_FALSE(page().item("laterFieldError")->isVisible()) << "validated only once edited";
 
     QGuiApplication::clipboard()->setText("123456");
     page().item("pinCodeInput")->forceActiveFocus();
@@ -354,7 +371,10 @@ TEST_P(SharedComponentsPageTest, DateRangePickerSheet)
     QQuickItem* below = page().item("dateRow_day_3");
     const double radius = 3 * page().findAll("day").first()->property("height").toDouble() / 2;
     const double drop = below->mapToScene(QPointF(0, extent / 2)).y() - day->mapToScene(QPointF(0, extent / 2)).y();
-    EXPECT_NEAR(drop, radius * std::sin(2 * extent / radius), 0.05);
+    // On the drum, and drawn smaller by the perspective (0.01) as it lies deeper.
+    const double angle = 2 * extent / radius;
+    EXPECT_NEAR(drop, radius * std::sin(angle) / (1 + 0.01 * radius * (1 - std::cos(angle))), 0.05);
+    EXPECT_LT(below->mapRectToScene(QRectF(0, 0, below->width(), 1)).width(), below->width()) << "narrower as it turns away";
     page().screenshot(shotName("date_range_picker"));
 }
 
