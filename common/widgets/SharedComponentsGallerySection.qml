@@ -56,7 +56,7 @@ Column {
             spacing: ScreenUtil.h(12)
             SearchBox { width: parent.width }
             SearchBarWidget { width: parent.width }
-            SearchHighlightText { width: parent.width; fullText: "Withdrawals to this address may be delayed. Learn more."; keyword: "Learn more." }
+            SearchHighlightText { width: parent.width; text: "Withdrawals to this address may be delayed. Learn more."; keyword: "Learn more." }
         }
     }
 

@@ -76,9 +76,11 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
             AppTextField { objectName: "amountField"; height: 40; hintText: "Amount"; onChanged: (t) => reported.push(t) }
         }
         PinCode { objectName: "pin"; width: parent.width; onCompleted: pinDone = true }
-        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onClear: clearedCount++ }
+        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onClear: clearedCount++
+                    controller: ExTextEditingController { objectName: "searchCtl" } }
         SearchBarWidget { width: parent.width }
-        SearchHighlightText { objectName: "highlight"; width: parent.width; fullText: "Read the rules. Learn more."; keyword: "Learn more." }
+        SearchHighlightText { objectName: "highlight"; width: parent.width; text: "Read the rules. Learn more."; keyword: "Learn more."
+                              style: TextStyles.regular("#808080", 12); highlightStyle: TextStyles.semiBold("#00bdde", 13) }
     }
 )", {{"amountController", QVariant::fromValue(static_cast<QObject*>(&amount))}});
     ASSERT_TRUE(root);
@@ -101,6 +103,14 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     EXPECT_EQ(root->property("searched").toStringList().last(), "");
     EXPECT_EQ(root->property("clearedCount").toInt(), 1);
     EXPECT_FALSE(page().item("searchBoxClear")->isVisible());
+    QObject* searchCtl = root->findChild<QObject*>("searchCtl");
+    page().typeText("searchBoxFieldInput", "eth");
+    EXPECT_EQ(searchCtl->property("text").toString(), "eth") << "typed text reaches the page's controller";
+    page().tap("searchBoxClear");
+    EXPECT_EQ(searchCtl->property("text").toString(), "");
+    searchCtl->setProperty("text", "sol");
+    EXPECT_EQ(page().text("searchBoxFieldInput"), "sol") << "text the page writes shows";
+    EXPECT_FALSE(page().item("searchBoxClear")->isVisible()) << "the clear button waits for a typed change";
 
     EXPECT_EQ(colorOf(page().item("fallbackBorderFieldBox")->property("border").value<QObject*>()), QColor(Qt::transparent))
         << "the fallback outline is never the enabled state's";
@@ -116,7 +126,13 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     page().typeText("pinCodeInput", "6");
     EXPECT_TRUE(root->property("pinDone").toBool());
 
-    EXPECT_TRUE(page().text("highlight").contains("<a href=\"keyword\"><b>Learn more.</b></a>"));
+    // The phrase in its own style, tappable; the rest in the given style.
+    const QString marked = page().text("highlightLabel");
+    EXPECT_TRUE(marked.contains("<a href=\"keyword\"")) << marked.toStdString();
+    for (const char* css : {"color:#00bdde", "font-weight:600", "font-size:13px", "text-decoration:none"})
+        EXPECT_TRUE(marked.contains(css)) << css << " in " << marked.toStdString();
+    EXPECT_NEAR(fontPixelSize(page().item("highlightLabel")->property("font").value<QFont>()), 12, 0.01);
+    EXPECT_EQ(page().item("highlightLabel")->property("color").value<QColor>(), QColor("#808080"));
     page().screenshot(shotName("input_and_search_fields"));
 }
 
