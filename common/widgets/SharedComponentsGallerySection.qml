@@ -105,7 +105,7 @@ Column {
             spacing: ScreenUtil.w(8)
             ExUnderlineTabIndicator { width: 72; height: 32; indicatorWidth: 24; borderRadius: 2 }
             TabSizeIndicator { width: 72; height: 32 }
-            TabSizeIndicator { width: 72; height: 32; rounded: true; sideWidth: 3 }
+            TabSizeIndicator { width: 72; height: 32; rounded: true; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}) }
             RoundedUnderlineTabIndicator { width: 72; height: 32 }
             FixedWidthTabUnderline { width: 72; height: 32 }
         }

@@ -412,7 +412,7 @@ TEST_P(SharedComponentsPageTest, SliderSwitchAndTabIndicators)
             spacing: 8
             ExUnderlineTabIndicator { width: 80; height: 36; indicatorWidth: 24; borderRadius: 2 }
             TabSizeIndicator { width: 80; height: 36 }
-            TabSizeIndicator { width: 80; height: 36; rounded: true; sideWidth: 3 }
+            TabSizeIndicator { width: 80; height: 36; rounded: true; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}) }
             RoundedUnderlineTabIndicator { width: 80; height: 36 }
         }
         FixedWidthTabUnderline { width: 80; height: 36 }
