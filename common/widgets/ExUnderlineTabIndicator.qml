@@ -7,16 +7,15 @@ Item {
     id: root
 
     property rect tab: Qt.rect(0, 0, width, height)
-    property color sideColor: AppTheme.colors.textPrimary
-    property real sideWidth: ScreenUtil.w(2)
+    /// The underline's {color, width}.
+    property var borderSide: ({color: AppTheme.colors.textPrimary, width: ScreenUtil.w(2)})
     property real indicatorWidth: 0
     property var borderRadius: undefined
-    property real insetLeft: 0
-    property real insetTop: 0
-    property real insetRight: 0
-    property real insetBottom: 0
-    readonly property rect indicatorRect: TabIndicatorGeometry.underline(root.tab, root.insetLeft, root.insetTop, root.insetRight,
-                                                                          root.insetBottom, root.indicatorWidth, root.sideWidth)
+    /// {left, top, right, bottom}; sides left out count as 0.
+    property var insets: ({left: 0, top: 0, right: 0, bottom: 0})
+    readonly property rect indicatorRect: TabIndicatorGeometry.underline(root.tab, root.insets.left || 0, root.insets.top || 0,
+                                                                          root.insets.right || 0, root.insets.bottom || 0,
+                                                                          root.indicatorWidth, root.borderSide.width)
 
     objectName: "exUnderlineTabIndicator"
 
@@ -27,6 +26,6 @@ Item {
         width: root.indicatorRect.width
         height: root.indicatorRect.height
         radius: root.borderRadius !== undefined ? root.borderRadius : 0
-        color: root.sideColor
+        color: root.borderSide.color
     }
 }

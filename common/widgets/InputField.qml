@@ -7,13 +7,24 @@ import App
 AppTextFormField {
     id: root
 
+    /// The text being edited (an ExTextEditingController); the field follows it and writes typed text back.
+    property QtObject controller: null
+    /// The focus handle the page shares: call forceActiveFocus() on it, read its activeFocus.
+    readonly property Item focusNode: root.field.inputItem
+    /// "onUserInteraction" validates once the text is edited, "always" from the start, "disabled" only
+    /// when the owner sets `touched`.
+    property string autovalidateMode: "onUserInteraction"
     property string hintText
     property color textColor: AppTheme.colors.white78
     /// A textStyle for the entered text (regular 14sp in white78 when absent).
     property var style: undefined
     /// A textStyle for the hint (regular 14sp in the fixed grey when absent).
     property var hintStyle: undefined
-    property var contentPadding: undefined   // {left, top, right, bottom}
+    /// {left, top, right, bottom}; any other shape (a start/end inset) is ignored.
+    property var contentPadding: undefined
+    readonly property bool _plainPadding: root.contentPadding !== undefined && root.contentPadding !== null
+                                          && ["left", "top", "right", "bottom"].every(
+                                              k => typeof root.contentPadding[k] === "number")
     property bool prefixGap: false
     property bool obscureText: false
     property var inputFormatters: []
@@ -34,10 +45,12 @@ AppTextFormField {
 
     objectName: "inputField"
     width: parent ? parent.width : implicitWidth
-    leftPadding: root.prefixGap ? 0 : (root.contentPadding !== undefined ? root.contentPadding.left : ScreenUtil.w(16))
-    rightPadding: root.contentPadding !== undefined ? root.contentPadding.right : ScreenUtil.w(16)
+    validateOnInteraction: root.autovalidateMode === "onUserInteraction"
+    touched: root.autovalidateMode === "always"
+    leftPadding: root.prefixGap ? 0 : (root._plainPadding ? root.contentPadding.left : ScreenUtil.w(16))
+    rightPadding: root._plainPadding ? root.contentPadding.right : ScreenUtil.w(16)
     // The text is centred in the box, so a given top and bottom count by their sum.
-    verticalPadding: root.contentPadding !== undefined ? (root.contentPadding.top + root.contentPadding.bottom) / 2
+    verticalPadding: root._plainPadding ? (root.contentPadding.top + root.contentPadding.bottom) / 2
                                                        : (48 - 1.2 * ScreenUtil.sp(14)) / 2
     prefixWidth: root.prefixGap ? ScreenUtil.w(16) : 0
     // Every state has its own outline, so `border` (the toolkit's fallback) is never the one drawn.
@@ -92,5 +105,19 @@ AppTextFormField {
         }
     }
 
-    Component.onCompleted: if (root.autofocus) root.field.inputItem.forceActiveFocus()
+    Connections {
+        target: root.controller
+        function onValueChanged() {
+            if (root.text !== root.controller.text)
+                root.text = root.controller.text
+        }
+    }
+    onChanged: (text) => { if (root.controller && root.controller.text !== text) root.controller.text = text }
+
+    Component.onCompleted: {
+        if (root.controller)
+            root.text = root.controller.text
+        if (root.autofocus)
+            root.field.inputItem.forceActiveFocus()
+    }
 }

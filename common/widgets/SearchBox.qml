@@ -11,6 +11,12 @@ Rectangle {
     property var inputFormatters: []
     property int maxLength: -1
     property int inputMethodHints: Qt.ImhNone
+    /// "visiblePassword" (no suggestions) or "text"; "" for the default. Adds to inputMethodHints.
+    property string keyboardType: ""
+    /// The text being edited (an ExTextEditingController) when the page keeps it; else the field's own.
+    property QtObject controller: null
+    /// The focus handle the page shares: call forceActiveFocus() on it, read its activeFocus.
+    readonly property Item focusNode: field.inputItem
     // The keyboard's action key (Qt.EnterKeySearch where the box searches).
     property int textInputAction: Qt.EnterKeyDefault
     property color cursorColor: AppTheme.colors.themeNormal
@@ -52,9 +58,13 @@ Rectangle {
             formatters: root.inputFormatters
             maxLength: root.maxLength
             inputMethodHints: root.inputMethodHints
+                              | (root.keyboardType === "visiblePassword"
+                                 ? Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData : Qt.ImhNone)
             enterKeyType: root.textInputAction
             cursorColor: root.cursorColor
             onChanged: (text) => {
+                if (root.controller && root.controller.text !== text)
+                    root.controller.text = text
                 root.changed(text)
                 root.recordedText = text
             }
@@ -73,6 +83,8 @@ Rectangle {
                 visible: root.recordedText.length > 0 && !root.hideClear
                 onTap: {
                     field.text = ""
+                    if (root.controller)
+                        root.controller.text = ""
                     root.clear()
                     root.changed("")
                     root.recordedText = ""
@@ -87,4 +99,14 @@ Rectangle {
             }
         }
     }
+
+    // Text the page writes into its controller shows in the field; the clear button waits for a typed change.
+    Connections {
+        target: root.controller
+        function onValueChanged() {
+            if (field.text !== root.controller.text)
+                field.text = root.controller.text
+        }
+    }
+    Component.onCompleted: if (root.controller) field.text = root.controller.text
 }

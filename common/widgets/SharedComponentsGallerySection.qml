@@ -56,7 +56,7 @@ Column {
             spacing: ScreenUtil.h(12)
             SearchBox { width: parent.width }
             SearchBarWidget { width: parent.width }
-            SearchHighlightText { width: parent.width; fullText: "Withdrawals to this address may be delayed. Learn more."; keyword: "Learn more." }
+            SearchHighlightText { width: parent.width; text: "Withdrawals to this address may be delayed. Learn more."; keyword: "Learn more." }
         }
     }
 
@@ -105,7 +105,7 @@ Column {
             spacing: ScreenUtil.w(8)
             ExUnderlineTabIndicator { width: 72; height: 32; indicatorWidth: 24; borderRadius: 2 }
             TabSizeIndicator { width: 72; height: 32 }
-            TabSizeIndicator { width: 72; height: 32; rounded: true; sideWidth: 3 }
+            TabSizeIndicator { width: 72; height: 32; rounded: true; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}) }
             RoundedUnderlineTabIndicator { width: 72; height: 32 }
             FixedWidthTabUnderline { width: 72; height: 32 }
         }

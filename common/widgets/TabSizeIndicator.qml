@@ -8,15 +8,15 @@ Item {
 
     property rect tab: Qt.rect(0, 0, width, height)
     property real indicatorWidth: 22
-    property color sideColor: AppTheme.colors.textPrimary
-    property real sideWidth: 2
+    /// The line's {color, width}.
+    property var borderSide: ({color: AppTheme.colors.textPrimary, width: 2})
+    readonly property real _sideWidth: root.borderSide.width
     property bool rounded: false
-    property real insetLeft: 0
-    property real insetTop: 0
-    property real insetRight: 0
-    property real insetBottom: 0
-    readonly property rect indicatorRect: TabIndicatorGeometry.sizeIndicator(root.tab, root.insetLeft, root.insetTop, root.insetRight,
-                                                                             root.insetBottom, root.indicatorWidth, root.sideWidth)
+    /// {left, top, right, bottom}; sides left out count as 0.
+    property var insets: ({left: 0, top: 0, right: 0, bottom: 0})
+    readonly property rect indicatorRect: TabIndicatorGeometry.sizeIndicator(root.tab, root.insets.left || 0, root.insets.top || 0,
+                                                                             root.insets.right || 0, root.insets.bottom || 0,
+                                                                             root.indicatorWidth, root._sideWidth)
 
     objectName: "tabSizeIndicator"
 
@@ -25,10 +25,10 @@ Item {
         // The rounded form strokes a rounded rectangle one side-width tall with a pen as wide: a pill
         // twice the side's width, ends of radius the side's width, still on the bottom edge.
         x: root.indicatorRect.x
-        y: root.rounded ? root.indicatorRect.y + root.indicatorRect.height - 2 * root.sideWidth : root.indicatorRect.y
+        y: root.rounded ? root.indicatorRect.y + root.indicatorRect.height - 2 * root._sideWidth : root.indicatorRect.y
         width: root.indicatorRect.width
-        height: root.rounded ? 2 * root.sideWidth : root.indicatorRect.height
-        radius: root.rounded ? root.sideWidth : 0
-        color: root.sideColor
+        height: root.rounded ? 2 * root._sideWidth : root.indicatorRect.height
+        radius: root.rounded ? root._sideWidth : 0
+        color: root.borderSide.color
     }
 }

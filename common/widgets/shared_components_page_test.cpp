@@ -76,9 +76,11 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
             AppTextField { objectName: "amountField"; height: 40; hintText: "Amount"; onChanged: (t) => reported.push(t) }
         }
         PinCode { objectName: "pin"; width: parent.width; onCompleted: pinDone = true }
-        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onClear: clearedCount++ }
+        SearchBox { objectName: "search"; width: parent.width; onChanged: (t) => searched.push(t); onClear: clearedCount++
+                    controller: ExTextEditingController { objectName: "searchCtl" } }
         SearchBarWidget { width: parent.width }
-        SearchHighlightText { objectName: "highlight"; width: parent.width; fullText: "Read the rules. Learn more."; keyword: "Learn more." }
+        SearchHighlightText { objectName: "highlight"; width: parent.width; text: "Read the rules. Learn more."; keyword: "Learn more."
+                              style: TextStyles.regular("#808080", 12); highlightStyle: TextStyles.semiBold("#00bdde", 13) }
     }
 )", {{"amountController", QVariant::fromValue(static_cast<QObject*>(&amount))}});
     ASSERT_TRUE(root);
@@ -101,6 +103,14 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     EXPECT_EQ(root->property("searched").toStringList().last(), "");
     EXPECT_EQ(root->property("clearedCount").toInt(), 1);
     EXPECT_FALSE(page().item("searchBoxClear")->isVisible());
+    QObject* searchCtl = root->findChild<QObject*>("searchCtl");
+    page().typeText("searchBoxFieldInput", "eth");
+    EXPECT_EQ(searchCtl->property("text").toString(), "eth") << "typed text reaches the page's controller";
+    page().tap("searchBoxClear");
+    EXPECT_EQ(searchCtl->property("text").toString(), "");
+    searchCtl->setProperty("text", "sol");
+    EXPECT_EQ(page().text("searchBoxFieldInput"), "sol") << "text the page writes shows";
+    EXPECT_FALSE(page().item("searchBoxClear")->isVisible()) << "the clear button waits for a typed change";
 
     EXPECT_EQ(colorOf(page().item("fallbackBorderFieldBox")->property("border").value<QObject*>()), QColor(Qt::transparent))
         << "the fallback outline is never the enabled state's";
@@ -116,7 +126,13 @@ TEST_P(SharedComponentsPageTest, InputAndSearchFields)
     page().typeText("pinCodeInput", "6");
     EXPECT_TRUE(root->property("pinDone").toBool());
 
-    EXPECT_TRUE(page().text("highlight").contains("<a href=\"keyword\"><b>Learn more.</b></a>"));
+    // The phrase in its own style, tappable; the rest in the given style.
+    const QString marked = page().text("highlightLabel");
+    EXPECT_TRUE(marked.contains("<a href=\"keyword\"")) << marked.toStdString();
+    for (const char* css : {"color:#00bdde", "font-weight:600", "font-size:13px", "text-decoration:none"})
+        EXPECT_TRUE(marked.contains(css)) << css << " in " << marked.toStdString();
+    EXPECT_NEAR(fontPixelSize(page().item("highlightLabel")->property("font").value<QFont>()), 12, 0.01);
+    EXPECT_EQ(page().item("highlightLabel")->property("color").value<QColor>(), QColor("#808080"));
     page().screenshot(shotName("input_and_search_fields"));
 }
 
@@ -227,6 +243,10 @@ TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
         }
         InputField { objectName: "codeField"; keyboardType: "number"; textInputAction: "done" }
         InputField { objectName: "offField"; enabled: false; border: "#00ff00" }
+        InputField { objectName: "ctlField"; controller: ExTextEditingController { objectName: "ctl"; text: "7" } }
+        InputField { objectName: "startEndField"; contentPadding: ({start: 2, top: 2, end: 2, bottom: 2}) }
+        InputField { objectName: "alwaysField"; autovalidateMode: "always"; validator: (t) => t.length ? "" : "Required" }
+        InputField { objectName: "laterField"; validator: (t) => t.length ? "" : "Required" }
         PinCode {
             objectName: "pin"; width: parent.width
             beforeTextPaste: (text) => { pastes.push(text); return allowPaste }
@@ -257,6 +277,19 @@ TEST_P(SharedComponentsPageTest, InputFieldOptionsAndThePinCodesPasteCheck)
     EXPECT_FALSE(page().item("codeFieldTextInput")->hasActiveFocus()) << "the done action ends editing";
     EXPECT_EQ(page().item("emailFieldBox")->property("border").value<QObject*>()->property("color").value<QColor>(),
               QColor("#00ff00")) << "the given outline of an unfocused field";
+
+    QObject* ctl = root->findChild<QObject*>("ctl");
+    EXPECT_EQ(page().text("ctlFieldTextInput"), "7") << "the field starts from its controller";
+    ctl->setProperty("text", "8");
+    EXPECT_EQ(page().text("ctlFieldTextInput"), "8") << "text the code sets reaches the field";
+    page().typeText("ctlFieldTextInput", "9");
+    EXPECT_EQ(ctl->property("text").toString(), "89") << "typed text reaches the controller";
+    EXPECT_EQ(page().item("ctlField")->property("focusNode").value<QQuickItem*>(), page().item("ctlFieldTextInput"));
+    // A start/end inset is not a plain four-sided one: the default padding stays (no NaN box).
+    EXPECT_DOUBLE_EQ(page().item("startEndFieldBox")->height(), page().item("codeFieldBox")->height());
+    EXPECT_DOUBLE_EQ(page().item("startEndFieldText")->x(), ScreenUtil::instance().w(16));
+    EXPECT_TRUE(page().item("alwaysFieldError")->isVisible()) << "validated before any edit";
+    EXPECT_FALSE(page().item("laterFieldError")->isVisible()) << "validated only once edited";
 
     QGuiApplication::clipboard()->setText("123456");
     page().item("pinCodeInput")->forceActiveFocus();
@@ -354,7 +387,10 @@ TEST_P(SharedComponentsPageTest, DateRangePickerSheet)
     QQuickItem* below = page().item("dateRow_day_3");
     const double radius = 3 * page().findAll("day").first()->property("height").toDouble() / 2;
     const double drop = below->mapToScene(QPointF(0, extent / 2)).y() - day->mapToScene(QPointF(0, extent / 2)).y();
-    EXPECT_NEAR(drop, radius * std::sin(2 * extent / radius), 0.05);
+    // On the drum, and drawn smaller by the perspective (0.01) as it lies deeper.
+    const double angle = 2 * extent / radius;
+    EXPECT_NEAR(drop, radius * std::sin(angle) / (1 + 0.01 * radius * (1 - std::cos(angle))), 0.05);
+    EXPECT_LT(below->mapRectToScene(QRectF(0, 0, below->width(), 1)).width(), below->width()) << "narrower as it turns away";
     page().screenshot(shotName("date_range_picker"));
 }
 
@@ -376,7 +412,7 @@ TEST_P(SharedComponentsPageTest, SliderSwitchAndTabIndicators)
             spacing: 8
             ExUnderlineTabIndicator { width: 80; height: 36; indicatorWidth: 24; borderRadius: 2 }
             TabSizeIndicator { width: 80; height: 36 }
-            TabSizeIndicator { width: 80; height: 36; rounded: true; sideWidth: 3 }
+            TabSizeIndicator { width: 80; height: 36; rounded: true; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}) }
             RoundedUnderlineTabIndicator { width: 80; height: 36 }
         }
         FixedWidthTabUnderline { width: 80; height: 36 }

@@ -238,7 +238,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     auto* hub = InvitePageController::find();
     ASSERT_TRUE(page->waitFor([&] { return hub->directInvitedCount() == QString::number(sandbox_invite::kDemoDirectInvitees) && !hub->inviteCode().isEmpty(); }));
     EXPECT_TRUE(page->text("inviteTitle").contains("MVT"));
-    EXPECT_FALSE(page->text("inviteTitle").contains("<a ")) << "MVT is coloured, not a link";
+    EXPECT_FALSE(page->text("inviteTitleLabel").contains("<a ")) << "MVT is coloured, not a link";
     EXPECT_EQ(page->text("invitedCount"), QString::number(sandbox_invite::kDemoDirectInvitees));
     tapShown("inviteCodeCopy");
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "RAVU8K2Q");

@@ -86,7 +86,7 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
     reopen();
     ASSERT_TRUE(open("pages/deposit/RavuCardDepositResultPage.qml"));
     EXPECT_TRUE(page->text("ravuDepositResultDesc").contains(LtRuntime::textByKey("ravu_card_transfer_result_description_highlight")));
-    EXPECT_FALSE(page->text("ravuDepositResultDesc").contains("<a ")) << "the highlight is coloured, not a link";
+    EXPECT_FALSE(page->text("ravuDepositResultDescLabel").contains("<a ")) << "the highlight is coloured, not a link";
     EXPECT_EQ(page->text("appToolbarTitleText"), "Deposit") << "the simple toolbar";
     EXPECT_EQ(page->item("ravuDepositResultGotIt")->property("backgroundColor").value<QColor>(),
               AppThemeData::instance().currentColors()->primary()) << "Got It in the primary colour";
@@ -158,10 +158,10 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
     page->setText("ravuTransferAmountField", "9");
     ASSERT_TRUE(page->waitFor([&] { return page->item("ravuTransferBelowMinimum")->isVisible(); }));
     EXPECT_FALSE(ctl->isSubmitEnabled());
-    EXPECT_TRUE(page->text("ravuTransferNoteRules").contains("<a ")) << "the rules words open the help page";
+    EXPECT_TRUE(page->text("ravuTransferNoteRulesLabel").contains("<a ")) << "the rules words open the help page";
     reopen();
     ASSERT_TRUE(open("pages/transfer/RavuCardTransferResultPage.qml"));
-    EXPECT_FALSE(page->text("ravuTransferResultDesc").contains("<a ")) << "the highlight is coloured, not a link";
+    EXPECT_FALSE(page->text("ravuTransferResultDescLabel").contains("<a ")) << "the highlight is coloured, not a link";
     page->screenshot(shot("ravu_card_transfer_result"));
 }
 

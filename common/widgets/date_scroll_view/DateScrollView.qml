@@ -48,14 +48,19 @@ Tumbler {
         height: root.itemExtent
         opacity: 1.0 - Math.abs(Tumbler.displacement) / (root.visibleItemCount / 2 + 1)
         // Rows lie on a drum diameterRatio times the wheel's height across: off the middle they
-        // flatten and draw closer together.
+        // flatten and draw closer together; seen with the options' perspective, a row turned away
+        // lies deeper and draws smaller (and nearer the middle) by 1 / (1 + perspective x depth).
         readonly property real drumRadius: root.options.diameterRatio * root.height / 2
         readonly property real displacement: Tumbler.displacement
         readonly property real angle: drumRadius > 0 ? row.displacement * root.itemExtent / drumRadius : 0
+        readonly property real depthScale: 1 / (1 + root.options.perspective * row.drumRadius * (1 - Math.cos(row.angle)))
         transform: [
-            Scale { origin.y: row.height / 2; yScale: Math.max(0, Math.cos(row.angle)) },
+            Scale {
+                origin.x: row.width / 2; origin.y: row.height / 2
+                xScale: row.depthScale; yScale: Math.max(0, Math.cos(row.angle)) * row.depthScale
+            },
             // A row below the middle has a negative displacement.
-            Translate { y: row.displacement * root.itemExtent - row.drumRadius * Math.sin(row.angle) }
+            Translate { y: row.displacement * root.itemExtent - row.drumRadius * Math.sin(row.angle) * row.depthScale }
         ]
         onTap: {
             root.currentIndex = row.index

@@ -10,8 +10,8 @@ Item {
     property string controllerType
     property QtObject controller: binding.safeController
     /// One row: a component with `item` and `index` properties.
-    property Component itemDelegate: null
-    property Component emptyComponent: null
+    property Component listBuilder: null
+    property Component emptyBuilder: null
     readonly property string status: root.controller ? root.controller.status : "init"
     readonly property ListView listView: list
 
@@ -48,7 +48,7 @@ Item {
                 Loader {
                     id: rowLoader
                     width: parent.width
-                    sourceComponent: root.itemDelegate
+                    sourceComponent: root.listBuilder
                     onLoaded: {
                         rowLoader.item.item = Qt.binding(() => row.item)
                         rowLoader.item.index = Qt.binding(() => row.index)
@@ -71,7 +71,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         active: root.status === "noItemsFound"
-        sourceComponent: root.emptyComponent !== null ? root.emptyComponent : defaultEmpty
+        sourceComponent: root.emptyBuilder !== null ? root.emptyBuilder : defaultEmpty
     }
 
     Component {

@@ -79,7 +79,7 @@ protected:
         return files.write("Host.qml", "import QtQuick\nimport App\nRectangle {\n color: AppThemeData.colors.pagePrimary\n"
                                        " property alias controller: v.controller\n"
                                        + (view == "RefreshPagingView" ? QByteArray(" property alias status: v.status\n") : QByteArray())
-                                       + view + " {\n id: v\n anchors.fill: parent\n" + extra + "\n itemDelegate: " + kRow + "\n}\n}\n");
+                                       + view + " {\n id: v\n anchors.fill: parent\n" + extra + "\n " + (view == "RefreshPagingView" ? "listBuilder" : "itemBuilder") + ": " + kRow + "\n}\n}\n");
     }
     ScopedVirtualClock time;
     QmlFiles files;
@@ -137,7 +137,7 @@ TEST_P(PagedViewsPageTest, PagingListWidgetLoadsTwentyAndMoreOnPullUp)
 {
     auto* ctl = new MessageListController;
     ctl->onInit();
-    ASSERT_TRUE(page().load(host("PagingListWidget", "enableLoadMore: true; enableRefresh: true"),
+    ASSERT_TRUE(page().load(host("PagingListWidget", "enableLoadMore: true; enableRefresh: true; padding: ({left: 16, top: 10, right: 8, bottom: 0})"),
                             {{"controller", QVariant::fromValue(static_cast<QObject*>(ctl))}}));
     ctl->refreshData();
     time.advance(50);
@@ -148,6 +148,11 @@ TEST_P(PagedViewsPageTest, PagingListWidgetLoadsTwentyAndMoreOnPullUp)
     auto* list = page().item("pagingList");
     EXPECT_NEAR(page().item("row_1")->mapToItem(list, QPointF(0, 0)).y() - page().item("row_0")->mapToItem(list, QPointF(0, 0)).y(), 48 + 12, 0.5)
         << "rows are 12 apart";
+    // The padding is inside the scroll: the first row starts 10 down and 16 in, 24 narrower than the list.
+    const QPointF first = page().item("row_0")->mapToItem(list, QPointF(0, 0));
+    EXPECT_NEAR(first.x(), 16, 0.5);
+    EXPECT_NEAR(first.y(), 10, 0.5);
+    EXPECT_NEAR(page().item("row_0")->width(), list->width() - 24, 0.5);
     page().screenshot(shotName("paging_list_widget"));
 
     // Pull-up through the refresh controller, as the container does when the user lets go.

@@ -10,11 +10,17 @@ Item {
     property string controllerType
     property QtObject controller: binding.safeController
     /// One row: a component with `item` and `index` properties.
-    property Component itemDelegate: null
-    property Component emptyComponent: null
+    property Component itemBuilder: null
+    property Component emptyBuilder: null
     property bool enableLoadMore: true
     property bool enableRefresh: true
-    property real padding: 0
+    /// The list's inner padding, scrolled with the rows: one number for every side, or {left, top, right, bottom}.
+    property var padding: 0
+    readonly property var _insets: typeof root.padding === "number"
+                                   ? {left: root.padding, top: root.padding, right: root.padding, bottom: root.padding}
+                                   : root.padding
+    /// The empty content when none is given: the standard empty placeholder.
+    readonly property Component defaultEmptyBuilder: defaultEmpty
     /// Free room below the last row, so a row can scroll clear of a button pinned over the list.
     property real bottomSpace: 0
     readonly property ListView listView: list
@@ -41,23 +47,26 @@ Item {
             id: list
             objectName: "pagingList"
             anchors.fill: parent
-            anchors.margins: root.padding
+            leftMargin: root._insets.left || 0
+            rightMargin: root._insets.right || 0
+            // The refresh container owns the list's top margin: the top padding is a header.
+            header: Item { width: 1; height: root._insets.top || 0 }
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragOverBounds
             spacing: 12
-            bottomMargin: root.bottomSpace
+            bottomMargin: (root._insets.bottom || 0) + root.bottomSpace
             model: root.controller ? root.controller.model : null
             delegate: CustomInkWell {
                 id: row
                 required property var item
                 required property int index
                 objectName: "pagingRow_" + row.index
-                width: ListView.view.width
+                width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                 height: rowLoader.height
                 Loader {
                     id: rowLoader
                     width: parent.width
-                    sourceComponent: root.itemDelegate
+                    sourceComponent: root.itemBuilder
                     onLoaded: {
                         rowLoader.item.item = Qt.binding(() => row.item)
                         rowLoader.item.index = Qt.binding(() => row.index)
@@ -65,7 +74,7 @@ Item {
                 }
             }
             footer: LoadFootView {
-                width: list.width
+                width: list.width - list.leftMargin - list.rightMargin
                 loadState: root.controller && refresher.enablePullUp ? root.controller.refreshController.footerState : "idle"
             }
         }
@@ -75,7 +84,7 @@ Item {
         objectName: "pagingListEmpty"
         anchors.centerIn: parent
         active: root.controller !== null && root.controller.itemCount === 0
-        sourceComponent: root.emptyComponent !== null ? root.emptyComponent : defaultEmpty
+        sourceComponent: root.emptyBuilder !== null ? root.emptyBuilder : root.defaultEmptyBuilder
     }
 
     Component {

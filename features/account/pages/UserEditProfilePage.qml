@@ -162,10 +162,9 @@ BasePage {
                             width: 16
                             height: 3
                             indicatorWidth: 16
-                            sideWidth: 3
+                            borderSide: ({color: AppTheme.colors.textPrimary, width: 3})
                             // Kept in the layout so both titles sit on one line.
                             opacity: page.tabIndex === tab.index ? 1 : 0
-                            sideColor: AppTheme.colors.textPrimary
                         }
                         TapHandler { onTapped: page.selectTab(tab.index) }
                     }

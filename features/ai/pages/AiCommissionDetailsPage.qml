@@ -274,8 +274,7 @@ BasePage {
                             width: ScreenUtil.w(16)
                             height: 3
                             indicatorWidth: ScreenUtil.w(16)
-                            sideWidth: 3
-                            sideColor: AppTheme.colors.brand
+                            borderSide: ({color: AppTheme.colors.brand, width: 3})
                             visible: root.ctrl && root.ctrl.tabIndex === index
                         }
                         TapHandler { onTapped: root.ctrl.tabIndex = index }

@@ -542,10 +542,9 @@ BasePage {
                                         width: ScreenUtil.w(16)
                                         height: ScreenUtil.w(3)
                                         indicatorWidth: ScreenUtil.w(16)
-                                        sideWidth: ScreenUtil.w(3)
+                                        borderSide: ({color: lineColor, width: ScreenUtil.w(3)})
                                         // The underline's line (its border side), not a trading side: the design's teal.
                                         readonly property color lineColor: index === root.ctrl.tabIndex ? AppTheme.colors.paletteTeal : "transparent"
-                                        sideColor: lineColor
                                     }
                                     TapHandler { onTapped: root.ctrl.tabIndex = index }
                                 }

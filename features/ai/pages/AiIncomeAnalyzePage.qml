@@ -199,10 +199,9 @@ BasePage {
                                     objectName: "aiIncomeTabIndicator_" + tabItem.index
                                     visible: root.ctrl.tabIndex === tabItem.index
                                     anchors.fill: parent
-                                    insetBottom: ScreenUtil.w(6)
+                                    insets: ({left: 0, top: 0, right: 0, bottom: ScreenUtil.w(6)})
                                     indicatorWidth: ScreenUtil.w(16)
-                                    sideWidth: ScreenUtil.w(3)
-                                    sideColor: AppTheme.colors.textPrimary
+                                    borderSide: ({color: AppTheme.colors.textPrimary, width: ScreenUtil.w(3)})
                                 }
                                 TapHandler { onTapped: root.ctrl.tabIndex = tabItem.index }
                             }

@@ -51,8 +51,7 @@ BasePage {
                         visible: root.ctrl.tabIndex === tab.index
                         anchors.fill: parent
                         indicatorWidth: ScreenUtil.w(16)
-                        sideWidth: 3
-                        sideColor: AppTheme.colors.textPrimary
+                        borderSide: ({color: AppTheme.colors.textPrimary, width: 3})
                     }
                     TapHandler { onTapped: root.ctrl.tabIndex = tab.index }
                 }

@@ -38,8 +38,7 @@ Rectangle {
                     visible: index === root.current
                     anchors.fill: parent
                     indicatorWidth: 24
-                    sideWidth: 2
-                    sideColor: AppTheme.colors.textPrimary
+                    borderSide: ({color: AppTheme.colors.textPrimary, width: 2})
                 }
                 TapHandler { onTapped: root.chosen(index) }
             }

@@ -31,7 +31,7 @@ BasePage {
             controllerType: "InviteCodeListController"
             // The last card scrolls clear of the pinned add button.
             bottomSpace: 120 + ScreenUtil.bottomSafeInset
-            itemDelegate: Component { InviteCodeItemWidget {} }
+            itemBuilder: Component { InviteCodeItemWidget {} }
         }
         BottomButtonWidget {
             objectName: "addInviteCodeButton"

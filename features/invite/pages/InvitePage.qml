@@ -68,15 +68,12 @@ BasePage {
                 SearchHighlightText {
                     objectName: "inviteTitle"
                     width: parent.width
-                    fullText: Lt.text("invite_title")
+                    text: Lt.text("invite_title")
                     keyword: "MVT"
                     // Coloured only: the word is no link here.
                     tappable: false
-                    highlightColor: AppTheme.colors.brand
-                    highlightWeight: Font.DemiBold
-                    font.pointSize: ScreenUtil.spFont(30)
-                    font.weight: Font.DemiBold
-                    color: AppTheme.colors.textPrimary
+                    style: TextStyles.semiBold(AppTheme.colors.textPrimary, ScreenUtil.sp(30))
+                    highlightStyle: TextStyles.semiBold(AppTheme.colors.brand, ScreenUtil.sp(30))
                 }
                 Item { width: 1; height: 10 }
                 StyledText {

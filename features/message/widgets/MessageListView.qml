@@ -8,7 +8,7 @@ PagingListWidget {
 
     objectName: "messageListView"
 
-    itemDelegate: Component {
+    itemBuilder: Component {
         MessageItemWidget {
             onTapped: view.controller.toDetailAt(index)
         }

@@ -162,8 +162,7 @@ BasePage {
                             objectName: "myTeamDetailTabIndicator" + index
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 16; height: 6
-                            indicatorWidth: 16; sideWidth: 3; rounded: true
-                            sideColor: AppTheme.colors.textPrimary
+                            indicatorWidth: 16; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}); rounded: true
                             opacity: parent.on ? 1 : 0
                         }
                         TapHandler { onTapped: page.ctl.tab = index }
@@ -230,8 +229,7 @@ BasePage {
                                 objectName: "myTeamPerformanceTabIndicator" + index
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: 16; height: 6
-                                indicatorWidth: 16; sideWidth: 3; rounded: true
-                                sideColor: AppTheme.colors.textPrimary
+                                indicatorWidth: 16; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}); rounded: true
                                 opacity: parent.on ? 1 : 0
                             }
                             TapHandler { onTapped: page.ctl.isTeamResults = index === 0 }

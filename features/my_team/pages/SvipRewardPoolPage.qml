@@ -99,8 +99,7 @@ BasePage {
                         visible: tab.current
                         anchors.fill: parent
                         indicatorWidth: ScreenUtil.w(16)
-                        sideWidth: 3
-                        sideColor: AppTheme.colors.textPrimary
+                        borderSide: ({color: AppTheme.colors.textPrimary, width: 3})
                     }
                     TapHandler { onTapped: bar.ctrl.tabIndex = tab.index }
                 }

@@ -125,7 +125,7 @@ BasePage {
             sourceComponent: PagingListWidget {
                 objectName: "ravuFundCryptoList"
                 controller: cryptoList.safeController
-                itemDelegate: Component {
+                itemBuilder: Component {
                     RecordRow {
                         tab: "Crypto"
                         TapHandler { onTapped: page.tapRecord("RavuCardCryptoCurrencyFundRecordTabController", parent.index) }
@@ -136,7 +136,7 @@ BasePage {
         PagingListWidget {
             objectName: "ravuFundFiatList"
             controller: fiatList.safeController
-            itemDelegate: Component {
+            itemBuilder: Component {
                 RecordRow {
                     tab: "Fiat"
                     TapHandler { onTapped: page.tapRecord("RavuCardFiatCurrencyFundRecordTabController", parent.index) }

@@ -130,7 +130,7 @@ BasePage {
         controller: records.safeController
         enableRefresh: page.hasCard
         enableLoadMore: page.hasCard
-        itemDelegate: Component {
+        itemBuilder: Component {
             Column {
                 id: row
                 property var item: ({})

@@ -24,13 +24,12 @@ BasePage {
         SearchHighlightText {
             objectName: "ravuTransferResultDesc"
             width: parent.width
-            fullText: Lt.text("ravu_card_transfer_result_description").replace("%1$s", page.highlight)
+            text: Lt.text("ravu_card_transfer_result_description").replace("%1$s", page.highlight)
             keyword: page.highlight
             tappable: false
-            highlightColor: AppTheme.colors.primary
-            color: AppTheme.colors.textSecondary
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            style: TextStyles.regular(AppTheme.colors.textSecondary, ScreenUtil.sp(14))
+            highlightStyle: TextStyles.medium(AppTheme.colors.primary, ScreenUtil.sp(14))
+            textAlign: Text.AlignHCenter
         }
     }
 

@@ -59,8 +59,7 @@ Item {
                         visible: tab.selected
                         anchors.fill: parent
                         indicatorWidth: 16
-                        sideWidth: 3
-                        sideColor: AppTheme.colors.textPrimary
+                        borderSide: ({color: AppTheme.colors.textPrimary, width: 3})
                     }
                     MouseArea {
                         anchors.fill: parent

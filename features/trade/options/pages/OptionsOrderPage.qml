@@ -78,14 +78,14 @@ BasePage {
                 objectName: "optionsOrderList_" + tabPage.index
                 anchors.fill: parent
                 controller: tabPage.lister
-                emptyComponent: Component {
+                emptyBuilder: Component {
                     EmptyDataWidget {
                         objectName: "optionsOrderEmpty_" + tabPage.index
                         width: list.width
                         message: tabPage.settled ? undefined : Lt.text("options_empty_positions_tip")
                     }
                 }
-                itemDelegate: Component {
+                listBuilder: Component {
                     Item {
                         id: row
                         property var item
