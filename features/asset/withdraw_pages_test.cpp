@@ -127,10 +127,11 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     // The scam warning's "Learn more" is the shared highlight text's link, in the brand colour.
     QQuickItem* warning = page->item("withdrawScamWarning");
     EXPECT_EQ(warning->property("keyword").toString(), "Learn more");
-    EXPECT_TRUE(warning->property("text").toString().contains(R"(<a href="keyword"><b>Learn more</b></a>)"))
-        << warning->property("text").toString().toStdString();
-    EXPECT_EQ(warning->property("linkColor").value<QColor>(),
-              AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).brand());
+    const QString markup = page->item("withdrawScamWarningLabel")->property("text").toString();
+    EXPECT_TRUE(markup.contains(R"(<a href="keyword")") && markup.contains(">Learn more</a>")) << markup.toStdString();
+    const QColor brand =
+        AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).brand();
+    EXPECT_TRUE(markup.contains("color:" + brand.name())) << markup.toStdString();
     page->screenshot(shot("form_chain"));
     page->tap("withdrawNetworkRow");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawNetworkRowName0"); }, 5000));

@@ -456,17 +456,21 @@ BasePage {
                 TapHandler { onTapped: page.ctl.openTwoFactorHelp() }
             }
             // Every occurrence of the phrase, as the warning writes it, is the help link.
-            SearchHighlightText {
-                readonly property var parts: page.ctl ? page.ctl.scamWarning : ({before: "", link: "", after: ""})
-                objectName: "withdrawScamWarning"
-                topPadding: 16
+            Item {
                 width: parent.width
-                fullText: String(parts.before || "") + String(parts.link || "") + String(parts.after || "")
-                keyword: String(parts.link || "")
-                highlightColor: AppTheme.colors.brand
-                color: AppTheme.colors.textSecondary
-                font.pointSize: ScreenUtil.spFont(12)
-                onTapped: page.ctl.openLearnMore()
+                height: scamWarning.height + 16
+                SearchHighlightText {
+                    id: scamWarning
+                    readonly property var parts: page.ctl ? page.ctl.scamWarning : ({before: "", link: "", after: ""})
+                    objectName: "withdrawScamWarning"
+                    y: 16
+                    width: parent.width
+                    text: String(parts.before || "") + String(parts.link || "") + String(parts.after || "")
+                    keyword: String(parts.link || "")
+                    style: TextStyles.regular(AppTheme.colors.textSecondary, ScreenUtil.sp(12))
+                    highlightStyle: TextStyles.medium(AppTheme.colors.brand, ScreenUtil.sp(12))
+                    onTap: page.ctl.openLearnMore()
+                }
             }
             Column {
                 objectName: "withdrawVerificationSection"
