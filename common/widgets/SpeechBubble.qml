@@ -9,15 +9,24 @@ Item {
     /// Where the nip sits: SpeechBubble.NipLocation.BOTTOM and so on.
     enum NipLocation { TOP, RIGHT, BOTTOM, LEFT, BOTTOM_RIGHT, BOTTOM_LEFT, TOP_RIGHT, TOP_LEFT }
 
-    default property alias content: holder.data
+    default property alias child: holder.data
     property int nipLocation: SpeechBubble.NipLocation.BOTTOM
     property color color: AppTheme.colors.tooltip
     property real borderRadius: 4
     property var bubbleWidth: undefined
-    property real leftPadding: 8
-    property real rightPadding: 8
-    property real topPadding: 4
-    property real bottomPadding: 4
+    // Insets around the child: one number for all four sides, or {left, top, right, bottom}.
+    property var padding: ({ left: 8, top: 4, right: 8, bottom: 4 })
+    readonly property real _padLeft: root._side("left")
+    readonly property real _padTop: root._side("top")
+    readonly property real _padRight: root._side("right")
+    readonly property real _padBottom: root._side("bottom")
+
+    function _side(name) {
+        if (typeof root.padding === "number")
+            return root.padding
+        const v = root.padding ? root.padding[name] : undefined
+        return typeof v === "number" ? v : 0
+    }
     property real nipHeight: 8
     property point offset: Qt.point(0, 0)
 
@@ -51,16 +60,16 @@ Item {
         id: body
         objectName: "speechBubbleBody"
         width: root.bubbleWidth !== undefined ? root.bubbleWidth
-                                              : holder.childrenRect.width + root.leftPadding + root.rightPadding
-        height: holder.childrenRect.height + root.topPadding + root.bottomPadding
+                                              : holder.childrenRect.width + root._padLeft + root._padRight
+        height: holder.childrenRect.height + root._padTop + root._padBottom
         radius: root.borderRadius
         color: root.color
 
         Item {
             id: holder
-            x: root.leftPadding
-            y: root.topPadding
-            width: body.width - root.leftPadding - root.rightPadding
+            x: root._padLeft
+            y: root._padTop
+            width: body.width - root._padLeft - root._padRight
             height: childrenRect.height
         }
     }

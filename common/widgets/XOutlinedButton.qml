@@ -5,20 +5,29 @@ import App
 Item {
     id: root
 
-    default property alias content: label.data
+    default property alias child: label.data
     property color color: AppTheme.colors.textPrimary
     property real borderWidth: 1
     property real radius: 0
-    property real leftPadding: ScreenUtil.w(12)
-    property real rightPadding: ScreenUtil.w(12)
-    property real topPadding: ScreenUtil.w(6)
-    property real bottomPadding: ScreenUtil.w(6)
+    // Insets around the label: one number for all four sides, or {left, top, right, bottom}.
+    property var padding: ({ left: ScreenUtil.w(12), top: ScreenUtil.w(6), right: ScreenUtil.w(12), bottom: ScreenUtil.w(6) })
+    readonly property real _padLeft: root._side("left")
+    readonly property real _padTop: root._side("top")
+    readonly property real _padRight: root._side("right")
+    readonly property real _padBottom: root._side("bottom")
+
+    function _side(name) {
+        if (typeof root.padding === "number")
+            return root.padding
+        const v = root.padding ? root.padding[name] : undefined
+        return typeof v === "number" ? v : 0
+    }
 
     signal pressed()
 
     objectName: "xOutlinedButton"
-    implicitWidth: label.childrenRect.width + root.leftPadding + root.rightPadding
-    implicitHeight: label.childrenRect.height + root.topPadding + root.bottomPadding
+    implicitWidth: label.childrenRect.width + root._padLeft + root._padRight
+    implicitHeight: label.childrenRect.height + root._padTop + root._padBottom
     opacity: root.enabled ? 1 : 0.38
 
     Rectangle {

@@ -7,12 +7,21 @@ import App
 Item {
     id: root
 
-    default property alias content: label.data
+    default property alias child: label.data
     property real radius: ScreenUtil.w(50)
-    property real leftPadding: ScreenUtil.w(12)
-    property real rightPadding: ScreenUtil.w(12)
-    property real topPadding: ScreenUtil.w(6)
-    property real bottomPadding: ScreenUtil.w(6)
+    // Insets around the label: one number for all four sides, or {left, top, right, bottom}.
+    property var padding: ({ left: ScreenUtil.w(12), top: ScreenUtil.w(6), right: ScreenUtil.w(12), bottom: ScreenUtil.w(6) })
+    readonly property real _padLeft: root._side("left")
+    readonly property real _padTop: root._side("top")
+    readonly property real _padRight: root._side("right")
+    readonly property real _padBottom: root._side("bottom")
+
+    function _side(name) {
+        if (typeof root.padding === "number")
+            return root.padding
+        const v = root.padding ? root.padding[name] : undefined
+        return typeof v === "number" ? v : 0
+    }
     property var backgroundColor: undefined
     property var disabledColor: undefined
     property bool outlined: false
@@ -20,7 +29,7 @@ Item {
     signal pressed()
 
     objectName: "xTextButton"
-    implicitWidth: label.childrenRect.width + root.leftPadding + root.rightPadding
+    implicitWidth: label.childrenRect.width + root._padLeft + root._padRight
     implicitHeight: ScreenUtil.w(40)
 
     Rectangle {

@@ -74,7 +74,8 @@ TEST_P(ComponentsPageTest, Buttons)
             XTextButton { objectName: "outlinedButton"; width: 200; outlined: true; backgroundColor: "red"
                 TokenText { token: "medium14textPrimary"; text: "Cancel" } }
             XOutlinedButton { objectName: "outlined"; radius: 4; onPressed: parent.presses += 10
-                TokenText { token: "regular14textPrimary"; text: "Outlined" } }
+                padding: ({ left: 6, top: 3, right: 10, bottom: 5 })
+                TokenText { objectName: "outlinedLabel"; token: "regular14textPrimary"; text: "Outlined" } }
         })"));
     page().tap("enabledButton");
     page().tap("disabledButton");
@@ -86,6 +87,10 @@ TEST_P(ComponentsPageTest, Buttons)
     EXPECT_EQ(colorOf(backgrounds[1]), AppThemeData::instance().currentColors()->btnNormalDisabled());
     EXPECT_EQ(colorOf(backgrounds[2]).alpha(), 0) << "outlined ignores its background colour";
     EXPECT_DOUBLE_EQ(page().item("enabledButton")->height(), 40);
+    // A four-sided padding lies around the outlined button's label.
+    QQuickItem* outlinedLabel = page().item("outlinedLabel");
+    EXPECT_DOUBLE_EQ(page().item("outlined")->width(), outlinedLabel->width() + 16);
+    EXPECT_DOUBLE_EQ(page().item("outlined")->height(), outlinedLabel->height() + 8);
     page().screenshot(shotName("buttons"));
 }
 
@@ -221,7 +226,10 @@ TEST_P(ComponentsPageTest, PlaceholdersTipsAndRows)
             CopyWidget { width: 375; title: "Link"; value: "https://app.com/register?inviteCode=ABCDEFGHIJKLMNOP" }
             SelectableContainer { objectName: "chosen"; width: 80; height: 30; selected: true; hideCheckMark: true }
             SelectableContainer { objectName: "plain"; width: 80; height: 30; filled: true }
-            SpeechBubble { objectName: "bubble"; nipHeight: 4; TokenText { token: "regular12white"; text: "25%" } }
+            SpeechBubble {
+                objectName: "bubble"; nipHeight: 4; padding: ({ left: 6, top: 3, right: 10, bottom: 5 })
+                TokenText { objectName: "bubbleText"; token: "regular12white"; text: "25%" }
+            }
             VipOfficialBadge { type: "vip" }
         })", QSize(375, 900)));
     const auto messages = page().findAll("emptyDataMessage");
@@ -252,6 +260,11 @@ TEST_P(ComponentsPageTest, PlaceholdersTipsAndRows)
     QQuickItem* bubble = page().item("speechBubbleBody");
     QQuickItem* nip = page().item("speechBubbleNip");
     EXPECT_DOUBLE_EQ(nip->y() + nip->height() / 2, bubble->height());
+    // The four-sided padding lies around the child.
+    QQuickItem* bubbleText = page().item("bubbleText");
+    EXPECT_DOUBLE_EQ(bubble->width(), bubbleText->width() + 16);
+    EXPECT_DOUBLE_EQ(bubble->height(), bubbleText->height() + 8);
+    EXPECT_DOUBLE_EQ(bubbleText->mapToItem(bubble, QPointF(0, 0)).x(), 6);
     page().screenshot(shotName("placeholders"));
     Clipboard::setInstance(previous);
 }

@@ -26,6 +26,16 @@ QVariantMap PagingParams::toQuery() const
     return out;
 }
 
+QStringList PagingParams::queryOrder() const
+{
+    QStringList order{QStringLiteral("pageIndex"), QStringLiteral("pageSize")};
+    for (const auto& [key, value] : extras) {
+        if (!order.contains(key))
+            order.append(key);
+    }
+    return order;
+}
+
 PagingControllerBase::PagingControllerBase(bool initRefreshWithAnim, QObject* parent)
     : BaseController(parent), _refreshController(new RefreshController(initRefreshWithAnim, this)),
       _initRefreshWithAnim(initRefreshWithAnim)

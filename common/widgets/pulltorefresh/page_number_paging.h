@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -37,6 +38,8 @@ struct PagingParams
     OrderedJson toJson() const;
     /// The same, as the query parameters of a GET.
     QVariantMap toQuery() const;
+    /// The names of toQuery() in the order they are sent (a QVariantMap alone would sort them).
+    QStringList queryOrder() const;
 };
 
 /// One page as the server sends it. Features read the item list from their own key.

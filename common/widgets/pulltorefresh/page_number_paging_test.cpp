@@ -1,4 +1,5 @@
 #include "common/widgets/pulltorefresh/page_number_paging.h"
+#include "common/network/http/http_types.h"
 #include "tests/support/virtual_time.h"
 
 #include <QAbstractItemModelTester>
@@ -75,6 +76,13 @@ TEST(PagingParamsTest, QueryKeepsItsOrderAndExtrasOverwrite)
     EXPECT_EQ(dumpCompact(p.toJson()), R"({"pageIndex":1,"pageSize":20,"type":2})");
     p.extras = {{"pageSize", 50}};
     EXPECT_EQ(dumpCompact(p.toJson()), R"({"pageIndex":1,"pageSize":50})");
+    // The GET query goes out in the same order, not sorted.
+    p.extras = {{"type", 2}, {"coin", "BTC"}, {"pageSize", 50}};
+    RequestOptions get;
+    get.url = "https://host/v1/list";
+    get.queryParameters = p.toQuery();
+    get.queryOrder = p.queryOrder();
+    EXPECT_EQ(get.uri().query(), "pageIndex=1&pageSize=50&type=2&coin=BTC");
 
     const auto data = PagingData<QString>::fromJson(QJsonObject{{"pageIndex", 2}, {"pageCount", 3}, {"data", QJsonArray{"a"}}},
                                                     "data", [](const QJsonObject&) { return QString("x"); });

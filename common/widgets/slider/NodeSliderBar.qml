@@ -51,10 +51,7 @@ Item {
         color: AppTheme.colors.tooltip
         borderRadius: 4
         bubbleWidth: 30
-        leftPadding: 4
-        rightPadding: 4
-        topPadding: 2
-        bottomPadding: 2
+        padding: ({ left: 4, top: 2, right: 4, bottom: 2 })
         nipHeight: 4
         TokenText {
             objectName: "nodeSliderBubbleText"

@@ -27,8 +27,7 @@ Item {
         width: parent.width - 32
         height: 40
         radius: 8
-        topPadding: 8
-        bottomPadding: 8
+        padding: ({ left: ScreenUtil.w(12), top: 8, right: ScreenUtil.w(12), bottom: 8 })
         enabled: root.enabledFlag
         onPressed: if (root.enabledFlag) root.tapped()
         StyledText {

@@ -11,6 +11,7 @@ QCoro::Task<std::optional<MessageModel>> MessageRepository::getMessageList(pullt
 {
     ApiClient::GetOptions o;
     o.queryParameters = params.toQuery();
+    o.queryOrder = params.queryOrder();
     o.isShowLoading = true;
     const ApiClient::Data data = co_await ApiClient::instance().get(QStringLiteral("/v1/message/public/letter-notice/listPro"), std::move(o));
     if (!data)

@@ -69,7 +69,7 @@ Item {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             radius: 4
-            topPadding: 3; bottomPadding: 3
+            padding: ({ left: ScreenUtil.w(12), top: 3, right: ScreenUtil.w(12), bottom: 3 })
             onPressed: listData.cancelAll()
             Text {
                 text: Lt.text("undo_all")
