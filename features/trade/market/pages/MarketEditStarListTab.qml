@@ -110,22 +110,20 @@ Item {
                                 spacing: ScreenUtil.w(6)
                                 Row {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    Text {
+                                    Text { textFormat: Text.PlainText
                                         id: pairText
                                         objectName: root.keyName + rowItem.symbol + "_pair"
                                         anchors.verticalCenter: parent.verticalCenter
-                                        textFormat: Text.PlainText
                                         text: root.isFuture ? rowItem.displayPair : rowItem.baseText
                                         color: AppTheme.colors.textPrimary
                                         font.family: AppTheme.fontFamily
                                         font.pointSize: ScreenUtil.spFont(14)
                                     }
                                     // Spot: "/" and the quote, smaller and secondary, on the base's line.
-                                    Text {
+                                    Text { textFormat: Text.PlainText
                                         objectName: root.keyName + rowItem.symbol + "_quote"
                                         visible: !root.isFuture
                                         anchors.baseline: pairText.baseline
-                                        textFormat: Text.PlainText
                                         text: "/" + rowItem.quoteText
                                         color: AppTheme.colors.textSecondary
                                         font.family: AppTheme.fontFamily

@@ -59,10 +59,9 @@ Flickable {
                             width: subLabel.implicitWidth
                             height: ScreenUtil.h(24)
                             onTap: tab.starSubTab = index
-                            Text {
+                            Text { textFormat: Text.PlainText
                                 id: subLabel
                                 anchors.verticalCenter: parent.verticalCenter
-                                textFormat: Text.PlainText
                                 text: modelData
                                 color: tab.starSubTab === index ? "#00ADCB" : AppTheme.colors.textSecondary
                                 font.family: AppTheme.fontFamily

@@ -57,10 +57,9 @@ MarketUiItemRow {
                     height: tag.implicitHeight + ScreenUtil.h(2)
                     radius: ScreenUtil.r(2)
                     color: Qt.rgba(root.tagColor.r, root.tagColor.g, root.tagColor.b, 0.15)
-                    Text {
+                    Text { textFormat: Text.PlainText
                         id: tag
                         anchors.centerIn: parent
-                        textFormat: Text.PlainText
                         text: root.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
                         color: root.tagColor
                         font.family: AppTheme.fontFamily
