@@ -49,13 +49,9 @@ SeckillActivityModel SeckillActivityModel::fromJson(const QJsonObject& json)
     return sessionFields.read(json, &refuseSessionField);
 }
 
-QJsonObject SeckillActivityModel::toJson() const
+OrderedJson SeckillActivityModel::toJson() const
 {
-    return {{QStringLiteral("sessionId"), sessionId},         {QStringLiteral("activityId"), activityId},
-            {QStringLiteral("activityName"), activityName},   {QStringLiteral("sessionNo"), sessionNo},
-            {QStringLiteral("sessionDate"), sessionDate},     {QStringLiteral("status"), status},
-            {QStringLiteral("startTime"), startTime},         {QStringLiteral("nextStartTime"), nextStartTime},
-            {QStringLiteral("lastSession"), lastSession},     {QStringLiteral("nowTime"), nowTime}};
+    return sessionFields.writeOrdered(*this);
 }
 
 QVariantMap SeckillActivityModel::toMap() const

@@ -1,5 +1,7 @@
 #pragma once
 // A flash-sale activity as the guide endpoint sends it.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
@@ -25,7 +27,8 @@ struct SeckillActivityModel
     /// A missing or null key takes its default; a value of another type throws RecordParseError
     /// (the guide then counts as unreadable).
     static SeckillActivityModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// All ten keys, in the order the guide sends them.
+    OrderedJson toJson() const;
     /// The toJson keys, and "saleStatus": activityStatus() as its number, which the banner shows.
     QVariantMap toMap() const;
 };

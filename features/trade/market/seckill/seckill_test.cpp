@@ -41,9 +41,13 @@ TEST_F(SeckillGuideTest, TheSandboxAnnouncesTheComingSessionAndTheRunningOne)
     EXPECT_LE(next.startTime - next.nowTime, 3600 * 1000);
     EXPECT_EQ(list->at(1).activityStatus(), SeckillActivityStatus::ongoing);
 
-    const QJsonObject json = next.toJson();
-    EXPECT_EQ(json.size(), 10);
-    EXPECT_EQ(SeckillActivityModel::fromJson(json).toJson(), json);
+    const OrderedJson json = next.toJson();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"sessionId", "activityId", "activityName", "sessionNo", "sessionDate", "status",
+                                              "startTime", "nextStartTime", "lastSession", "nowTime"}));
+    EXPECT_EQ(SeckillActivityModel::fromJson(toQJsonValue(json).toObject()).toJson(), json);
 }
 
 TEST_F(SeckillGuideTest, AnythingButAListOfWellTypedActivitiesIsNothing)
