@@ -72,7 +72,7 @@ VisibilityDetector {
                 objectName: "marketStarVevozDivider"
                 visible: root.showProducts
                 width: list.width
-                spacing: ScreenUtil.w(8)
+                spacing: 0
                 Rectangle { Layout.fillWidth: true; height: ScreenUtil.h(0.5); color: AppTheme.colors.dividerColor }
                 Text {
                     Layout.maximumWidth: ScreenUtil.sw(0.6)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import App
+import App.features.ai
 import App.features.trade
 
 // One AI product: name with its tags, description, estimated yield beside a 30-day chart, four
@@ -43,25 +44,13 @@ Rectangle {
         font.family: AppTheme.fontFamily
         font.pointSize: ScreenUtil.spFont(12)
     }
-    component DashedLabel: Item {
+    // A label with a dashed underline whose tap asks the owner for its explanation.
+    component DashedLabel: DashedUnderlineText {
         id: dl
-        property string text
         property string info
         property string infoTitle: dl.text
-        implicitWidth: lbl.implicitWidth
-        implicitHeight: lbl.implicitHeight + 3
-        Label { id: lbl; textFormat: Text.PlainText; text: dl.text }
-        DashedUnderlinePainter {
-            y: lbl.implicitHeight + 1
-            count: Math.max(1, Math.floor(lbl.implicitWidth / 4))
-            dashWidth: 2
-            dashSpace: 2
-            color: AppTheme.colors.textSecondary
-        }
-        CustomInkWell {
-            anchors.fill: parent
-            onTap: root.infoRequested(dl.infoTitle, dl.info)
-        }
+        handlesTap: true
+        onTapped: root.infoRequested(dl.infoTitle, dl.info)
     }
     component Cell: Column {
         property string label
@@ -73,6 +62,7 @@ Rectangle {
             anchors.right: parent.alignEnd ? parent.right : undefined
             text: parent.label
             info: parent.info
+            weight: Font.Medium
         }
         Text {
             anchors.right: parent.alignEnd ? parent.right : undefined
@@ -104,52 +94,59 @@ Rectangle {
                 font.weight: Font.DemiBold
                 font.pointSize: ScreenUtil.spFont(18)
             }
-            Rectangle {
+            // The tags: "Principal safe", then "Referrals" 4 after it.
+            Row {
+                objectName: "vevozProductTags"
                 anchors.verticalCenter: parent.verticalCenter
-                width: safeRow.implicitWidth + ScreenUtil.w(8)
-                height: safeRow.implicitHeight + ScreenUtil.h(4)
-                radius: ScreenUtil.r(2)
-                color: Qt.rgba(0, 0.678, 0.796, 0.1)
-                Row {
-                    id: safeRow
-                    anchors.centerIn: parent
-                    spacing: ScreenUtil.w(2)
+                spacing: ScreenUtil.w(4)
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: safeRow.implicitWidth + ScreenUtil.w(8)
+                    height: safeRow.implicitHeight + ScreenUtil.h(4)
+                    radius: ScreenUtil.r(2)
+                    color: Qt.rgba(0, 0.678, 0.796, 0.1)
+                    Row {
+                        id: safeRow
+                        anchors.centerIn: parent
+                        spacing: ScreenUtil.w(2)
+                        Text {
+                            text: Lt.text("ai_text_text_49aeaa")
+                            color: root.accent
+                            font.family: AppTheme.fontFamily
+                            font.weight: Font.Medium
+                            font.pointSize: ScreenUtil.spFont(10)
+                        }
+                        SafeSvgAsset {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(10)
+                            height: ScreenUtil.w(10)
+                            path: "assets/image/svg/ai_info_small.svg"
+                        }
+                    }
+                    CustomInkWell {
+                        objectName: "vevozPrincipalSafe"
+                        anchors.fill: parent
+                        onTap: root.infoRequested(Lt.text("ai_text_text_49aeaa"), Lt.text("ai_text_text_c2a8be"))
+                    }
+                }
+                Rectangle {
+                    objectName: "vevozRecommendTag"
+                    visible: root.isRecommended
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: recText.implicitWidth + ScreenUtil.w(8)
+                    height: recText.implicitHeight + ScreenUtil.h(4)
+                    radius: ScreenUtil.r(2)
+                    // The same tag look as "Principal safe" beside it.
+                    color: Qt.rgba(0, 0.678, 0.796, 0.1)
                     Text {
-                        text: Lt.text("ai_text_text_49aeaa")
+                        id: recText
+                        anchors.centerIn: parent
+                        text: Lt.text("ai_text_recommend")
                         color: root.accent
                         font.family: AppTheme.fontFamily
                         font.weight: Font.Medium
                         font.pointSize: ScreenUtil.spFont(10)
                     }
-                    SafeSvgAsset {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: ScreenUtil.w(10)
-                        height: ScreenUtil.w(10)
-                        path: "assets/image/svg/ai_info_small.svg"
-                    }
-                }
-                CustomInkWell {
-                    objectName: "vevozPrincipalSafe"
-                    anchors.fill: parent
-                    onTap: root.infoRequested(Lt.text("ai_text_text_49aeaa"), Lt.text("ai_text_text_c2a8be"))
-                }
-            }
-            Rectangle {
-                visible: root.isRecommended
-                anchors.verticalCenter: parent.verticalCenter
-                width: recText.implicitWidth + ScreenUtil.w(8)
-                height: recText.implicitHeight + ScreenUtil.h(4)
-                radius: ScreenUtil.r(2)
-                // The same tag look as "Principal safe" beside it.
-                color: Qt.rgba(0, 0.678, 0.796, 0.1)
-                Text {
-                    id: recText
-                    anchors.centerIn: parent
-                    text: Lt.text("ai_text_recommend")
-                    color: root.accent
-                    font.family: AppTheme.fontFamily
-                    font.weight: Font.Medium
-                    font.pointSize: ScreenUtil.spFont(10)
                 }
             }
         }

@@ -12,6 +12,7 @@ Item {
     property string content
     property color color: AppTheme.colors.textSecondary
     property real size: 12
+    property int weight: Font.Normal
     property real dash: 3
     property real gap: 2
     property bool handlesTap: false
@@ -28,6 +29,7 @@ Item {
         elide: Text.ElideRight
         color: root.color
         font.family: AppTheme.fontFamily
+        font.weight: root.weight
         font.pointSize: ScreenUtil.spFont(root.size)
     }
     DashedUnderlinePainter {

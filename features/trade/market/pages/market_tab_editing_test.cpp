@@ -314,9 +314,21 @@ TEST_P(MarketTabEditingTest, VevozTabAndSubTabShowProductsAndTheUsersOrders)
         QQuickItem* list = page().item("marketStarVevozList");
         ASSERT_TRUE(page().waitFor([&] { return !list->property("moving").toBool(); }));
         EXPECT_NEAR(divider->mapToScene({0, 0}).y() - list->mapToScene({0, 0}).y(), ScreenUtil::instance().h(10), 0.5);
+        // The hairlines run up to the words on either side.
+        const QList<QQuickItem*> parts = divider->childItems();
+        ASSERT_EQ(parts.size(), 3);
+        EXPECT_NEAR(parts[1]->x(), parts[0]->x() + parts[0]->width(), 0.5);
+        EXPECT_NEAR(parts[2]->x(), parts[1]->x() + parts[1]->width(), 0.5);
         EXPECT_EQ(page().item("marketStarVevozSubTab")->property("key").toString(), "market_page_star_vevoz_sravu_tab");
         const QString count = page().item("vevozOrdersCount")->property("value").toString();
         EXPECT_TRUE(count.endsWith("times") && !count.contains(' ') && count.size() > 5) << count.toStdString();
+        // A product card: "Referrals" 4 after "Principal safe"; a figure's dashed label medium 12.
+        EXPECT_DOUBLE_EQ(page().item("vevozProductTags")->property("spacing").toReal(), ScreenUtil::instance().w(4));
+        QQuickItem* dashed = page().item("vevozOrdersCount")->childItems().value(0);
+        ASSERT_TRUE(dashed && !dashed->childItems().isEmpty());
+        const QFont labelFont = dashed->childItems().first()->property("font").value<QFont>();
+        EXPECT_EQ(labelFont.weight(), QFont::Medium);
+        EXPECT_NEAR(labelFont.pointSizeF(), ScreenUtil::instance().spFont(12), 0.01);
     }
     // A new app language (the language setting's event 228) reloads the products.
     const qsizetype productLoads = sandbox.server().requests("/v1/invest/product/list").size();
