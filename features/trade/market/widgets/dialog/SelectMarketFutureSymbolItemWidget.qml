@@ -54,9 +54,9 @@ Rectangle {
                 onTap: root.starTapped(root.symbol)
             }
         }
+        // The contract tag sits straight under the pair.
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: ScreenUtil.h(2)
             Text {
                 objectName: "pairText"
                 textFormat: root.hasSpans ? Text.RichText : Text.PlainText
@@ -67,6 +67,7 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(16)
             }
             Rectangle {
+                objectName: "contractTypeTag"
                 width: tag.implicitWidth + ScreenUtil.w(8)
                 height: tag.implicitHeight + ScreenUtil.h(2)
                 radius: ScreenUtil.r(2)
@@ -78,6 +79,7 @@ Rectangle {
                     text: root.isPerpetual ? Lt.text("futures_perpetual") : Lt.text("futures_delivery")
                     color: root.tagColor
                     font.family: AppTheme.fontFamily
+                    font.weight: Font.Medium
                     font.pointSize: ScreenUtil.spFont(10)
                 }
             }

@@ -37,7 +37,8 @@ Rectangle {
 
     objectName: "selectMarketSpotSymbolItem_" + root.symbol
     implicitWidth: parent ? parent.width : ScreenUtil.w(375)
-    implicitHeight: Math.max(ScreenUtil.h(52), figures.implicitHeight)
+    // As high as the star with its tap area, or the figures when they are taller.
+    implicitHeight: Math.max(ScreenUtil.w(24) + 2 * ScreenUtil.h(12), figures.implicitHeight)
     color: root.checked ? AppTheme.colors.pageTertiary : "transparent"
 
     CustomInkWell {

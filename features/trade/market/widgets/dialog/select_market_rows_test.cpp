@@ -7,7 +7,9 @@
 #include "features/trade/market/models/market_symbol_list_model.h"
 #include "features/trade/market/utils/market_search_match_util.h"
 
+#include <QFont>
 #include <QQuickItem>
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +72,34 @@ TEST_P(SelectMarketRowsTest, AChangeTakesTheSignColourAndAFlatOneItsMarketsGrey)
         EXPECT_EQ(change->property("color").value<QColor>(), c.expected) << c.row;
     }
     page().screenshot(shotName("select_market_rows_change"));
+}
+
+TEST_P(SelectMarketRowsTest, AContractsTagSitsUnderItsPairInMediumAndASpotRowIsAsHighAsItsStar)
+{
+    ASSERT_TRUE(loadHost("SelectMarketRowSizes", R"(
+        import App.features.trade
+        Column {
+            width: 375
+            SelectMarketFutureSymbolItemWidget { symbol: "f"; baseText: "BTC"; quoteText: "USDT"; priceText: "1"; changeText: "0.00%" }
+            SelectMarketSpotSymbolItemWidget { symbol: "s"; priceText: "1"; changeText: "0.00%" }
+        })", QSize(375, 200)));
+    page().settle();
+    const ScreenUtil& su = ScreenUtil::instance();
+    QQuickItem* future = page().item(QStringLiteral("selectMarketFutureSymbolItem_f"));
+    QQuickItem* pair = future->findChild<QQuickItem*>(QStringLiteral("pairText"));
+    QQuickItem* tag = future->findChild<QQuickItem*>(QStringLiteral("contractTypeTag"));
+    ASSERT_TRUE(pair && tag);
+    EXPECT_DOUBLE_EQ(tag->y(), pair->y() + pair->height());
+    QQuickItem* label = tag->childItems().value(0);
+    ASSERT_TRUE(label);
+    const QFont font = label->property("font").value<QFont>();
+    EXPECT_EQ(font.weight(), QFont::Medium);
+    EXPECT_NEAR(font.pointSizeF(), su.spFont(10), 0.01);
+    EXPECT_EQ(label->property("color").value<QColor>(), QColor(theme() == PageTheme::Dark ? "#7FE9FA" : "#00BDDE"));
+
+    QQuickItem* spot = page().item(QStringLiteral("selectMarketSpotSymbolItem_s"));
+    QQuickItem* figures = spot->findChild<QQuickItem*>(QStringLiteral("priceText"))->parentItem();
+    EXPECT_DOUBLE_EQ(spot->height(), std::max(su.w(24) + 2 * su.h(12), figures->height()));
 }
 
 INSTANTIATE_PAGE_THEMES(SelectMarketRowsTest);
