@@ -8,6 +8,8 @@ CustomInkWell {
     property var color: undefined
     property var tapCallback: null
     property real iconSize: ScreenUtil.w(24)
+    /// The arrow's picture (a screen may name its own).
+    property string iconSource: "assets/images/common/icon_nav_back_new.svg"
 
     objectName: "newBackButton"
     onTap: {
@@ -19,7 +21,7 @@ CustomInkWell {
 
     ThemedImage {
         objectName: "newBackButtonIcon"
-        source: "assets/images/common/icon_nav_back_new.svg"
+        source: root.iconSource
         width: root.iconSize
         height: root.iconSize
         tint: root.color !== undefined && root.color !== null ? root.color : AppTheme.colors.textPrimary

@@ -9,6 +9,7 @@
 #include "app/router/router_stack_binder.h"
 #include "features/account/account_fixture_test.h"
 #include "features/account/login/saved_accounts.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "common/utils/login_history_util.h"
 #include "platform/preferences/preferences.h"
 #include "features/account/account_setup.h"
@@ -372,8 +373,28 @@ TEST_P(AccountPagesTest, SwitchAccountSheet)
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/pages/SwitchAccountPage.qml")));
     EXPECT_EQ(page->findAll("otherAccountRow").size(), 2);
     EXPECT_EQ(page->text("currentAccountName"), "Unknown User");
+    EXPECT_EQ(page->item("switchAccountEditIcon")->property("path").toString(), "assets/images/common/icon_edit.svg");
+    EXPECT_EQ(page->text("switchAccountAvatarLetter"), "U") << "no picture: the letter";
     page->tap("switchAccountEdit");
+    EXPECT_EQ(page->text("switchAccountEditDone"), LtRuntime::textByKey("intro_done"));
+    EXPECT_EQ(page->item("otherAccountDelete")->property("path").toString(), "assets/images/common/ic_delete.svg");
     page->screenshot(shot("switch_account"));
+
+    // Removal asks in the shared dialog first; Confirm forgets the row.
+    struct Capturing : OkDialogPresenter
+    {
+        std::optional<OkDialogOptions> last;
+        QCoro::Task<> present(const QObject*, OkDialogOptions o) override { last = std::move(o); co_return; }
+    } dialogs;
+    setOkDialogPresenter(&dialogs);
+    page->tap("otherAccountDelete");
+    setOkDialogPresenter(nullptr);
+    ASSERT_TRUE(dialogs.last.has_value());
+    EXPECT_EQ(dialogs.last->content, LtRuntime::textByKey("account_logout_delete"));
+    EXPECT_EQ(dialogs.last->okText.value_or(QString()), LtRuntime::textByKey("sure"));
+    EXPECT_EQ(page->findAll("otherAccountRow").size(), 2) << "nothing goes before Confirm";
+    dialogs.last->onTapOk();
+    EXPECT_TRUE(page->waitFor([&] { return page->findAll("otherAccountRow").size() == 1; }));
 }
 
 TEST_P(AccountPagesTest, Widgets)

@@ -16,6 +16,7 @@
 #include "features/account/controller/security_email_home_controller.h"
 #include "features/account/controller/security_mobile_controllers.h"
 #include "features/account/controller/security_logout_account_controller.h"
+#include "platform/core/ordered_json.h"
 #include "platform/vendors/clipboard/clipboard.h"
 #include "features/account/controller/security_change_password_controller.h"
 #include "features/account/controller/security_verification_controller.h"
@@ -116,6 +117,53 @@ TEST_F(SecurityCentreTest, CheckItemsCountdownsAndLocksOfTheDemoAccount)
     c.reset();
     EXPECT_FALSE(c.isBindEmail());
     EXPECT_EQ(c.emailSendLabel(), "Send");
+}
+
+TEST_F(SecurityCentreTest, ExchangeQueriesAndBodiesKeepTheirFieldOrder)
+{
+    signInDemo();
+    UserFaRepository& repo = UserFaRepository::shared();
+    FaCheckItemOptions opts;
+    opts.amount = QStringLiteral("0");
+    opts.faCheckId = QStringLiteral("c1");
+    opts.usePasskey = false;
+    await(repo.getFaCheckItem(QString(), FaBizType::withdraw, QString(), opts));
+    User2faVerifyReq req;
+    req.faCheckId = QStringLiteral("c1");
+    req.faBizType = 101;
+    req.emailCode = QString();
+    req.mobileCode = QString();
+    req.googleCode = QString();
+    await(repo.getFaResult(req));
+    await(repo.getFaUserItems(QStringLiteral("a@b.io"), QStringLiteral("123")));
+    await(repo.bindEmail(QStringLiteral("r"), QStringLiteral("a@b.io"), QStringLiteral("1")));
+    await(repo.bindMobile(QStringLiteral("123"), QStringLiteral("1"), QStringLiteral("r"), 7));
+    await(repo.resetPassword(QStringLiteral("p"), QStringLiteral("k"), QStringLiteral("r")));
+
+    const auto queryNames = [this](const QString& path) {
+        QStringList names;
+        for (const auto& [name, value] : sandbox().requests(path).last().query.queryItems())
+            names << name;
+        return names;
+    };
+    const auto bodyNames = [this](const QString& path) {
+        QStringList names;
+        const OrderedJson body = parseOrderedJson(sandbox().requests(path).last().body);
+        for (const auto& item : body.items())
+            names << QString::fromStdString(item.key());
+        return names;
+    };
+    const QList<std::pair<QStringList, QStringList>> table{
+        {queryNames("/v1/user/fa/getFaCheckItem"),
+         {"userName", "faBizType", "puzzleValidateString", "faCheckId", "amount", "usePasskey"}},
+        {queryNames("/v1/user/fa/getFaResult"), {"faCheckId", "faBizType", "emailCode", "mobileCode", "googleCode"}},
+        {queryNames("/v1/user/fa/user-items"), {"mobile", "email"}},
+        {bodyNames("/v1/user/fa/item/bindEmail"), {"faResultId", "email", "emailCode"}},
+        {bodyNames("/v1/user/fa/item/bindMobile"), {"mobile", "mobileCode", "faResultId", "countryId"}},
+        {bodyNames("/v1/user/fa/item/resetPasswd"), {"newLoginPwd", "passwdId", "faResultId"}},
+    };
+    for (const auto& [sent, expected] : table)
+        EXPECT_EQ(sent, expected);
 }
 
 TEST_F(SecurityCentreTest, LockRulesOverrideInOrderAndKeepHoursWhenOff)

@@ -103,6 +103,12 @@ TEST_P(SecurityPagesTest, CentreHome)
     EXPECT_EQ(page->item("securityLevelWord")->property("color").value<QColor>(), QColor(0xFF2AB26C));
     EXPECT_EQ(page->item("bindItemArrow")->property("colorFilter").value<QColor>(),
               AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).textSecondary());
+    // The named back arrow, 24 × 24; the rows' and the header's text sizes are fixed.
+    QQuickItem* back = page->item("newBackButtonIcon");
+    EXPECT_EQ(back->property("source").toString(), "assets/images/common/icon_nav_back.svg");
+    EXPECT_EQ(QSizeF(back->width(), back->height()), QSizeF(24, 24));
+    EXPECT_EQ(page->item("bindItemTitle")->property("pixelSize").toDouble(), 16);
+    EXPECT_EQ(page->item("securityLevelWord")->property("pixelSize").toDouble(), 14);
     page->screenshot(shot("security_center_home"));
 }
 
@@ -162,6 +168,10 @@ TEST_P(SecurityPagesTest, AuthenticatorScreens)
     EXPECT_EQ(page->text("gaStepAccountNameValue"), "Morventa");
     EXPECT_EQ(page->text("gaStepAddButton"), "Add");
     EXPECT_EQ(page->item("gaCopyKey")->property("path").toString(), "assets/images/common/ic_copy.svg");
+    // The withdrawal-lock notice leads with the warning badge, not a typed "!".
+    ASSERT_TRUE(page->waitFor([&] { return page->item("gaLockNotice")->isVisible(); }));
+    EXPECT_TRUE(page->item("ravuTipsMessageIcon")->property("source").toString().contains("icon-tips-warn"));
+    EXPECT_FALSE(page->text("ravuTipsMessageText").startsWith("!"));
     page->screenshot(shot("security_ga_secret_key"));
     page.reset();
 
@@ -200,6 +210,12 @@ TEST_P(SecurityPagesTest, AccountClosing)
     ASSERT_TRUE(load("SecurityLogoutAccountPage.qml"));
     ASSERT_TRUE(page->waitForRest());
     page->tap("agree1");
+    // The shared text button, off until both ticks are on.
+    ASSERT_TRUE(page->waitFor([] {
+        auto* c = Get::tryFind<SecurityLogoutAccountController>();
+        return c && c->agree1();
+    }));
+    EXPECT_FALSE(page->item("closeAccountButton")->isEnabled());
     page->tap("agree2");
     ASSERT_TRUE(page->waitFor([] {
         auto* c = Get::tryFind<SecurityLogoutAccountController>();
@@ -216,6 +232,7 @@ TEST_P(SecurityPagesTest, AccountClosing)
     EXPECT_EQ(page->item("agree2BoxPicture")->property("path").toString(), "assets/images/common/ic_radio_unchecked" + suffix);
     ctl->changeAgree2(true);
     page->settle();
+    EXPECT_TRUE(page->item("closeAccountButton")->isEnabled());
     page->screenshot(shot("security_logout_account"));
     // The risk dialog: the error icon beside "Risk Warning" as its title, "Delete account" on red as its confirm.
     struct Capturing : OkDialogPresenter

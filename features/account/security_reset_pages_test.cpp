@@ -9,6 +9,8 @@
 #include "platform/vendors/passkey/passkey_authenticator.h"
 #include "sandbox/src/accounts/sandbox_accounts.h"
 #include "platform/vendors/recording/recording_vendor.h"
+#include "common/theme/app_theme_data.h"
+#include <QFont>
 
 
 namespace {
@@ -40,6 +42,14 @@ TEST_P(SecurityResetPagesTest, ResetItemAndVerification)
     EXPECT_TRUE(page->waitFor([&] { return page->text("emailCodeFieldError") == LtRuntime::textByKey("error_message_6_digit_verification_code"); }))
         << page->text("emailCodeFieldError").toStdString();
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/getFaResult").isEmpty());
+    // Labels in the regular 14 text colour, the send control in the regular 14 accent.
+    const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    for (const char* name : {"emailCodeTitle", "mobileCodeTitle", "emailCodeAction"}) {
+        QQuickItem* text = page->item(name);
+        EXPECT_EQ(text->property("font").value<QFont>().weight(), QFont::Normal) << name;
+    }
+    EXPECT_EQ(page->item("emailCodeTitle")->property("color").value<QColor>(), colors.textPrimary());
+    EXPECT_EQ(page->item("emailCodeAction")->property("color").value<QColor>(), colors.themeNormal());
     page->screenshot(shot("verify_security_item"));
     page.reset();
 
@@ -147,6 +157,12 @@ TEST_P(SecurityResetPagesTest, PasskeyManagementAndOffer)
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("PasskeyBindingPage.qml", {{"userName", "demo@ravu.test"}}));
     ASSERT_TRUE(page->waitForRest());
+    const QString dark = GetParam() == PageTheme::Dark ? "_dark" : "";
+    const QList<QObject*> icons = page->findAll("passkeyFeatureIcon");
+    ASSERT_EQ(icons.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(icons.at(i)->property("path").toString(),
+                  QStringLiteral("assets/images/account/passkey_bind_%1%2.svg").arg(QChar('a' + i)).arg(dark));
     page->screenshot(shot("passkey_binding"));
 }
 

@@ -454,8 +454,10 @@ TEST_F(SecurityResetTest, ANewPasskeyGoesOutAsACredentialTextInItsKeyOrder)
             {"pubKeyCredParams", QJsonArray{QJsonObject{{"type", "public-key"}, {"alg", -7}}}}});
     });
     QJsonValue credential;
-    sandbox().addRoute("POST", "/v1/uaa/webauthn/register/finish", [&credential](const SandboxRequest& r) {
+    QByteArray finishBody;
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/register/finish", [&credential, &finishBody](const SandboxRequest& r) {
         credential = r.json().toObject().value("credential");
+        finishBody = r.body;
         return SandboxReply::ok(QJsonObject{{"ok", true}});
     });
     ASSERT_TRUE(await(PasskeyService::instance().registerPasskey("demo@ravu.test")));
@@ -463,6 +465,7 @@ TEST_F(SecurityResetTest, ANewPasskeyGoesOutAsACredentialTextInItsKeyOrder)
     EXPECT_EQ(credential.toString(),
               R"({"id":"cred-demo-1","rawId":"cred-demo-1","response":{"clientDataJSON":"e30",)"
               R"("attestationObject":"o2NmbXRkbm9uZQ","transports":[]},"clientExtensionResults":{},"type":"public-key"})");
+    EXPECT_TRUE(finishBody.startsWith(R"({"userName":"demo@ravu.test","credential":)")) << finishBody.toStdString();
 }
 
 TEST_F(SecurityResetTest, PasskeysAreAddedListedAndDeleted)

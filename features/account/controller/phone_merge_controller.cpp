@@ -12,6 +12,7 @@
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/account/service/passkey_service.h"
@@ -21,6 +22,7 @@
 #include "platform/router/router.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -319,6 +321,23 @@ void SwitchAccountController::deleteAccount(int index)
     _others.removeAt(index);
     _otherTokens.removeAt(index);
     publish();
+}
+
+void SwitchAccountController::confirmDelete(int index)
+{
+    if (index < 0 || index >= _others.size())
+        return;
+    OkDialogOptions options;
+    options.title = lt(QStringLiteral("close_account"));
+    options.content = lt(QStringLiteral("account_logout_delete"));
+    options.contentTextAlign = Qt::AlignHCenter;
+    options.okText = lt(QStringLiteral("sure"));
+    const QPointer<SwitchAccountController> self(this);
+    options.onTapOk = [self, index] {
+        if (self)
+            self->deleteAccount(index);
+    };
+    account_flow::start(showOkDialog(this, std::move(options)));
 }
 
 void SwitchAccountController::addAccount()

@@ -148,7 +148,9 @@ public:
 
     Q_INVOKABLE void _loadSavedAccounts();
     Q_INVOKABLE void switchTo(int index);
-    /// Forgets the account on this device (after the page's confirmation).
+    /// Asks in the shared dialog, then forgets the account of that row.
+    Q_INVOKABLE void confirmDelete(int index);
+    /// Forgets the account on this device (after the confirmation).
     Q_INVOKABLE void deleteAccount(int index);
     Q_INVOKABLE void addAccount();
     Q_INVOKABLE void close();

@@ -24,12 +24,11 @@ BasePage {
         property string line
         width: parent.width
         spacing: 14
-        Rectangle {
+        Item {
             width: 44
             height: 44
-            radius: 12
-            color: AppTheme.isDarkMode ? "#1F2A2E" : "#E9F8FA"
-            SafeSvgAsset { anchors.centerIn: parent; width: 28; height: 28; path: feature.mark }
+            // The theme's variant: "_dark" in the dark theme.
+            SafeSvgAsset { objectName: "passkeyFeatureIcon"; anchors.centerIn: parent; width: 28; height: 28; path: AppThemeData.asset(feature.mark) }
         }
         Column {
             width: parent.width - 58

@@ -58,7 +58,8 @@ BasePage {
             anchors.verticalCenter: parent.verticalCenter
             wrapMode: Text.Wrap
             text: row.text
-            pixelSize: ScreenUtil.sp(16)
+            // A fixed 16, not scaled with the screen.
+            pixelSize: 16
             color: row.choosable ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
         }
         MouseArea { anchors.fill: parent; onClicked: if (row.choosable) page.ctl.tapMethod(row.method) }

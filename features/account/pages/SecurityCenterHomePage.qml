@@ -16,7 +16,7 @@ BasePage {
     appBar: Component {
         CommonAppBar {
             title: Lt.text("security_center")
-            leading: Component { NewBackButton {} }
+            leading: Component { NewBackButton { iconSource: "assets/images/common/icon_nav_back.svg"; iconSize: 24 } }
         }
     }
 

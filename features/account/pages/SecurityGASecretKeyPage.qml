@@ -84,23 +84,13 @@ BasePage {
             width: parent.width - 32
             spacing: 12
 
-            Rectangle {
+            // The warning badge beside the text, as on the other binding pages.
+            RavuTipsMessage {
                 objectName: "gaLockNotice"
                 visible: page.ctl ? page.ctl.googleLockEnabled : false
                 width: parent.width
-                height: visible ? lockText.implicitHeight + 20 : 0
-                radius: 8
-                color: AppTheme.colors.cardBg1
-                StyledText {
-                    id: lockText
-                    x: 12
-                    y: 10
-                    width: parent.width - 24
-                    wrapMode: Text.Wrap
-                    text: "! " + Lt.message("withdraw_security_lock_ga_changed", [page.ctl ? page.ctl.googleLockHours : 24])
-                    pixelSize: ScreenUtil.sp(12)
-                    color: AppTheme.colors.textSecondary
-                }
+                level: RavuTipsMessage.Warn
+                message: Lt.message("withdraw_security_lock_ga_changed", [page.ctl ? page.ctl.googleLockHours : 24])
             }
 
             Step { text: "1. " + Lt.text("ga_tips_open_and_bind") }

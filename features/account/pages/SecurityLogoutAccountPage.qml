@@ -145,11 +145,25 @@ BasePage {
                 onToggled: (value) => page.ctl.changeAgree2(value)
             }
         }
-        AuthButton {
+        // The shared button itself: off (and deaf to taps) until both ticks are on.
+        XTextButton {
+            id: closeButton
             objectName: "closeAccountButton"
-            text: Lt.text("close_account")
-            active: page.ctl ? page.ctl.agree1 && page.ctl.agree2 : false
+            width: parent.width
+            height: 48
+            radius: 24
+            enabled: page.ctl ? page.ctl.agree1 && page.ctl.agree2 : false
+            backgroundColor: AppTheme.colors.textPrimary
             onPressed: page.ctl.handleConfirm()
+            StyledText {
+                objectName: "closeAccountButtonLabel"
+                width: Math.min(implicitWidth, closeButton.width - ScreenUtil.w(24))
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: Lt.text("close_account")
+                weight: "medium"
+                color: closeButton.enabled ? AppTheme.colors.textOnBtn : AppTheme.colors.textSecondary
+            }
         }
     }
 }

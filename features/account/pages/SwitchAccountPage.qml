@@ -10,7 +10,6 @@ Rectangle {
     property string routeName
     property var controller: null
     readonly property var ctl: sheet.controller
-    property int pendingDelete: -1
     // The veil behind this sheet.
     readonly property color barrierColor: AppTheme.isDarkMode ? "#EE333333" : "#99000000"
 
@@ -28,19 +27,45 @@ Rectangle {
         Component.onCompleted: if (!sheet.controller) sheet.controller = binding.controller
     }
 
-    component Avatar: Rectangle {
+    // The account's picture, circular; its initial while there is none, it loads or it failed.
+    component Avatar: NetWorkImage {
+        id: avatar
         property string userName
+        property string avatarUrl
+        objectName: "switchAccountAvatar"
         width: 40
         height: 40
         radius: 20
-        color: AppTheme.colors.bg3
-        StyledText { anchors.centerIn: parent; text: sheet.ctl ? sheet.ctl.avatarText(parent.userName) : "U"; weight: "bold"; color: AppTheme.colors.textPrimary }
+        url: avatar.avatarUrl
+        placeholder: Component {
+            Rectangle {
+                radius: 20
+                color: AppTheme.colors.bg3
+                StyledText {
+                    objectName: "switchAccountAvatarLetter"
+                    anchors.centerIn: parent
+                    text: sheet.ctl ? sheet.ctl.avatarText(avatar.userName) : "U"
+                    weight: "bold"
+                    color: AppTheme.colors.textPrimary
+                }
+            }
+        }
     }
 
+    // Everything above Add Account scrolls, so a full list never runs under the button.
+    Flickable {
+        objectName: "switchAccountScroll"
+        anchors.fill: parent
+        anchors.bottomMargin: 24 + 48 + 12
+        contentHeight: content.implicitHeight + 16
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
     Column {
+        id: content
         x: 16
         y: 8
-        width: parent.width - 32
+        width: sheet.width - 32
         spacing: 12
         Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 4; radius: 2; color: AppTheme.colors.textTertiary }
         Item {
@@ -66,7 +91,10 @@ Rectangle {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 12
-                Avatar { userName: sheet.ctl && sheet.ctl.currentAccount.userName !== undefined ? sheet.ctl.currentAccount.userName : "" }
+                Avatar {
+                    userName: sheet.ctl && sheet.ctl.currentAccount.userName !== undefined ? sheet.ctl.currentAccount.userName : ""
+                    avatarUrl: sheet.ctl && sheet.ctl.currentAccount.avatar !== undefined ? sheet.ctl.currentAccount.avatar : ""
+                }
                 Column {
                     StyledText {
                         objectName: "currentAccountName"
@@ -99,13 +127,31 @@ Rectangle {
                 weight: "medium"
                 color: AppTheme.colors.textPrimary
             }
-            StyledText {
+            // The edit icon, or "Completed" while editing.
+            Item {
                 objectName: "switchAccountEdit"
                 anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 visible: sheet.ctl && sheet.ctl.otherAccounts.length > 0
-                text: sheet.ctl && sheet.ctl.editMode ? Lt.text("intro_done") : "\u270E"
-                color: AppTheme.colors.textPrimary
-                MouseArea { anchors.fill: parent; onClicked: sheet.ctl.editMode = !sheet.ctl.editMode }
+                width: editing ? doneText.implicitWidth : 18
+                height: 18
+                readonly property bool editing: sheet.ctl ? sheet.ctl.editMode : false
+                SafeSvgAsset {
+                    objectName: "switchAccountEditIcon"
+                    visible: !parent.editing
+                    anchors.fill: parent
+                    path: "assets/images/common/icon_edit.svg"
+                    colorFilter: AppTheme.colors.textPrimary
+                }
+                StyledText {
+                    id: doneText
+                    objectName: "switchAccountEditDone"
+                    visible: parent.editing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Lt.text("intro_done")
+                    color: AppTheme.colors.textPrimary
+                }
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: sheet.ctl.editMode = !sheet.ctl.editMode }
             }
         }
         StyledText {
@@ -130,7 +176,7 @@ Rectangle {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
-                    Avatar { userName: other.modelData.userName }
+                    Avatar { userName: other.modelData.userName; avatarUrl: other.modelData.avatar || "" }
                     StyledText {
                         anchors.verticalCenter: parent.verticalCenter
                         width: other.width - 140
@@ -140,19 +186,21 @@ Rectangle {
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: sheet.ctl.switchTo(other.index) }
-                StyledText {
+                SafeSvgAsset {
                     objectName: "otherAccountDelete"
                     visible: sheet.ctl && sheet.ctl.editMode
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "\u2715"
-                    color: AppTheme.colors.red3
-                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: sheet.pendingDelete = other.index }
+                    width: 28
+                    height: 28
+                    path: "assets/images/common/ic_delete.svg"
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: sheet.ctl.confirmDelete(other.index) }
                 }
             }
         }
         StyledText { width: parent.width; wrapMode: Text.Wrap; text: "*" + Lt.text("account_limit_security"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+    }
     }
 
     XOutlinedButton {
@@ -165,41 +213,5 @@ Rectangle {
         anchors.bottomMargin: 24
         onPressed: sheet.ctl.addAccount()
         StyledText { text: Lt.text("add_account"); weight: "medium"; color: AppTheme.colors.textPrimary }
-    }
-
-    Rectangle {
-        objectName: "deleteAccountDialog"
-        visible: sheet.pendingDelete >= 0
-        anchors.fill: parent
-        radius: 12
-        color: "#80000000"
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width * 0.85
-            height: dialogColumn.implicitHeight + 40
-            radius: 12
-            color: AppTheme.colors.pageSecondary
-            Column {
-                id: dialogColumn
-                x: 20
-                y: 20
-                width: parent.width - 40
-                spacing: 16
-                StyledText { text: Lt.text("close_account"); weight: "bold"; color: AppTheme.colors.textPrimary }
-                StyledText { width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: Lt.text("account_logout_delete"); color: AppTheme.colors.textSecondary }
-                Row {
-                    width: parent.width
-                    spacing: 12
-                    AuthButton { objectName: "deleteCancel"; width: (parent.width - 12) / 2; text: Lt.text("cancel"); backgroundColor: AppTheme.colors.bg3; textColor: AppTheme.colors.textPrimary; onPressed: sheet.pendingDelete = -1 }
-                    AuthButton {
-                        objectName: "deleteConfirm"
-                        width: (parent.width - 12) / 2
-                        text: Lt.text("sure")
-                        onPressed: { const i = sheet.pendingDelete; sheet.pendingDelete = -1; sheet.ctl.deleteAccount(i) }
-                    }
-                }
-            }
-        }
     }
 }

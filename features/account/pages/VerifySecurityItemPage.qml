@@ -59,6 +59,9 @@ BasePage {
                 id: emailCode
                 objectName: "emailCode"
                 width: parent.width
+                titleWeight: "regular"
+                titleColor: AppTheme.colors.textPrimary
+                actionWeight: "regular"
                 visible: page.ctl ? page.ctl.isBindEmail : false
                 title: (page.ctl ? page.ctl.email : "") + Lt.text("ravu_email_verification_code")
                 hintKey: "placeholder_input_email_verification_code"
@@ -72,6 +75,9 @@ BasePage {
                 id: mobileCode
                 objectName: "mobileCode"
                 width: parent.width
+                titleWeight: "regular"
+                titleColor: AppTheme.colors.textPrimary
+                actionWeight: "regular"
                 visible: page.ctl ? page.ctl.isBindMobile : false
                 title: (page.ctl ? page.ctl.mobile : "") + Lt.text("mobile_vericode")
                 hintKey: "placeholder_input_mobile_verification_code"

@@ -4,6 +4,7 @@
 #include "common/network/submit_failure.h"
 #include "features/account/models/fa_record_answer.h"
 #include "common/network/quiet_get.h"
+#include "platform/core/ordered_json.h"
 #include "platform/get/get.h"
 
 #include <QUrlQuery>
@@ -13,6 +14,27 @@ namespace {
 QVariantMap toQuery(const QJsonObject& json)
 {
     return json.toVariantMap();
+}
+
+// The request's fields in their record order (a QJsonObject would sort them).
+const QStringList kFaResultQueryOrder{QStringLiteral("faCheckId"),  QStringLiteral("faBizType"),
+                                      QStringLiteral("emailCode"),  QStringLiteral("mobileCode"),
+                                      QStringLiteral("googleCode"), QStringLiteral("userName"),
+                                      QStringLiteral("credential")};
+const QStringList kMobileThenEmail{QStringLiteral("mobile"), QStringLiteral("email")};
+
+/// A JSON body written in the order of its pairs.
+QByteArray userFaBody(std::initializer_list<std::pair<const char*, OrderedJson>> pairs)
+{
+    OrderedJson body = OrderedJson::object();
+    for (const auto& [key, value] : pairs)
+        body[key] = value;
+    return dumpCompact(body);
+}
+
+OrderedJson userFaText(const QString& s)
+{
+    return s.toStdString();
 }
 
 } // namespace
@@ -31,6 +53,8 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getFaCheckItem(const Q
 {
     ApiClient::GetOptions o;
     o.isShowLoading = options.isShowLoading;
+    o.queryOrder = {QStringLiteral("userName"),  QStringLiteral("faBizType"), QStringLiteral("puzzleValidateString"),
+                    QStringLiteral("faCheckId"), QStringLiteral("amount"),    QStringLiteral("usePasskey")};
     if (options.withoutSession)
         CommonInterceptor::withoutSession(o.headers);
     o.queryParameters.insert(QStringLiteral("userName"), userName);
@@ -57,6 +81,7 @@ QCoro::Task<std::optional<FaCheckItemResp>> UserFaRepository::getFaCheckItemResp
 QCoro::Task<std::optional<User2faModel>> UserFaRepository::getFaResult(User2faVerifyReq req)
 {
     ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(toQuery(req.toJson()));
+    o.queryOrder = kFaResultQueryOrder;
     const std::optional<QJsonObject> data =
         co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa/getFaResult"), std::move(o));
     co_return faRecordOf<User2faModel>(data, "getFaResult");
@@ -78,6 +103,7 @@ QCoro::Task<std::optional<FaResetPendingRecordCheckResp>> UserFaRepository::faRe
                                                                                                       QString mobile)
 {
     ApiClient::GetOptions o;
+    o.queryOrder = kMobileThenEmail;
     o.queryParameters.insert(QStringLiteral("mobile"), mobile);
     o.queryParameters.insert(QStringLiteral("email"), email);
     const std::optional<QJsonObject> data =
@@ -106,19 +132,15 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetPassword(QString 
     ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading();
     o.errorCallback = std::move(onError);
     CommonInterceptor::withoutSession(o.headers);
-    QJsonObject body;
-    body.insert(QStringLiteral("newLoginPwd"), newLoginPwd);
-    body.insert(QStringLiteral("passwdId"), passwdId);
-    body.insert(QStringLiteral("faResultId"), faResultId);
-    o.data = QJsonValue(body);
+    o.data = userFaBody({{"newLoginPwd", userFaText(newLoginPwd)}, {"passwdId", userFaText(passwdId)}, {"faResultId", userFaText(faResultId)}});
     co_return co_await ApiClient::instance().put(QStringLiteral("/v1/user/fa/item/resetPasswd"), std::move(o));
 }
 
-QCoro::Task<std::optional<QJsonObject>> UserFaRepository::postBody(QString path, QJsonObject body, bool isShowLoading)
+QCoro::Task<std::optional<QJsonObject>> UserFaRepository::postBody(QString path, RequestBody body, bool isShowLoading)
 {
     ApiClient::PostOptions o;
     o.isShowLoading = isShowLoading;
-    o.data = QJsonValue(body);
+    o.data = std::move(body);
     co_return co_await ApiClient::instance().post(path, std::move(o));
 }
 
@@ -133,7 +155,7 @@ QCoro::Task<std::optional<UserFaResp>> UserFaRepository::getUser2FaConfig(qint64
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updatePassword(QJsonObject req)
 {
-    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/updatePasswd"), req);
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/updatePasswd"), QJsonValue(req));
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getSecurityLevel(bool isShowLoading)
@@ -146,50 +168,50 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::getSecurityLevel(bool 
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::bindEmail(QString faResultId, QString email, QString emailCode)
 {
-    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("email"), email}, {QStringLiteral("emailCode"), emailCode}};
+    const QByteArray body = userFaBody({{"faResultId", userFaText(faResultId)}, {"email", userFaText(email)}, {"emailCode", userFaText(emailCode)}});
     co_return co_await postBody(QStringLiteral("/v1/user/fa/item/bindEmail"), body);
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateBindEmail(QString faResultId, QString email, QString emailCode)
 {
-    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("email"), email}, {QStringLiteral("emailCode"), emailCode}};
+    const QByteArray body = userFaBody({{"faResultId", userFaText(faResultId)}, {"email", userFaText(email)}, {"emailCode", userFaText(emailCode)}});
     co_return co_await postBody(QStringLiteral("/v1/user/fa/item/updateBindEmail"), body);
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::bindMobile(QString mobile, QString mobileCode, QString faResultId,
                                                                      qint64 countryId)
 {
-    QJsonObject body{{QStringLiteral("mobile"), mobile}, {QStringLiteral("mobileCode"), mobileCode},
-                     {QStringLiteral("faResultId"), faResultId}, {QStringLiteral("countryId"), countryId}};
+    const QByteArray body = userFaBody({{"mobile", userFaText(mobile)}, {"mobileCode", userFaText(mobileCode)},
+                                         {"faResultId", userFaText(faResultId)}, {"countryId", countryId}});
     co_return co_await postBody(QStringLiteral("/v1/user/fa/item/bindMobile"), body);
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateBindMobile(QString mobile, QString mobileCode,
                                                                            QString faResultId, qint64 countryId)
 {
-    QJsonObject body{{QStringLiteral("mobile"), mobile}, {QStringLiteral("mobileCode"), mobileCode},
-                     {QStringLiteral("faResultId"), faResultId}, {QStringLiteral("countryId"), countryId}};
+    const QByteArray body = userFaBody({{"mobile", userFaText(mobile)}, {"mobileCode", userFaText(mobileCode)},
+                                         {"faResultId", userFaText(faResultId)}, {"countryId", countryId}});
     co_return co_await postBody(QStringLiteral("/v1/user/fa/item/updateBindMobile"), body);
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::bindGoogleAuth(QString faResultId, QString googleCode,
                                                                          QString googleSecret)
 {
-    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("googleCode"), googleCode},
-                     {QStringLiteral("googleSecret"), googleSecret}};
+    const QByteArray body = userFaBody({{"faResultId", userFaText(faResultId)}, {"googleCode", userFaText(googleCode)},
+                                         {"googleSecret", userFaText(googleSecret)}});
     co_return co_await postBody(QStringLiteral("/v1/user/fa/item/bindGoogleAuth"), body);
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::unBindGoogleAuth(QString faResultId)
 {
-    QJsonObject body{{QStringLiteral("faResultId"), faResultId}};
-    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/unBindGoogleAuth"), body);
+    const QJsonObject body{{QStringLiteral("faResultId"), faResultId}};
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/item/unBindGoogleAuth"), QJsonValue(body));
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateUser2FaConfig(QString faResultId, VerifyType verifyType)
 {
-    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("type"), verifyTypeText(verifyType)}};
-    ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading(QJsonValue(body));
+    const QByteArray body = userFaBody({{"faResultId", userFaText(faResultId)}, {"type", userFaText(verifyTypeText(verifyType))}});
+    ApiClient::PutOptions o = ApiClient::PutOptions::withoutLoading(body);
     // The settings read shares the path, so it stays off the submit list.
     o.errorCallback = submit_failure::sayAsSubmit;
     co_return co_await ApiClient::instance().put(QStringLiteral("/v1/user/fa"), std::move(o));
@@ -197,8 +219,8 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::updateUser2FaConfig(QS
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::deleteUser2FaConfig(QString faResultId, VerifyType verifyType)
 {
-    QJsonObject body{{QStringLiteral("faResultId"), faResultId}, {QStringLiteral("type"), verifyTypeText(verifyType)}};
-    ApiClient::DeleteOptions o = ApiClient::DeleteOptions::withoutLoading(QJsonValue(body));
+    const QByteArray body = userFaBody({{"faResultId", userFaText(faResultId)}, {"type", userFaText(verifyTypeText(verifyType))}});
+    ApiClient::DeleteOptions o = ApiClient::DeleteOptions::withoutLoading(body);
     // The settings read shares the path, so it stays off the submit list.
     o.errorCallback = submit_failure::sayAsSubmit;
     co_return co_await ApiClient::instance().delete_(QStringLiteral("/v1/user/fa"), std::move(o));
@@ -206,7 +228,7 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::deleteUser2FaConfig(QS
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetGoogle(QJsonObject req)
 {
-    co_return co_await postBody(QStringLiteral("/v1/user/fa/reset/resetGoogle"), req, true);
+    co_return co_await postBody(QStringLiteral("/v1/user/fa/reset/resetGoogle"), QJsonValue(req), true);
 }
 
 QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetGoogle(QByteArray orderedBody)
@@ -220,6 +242,7 @@ QCoro::Task<std::optional<QJsonObject>> UserFaRepository::resetGoogle(QByteArray
 QCoro::Task<std::optional<QList<FaUserItem>>> UserFaRepository::getFaUserItems(QString email, QString mobile)
 {
     ApiClient::GetOptions o;
+    o.queryOrder = kMobileThenEmail;
     o.queryParameters.insert(QStringLiteral("mobile"), mobile);
     o.queryParameters.insert(QStringLiteral("email"), email);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa/user-items"), std::move(o));

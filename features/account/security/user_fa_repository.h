@@ -107,7 +107,7 @@ public:
     QCoro::Task<std::optional<QJsonObject>> getSpotSymbolOptions();
 
 private:
-    QCoro::Task<std::optional<QJsonObject>> postBody(QString path, QJsonObject body, bool isShowLoading = false);
+    QCoro::Task<std::optional<QJsonObject>> postBody(QString path, RequestBody body, bool isShowLoading = false);
 };
 
 /// Withdrawal lock rules and ban reason; both silent on failure and without the overlay.

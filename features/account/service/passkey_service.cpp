@@ -205,9 +205,7 @@ QCoro::Task<bool> PasskeyService::loginWithPasskey(QString userName)
     try {
         const PasskeyAssertionResponse response = co_await _assert(userName);
         const QJsonObject token = co_await completeLogin(response, userName);
-        const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(AuthorizeToken::fromJson(token));
-        if (!info)
-            throw std::runtime_error(lt(QStringLiteral("passkey_login_failed")).toStdString());
+        co_await AuthorizeController::instance().login(AuthorizeToken::fromJson(token));
         account_flow::navigateAfterLogin();
         AnalyticsService::instance().logEvent(QStringLiteral("login_success"),
                                               {{QStringLiteral("login_method"), QStringLiteral("passkey")}});
@@ -274,8 +272,11 @@ QCoro::Task<QJsonObject> PasskeyService::getRegisterOptions(QString userName)
 QCoro::Task<bool> PasskeyService::completeRegister(PasskeyRegistrationResponse response, QString userName)
 {
     ApiClient::PostOptions o;
-    o.data = QJsonValue(QJsonObject{
-        {QStringLiteral("userName"), userName}, {QStringLiteral("credential"), passkeyRegistrationText(response)}});
+    // In this key order: a QJsonObject would sort them.
+    OrderedJson body = OrderedJson::object();
+    body["userName"] = userName.toStdString();
+    body["credential"] = passkeyRegistrationText(response).toStdString();
+    o.data = dumpCompact(body);
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/uaa/webauthn/register/finish"), std::move(o));
     if (!data)
         throw std::runtime_error(lt(QStringLiteral("passkey_register_failed")).toStdString());
@@ -339,7 +340,7 @@ QCoro::Task<bool> PasskeyService::registerPasskey(QString userName)
 QCoro::Task<QList<PasskeyModel>> PasskeyService::getPasskeys()
 {
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/uaa/webauthn/register/list"),
-                                                         ApiClient::GetOptions::withoutLoading());
+                                                         ApiClient::GetOptions());
     QList<PasskeyModel> out;
     if (!data || !data->value(QStringLiteral("data")).isArray())
         co_return out;

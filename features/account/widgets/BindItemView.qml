@@ -1,7 +1,7 @@
 import QtQuick
 import App
 
-// One row of a security screen: title (with the one-time-code tip when asked), an optional switch,
+// One row of a security screen (its text sizes are fixed, not scaled with the screen): title (with the one-time-code tip when asked), an optional switch,
 // the status text and the trailing arrow. A tap on the row or a change of the switch calls tapped();
 // the owner decides what happens and rebinds switchValue.
 Rectangle {
@@ -40,7 +40,7 @@ Rectangle {
                 width: parent.width
                 elide: Text.ElideRight
                 text: root.title
-                pixelSize: ScreenUtil.sp(16)
+                pixelSize: 16
                 // A line 1.5 high with the text in its middle (a proportional lineHeight adds it all below).
                 height: Math.ceil(1.5 * ScreenUtil.fontPixels(font))
                 verticalAlignment: Text.AlignVCenter
@@ -51,7 +51,7 @@ Rectangle {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: Lt.text("mobile_verification_onetime_verification")
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
             }
         }
@@ -75,7 +75,7 @@ Rectangle {
                 width: Math.min(implicitWidth, root.width * 0.7)
                 elide: Text.ElideRight
                 text: root.statusText
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: 14
                 color: root.statusColor !== undefined ? root.statusColor : AppTheme.colors.textSecondary
             }
             Item { visible: root.showArrow; width: 10; height: 1 }

@@ -79,15 +79,17 @@ Rectangle {
         Column {
             visible: card.index === 2
             width: parent.width
-            spacing: 4
-            Rectangle {
-                width: pasteText.implicitWidth + 20
-                height: 28
-                radius: 6
+            spacing: 10
+            SpeechBubble {
+                objectName: "gaTutorialPasteBubble"
+                nipLocation: SpeechBubble.NipLocation.BOTTOM_LEFT
+                offset: Qt.point(10, 0)
+                nipHeight: 8
+                borderRadius: 6
+                padding: ({ left: 10, top: 5, right: 10, bottom: 5 })
                 color: AppTheme.colors.textPrimary
-                StyledText { id: pasteText; anchors.centerIn: parent; text: Lt.text("paste"); color: AppTheme.colors.bgCommonPrimary }
+                StyledText { text: Lt.text("paste"); color: AppTheme.colors.bgCommonPrimary }
             }
-            StyledText { x: 12; text: "\u25BC"; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textPrimary }
             Sample { width: parent.width; text: "JBSWY3DPEHPK3PXP" }
         }
         Entry { visible: card.index === 3 || card.index === 4 }

@@ -29,7 +29,7 @@ Rectangle {
                 objectName: "securityLevelLabel"
                 text: Lt.text("ravu_security_level") + "："
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: 14
                 color: AppTheme.colors.textPrimary
             }
             StyledText {
@@ -37,7 +37,7 @@ Rectangle {
                 anchors.baseline: levelLabel.baseline
                 text: root.levelText
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: 14
                 color: root.levelColor
             }
         }
@@ -46,7 +46,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.Wrap
             text: root.levelDescription
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textTertiary
         }
     }

@@ -13,6 +13,10 @@ Column {
     /// The label's colours while actionActive is on and while it is off (callers give it either meaning).
     property color activeColor: AppTheme.colors.themeNormal
     property color idleColor: AppTheme.colors.textPrimary
+    // The title's and the label's look (a screen may ask for its own).
+    property string titleWeight: "medium"
+    property color titleColor: AppTheme.colors.white78
+    property string actionWeight: "medium"
     property var validator: null
     property alias text: field.text
     property alias touched: field.touched
@@ -27,8 +31,8 @@ Column {
         width: parent.width
         elide: Text.ElideRight
         text: root.title
-        weight: "medium"
-        color: AppTheme.colors.white78
+        weight: root.titleWeight
+        color: root.titleColor
     }
     InputField {
         id: field
@@ -48,7 +52,7 @@ Column {
                     objectName: root.objectName + "Action"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.actionText
-                    weight: "medium"
+                    weight: root.actionWeight
                     color: root.actionActive ? root.activeColor : root.idleColor
                 }
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.actionTapped() }
