@@ -210,8 +210,9 @@ TEST_F(SecurityCentreTest, CodeFieldsAndPasswordRules)
     for (const Case& k : {Case{"", "Enter Email Code"}, Case{"12345", "Please enter the 6-digit verification code"},
                           Case{"123456", ""}})
         EXPECT_EQ(c.codeError(k.text, "placeholder_input_email_verification_code"), k.error) << k.text.toStdString();
-    // An old password made under an older rule can still be changed: only presence is checked.
-    EXPECT_EQ(c.oldPasswordError("short"), "");
+    // The old password passes today's rule too.
+    EXPECT_EQ(c.oldPasswordError("Abcde12"), LtRuntime::textByKey("error_message_password_format"));
+    EXPECT_EQ(c.oldPasswordError("Abcdef12"), "");
     EXPECT_EQ(c.oldPasswordError(""), "Please enter your old login password");
     EXPECT_EQ(c.newPasswordError("Abcdef12", "Abcdef12"), "The new password cannot be the same as the old password.");
     EXPECT_FALSE(c.newPasswordError("abcdefgh", "x").isEmpty());

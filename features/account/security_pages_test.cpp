@@ -35,7 +35,7 @@ TEST_P(SecurityPagesTest, ChangePassword)
     ASSERT_TRUE(page->waitFor([&] { return page->text("emailCodeAction") == "60s"; }, 10000));
     EXPECT_EQ(sandbox().requests("/v1/user/msg/doSendCode").last().query.queryItemValue("codeType"), "USER_2008");
 
-    // Short old password passes (the server judges it); a five-digit code does not.
+    // A short old password fails the password rule; so does a five-digit code.
     page->typeText("oldPasswordTextInput", "old1");
     page->typeText("newPasswordTextInput", "Newpass123");
     page->typeText("confirmPasswordTextInput", "Newpass124");
@@ -43,7 +43,7 @@ TEST_P(SecurityPagesTest, ChangePassword)
     page->tap("changePasswordSubmit");
     EXPECT_TRUE(page->waitFor([&] { return page->text("confirmPasswordError") == LtRuntime::textByKey("error_message_password_twice"); }))
         << page->text("confirmPasswordError").toStdString();
-    EXPECT_FALSE(page->item("oldPasswordError")->isVisible());
+    EXPECT_EQ(page->text("oldPasswordError"), LtRuntime::textByKey("error_message_password_format"));
     EXPECT_EQ(page->text("googleCodeFieldError"), LtRuntime::textByKey("error_message_6_digit_verification_code"));
     EXPECT_TRUE(sandbox().requests("/v1/user/fa/item/updatePasswd").isEmpty());
     page->screenshot(shot("security_change_password_errors"));
@@ -118,6 +118,10 @@ TEST_P(SecurityPagesTest, SettingsTab)
     ASSERT_TRUE(page->waitFor([&] { return page->text("settingLevelWord") == LtRuntime::textByKey("ravu_double_auth_high"); }, 3000));
     EXPECT_EQ(page->findAll("settingRowTitle").size(), 6);
     EXPECT_EQ(page->text("settingLevelLabel"), LtRuntime::textByKey("ravu_security_level") + QString::fromUtf8("："));
+    // Fixed sizes: titles and the level word 14, the tip 12 in the fixed grey.
+    EXPECT_EQ(page->item("settingRowTitle")->property("pixelSize").toDouble(), 14);
+    EXPECT_EQ(page->item("settingLevelWord")->property("pixelSize").toDouble(), 14);
+    EXPECT_EQ(page->item("twoFaBindTip")->property("color").value<QColor>(), QColor(0xFF808080));
     page->screenshot(shot("security_setting_tab"));
 }
 

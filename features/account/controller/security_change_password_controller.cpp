@@ -33,8 +33,9 @@ void SecurityChangePasswordController::onInit()
 
 QString SecurityChangePasswordController::oldPasswordError(const QString& oldPassword) const
 {
-    // Presence only: a password made under an older rule must still be changeable; the server checks it.
-    return oldPassword.isEmpty() ? lt(QStringLiteral("placeholder_input_old_login_password")) : QString();
+    if (oldPassword.isEmpty())
+        return lt(QStringLiteral("placeholder_input_old_login_password"));
+    return ValidateUtil::isValidPassword(oldPassword) ? QString() : lt(QStringLiteral("error_message_password_format"));
 }
 
 QString SecurityChangePasswordController::newPasswordError(const QString& newPassword, const QString& oldPassword) const

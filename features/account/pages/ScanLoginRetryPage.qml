@@ -61,15 +61,15 @@ BasePage {
         anchors.bottomMargin: 24
         spacing: 12
         AuthButton {
-            objectName: "scanAgain"
-            text: Lt.text("ravu_scan_qr_code")
-            onPressed: page.ctl.scanAgain()
-        }
-        AuthButton {
             objectName: "scanRetryCancel"
             text: Lt.text("cancel")
             active: false
             onPressed: page.ctl.close()
+        }
+        AuthButton {
+            objectName: "scanAgain"
+            text: Lt.text("ravu_scan_qr_code")
+            onPressed: page.ctl.scanAgain()
         }
     }
 }

@@ -132,9 +132,23 @@ BasePage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         spacing: 12
-        AuthButton {
+        // The shared text button, always enabled.
+        XTextButton {
+            id: submitButton
             objectName: "changePasswordSubmit"
-            text: Lt.text("submit")
+            width: parent.width
+            height: 48
+            radius: 24
+            backgroundColor: AppTheme.colors.textPrimary
+            StyledText {
+                objectName: "changePasswordSubmitLabel"
+                width: Math.min(implicitWidth, submitButton.width - ScreenUtil.w(24))
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: Lt.text("submit")
+                weight: "medium"
+                color: AppTheme.colors.textOnBtn
+            }
             onPressed: {
                 oldPassword.touched = true
                 newPassword.touched = true

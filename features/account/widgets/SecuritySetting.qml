@@ -46,7 +46,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: ScreenUtil.pxFont(12)
                 color: "#808080"
                 linkColor: AppTheme.colors.themeNormal
                 text: SafeMarkup.styled(Lt.text("bind_2fa_for_account_security") + " <a href=\"instructions\">"
@@ -84,7 +84,7 @@ BasePage {
                             objectName: "settingLevelLabel"
                             text: Lt.text("ravu_security_level") + "："
                             weight: "semiBold"
-                            pixelSize: ScreenUtil.sp(14)
+                            pixelSize: 14
                             color: AppTheme.colors.textPrimary
                         }
                         StyledText {
@@ -92,7 +92,7 @@ BasePage {
                             anchors.baseline: settingLevelLabel.baseline
                             text: root.ctl ? root.ctl.levelStr : ""
                             weight: "semiBold"
-                            pixelSize: ScreenUtil.sp(14)
+                            pixelSize: 14
                             color: root.ctl ? root.ctl.levelColor : "#FECA39"
                         }
                     }
@@ -101,7 +101,7 @@ BasePage {
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: levelItem.rowModel.describe || ""
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: "#808080"
                     }
                 }
@@ -136,7 +136,7 @@ BasePage {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: rowItem.rowModel.title
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textPrimary
                 }
                 Row {
@@ -148,7 +148,7 @@ BasePage {
                         visible: text.length > 0
                         anchors.verticalCenter: parent.verticalCenter
                         text: rowItem.rowModel.subTitle
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: "#808080"
                     }
                     SafeSvgAsset {
