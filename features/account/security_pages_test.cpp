@@ -194,6 +194,8 @@ TEST_P(SecurityPagesTest, EmailForm)
 {
     ASSERT_TRUE(load("SecurityEmailFormPage.qml", {{"emailFaBizType", "UPDATE_BIND"}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("oldEmailCode")->isVisible(); }, 3000));
+    EXPECT_EQ(page->item("commonAppBar")->property("title").toString(), LtRuntime::textByKey("security_verification"))
+        << "the mobile form's title, as its twin";
     EXPECT_TRUE(page->item("googleCode")->isVisible());
     page->tap("newEmailCodeAction");
     EXPECT_TRUE(sandbox().requests("/v1/user/msg/doSendCode").isEmpty()) << "no address typed";

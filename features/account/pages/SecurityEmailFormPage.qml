@@ -15,7 +15,7 @@ BasePage {
 
     appBar: Component {
         CommonAppBar {
-            title: Lt.text("ravu_email")
+            title: Lt.text("security_verification")
             leading: Component { NewBackButton {} }
         }
     }
