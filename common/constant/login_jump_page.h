@@ -9,7 +9,7 @@ struct LoginJumpPage
 {
     QString routeName;                     // the route to open
     std::optional<QVariantMap> arguments;  // its arguments
-    QString untilRouteName;                // the route that stays under the opened one
+    QString untilRouterName;               // the route that stays under the opened one
 
     bool operator==(const LoginJumpPage&) const = default;
 };

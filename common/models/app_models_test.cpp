@@ -1,5 +1,6 @@
 #include "platform/core/ordered_json.h"
 #include "common/models/app_version_info.h"
+#include "common/models/authorize_token.h"
 #include "common/models/banner_models.h"
 #include "common/models/token_model.h"
 #include "common/models/user_info.h"
@@ -135,6 +136,25 @@ TEST(UserInfoTest, AnIdIsAWholeNumberWithinSixtyFourBitsOrNone)
                  {R"({"userId": -1e19})", std::nullopt}, {R"({"userId": true})", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(UserInfo::fromJson(test_text::obj(c.json)).userId(), c.id) << c.json;
+}
+
+TEST(AuthorizeTokenTest, WritesItsKeysInOrderWithNulls)
+{
+    const struct { const char* in; const char* out; } cases[] = {
+        {R"({"mfaId":"m","loginStatus":1,"refreshToken":"r","accessToken":"a","extra":1,
+            "userVO":{"accountLevel":2,"userName":"eve","userId":5,"accountId":"7","regCountryId":1.5}})",
+         R"({"accessToken":"a","refreshToken":"r","userVO":{"userId":5,"userName":"eve","userCode":null,)"
+         R"("lastAuthTime":null,"source":null,"device":null,"regCountryId":null,"kycAuthCountryId":null,)"
+         R"("accountId":7,"accountLevel":2},"loginStatus":1,"mfaId":"m"})"},
+        {R"({"accessToken":"a","userVO":null})", R"({"accessToken":"a","refreshToken":null,"loginStatus":null,"mfaId":null})"},
+        {R"({"userVO":"5"})", R"({"accessToken":null,"refreshToken":null,"loginStatus":null,"mfaId":null})"},
+    };
+    for (const auto& c : cases) {
+        const AuthorizeToken token = AuthorizeToken::fromJson(QJsonDocument::fromJson(c.in).object());
+        EXPECT_EQ(dumpCompact(token.toJson()), QByteArray(c.out)) << c.in;
+        EXPECT_EQ(AuthorizeToken::fromJson(token.toJsonObject()), token) << "read back alike";
+    }
+    EXPECT_TRUE(AuthorizeToken::fromJson(QJsonDocument::fromJson(R"({"userVO":null,"mfaId":null})").object()).isEmpty());
 }
 
 TEST(AppVersionInfoTest, LatestVersionComparesBuilds)

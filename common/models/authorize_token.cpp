@@ -1,43 +1,78 @@
 #include "common/models/authorize_token.h"
 
 #include "common/models/user_info.h"
+#include "common/utils/json_record.h"
+#include "common/utils/safe_convert.h"
 
-std::optional<QString> AuthorizeToken::accessToken() const
+namespace {
+
+// Whole numbers only, sent as a number or as its text: a fraction is no id.
+std::optional<qint64> wholeNumber(const QJsonObject& json, const char* key)
 {
-    return json_field::optionalString(_json, QStringLiteral("accessToken"));
+    return json_record::integerOrTextValue(json.value(QLatin1String(key)));
 }
 
-std::optional<QString> AuthorizeToken::refreshToken() const
+} // namespace
+
+UserVo UserVo::fromJson(const QJsonObject& json)
 {
-    return json_field::optionalString(_json, QStringLiteral("refreshToken"));
+    const auto text = [&json](const char* key) { return json_field::optionalString(json, QLatin1String(key)); };
+    UserVo vo;
+    vo.userId = wholeNumber(json, "userId");
+    vo.userName = text("userName");
+    vo.userCode = text("userCode");
+    vo.lastAuthTime = wholeNumber(json, "lastAuthTime");
+    vo.source = text("source");
+    vo.device = text("device");
+    vo.regCountryId = wholeNumber(json, "regCountryId");
+    vo.kycAuthCountryId = wholeNumber(json, "kycAuthCountryId");
+    vo.accountId = wholeNumber(json, "accountId");
+    vo.accountLevel = wholeNumber(json, "accountLevel");
+    return vo;
 }
 
-std::optional<QJsonObject> AuthorizeToken::userVO() const
+OrderedJson UserVo::toJson() const
 {
-    const QJsonValue v = _json.value(QStringLiteral("userVO"));
-    if (!v.isObject())
-        return std::nullopt;
-    return v.toObject();
+    OrderedJson out = OrderedJson::object();
+    out["userId"] = toOrderedJson(valueOrNull(userId));
+    out["userName"] = toOrderedJson(valueOrNull(userName));
+    out["userCode"] = toOrderedJson(valueOrNull(userCode));
+    out["lastAuthTime"] = toOrderedJson(valueOrNull(lastAuthTime));
+    out["source"] = toOrderedJson(valueOrNull(source));
+    out["device"] = toOrderedJson(valueOrNull(device));
+    out["regCountryId"] = toOrderedJson(valueOrNull(regCountryId));
+    out["kycAuthCountryId"] = toOrderedJson(valueOrNull(kycAuthCountryId));
+    out["accountId"] = toOrderedJson(valueOrNull(accountId));
+    out["accountLevel"] = toOrderedJson(valueOrNull(accountLevel));
+    return out;
 }
 
-std::optional<qint64> AuthorizeToken::loginStatus() const
+AuthorizeToken AuthorizeToken::fromJson(const QJsonObject& json)
 {
-    return json_field::optionalInt(_json, QStringLiteral("loginStatus"));
+    AuthorizeToken token;
+    token._accessToken = json_field::optionalString(json, QStringLiteral("accessToken"));
+    token._refreshToken = json_field::optionalString(json, QStringLiteral("refreshToken"));
+    const QJsonValue vo = json.value(QStringLiteral("userVO"));
+    if (vo.isObject())
+        token._userVO = UserVo::fromJson(vo.toObject());
+    token._loginStatus = wholeNumber(json, "loginStatus");
+    token._mfaId = json_field::optionalString(json, QStringLiteral("mfaId"));
+    return token;
 }
 
-std::optional<QString> AuthorizeToken::mfaId() const
+OrderedJson AuthorizeToken::toJson() const
 {
-    return json_field::optionalString(_json, QStringLiteral("mfaId"));
+    OrderedJson out = OrderedJson::object();
+    out["accessToken"] = toOrderedJson(valueOrNull(_accessToken));
+    out["refreshToken"] = toOrderedJson(valueOrNull(_refreshToken));
+    if (_userVO)
+        out["userVO"] = _userVO->toJson();
+    out["loginStatus"] = toOrderedJson(valueOrNull(_loginStatus));
+    out["mfaId"] = toOrderedJson(valueOrNull(_mfaId));
+    return out;
 }
 
-std::optional<qint64> AuthorizeToken::userId() const
+QJsonObject AuthorizeToken::toJsonObject() const
 {
-    const auto vo = userVO();
-    return vo ? json_field::optionalInt(*vo, QStringLiteral("userId")) : std::nullopt;
-}
-
-std::optional<qint64> AuthorizeToken::accountId() const
-{
-    const auto vo = userVO();
-    return vo ? json_field::optionalInt(*vo, QStringLiteral("accountId")) : std::nullopt;
+    return toQJsonValue(toJson()).toObject();
 }

@@ -259,6 +259,36 @@ TEST_F(AccountFlowTest, PasswordRoadThenTwoStepSignsIn)
     EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().first().value("account"), sandbox_accounts::kDemoEmail);
 }
 
+// The check's items land by kind, the last of a kind winning; only the first e-mail or SMS item
+// in order starts its countdown (that is the code the pre-check sent).
+TEST_F(AccountFlowTest, TheCheckItemsLandByKind)
+{
+    const auto item = [](int type, int priority) { return QJsonObject{{"validateItemType", type}, {"priority", priority}}; };
+    const struct { const char* name; QJsonArray items; std::optional<int> email, mobile, google; bool smsCounts, emailCounts; } cases[] = {
+        {"SMS, e-mail, SMS", {item(1, 1), item(0, 2), item(1, 3)}, 2, 3, std::nullopt, true, false},
+        {"authenticator, e-mail", {item(2, 1), item(0, 2)}, 2, std::nullopt, 1, false, true},
+        {"authenticator only", {item(2, 1)}, std::nullopt, std::nullopt, 1, false, false},
+    };
+    const auto priorityOf = [](const std::optional<FaItems>& i) { return i ? i->priority : std::nullopt; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginVerificationController verify;
+        verify.setArguments({{"faCheckItem", QVariant::fromValue(FaCheckItemResp::fromJson({{"faCheckId", "c"}, {"faItems", c.items}}))},
+                             {"userName", "a@x.io"}});
+        ASSERT_TRUE(pumpUntil([&] { return verify.isBindGoogle() || verify.isBindEmail() || verify.isBindMobile(); }));
+        EXPECT_EQ(priorityOf(verify.emailItem()), c.email);
+        EXPECT_EQ(priorityOf(verify.mobileItem()), c.mobile);
+        EXPECT_EQ(priorityOf(verify.googleItem()), c.google);
+        EXPECT_EQ(verify.mobileCounting(), c.smsCounts);
+        EXPECT_EQ(verify.emailCounting(), c.emailCounts);
+        verify.setFaCheckId("d");
+        EXPECT_EQ(verify.faCheckItem()->faCheckId, QString("d"));
+    }
+    LoginVerificationController none;
+    none.setFaCheckId("d");
+    EXPECT_FALSE(none.faCheckItem().has_value()) << "no check is made up";
+}
+
 TEST_F(AccountFlowTest, WrongCodesAndWrongPasswordsSignNobodyIn)
 {
     LoginController login;
@@ -294,23 +324,6 @@ TEST_F(AccountFlowTest, APasswordThatCannotBeEncryptedIsNeverSent)
     confirm.setArguments({{"faResultId", "fa-result-1"}});
     EXPECT_FALSE(run(confirm.resetPassword("Abcdefg1")));
     EXPECT_EQ(requestsTo("/v1/user/fa/item/resetPasswd"), 0);
-}
-
-TEST_F(AccountFlowTest, AFailedProfileLoadLeavesNobodySignedIn)
-{
-    LoginController login;
-    const QVariantMap road = passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
-    LoginVerificationController verify;
-    openVerification(verify, road, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
-    AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{"/webView", std::nullopt, "/"});
-    sandbox().injectHttpFault("/v1/user/getUserInfo", SandboxHttpFault::withStatus(500));
-
-    EXPECT_FALSE(run(verify.handleLogin(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode)).has_value());
-    EXPECT_FALSE(user().isLogin());
-    EXPECT_EQ(AuthorizeController::instance().getAuthorizeToken(), std::nullopt) << "the token is not kept";
-    EXPECT_EQ(requestsTo("/v1/invest/account/open"), 0) << "nothing after the failed sign-in runs";
-    EXPECT_TRUE(AuthorizeController::instance().loginJumpPage().has_value()) << "no navigation took it";
-    EXPECT_TRUE(LoginHistoryUtil::getAccountLoginHistory().isEmpty());
 }
 
 TEST_F(AccountFlowTest, TheUserRepositoryReadsAnswersByTheirDataOnly)
@@ -622,6 +635,30 @@ TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
     EXPECT_TRUE(result.value("success").toBool());
 }
 
+// A provider answer whose e-mail or phone numbers are not base64 of UTF-8 text is malformed: told
+// as a failed request, and nothing opens.
+TEST_F(AccountFlowTest, AMalformedProviderAnswerIsAFailedRequest)
+{
+    QJsonObject answer;
+    sandbox().addRoute("POST", "/v1/uaa/authorize/third-login", [&](const SandboxRequest&) { return SandboxReply::ok(answer); });
+    const QString phones = QString::fromLatin1(QByteArray(R"(["65-8123"])").toBase64());
+    const struct { const char* name; QJsonObject answer; bool ok; } cases[] = {
+        {"e-mail not base64", {{"oauthStep", 1}, {"email", "@@@"}}, false},
+        {"e-mail not UTF-8", {{"oauthStep", 1}, {"email", "/w=="}}, false},
+        {"phones not base64", {{"oauthStep", 2}, {"email", "YUB4LmlvIA=="}, {"mobiles", "!"}}, false},
+        {"well formed", {{"oauthStep", 2}, {"email", "YUB4Lmlv"}, {"mobiles", phones}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer = c.answer;
+        const QVariantMap result = run(form_sign_in::signInWithProviderToken(std::make_shared<bool>(true), "google:x", 1));
+        EXPECT_EQ(result.value("success").toBool(), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(result.value("msg").toString(), LtRuntime::textByKey("request_failed"));
+        }
+    }
+}
+
 /// A device whose Google sheet answers with `token`.
 class GoogleSheet : public ThirdPartySignIn
 {
@@ -783,6 +820,63 @@ TEST_F(AccountFlowTest, APasskeyAssertionGoesOutAsACredentialInItsKeyOrder)
     EXPECT_FALSE(run(PasskeyService::instance().loginWithPasskey("demo@ravu.test")));
     EXPECT_EQ(credential, R"({"id":"i1","rawId":"r1","response":{"clientDataJSON":"cd","authenticatorData":"ad",)"
                           R"("signature":"sg","userHandle":"uh"},"clientExtensionResults":{},"type":"public-key"})");
+}
+
+// A sign-in whose profile does not load still stands, on every road: the token is kept and held,
+// and the road goes on to its end (the profile comes with the next refresh).
+TEST_F(AccountFlowTest, ASignInWhoseProfileDoesNotLoadStillStands)
+{
+    LoginController login;
+    const QVariantMap road = passwordRoad(login, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+    LoginVerificationController verify;
+    openVerification(verify, road, sandbox_accounts::kDemoEmail, sandbox_accounts::kDemoPassword);
+
+    const QJsonObject token{{"accessToken", "acc-9"}, {"refreshToken", "ref-9"}, {"userVO", QJsonObject{{"userId", 9}}}};
+    sandbox().addRoute("POST", "/v1/uaa/authorize/third-login", [&](const SandboxRequest&) { return SandboxReply::ok(token); });
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/login/begin", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKeyCredentialRequestOptions",
+                                             QJsonObject{{"challenge", "c1"}, {"rpId", "www.ravu.test"}}}});
+    });
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/login/finish", [&](const SandboxRequest&) { return SandboxReply::ok(token); });
+    sandbox().injectHttpFault("/v1/user/getUserInfo", SandboxHttpFault::withStatus(500));
+
+    struct Road
+    {
+        const char* name;
+        std::function<bool()> signIn;
+        bool takesDestination;
+    };
+    const Road roads[] = {
+        {"password and two steps",
+         [&] { return run(verify.handleLogin(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode)).has_value(); }, true},
+        {"provider",
+         [&] { return run(form_sign_in::signInWithProviderToken(std::make_shared<bool>(true), "google:x", 1)).value("success").toBool(); },
+         false},
+        {"passkey",
+         [&] {
+             SigningAuthenticator device;
+             ScopedVendor<PasskeyAuthenticator> scoped(device);
+             return run(PasskeyService::instance().loginWithPasskey("demo@ravu.test"));
+         },
+         true},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        run(AuthorizeController::instance().logout(true));
+        QList<bool> events;
+        Subscription sub = AuthorizeController::instance().loginObserver().listen([&](const LoginEvent& e) { events.push_back(e.loggedIn); });
+        AuthorizeController::instance().setLoginJumpPage(LoginJumpPage{"/webView", std::nullopt, "/"});
+
+        EXPECT_TRUE(r.signIn()) << "the road ends as a sign-in";
+        ScopedVirtualClock::pumpEvents();
+        EXPECT_TRUE(user().isLogin()) << "the user service holds the token";
+        EXPECT_TRUE(user().userInfo().isEmpty());
+        EXPECT_TRUE(AuthorizeController::instance().getAuthorizeToken().has_value()) << "the token is kept";
+        EXPECT_EQ(events, QList<bool>({false})) << "no profile, so the event says false";
+        EXPECT_EQ(AuthorizeController::instance().loginJumpPage().has_value(), !r.takesDestination);
+    }
+    EXPECT_EQ(requestsTo("/v1/invest/account/open"), 1) << "the two-step road goes on";
+    EXPECT_EQ(LoginHistoryUtil::getAccountLoginHistory().first().value("account"), sandbox_accounts::kDemoEmail);
 }
 
 TEST_F(AccountFlowTest, TheProviderTwoStepTokenRequestKeepsItsKeyOrder)

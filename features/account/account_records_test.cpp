@@ -92,7 +92,34 @@ TEST(AccountRecords, AnswersAreReadAsSent)
         {{"countryId", 86}, {"code", "86"}, {"nameEn", "china"}, {"providerIdType", QJsonArray{1, "2", "x", QJsonValue()}}});
     EXPECT_EQ(country.providerIdType, (QList<qint64>{1, 2}));
     EXPECT_EQ(country.tagIndex, "c");
-    EXPECT_EQ(CountryInfo::fromJson(country.toJson()), country);
+    EXPECT_EQ(CountryInfo::fromJson(country.toJsonObject()), country);
+}
+
+// The answers' writers keep the keys in field order (an ordered writer, not a sorted object).
+TEST(AccountRecords, AnswersAreWrittenInFieldOrder)
+{
+    const CountryInfo country = CountryInfo::fromJson({{"nameEn", "Chad"}, {"id", 1}, {"isKyc", 0}, {"providerIdType", QJsonArray{3}}});
+    RegisterCountryResp countries = RegisterCountryResp::fromJson({{"defaultCountryId", 2}, {"ipCountryId", 1}});
+    const QByteArray countryText =
+        R"({"id":1,"countryId":null,"name":null,"des":null,"code":null,"shortName":null,"nationalFlagIcon":null,)"
+        R"("nameEn":"Chad","providerCode":null,"providerIdType":[3],"isKyc":0,"tagIndex":"C"})";
+    const struct { const char* name; OrderedJson written; QByteArray text; } cases[] = {
+        {"public key", PublicKey::fromJson({{"passwdId", "p"}, {"publicKey", "k"}}).toJson(), R"({"publicKey":"k","passwdId":"p"})"},
+        {"code sent", SendCodeResp::fromJson({{"receiveAddress", "a@x.io"}}).toJson(), R"({"countryCode":null,"receiveAddress":"a@x.io"})"},
+        {"captcha", ApplyCaptchaResp::fromJson({{"sdkKey", "s"}, {"enabled", true}}).toJson(), R"({"enabled":true,"code":null,"sdkKey":"s"})"},
+        {"ip check", IpInterceptResp::fromJson({{"isIntercept", true}, {"ip", "1.2.3.4"}, {"countryId", 7}}).toJson(),
+         R"({"ip":"1.2.3.4","countryId":7,"isIntercept":true})"},
+        {"provider", ThirdLoginResp::fromJson({{"email", "ZQ=="}, {"oauthStep", 1}, {"accessToken", "a"}}).toJson(),
+         R"({"accessToken":"a","refreshToken":null,"loginStatus":null,"mfaId":null,"oauthStep":1,"showMobiles":[],)"
+         R"("mobiles":null,"email":"ZQ=="})"},
+        {"country", country.toJson(), countryText},
+        {"country list without a list", countries.toJson(), R"({"ipCountryId":1,"ipCountryCode":null,"defaultCountryId":2})"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dumpCompact(c.written), c.text) << c.name;
+    countries.countryList = QList<CountryInfo>{country};
+    EXPECT_EQ(dumpCompact(countries.toJson()),
+              R"({"ipCountryId":1,"ipCountryCode":null,"defaultCountryId":2,"countryList":[)" + countryText + "]}");
 }
 
 TEST(AccountRecords, SecurityItemsAndRiskAnswersAreReadLeniently)

@@ -19,6 +19,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 
 namespace form_sign_in {
 
@@ -49,6 +50,21 @@ void passkeyFailed(const std::exception_ptr& failure)
         return;
     logger.e(QStringLiteral("passkey sign-in failed: ") + what);
     CommonSnackBar::showError(submit_failure::serverText(failure).value_or(lt(QStringLiteral("passkey_login_failed"))));
+}
+
+/// Base64, then UTF-8: the provider answer's e-mail and phone numbers. A text that is not both is a
+/// malformed answer, never a garbled address.
+QString decodeBase64Text(const QString& text)
+{
+    const QByteArray::FromBase64Result bytes =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes)
+        throw std::runtime_error("the answer holds a text that is not base64");
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8(*bytes);
+    if (utf8.hasError())
+        throw std::runtime_error("the answer holds a text that is not UTF-8");
+    return decoded;
 }
 
 } // namespace
@@ -130,20 +146,15 @@ QCoro::Task<QVariantMap> signInWithProviderToken(std::shared_ptr<bool> alive, QS
             if (*alive)
                 out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), *failure}};
         } else if (const std::optional<AuthorizeToken> token = resp->toAuthorizeToken()) {
-            const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
-            if (!info) {
-                out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("request_failed"))}};
-            } else {
-                AnalyticsService::instance().logEvent(QStringLiteral("login_success"),
-                                                      {{QStringLiteral("login_method"), method}});
-                Router::instance().popUntil(QStringLiteral("/"));
-                out = {{QStringLiteral("success"), true}};
-            }
+            co_await AuthorizeController::instance().login(*token);
+            AnalyticsService::instance().logEvent(QStringLiteral("login_success"), {{QStringLiteral("login_method"), method}});
+            Router::instance().popUntil(QStringLiteral("/"));
+            out = {{QStringLiteral("success"), true}};
         } else if (!resp->email || resp->email->isEmpty()) {
             if (*alive)
                 out = {{QStringLiteral("success"), false}, {QStringLiteral("msg"), lt(QStringLiteral("get_email_failed"))}};
         } else {
-            const QString email = QString::fromUtf8(QByteArray::fromBase64(resp->email->toLatin1()));
+            const QString email = decodeBase64Text(*resp->email);
             if (resp->oauthStep == 1 && !email.isEmpty()) {
                 Navigation::open(QString::fromLatin1("/register/form/b"), QVariantMap{{QString::fromLatin1("isFromThirdLogin"), true},
                                              {QString::fromLatin1("thirdLoginEmail"), email}});
@@ -153,7 +164,7 @@ QCoro::Task<QVariantMap> signInWithProviderToken(std::shared_ptr<bool> alive, QS
             } else if (resp->oauthStep == 2) {
                 if (!resp->mobiles)
                     throw std::runtime_error("the answer names no phone numbers");
-                const QString mobiles = QString::fromUtf8(QByteArray::fromBase64(resp->mobiles->toLatin1()));
+                const QString mobiles = decodeBase64Text(*resp->mobiles);
                 QVariantMap args{{QStringLiteral("showMobiles"), resp->showMobiles},
                                  {QStringLiteral("decodedMobiles"), mobiles},
                                  {QStringLiteral("decodedEmail"), email},

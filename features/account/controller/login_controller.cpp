@@ -397,7 +397,7 @@ QCoro::Task<QVariantMap> LoginController::handleSendCode(QString captchaToken)
             req.faCheckId = check->faCheckId.value_or(QString());
             const std::optional<SendCodeResp> sent = co_await UserRepository::doSendCode(std::move(req));
             if (sent)
-                out.insert(QStringLiteral("sendCodeResp"), QVariant::fromValue(sent->toJson()));
+                out.insert(QStringLiteral("sendCodeResp"), toQJsonValue(sent->toJson()).toObject());
         }
     } catch (const std::exception& e) {
         logger.e(QStringLiteral(">>>>handleSendCode:") + QString::fromUtf8(e.what()));

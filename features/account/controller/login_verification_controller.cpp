@@ -247,13 +247,7 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
         co_return std::nullopt;
     }
     try {
-        const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
-        if (!info) {
-            // The token was dropped again by login(): nobody is signed in, the page stays.
-            Loading::dismiss();
-            CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
-            co_return std::nullopt;
-        }
+        co_await AuthorizeController::instance().login(*token);
         co_await ApiClient::instance().post(QStringLiteral("/v1/invest/account/open"),
                                             ApiClient::PostOptions::withoutLoading());
         AnalyticsService::instance().logEvent(
@@ -266,7 +260,7 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
                 if (answer == QStringLiteral("uaa_1007")) {
                     Navigation::open(QString::fromLatin1("/account/passkeyBinding"), QVariantMap{{QString::fromLatin1("userName"), userName}});
                     Loading::dismiss();
-                    co_return token->toJson();
+                    co_return token->toJsonObject();
                 }
                 if (answer == QStringLiteral("success"))
                     PasskeyUsernameUtil::savePasskeyUsername(userName);
@@ -279,7 +273,7 @@ QCoro::Task<std::optional<QJsonObject>> LoginVerificationController::handleLogin
         co_return std::nullopt;
     }
     Loading::dismiss();
-    co_return token->toJson();
+    co_return token->toJsonObject();
 }
 
 void LoginVerificationController::sendCodeAgain(bool isMobile)

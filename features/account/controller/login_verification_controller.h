@@ -29,6 +29,16 @@ public:
     virtual bool isEnable() const { return _isEnable; }
 
     const std::optional<FaCheckItemResp>& faCheckItem() const { return _faCheckItem; }
+    /// The check's items by kind (e-mail, SMS, authenticator), each the last of its kind.
+    const std::optional<FaItems>& emailItem() const { return _emailItem; }
+    const std::optional<FaItems>& mobileItem() const { return _mobileItem; }
+    const std::optional<FaItems>& googleItem() const { return _googleItem; }
+    /// Writes the check id into the held check; nothing when none is held.
+    void setFaCheckId(const QString& id)
+    {
+        if (_faCheckItem)
+            _faCheckItem->faCheckId = id;
+    }
     const QString& userName() const { return _userName; }
     /// The account name a code is sent to.
     void setUserName(const QString& name) { _userName = name; }

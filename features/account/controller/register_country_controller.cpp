@@ -165,7 +165,7 @@ void SelectCountryController::constructCountryList(const std::optional<RegisterC
     for (const CountryInfo& c : list) {
         if ((c.countryId && c.countryId == response->ipCountryId) || (c.code && c.code == response->ipCountryCode)
             || (c.countryId && c.countryId == response->defaultCountryId)) {
-            _locationCountry = CountryInfo::fromJson(c.toJson());
+            _locationCountry = CountryInfo::fromJson(c.toJsonObject());
             break;
         }
     }

@@ -368,22 +368,18 @@ QCoro::Task<std::optional<AuthorizeToken>> RavuRegisterPasswordController::handl
         const QString label = co_await attributionLabel();
         token = co_await UserRepository::registerUser(req, cancel, std::move(onError), label);
         if (token) {
-            const std::optional<UserInfo> info = co_await AuthorizeController::instance().login(*token);
-            if (!info) {
-                CommonSnackBar::showError(lt(QStringLiteral("request_failed")));
+            co_await AuthorizeController::instance().login(*token);
+            const QString method = req.countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("mobile");
+            account_flow::start(reportRegistered(method, register_report::registeredUserId(*token)));
+            LoginHistoryUtil::saveLoginHistory(req.userName, req.countryCode);
+            AnalyticsService::instance().logEvent(
+                QStringLiteral("register_success"),
+                {{QStringLiteral("login_method"), req.countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("phone")}});
+            if (co_await PasskeyService::instance().isPasskeySupported()) {
+                Navigation::open(QStringLiteral("/account/passkeyBinding"), QVariantMap{{QStringLiteral("userName"), req.userName}});
             } else {
-                const QString method = req.countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("mobile");
-                account_flow::start(reportRegistered(method, register_report::registeredUserId(*token)));
-                LoginHistoryUtil::saveLoginHistory(req.userName, req.countryCode);
-                AnalyticsService::instance().logEvent(
-                    QStringLiteral("register_success"),
-                    {{QStringLiteral("login_method"), req.countryCode.isEmpty() ? QStringLiteral("email") : QStringLiteral("phone")}});
-                if (co_await PasskeyService::instance().isPasskeySupported()) {
-                    Navigation::open(QStringLiteral("/account/passkeyBinding"), QVariantMap{{QStringLiteral("userName"), req.userName}});
-                } else {
-                    Router::instance().popUntil(QStringLiteral("/"));
-                    backHomeAfterRegister(fromShare, shareUrl);
-                }
+                Router::instance().popUntil(QStringLiteral("/"));
+                backHomeAfterRegister(fromShare, shareUrl);
             }
         }
     } catch (const std::exception& e) {

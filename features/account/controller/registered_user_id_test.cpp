@@ -5,12 +5,13 @@
 
 namespace {
 
-TEST(RegisteredUserId, OnlyAWholeNumberOrAnIdTextIsReported)
+TEST(RegisteredUserId, OnlyAWholeNumberIsReported)
 {
     const struct { const char* token; const char* id; } cases[] = {
         {R"({"userVO": {"userId": 10000000903}})", "10000000903"},
         {R"({"userVO": {"userId": 9007199254740993}})", "9007199254740993"},
-        {R"({"userVO": {"userId": "U-42"}})", "U-42"},
+        {R"({"userVO": {"userId": "42"}})", "42"},
+        {R"({"userVO": {"userId": "U-42"}})", ""},
         {R"({"userVO": {"userId": 12.5}})", ""},
         {R"({"userVO": {"userId": 0.4}})", ""},
         {R"({"userVO": {"userId": 1e300}})", ""},

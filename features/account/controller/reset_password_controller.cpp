@@ -178,7 +178,7 @@ QCoro::Task<QVariantMap> ResetPasswordController::handleSendCode(QString userNam
             req.faCheckId = check->faCheckId;
             const std::optional<SendCodeResp> sent = co_await UserRepository::doSendCode(std::move(req), true);
             if (sent)
-                out = {{QStringLiteral("sendCodeResp"), sent->toJson()},
+                out = {{QStringLiteral("sendCodeResp"), toQJsonValue(sent->toJson()).toObject()},
                        {QStringLiteral("faCheckItemResp"), QVariant::fromValue(*check)}};
         }
     } catch (const std::exception& e) {

@@ -128,7 +128,7 @@ QCoro::Task<bool> SecurityVerificationController::handleSendCode(MsgType msgType
     const std::optional<SendCodeResp> answer = co_await account_flow::sendCode(std::move(req));
     // The answer holds only the masked address and the dialling code, never the code.
     if (answer)
-        logger.d(QStringLiteral(">>>>data:") + QString::fromUtf8(QJsonDocument(answer->toJson()).toJson(QJsonDocument::Compact)));
+        logger.d(QStringLiteral(">>>>data:") + dumpCompactString(answer->toJson()));
     if (!*alive)
         co_return false;
     const bool ok = answer.has_value();

@@ -77,7 +77,7 @@ std::optional<AuthorizeToken> AuthorizeController::getAuthorizeToken()
 
 void AuthorizeController::_storeAuthorizeToken(const AuthorizeToken& token)
 {
-    KeyValueStorage::instance().putObj(tokenKey, token.toJson(), true);
+    KeyValueStorage::instance().putObj(tokenKey, token.toJsonObject(), true);
 }
 
 void AuthorizeController::_storeLoginUserInfo(const UserInfo& info)
@@ -85,12 +85,17 @@ void AuthorizeController::_storeLoginUserInfo(const UserInfo& info)
     KeyValueStorage::instance().putObj(userInfoKey, info.toJson(), true);
 }
 
+std::optional<UserInfo> AuthorizeController::_getLoginUserInfo()
+{
+    return KeyValueStorage::instance().getObj(userInfoKey, &UserInfo::fromJson, true);
+}
+
 QCoro::Task<std::optional<UserInfo>> AuthorizeController::getCurrentUserInfo(bool refresh)
 {
     const std::optional<AuthorizeToken> token = getAuthorizeToken();
     if (!token)
         co_return std::nullopt;
-    std::optional<UserInfo> info = KeyValueStorage::instance().getObj(userInfoKey, &UserInfo::fromJson, true);
+    std::optional<UserInfo> info = _getLoginUserInfo();
     if (refresh) {
         if (AuthorizeApi* api = Get::tryFind<AuthorizeApi>()) {
             // A sign-in that ends while its profile is asked (a sign-out, a switch) gets nothing: neither
@@ -99,10 +104,10 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::getCurrentUserInfo(boo
             std::optional<UserInfo> fresh = co_await api->getUserInfo(token->accessToken().value_or(QString()));
             if (!UserSession::stillCurrent(asked))
                 co_return std::nullopt;
-            if (fresh) {
-                info = fresh;
-                _storeLoginUserInfo(*fresh);
-            }
+            // A failed (or empty) answer is the answer: nothing, and the stored profile stays stored.
+            info = fresh && !fresh->isEmpty() ? fresh : std::nullopt;
+            if (info)
+                _storeLoginUserInfo(*info);
         }
     }
     if (UserService* service = Get::tryFind<UserService>())
@@ -130,7 +135,7 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::login(AuthorizeToken t
         broadcastLogin(false);
         if (const auto clearHome = StartupState::hooks().clearHomeLatestMessage)
             co_await clearHome();
-        if (previousUserId != token.userId().value_or(0)) {
+        if (!token.userId() || previousUserId != *token.userId()) {
             // Owned by the clock and dropped with the process; nothing to cancel.
             Clock::instance().singleShot(1000, [] {
                 CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("add_account_success")));
@@ -143,29 +148,19 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::login(AuthorizeToken t
         co_await current->refreshAuthToken(token);
 
     std::optional<UserInfo> info;
-    if (AuthorizeApi* api = Get::tryFind<AuthorizeApi>()) {
-        try {
-            info = co_await api->getUserInfo(token.accessToken().value_or(QString()));
-        } catch (const std::exception& e) {
-            logger.e(QStringLiteral("login: the profile request failed: ") + QString::fromUtf8(e.what()));
-        }
+    try {
+        info = co_await getCurrentUserInfo(true);
+    } catch (const std::exception& e) {
+        logger.e(QStringLiteral("login: the profile request failed: ") + QString::fromUtf8(e.what()));
     }
-    if (!info || info->isEmpty()) {
-        // Without a profile nobody is signed in: keeping the token would leave a half sign-in.
-        store.remove(tokenKey);
-        store.remove(userInfoKey);
+    // Without a profile the token stays stored and held: the sign-in stands, and the next start or
+    // refresh loads the profile. Listeners hear false until one is loaded.
+    if (info) {
         if (UserService* current = Get::tryFind<UserService>())
-            co_await current->resetUser();
-        broadcastLogin(false);
-        co_return std::nullopt;
+            AppErrorZone::run(current->prefetchGrayscaleConfig());
     }
-    _storeLoginUserInfo(*info);
-    if (UserService* current = Get::tryFind<UserService>()) {
-        co_await current->refreshUser(info);
-        AppErrorZone::run(current->prefetchGrayscaleConfig());
-    }
-    broadcastLogin(true);
-    const qint64 userId = info->userId().value_or(token.userId().value_or(0));
+    broadcastLogin(info.has_value());
+    const qint64 userId = (info ? info->userId() : std::nullopt).value_or(token.userId().value_or(0));
     if (userId != 0)
         AdjustDeviceRegisterRepository::reportAfterLogin(userId);
     co_return info;

@@ -38,9 +38,10 @@ public:
     /// Stores the authorisation (secret store) and the profile (mirrored).
     void _storeAuthorizeToken(const AuthorizeToken& token);
     void _storeLoginUserInfo(const UserInfo& info);
+    std::optional<UserInfo> _getLoginUserInfo();
 
-    /// Nothing when no token is stored; else the stored profile, replaced by a fresh one from the
-    /// back end (and stored) when refresh is true. Hands the result to a registered UserService.
+    /// Nothing when no token is stored; else the stored profile, or with refresh the back end's fresh
+    /// one (stored), nothing when that request fails. Hands the result to a registered UserService.
     /// Nothing, and no change, when the sign-in ends while the fresh one is asked.
     QCoro::Task<std::optional<UserInfo>> getCurrentUserInfo(bool refresh = false);
 
@@ -52,9 +53,9 @@ public:
 
     /// Completes a sign-in with token. A signed-in user is signed out first (badge, stored sign-in,
     /// user service, a false event; a different user gets "Account added successfully" a second
-    /// later). Then the token is stored and the profile fetched. When the profile cannot be loaded
-    /// the token is removed again, the user service reset and a false event sent: nothing is
-    /// signed in and the answer is nothing. Otherwise a true event, and the profile.
+    /// later). Then the token is stored and handed to the user service, and the profile fetched.
+    /// The event says whether the profile came; the token stays also when it did not. The answer
+    /// is the profile, or nothing.
     QCoro::Task<std::optional<UserInfo>> login(AuthorizeToken token);
 
     /// Ends the current sign-in without revoking it (the saved accounts keep its tokens) and signs

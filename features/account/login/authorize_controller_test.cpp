@@ -158,6 +158,36 @@ TEST_F(AuthorizeControllerTest, ALateProfileRefreshLeavesTheNextSignInsProfile)
     EXPECT_EQ(user->getUserId(), 0);
 }
 
+// Without a profile the sign-in stands (token stored and held) and every event says false: one, or
+// two when it replaced another user. A failed refresh answers nothing and leaves the stored profile.
+TEST_F(AuthorizeControllerTest, ASignInWhoseProfileFailsKeepsTheToken)
+{
+    AuthorizeController& c = AuthorizeController::instance();
+    const QJsonObject next{{"accessToken", "acc-6"}, {"refreshToken", "ref-6"}, {"userVO", QJsonObject{{"userId", 6}}}};
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing a signed-in user" : "nobody signed in");
+        UserService* user = replacing ? signIn() : Get::put<UserService>(QCoro::waitFor(UserService::init()), {}, true);
+        QList<bool> events;
+        Subscription sub = c.loginObserver().listen([&](const LoginEvent& e) { events.push_back(e.loggedIn); });
+        api.fresh = std::nullopt;
+
+        EXPECT_EQ(QCoro::waitFor(c.login(AuthorizeToken::fromJson(next))), std::nullopt);
+        pumpEvents();
+        ASSERT_TRUE(c.getAuthorizeToken().has_value());
+        EXPECT_EQ(c.getAuthorizeToken()->accessToken(), QStringLiteral("acc-6"));
+        EXPECT_TRUE(user->isLogin());
+        EXPECT_EQ(user->getUserId(), 6);
+        EXPECT_EQ(events, replacing ? QList<bool>({false, false}) : QList<bool>({false}));
+        Get::remove<UserService>({}, true);
+    }
+
+    UserService* user = signIn();
+    api.fresh = std::nullopt;
+    EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo(true)), std::nullopt) << "a failed refresh is the answer";
+    EXPECT_EQ(user->userInfo().userName(), QStringLiteral("eve")) << "the user service keeps what it had";
+    EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo())->userName(), QStringLiteral("eve")) << "and so does the store";
+}
+
 TEST_F(AuthorizeControllerTest, HoldsOnePendingDestination)
 {
     AuthorizeController& c = AuthorizeController::instance();

@@ -57,7 +57,7 @@ bool SavedAccounts::saveCurrentUser(UserService& user)
 {
     const UserInfo& info = user.userInfo();
     return save(user.getUserId(), info.userName().value_or(QString()), info.headImg().value_or(QString()),
-                user.authToken().toJson(), Clock::instance().nowMs());
+                user.authToken().toJsonObject(), Clock::instance().nowMs());
 }
 
 bool SavedAccounts::save(qint64 userId, const QString& userName, const QString& avatar, const QJsonObject& authToken,

@@ -13,6 +13,12 @@ bool isBlank(const QString& s)
     return s.trimmed().isEmpty();
 }
 
+template<class T>
+OrderedJson orNull(const std::optional<T>& value)
+{
+    return toOrderedJson(valueOrNull(value));
+}
+
 } // namespace
 
 QString registerTypeName(RegisterType type)
@@ -23,6 +29,11 @@ QString registerTypeName(RegisterType type)
 PublicKey PublicKey::fromJson(const QJsonObject& json)
 {
     return {optionalString(json, "publicKey"), optionalString(json, "passwdId")};
+}
+
+OrderedJson PublicKey::toJson() const
+{
+    return {{"publicKey", orNull(publicKey)}, {"passwdId", orNull(passwdId)}};
 }
 
 OrderedJson Login2faReq::toJson() const
@@ -65,19 +76,20 @@ SendCodeResp SendCodeResp::fromJson(const QJsonObject& json)
     return {optionalString(json, "countryCode"), optionalString(json, "receiveAddress")};
 }
 
-QJsonObject SendCodeResp::toJson() const
+OrderedJson SendCodeResp::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("countryCode"), countryCode ? QJsonValue(*countryCode) : QJsonValue());
-    o.insert(QStringLiteral("receiveAddress"), receiveAddress ? QJsonValue(*receiveAddress) : QJsonValue());
-    return o;
+    return {{"countryCode", orNull(countryCode)}, {"receiveAddress", orNull(receiveAddress)}};
 }
 
 ThirdLoginResp ThirdLoginResp::fromJson(const QJsonObject& json)
 {
     ThirdLoginResp r;
-    r.raw = json;
-    r.accessToken = optionalString(json, "accessToken");
+    const AuthorizeToken token = AuthorizeToken::fromJson(json);
+    r.accessToken = token.accessToken();
+    r.refreshToken = token.refreshToken();
+    r.userVO = token.userVO();
+    r.loginStatus = token.loginStatus();
+    r.mfaId = token.mfaId();
     if (const auto step = json_record::truncatedIntegerValue(json.value(QLatin1String("oauthStep"))))
         r.oauthStep = static_cast<int>(*step);
     for (const QJsonValue& v : json.value(QStringLiteral("showMobiles")).toArray())
@@ -87,17 +99,33 @@ ThirdLoginResp ThirdLoginResp::fromJson(const QJsonObject& json)
     return r;
 }
 
+OrderedJson ThirdLoginResp::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["accessToken"] = orNull(accessToken);
+    o["refreshToken"] = orNull(refreshToken);
+    if (userVO)
+        o["userVO"] = userVO->toJson();
+    o["loginStatus"] = orNull(loginStatus);
+    o["mfaId"] = orNull(mfaId);
+    o["oauthStep"] = orNull(oauthStep);
+    OrderedJson mobilesShown = OrderedJson::array();
+    for (const QString& m : showMobiles)
+        mobilesShown.push_back(m.toStdString());
+    o["showMobiles"] = mobilesShown;
+    o["mobiles"] = orNull(mobiles);
+    o["email"] = orNull(email);
+    return o;
+}
+
 std::optional<AuthorizeToken> ThirdLoginResp::toAuthorizeToken() const
 {
     if (!accessToken || accessToken->isEmpty())
         return std::nullopt;
-    QJsonObject t;
-    for (const char* key : {"accessToken", "refreshToken", "userVO", "loginStatus", "mfaId"}) {
-        const QString k = QLatin1String(key);
-        if (raw.contains(k))
-            t.insert(k, raw.value(k));
-    }
-    return AuthorizeToken::fromJson(t);
+    OrderedJson t = toJson();
+    for (const char* key : {"oauthStep", "showMobiles", "mobiles", "email"})
+        t.erase(key);
+    return AuthorizeToken::fromJson(toQJsonValue(t).toObject());
 }
 
 ApplyCaptchaResp ApplyCaptchaResp::fromJson(const QJsonObject& json)
@@ -109,6 +137,11 @@ ApplyCaptchaResp ApplyCaptchaResp::fromJson(const QJsonObject& json)
     return r;
 }
 
+OrderedJson ApplyCaptchaResp::toJson() const
+{
+    return {{"enabled", enabled}, {"code", orNull(code)}, {"sdkKey", orNull(sdkKey)}};
+}
+
 IpInterceptResp IpInterceptResp::fromJson(const QJsonObject& json)
 {
     IpInterceptResp r;
@@ -118,13 +151,9 @@ IpInterceptResp IpInterceptResp::fromJson(const QJsonObject& json)
     return r;
 }
 
-QJsonObject IpInterceptResp::toJson() const
+OrderedJson IpInterceptResp::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("ip"), ip ? QJsonValue(*ip) : QJsonValue());
-    o.insert(QStringLiteral("countryId"), countryId ? QJsonValue(*countryId) : QJsonValue());
-    o.insert(QStringLiteral("isIntercept"), isIntercept);
-    return o;
+    return {{"ip", orNull(ip)}, {"countryId", orNull(countryId)}, {"isIntercept", isIntercept}};
 }
 
 RegisterReq RegisterReq::fromJson(const QJsonObject& json)

@@ -18,6 +18,7 @@ struct PublicKey
     std::optional<QString> publicKey;
     std::optional<QString> passwdId;
     static PublicKey fromJson(const QJsonObject& json);
+    OrderedJson toJson() const;
 };
 
 /// The sign-in pre-check request.
@@ -52,18 +53,23 @@ struct SendCodeResp
     std::optional<QString> countryCode;
     std::optional<QString> receiveAddress;
     static SendCodeResp fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct ThirdLoginResp
 {
-    QJsonObject raw;
     std::optional<QString> accessToken;
+    std::optional<QString> refreshToken;
+    std::optional<UserVo> userVO;
+    std::optional<qint64> loginStatus;
+    std::optional<QString> mfaId;
     std::optional<int> oauthStep;
     QStringList showMobiles;
     std::optional<QString> mobiles;
     std::optional<QString> email;
     static ThirdLoginResp fromJson(const QJsonObject& json);
+    /// The nine keys in field order ("userVO" only when set), an absent value as null.
+    OrderedJson toJson() const;
     /// Nothing when the access token is absent or empty.
     std::optional<AuthorizeToken> toAuthorizeToken() const;
 };
@@ -74,6 +80,7 @@ struct ApplyCaptchaResp
     std::optional<QString> code;
     std::optional<QString> sdkKey;
     static ApplyCaptchaResp fromJson(const QJsonObject& json);
+    OrderedJson toJson() const;
 };
 
 struct IpInterceptResp
@@ -82,7 +89,7 @@ struct IpInterceptResp
     std::optional<qint64> countryId;
     bool isIntercept = false;
     static IpInterceptResp fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 /// The sign-up request, completed step by step (code, then the encrypted password).

@@ -42,19 +42,27 @@ CountryInfo CountryInfo::fromJson(const QJsonObject& json)
     return c;
 }
 
-QJsonObject CountryInfo::toJson() const
+OrderedJson CountryInfo::toJson() const
 {
-    QJsonObject o = countryFields.write(*this, json_record::Absent::null);
+    OrderedJson o = countryFields.writeOrdered(*this, json_record::Absent::null);
+    // The provider kinds stand between the provider code and the KYC flag; the index letter last.
+    OrderedJson kinds = nullptr;
     if (providerIdType) {
-        QJsonArray a;
+        kinds = OrderedJson::array();
         for (qint64 t : *providerIdType)
-            a.append(t);
-        o.insert(QStringLiteral("providerIdType"), a);
-    } else {
-        o.insert(QStringLiteral("providerIdType"), QJsonValue(QJsonValue::Null));
+            kinds.push_back(t);
     }
-    o.insert(QStringLiteral("tagIndex"), tagIndex);
+    const OrderedJson isKycValue = o["isKyc"];
+    o.erase("isKyc");
+    o["providerIdType"] = kinds;
+    o["isKyc"] = isKycValue;
+    o["tagIndex"] = tagIndex.toStdString();
     return o;
+}
+
+QJsonObject CountryInfo::toJsonObject() const
+{
+    return toQJsonValue(toJson()).toObject();
 }
 
 QVariantMap CountryInfo::toVariant() const
@@ -76,18 +84,17 @@ RegisterCountryResp RegisterCountryResp::fromJson(const QJsonObject& json)
     return r;
 }
 
-QJsonObject RegisterCountryResp::toJson() const
+OrderedJson RegisterCountryResp::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("ipCountryId"), ipCountryId ? QJsonValue(*ipCountryId) : QJsonValue(QJsonValue::Null));
-    o.insert(QStringLiteral("ipCountryCode"), valueOrNull(ipCountryCode));
-    o.insert(QStringLiteral("defaultCountryId"),
-             defaultCountryId ? QJsonValue(*defaultCountryId) : QJsonValue(QJsonValue::Null));
+    OrderedJson o = OrderedJson::object();
+    o["ipCountryId"] = toOrderedJson(valueOrNull(ipCountryId));
+    o["ipCountryCode"] = toOrderedJson(valueOrNull(ipCountryCode));
+    o["defaultCountryId"] = toOrderedJson(valueOrNull(defaultCountryId));
     if (countryList) {
-        QJsonArray a;
+        OrderedJson list = OrderedJson::array();
         for (const CountryInfo& c : *countryList)
-            a.append(c.toJson());
-        o.insert(QStringLiteral("countryList"), a);
+            list.push_back(c.toJson());
+        o["countryList"] = list;
     }
     return o;
 }

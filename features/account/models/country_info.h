@@ -1,5 +1,7 @@
 #pragma once
 // A country of the sign-up country lists, and the list answer itself.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -25,8 +27,10 @@ struct CountryInfo
     QString tagIndex;
 
     static CountryInfo fromJson(const QJsonObject& json);
-    /// The twelve keys, nulls included.
-    QJsonObject toJson() const;
+    /// The twelve keys in field order, nulls included.
+    OrderedJson toJson() const;
+    /// The same, as an object (keys sorted), for the models and stores that take one.
+    QJsonObject toJsonObject() const;
     /// What QML rows read: name, code, flag.
     QVariantMap toVariant() const;
     bool operator==(const CountryInfo& o) const { return toJson() == o.toJson(); }
@@ -40,7 +44,8 @@ struct RegisterCountryResp
     std::optional<QList<CountryInfo>> countryList;
 
     static RegisterCountryResp fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The three figures, then "countryList" only when set.
+    OrderedJson toJson() const;
     /// The first country whose countryId is the IP country or the default one.
     std::optional<CountryInfo> preselected() const;
     /// The first country of the list with this dialling code.

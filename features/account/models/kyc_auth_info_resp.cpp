@@ -83,7 +83,7 @@ QJsonObject KycAuthInfoResp::toJson() const
 {
     QJsonObject o = respFields.write(*this, json_record::Absent::null);
     if (country)
-        o.insert("country", country->toJson());
+        o.insert("country", country->toJsonObject());
     if (userAuthInfoVo)
         o.insert("userAuthInfoVo", userAuthInfoVo->toJson());
     return o;

@@ -211,7 +211,7 @@ TEST_F(EventContractControllerTest, OrderOpensSettlesAndTheChannelsComeBack)
     // A refreshed token: the private channels move to the new key and the old one leaves the wire.
     auto* user = Get::find<UserService>();
     const QString oldKey = user->authToken().accessToken().value_or(QString());
-    QJsonObject json = user->authToken().toJson();
+    QJsonObject json = user->authToken().toJsonObject();
     json.insert("accessToken", oldKey + "-refreshed");
     user->setAuthToken(AuthorizeToken::fromJson(json));
     const auto keysOf = [&](const QString& key) {

@@ -63,7 +63,7 @@ QCoro::Task<> KycController::preselectCountry()
     const QList<CountryInfo>& list = *resp->countryList;
     _countries.clear();
     for (const CountryInfo& c : list)
-        _countries << c.toJson().toVariantMap();
+        _countries << c.toJsonObject().toVariantMap();
     CountryInfo chosen = list.first();
     for (const CountryInfo& c : list) {
         if (c.countryId && ((resp->ipCountryId && *c.countryId == *resp->ipCountryId) ||
@@ -98,7 +98,7 @@ void KycController::setCountry(const QVariantMap& countryJson)
 
 QVariantMap KycController::countryVariant() const
 {
-    QVariantMap m = _countryInfo.toJson().toVariantMap();
+    QVariantMap m = _countryInfo.toJsonObject().toVariantMap();
     m.insert(QStringLiteral("displayName"), _countryInfo.name.value_or(_countryInfo.nameEn.value_or(QString())));
     return m;
 }

@@ -34,7 +34,7 @@ RouteParameters KycController::submittedParameters(const std::optional<QJsonObje
 
 RouteParameters KycController::faceVerificationParameters() const
 {
-    const QString selected = QString::fromUtf8(QJsonDocument(_countryInfo.toJson()).toJson(QJsonDocument::Compact));
+    const QString selected = dumpCompactString(_countryInfo.toJson());
     return {{QStringLiteral("kyc.backTo"), _kycBackTo},
             {QStringLiteral("fromVisa"), _fromVisa},
             {QStringLiteral("fromOTC"), _fromOTC},

@@ -210,7 +210,7 @@ QCoro::Task<> KycVerifyPageController::_startLivenessDetection()
                 {QStringLiteral("countryCode"), c.code.value_or(QString())},
                 {QStringLiteral("countryShortName"), c.shortName.value_or(QString())},
                 {QStringLiteral("countryName"), c.name.value_or(QString())},
-                {QStringLiteral("selectedCountry"), QString::fromUtf8(QJsonDocument(c.toJson()).toJson(QJsonDocument::Compact))},
+                {QStringLiteral("selectedCountry"), dumpCompactString(c.toJson())},
                 {QStringLiteral("frontImg"), flow ? flow->frontImg() : QString()},
                 {QStringLiteral("localFrontPath"), flow ? flow->localFrontPath() : QString()},
                 {QStringLiteral("backImg"), flow ? flow->backImg() : QString()},
