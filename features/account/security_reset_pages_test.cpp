@@ -86,6 +86,11 @@ TEST_P(SecurityResetPagesTest, QuestionnaireStepsDialogsAndPendingReview)
     q->setApplyReason(QStringLiteral("I lost the phone with my authenticator."));
     EXPECT_TRUE(page->waitFor([&] { return page->find<QObject>("infoStep1Next")->property("active").toBool(); }));
     EXPECT_TRUE(page->exists("trade_spot_true"));
+    // The shared checkbox with the theme's tick pictures; rows of three split by "｜".
+    const QString dark = GetParam() == PageTheme::Dark ? "_dark" : "";
+    EXPECT_EQ(page->item("infoCheckBoxPicture")->property("path").toString(),
+              "assets/images/account/info_security_checked" + dark + ".svg");
+    EXPECT_EQ(page->item("infoColumnSeparator")->property("text").toString(), QString::fromUtf8("\uFF5C"));
     EXPECT_EQ(page->text("lastLoginLocationValue"), "Singapore");
     page->screenshot(shot("info_verification_answered"));
     page.reset();

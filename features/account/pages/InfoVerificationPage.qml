@@ -103,17 +103,18 @@ BasePage {
                         readonly property bool filled: cell.at < grid.entries.length
                         width: grid.width / 3
                         spacing: 4
-                        Rectangle {
+                        StyledText {
+                            id: separator
+                            objectName: "infoColumnSeparator"
                             visible: cell.index > 0
                             opacity: cell.filled ? 1 : 0
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 1
-                            height: 12
+                            text: "\uFF5C"
                             color: AppTheme.colors.textSecondary
                         }
                         Loader {
                             active: cell.filled
-                            width: parent.width - 16
+                            width: parent.width - (cell.index > 0 ? separator.implicitWidth + parent.spacing : 0)
                             sourceComponent: grid.coins ? coinChip : pairText
                             property string code: cell.filled ? grid.entries[cell.at] : ""
                         }

@@ -2,29 +2,32 @@ import QtQuick
 import App
 import App.features.account
 
-// A tick box with its label; a tap flips it and reports the new value.
-Row {
+// A tick box with its label, on the shared checkbox; a tap flips it and reports the new value. The
+// caller keys it by its value, so a new value builds it afresh from the controller.
+Item {
     id: root
     property string text
     property bool checked: false
     signal toggled(bool value)
-    spacing: 6
     height: 24
-    ThemedImage {
-        objectName: "infoCheckBoxMark"
+    implicitWidth: box.implicitWidth
+
+    CustomCheckbox {
+        id: box
+        objectName: "infoCheckBox"
+        width: root.width
         anchors.verticalCenter: parent.verticalCenter
-        width: 16
-        height: 16
-        source: AppThemeData.asset(root.checked ? "assets/images/account/info_security_checked.svg"
-                                                : "assets/images/account/info_security_uncheck.svg")
+        initialValue: root.checked
+        checkedPicture: AppThemeData.asset("assets/images/account/info_security_checked.svg")
+        uncheckedPicture: AppThemeData.asset("assets/images/account/info_security_uncheck.svg")
+        labelComponent: StyledText {
+            width: root.width - 24
+            elide: Text.ElideRight
+            text: root.text
+            pixelSize: ScreenUtil.sp(14)
+            color: AppTheme.colors.textPrimary
+        }
+        onChanged: (value) => root.toggled(value)
     }
-    StyledText {
-        anchors.verticalCenter: parent.verticalCenter
-        width: root.width - 22
-        elide: Text.ElideRight
-        text: root.text
-        pixelSize: ScreenUtil.sp(14)
-        color: AppTheme.colors.textPrimary
-    }
-    TapHandler { onTapped: root.toggled(!root.checked) }
+    Binding { target: box; property: "value"; value: root.checked }
 }
