@@ -128,6 +128,12 @@ TEST_P(SecurityResetPagesTest, PickersOfTheQuestionnaire)
         const QStringList selected = kind == 0 ? QStringList{"btc", "eth"} : QStringList{"eth_btc"};
         ASSERT_TRUE(page->load(kPages + "InfoVerificationMultiSelectSheet.qml", {{"kind", kind}, {"selected", selected}}));
         ASSERT_TRUE(page->waitFor([&] { return page->findAll("optionRow").size() > 3; }, 10000));
+        // 14 above and below the content: the 36 coin mark, or the pair's line.
+        auto* row = qobject_cast<QQuickItem*>(page->findAll("optionRow").first());
+        if (kind == 0)
+            EXPECT_EQ(row->height(), 36 + 28);
+        else
+            EXPECT_LT(row->height(), 36 + 28);
         page->screenshot(shot(kind == 0 ? "info_verification_coins" : "info_verification_pairs"));
         page.reset();
     }

@@ -59,7 +59,8 @@ Item {
             required property int index
             objectName: "optionRow"
             width: list.width
-            height: Math.max(36, 20) + 28
+            // 14 above and below the row's content: the 36 coin mark, or a pair's line of text.
+            height: (sheet.kind === 0 ? 36 : rowLabel.implicitHeight) + 28
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 12
@@ -70,6 +71,7 @@ Item {
                     size: 36
                 }
                 StyledText {
+                    id: rowLabel
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.label
                     weight: "medium"
