@@ -339,6 +339,15 @@ void PageHarness::tap(const QString& objectName)
         return it->width() > 0 && it->height() > 0 && c.x() >= 0 && c.y() >= 0 && c.x() < _window->width()
             && c.y() < _window->height();
     };
+    // Still growing in (a dialog's entry scales up): wait until it is drawn at its own size; one
+    // kept at a smaller scale is tapped where it is after a while.
+    if (const auto shownWidth = [&] { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())).width(); };
+        it->width() > 0 && shownWidth() < it->width() - 0.5) {
+        QPointer<QQuickItem> guard(it);
+        waitFor([&] { return !guard || shownWidth() >= it->width() - 0.5; }, 2000);
+        if (!guard)
+            throw PageHarnessError(QStringLiteral("PageHarness: '%1' went away before it could be tapped").arg(objectName));
+    }
     QPointF centre = centreOf();
     if (!inside(centre)) {
         // Still sliding in (a tab or page animation under load): wait for it to come to rest inside.
