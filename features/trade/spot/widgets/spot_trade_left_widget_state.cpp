@@ -15,6 +15,7 @@
 #include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
+#include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -86,12 +87,21 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
     };
     // A dialog that cannot open counts as cancelled: the order is then simply not sent.
     _warning = [this](int side) { return showMostWarning(this, _alive, side); };
-    _confirm = [](QVariantMap summary) -> QCoro::Task<std::optional<bool>> {
-        const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
-                                         QStringLiteral("summary"), summary, PageKind::Sheet);
-        if (!v || !v->isValid() || v->isNull())
+    _confirm = [](QVariantMap s) -> QCoro::Task<std::optional<bool>> {
+        const QString serial = s.value(QStringLiteral("nftId")).toString();
+        std::optional<QString> nftId;
+        if (!serial.isEmpty())
+            nftId = serial;
+        auto shown = showOrderConfirmationDialog(
+            s.value(QStringLiteral("quantity")).toString(), s.value(QStringLiteral("unitIndex")).toInt(),
+            s.value(QStringLiteral("feeAmount")).toString(), s.value(QStringLiteral("orderType")).toInt(),
+            s.value(QStringLiteral("price")).toString(), nftId, s.value(QStringLiteral("side")).toInt(),
+            SpotMarketConfigRepository::instance().getSpotMarketConfig(s.value(QStringLiteral("symbol")).toString()),
+            s.value(QStringLiteral("totalWithFee")).toString(), s.value(QStringLiteral("total")).toString());
+        const auto v = co_await std::move(shown);
+        if (!v)
             co_return std::nullopt;
-        co_return v->toMap().value(QStringLiteral("isChecked")).toBool();
+        co_return v->value(QStringLiteral("isChecked")).toBool();
     };
     connect(this, &SpotTradeLeftWidgetState::changed, this, &SpotTradeLeftWidgetState::tickerChanged);
     // The fiat line follows the chosen fiat currency and the rates.

@@ -46,13 +46,11 @@ Rectangle {
                 }
             }
         }
-        Text {
+        // No notes: the app's empty placeholder.
+        EmptyDataWidget {
             objectName: "softnoteEmpty"
             visible: !root.firstFrame && (!root.notes || root.notes.length === 0)
-            Layout.alignment: Qt.AlignHCenter
-            text: Lt.text("no_data")
-            font.pointSize: ScreenUtil.spFont(12)
-            color: AppTheme.colors.textHintColor
+            Layout.fillWidth: true
         }
     }
 }
