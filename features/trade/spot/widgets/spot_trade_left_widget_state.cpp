@@ -16,6 +16,7 @@
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 #include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
+#include "features/trade/spot/widgets/softnote/softnote_select.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -38,22 +39,6 @@ QString currencyDisplayName(const QString& coin)
     return config ? config->displayName.value_or(config->currency.value_or(coin).toUpper()) : coin.toUpper();
 }
 
-enum class PageKind { Dialog, Sheet };
-
-/// The page of qml with one property set, shown as kind: its result, or nothing when it could not open.
-QCoro::Task<std::optional<QVariant>> showPage(QString qml, QString property, QVariant value, PageKind kind)
-{
-    RoutePage page;
-    page.component = QUrl(qml);
-    page.properties.insert(property, value);
-    try {
-        if (kind == PageKind::Sheet)
-            co_return co_await Router::instance().bottomSheet(page);
-        co_return co_await Router::instance().dialog(page);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-}
 /// The price warning: its content inside the shared basic dialog, "Confirm" and "Cancel", no title.
 /// Confirmed, it completes with the tick the content last reported to the form.
 QCoro::Task<std::optional<bool>> showMostWarning(SpotTradeLeftWidgetState* form, std::weak_ptr<bool> alive, int side)
@@ -437,14 +422,11 @@ void SpotTradeLeftWidgetState::openUnitDialog()
     }
     if (_nft) {
         // Selling on a note market picks one of the user's notes.
-        AppErrorZone::run([](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QVariantList notes) -> QCoro::Task<> {
-            const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"),
-                                             QStringLiteral("notes"), QVariant(notes), PageKind::Sheet);
-            if (!v || alive.expired() || !v->isValid() || v->isNull())
-                co_return;
-            const QVariantMap note = v->toMap();
-            self->chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
-        }(this, _alive, _notes));
+        std::weak_ptr<bool> alive = _alive;
+        showSelectSoftnoteWidget(_notes, [this, alive](const QVariantMap& note) {
+            if (!alive.expired())
+                chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
+        });
         return;
     }
     const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();
