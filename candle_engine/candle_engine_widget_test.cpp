@@ -180,6 +180,33 @@ TEST(ChartPainterTest, PaintsCandlesOverlaysAndPanes)
     EXPECT_GE(painter.mMainMaxValue, painter.mMainHighMaxValue);
 }
 
+// A lower pane's line has no segment from or to a value not computed yet: 0, or -10 for WR.
+TEST(ChartPainterTest, LowerPaneLinesSkipValuesNotComputedYet)
+{
+    ChartPainterInputs in;
+    in.datas = candles(30);
+    in.scrollX = 130; // scrolled so that all 30 slots (6.6 each) are in view, the oldest at the left
+    in.secondaryStates = {SecondaryState::KDJ, SecondaryState::RSI, SecondaryState::WR};
+    ChartPainter painter(std::move(in));
+    paintOnWhite(painter);
+    ASSERT_EQ(painter.mStartIndex, 0);
+    ASSERT_EQ(painter.mStopIndex, 29);
+    // Segments end at candles 1 … 29; one is drawn where both of its candles hold a value.
+    const std::map<QString, int> expected{
+        {"KDJ.K", 29 - 8},  // 0 before candle 8 (period 9)
+        {"RSI1", 29 - 13},  // 0 for candles 0 … 12
+        {"RSI3", 29 - 13},
+        {"WR1", 29 - 9},    // -10 before candle 9 (period 10)
+        {"WR2", 29 - 5},    // -10 before candle 5 (period 6)
+    };
+    const std::map<QString, int>& drawnSeries = painter.drawnSeries();
+    for (const auto& [series, count] : expected) {
+        SCOPED_TRACE(series.toStdString());
+        ASSERT_TRUE(drawnSeries.count(series));
+        EXPECT_EQ(drawnSeries.at(series), count);
+    }
+}
+
 // Each indicator line is drawn alone in an opaque colour over a chart whose every other mark is
 // transparent, so any ink near a line's own value is that line.
 TEST(ChartPainterTest, IndicatorLinesAndBarsAreDrawnAlongTheirValues)

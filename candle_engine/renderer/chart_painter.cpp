@@ -72,13 +72,18 @@ ChartPainter::ChartPainter(ChartPainterInputs inputs)
     isEMA = hasState(in.mainStates, MainState::EMA);
     isBOLL = hasState(in.mainStates, MainState::BOLL);
     isSAR = hasState(in.mainStates, MainState::SAR);
+    isVOL = hasState(in.secondaryStates, SecondaryState::VOL);
+    isMACD = hasState(in.secondaryStates, SecondaryState::MACD);
+    isKDJ = hasState(in.secondaryStates, SecondaryState::KDJ);
+    isRSI = hasState(in.secondaryStates, SecondaryState::RSI);
+    isWR = hasState(in.secondaryStates, SecondaryState::WR);
+    isOBV = hasState(in.secondaryStates, SecondaryState::OBV);
+    isStochRSI = hasState(in.secondaryStates, SecondaryState::StochRSI);
 }
 
 void ChartPainter::initFormats()
 {
-    // The AI signal chart spans hours of one day: its axis reads hours and minutes only.
-    mFormats = in.isAiSignal ? QStringList{QStringLiteral("HH"), QStringLiteral(":"), QStringLiteral("nn")}
-                             : in.chartStyle.dateFormats;
+    mFormats = in.chartStyle.dateFormats;
 }
 
 QString ChartPainter::getDate(std::optional<qint64> time) const
@@ -122,8 +127,8 @@ void ChartPainter::initChartRenderer()
         in.priceFormatter, in.mainStates, in.historyOrders ? &*in.historyOrders : nullptr, in.klineIntervalMs,
         in.isAiSignal);
     mSecondaryRenderers.clear();
-    auto add = [&](SecondaryState s) {
-        if (!hasState(in.secondaryStates, s) || !mSecondaryMaxMinMap.contains(s) || !mSecondaryRectMap.contains(s))
+    auto add = [&](SecondaryState s, bool selected) {
+        if (!selected || !mSecondaryMaxMinMap.contains(s) || !mSecondaryRectMap.contains(s))
             return;
         const Pair<double, double> range = mSecondaryMaxMinMap.value(s);
         const QRectF rect = mSecondaryRectMap.value(s);
@@ -136,9 +141,13 @@ void ChartPainter::initChartRenderer()
                                                                               in.chartStyle, in.chartColors, scaleX,
                                                                               in.priceFormatter, in.numberFormatter));
     };
-    for (SecondaryState s : {SecondaryState::VOL, SecondaryState::MACD, SecondaryState::KDJ, SecondaryState::RSI,
-                             SecondaryState::WR, SecondaryState::OBV, SecondaryState::StochRSI})
-        add(s);
+    add(SecondaryState::VOL, isVOL);
+    add(SecondaryState::MACD, isMACD);
+    add(SecondaryState::KDJ, isKDJ);
+    add(SecondaryState::RSI, isRSI);
+    add(SecondaryState::WR, isWR);
+    add(SecondaryState::OBV, isOBV);
+    add(SecondaryState::StochRSI, isStochRSI);
 }
 
 void ChartPainter::drawGrid(QPainter& canvas)

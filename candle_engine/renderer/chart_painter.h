@@ -105,6 +105,7 @@ private:
     std::unique_ptr<MainRenderer> mMainRenderer;
     std::vector<std::unique_ptr<BaseChartRenderer>> mSecondaryRenderers;
     bool isMA = false, isEMA = false, isBOLL = false, isSAR = false;
+    bool isVOL = false, isMACD = false, isKDJ = false, isRSI = false, isWR = false, isOBV = false, isStochRSI = false;
     std::map<QString, int> _drawn;
     std::optional<QRectF> mNowPriceBox; // this paint's now-price box, which an order or position box must not cover
 };

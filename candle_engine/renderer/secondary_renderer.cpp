@@ -16,6 +16,16 @@ void SecondaryRenderer::drawGrid(QPainter&)
     // indicator panes have no grid lines
 }
 
+namespace {
+
+// An indicator value of exactly 0 (for WR, -10) is one not computed yet: no segment starts or ends at it.
+std::optional<double> computed(std::optional<double> v, double none = 0)
+{
+    return v && *v != none ? v : std::nullopt;
+}
+
+} // namespace
+
 void SecondaryRenderer::drawChart(const KLineEntity& last, const KLineEntity& cur, QPainter& canvas, double lastX,
                                   double curX)
 {
@@ -41,30 +51,30 @@ void SecondaryRenderer::drawChart(const KLineEntity& last, const KLineEntity& cu
         break;
     }
     case SecondaryState::KDJ:
-        drawLine(last.kdjK, cur.kdjK, canvas, s.kdjSetting.kColor, lastX, curX, "KDJ.K");
-        drawLine(last.kdjD, cur.kdjD, canvas, s.kdjSetting.dColor, lastX, curX, "KDJ.D");
-        drawLine(last.kdjJ, cur.kdjJ, canvas, s.kdjSetting.jColor, lastX, curX, "KDJ.J");
+        drawLine(computed(last.kdjK), computed(cur.kdjK), canvas, s.kdjSetting.kColor, lastX, curX, "KDJ.K");
+        drawLine(computed(last.kdjD), computed(cur.kdjD), canvas, s.kdjSetting.dColor, lastX, curX, "KDJ.D");
+        drawLine(computed(last.kdjJ), computed(cur.kdjJ), canvas, s.kdjSetting.jColor, lastX, curX, "KDJ.J");
         break;
     case SecondaryState::RSI:
         for (size_t i = 0; i < s.rsiSettings.size(); ++i) {
             if (!last.rsiValues || !cur.rsiValues || i >= last.rsiValues->size() || i >= cur.rsiValues->size())
                 continue;
-            drawLine((*last.rsiValues)[i], (*cur.rsiValues)[i], canvas, s.rsiSettings[i].color, lastX, curX, "RSI", int(i));
+            drawLine(computed((*last.rsiValues)[i]), computed((*cur.rsiValues)[i]), canvas, s.rsiSettings[i].color, lastX, curX, "RSI", int(i));
         }
         break;
     case SecondaryState::WR:
         for (size_t i = 0; i < s.wrSettings.size(); ++i) {
             if (i >= last.wrValues.size() || i >= cur.wrValues.size())
                 continue;
-            drawLine(last.wrValues[i], cur.wrValues[i], canvas, s.wrSettings[i].color, lastX, curX, "WR", int(i));
+            drawLine(computed(last.wrValues[i], -10), computed(cur.wrValues[i], -10), canvas, s.wrSettings[i].color, lastX, curX, "WR", int(i));
         }
         break;
     case SecondaryState::OBV:
-        drawLine(last.obvValue, cur.obvValue, canvas, s.obvSetting.color, lastX, curX, "OBV");
+        drawLine(computed(last.obvValue), computed(cur.obvValue), canvas, s.obvSetting.color, lastX, curX, "OBV");
         break;
     case SecondaryState::StochRSI:
-        drawLine(last.stochRsiValue, cur.stochRsiValue, canvas, s.stochRsiSetting.kColor, lastX, curX, "STOCHRSI.K");
-        drawLine(last.stochRsiAverage, cur.stochRsiAverage, canvas, s.stochRsiSetting.dColor, lastX, curX, "STOCHRSI.D");
+        drawLine(computed(last.stochRsiValue), computed(cur.stochRsiValue), canvas, s.stochRsiSetting.kColor, lastX, curX, "STOCHRSI.K");
+        drawLine(computed(last.stochRsiAverage), computed(cur.stochRsiAverage), canvas, s.stochRsiSetting.dColor, lastX, curX, "STOCHRSI.D");
         break;
     case SecondaryState::VOL:
         break;

@@ -16,6 +16,20 @@ Item {
     readonly property real screenWidth: Window.width > 0 ? Window.width : ScreenUtil.screenWidth
     width: root.sheet ? root.screenWidth : root.screenWidth - ScreenUtil.w(48)
     height: frame.height
+    // The centred dialogs grow in from nothing; the sheet rises with its own host.
+    scale: root.sheet ? 1 : 0
+    Component.onCompleted: if (!root.sheet) growIn.start()
+    NumberAnimation {
+        id: growIn
+        target: root
+        property: "scale"
+        from: 0
+        to: 1
+        duration: 300
+        // fast at first, then easing out
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0.35, 0.91, 0.33, 0.97, 1, 1]
+    }
 
     // A filled button: the positive one, or v2's negative one.
     component AlertButton: Rectangle {

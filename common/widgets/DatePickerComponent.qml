@@ -68,9 +68,38 @@ Item {
                 text: modelData
             }
         }
-        onModelIndexChanged: { wheel.syncing = true; wheel.currentIndex = wheel.modelIndex; if (wheel.count > 0 && wheel.visible) wheel.positionViewAtIndex(wheel.modelIndex, Tumbler.Center); wheel.syncing = false }
+        // The list the wheel scrolls (its contentItem holds it).
+        readonly property Flickable view: {
+            const kids = wheel.contentItem ? wheel.contentItem.children : []
+            for (let i = 0; i < kids.length; ++i)
+                if (kids[i].contentY !== undefined)
+                    return kids[i]
+            return null
+        }
+        function jump() { wheel.syncing = true; wheel.currentIndex = wheel.modelIndex; if (wheel.count > 0 && wheel.visible) wheel.positionViewAtIndex(wheel.modelIndex, Tumbler.Center); wheel.syncing = false }
+        // Back to the model's index over 300 ms, bouncing in; a jump settles it exactly at the end.
+        function springBack() {
+            if (!wheel.view || wheel.currentIndex === wheel.modelIndex || !wheel.visible) { wheel.jump(); return }
+            spring.from = wheel.view.contentY
+            spring.to = wheel.view.contentY + (wheel.modelIndex - wheel.currentIndex) * root.itemHeight
+            spring.restart()
+        }
+        NumberAnimation {
+            id: spring
+            target: wheel.view
+            property: "contentY"
+            duration: 300
+            easing.type: Easing.InBounce
+            onFinished: wheel.jump()
+        }
+        onModelIndexChanged: if (!root.pickerState || !root.pickerState.springingBack) wheel.jump()
         onCurrentIndexChanged: if (!wheel.syncing && wheel.moving && root.picker && wheel.currentIndex !== wheel.modelIndex) wheel.picked(wheel.currentIndex)
         onMovingChanged: if (!wheel.moving && root.pickerState) root.pickerState.notifyDateChanged()
+    }
+
+    Connections {
+        target: root.pickerState
+        function onWheelsAnimate() { yearWheel.springBack(); monthWheel.springBack(); dayWheel.springBack() }
     }
 
     Item {
@@ -81,11 +110,11 @@ Item {
         Rectangle { anchors.fill: parent; color: root.pickerState ? root.pickerState.pickerTheme.backgroundColor : "transparent" }
         Row {
             anchors.fill: parent
-            Wheel { objectName: "datePickerYearWheel"; width: wheels.width / 4; texts: root.picker ? root.picker.rightList : []
+            Wheel { id: yearWheel; objectName: "datePickerYearWheel"; width: wheels.width / 4; texts: root.picker ? root.picker.rightList : []
                     modelIndex: root.picker ? root.picker.rightIndex : 0; onPicked: (i) => root.picker.setRightIndex(i) }
-            Wheel { objectName: "datePickerMonthWheel"; width: wheels.width / 2; texts: root.picker ? root.picker.leftList : []
+            Wheel { id: monthWheel; objectName: "datePickerMonthWheel"; width: wheels.width / 2; texts: root.picker ? root.picker.leftList : []
                     modelIndex: root.picker ? root.picker.leftIndex : 0; onPicked: (i) => root.picker.setLeftIndex(i) }
-            Wheel { objectName: "datePickerDayWheel"; width: wheels.width / 4; texts: root.picker ? root.picker.middleList : []
+            Wheel { id: dayWheel; objectName: "datePickerDayWheel"; width: wheels.width / 4; texts: root.picker ? root.picker.middleList : []
                     modelIndex: root.picker ? root.picker.middleIndex : 0; onPicked: (i) => root.picker.setMiddleIndex(i) }
         }
         Rectangle { width: parent.width; height: 0.5; y: parent.height / 2 - 26; color: AppTheme.colors.bg3 }

@@ -109,6 +109,10 @@ void DatePickerState::tapField(int index)
 
 void DatePickerState::refreshScrollOffset(bool isInit)
 {
+    if (_springingBack) {
+        _springingBack = false;
+        emit springingBackChanged();
+    }
     if (isInit)
         emit wheelsJump();
     else
@@ -134,6 +138,8 @@ void DatePickerState::notifyDateChanged()
         refreshScrollOffset(true);
     } else {
         // A refused start springs back to the chosen one, a refused end to the last day allowed.
+        _springingBack = true;
+        emit springingBackChanged();
         _picker->setCurrentTime(start ? _selectedStart : _picker->maxTime());
         _animate = Timer::singleShot(100, [this] { refreshScrollOffset(); }, this);
     }

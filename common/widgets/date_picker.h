@@ -43,6 +43,8 @@ class DatePickerState : public QObject
     Q_PROPERTY(bool editingEnd READ editingEnd NOTIFY changed)
     Q_PROPERTY(DatePickerModel* picker READ picker CONSTANT)
     Q_PROPERTY(DatePickerTheme* pickerTheme READ pickerTheme CONSTANT)
+    /// A refused date was set back: the wheels stay where they came to rest until wheelsAnimate.
+    Q_PROPERTY(bool springingBack READ springingBack NOTIFY springingBackChanged)
 
 public:
     /// The refusal of an end before the start; shown in every language as it is.
@@ -66,6 +68,7 @@ public:
     QDateTime selectedEnd() const { return _selectedEnd; }
     bool startTouched() const { return _startTouched; }
     bool endTouched() const { return _endTouched; }
+    bool springingBack() const { return _springingBack; }
 
     static bool isSameDay(const QDateTime& a, const QDateTime& b) { return a.date() == b.date(); }
     bool isStartTimeCanSelect(const QDateTime& t) const;
@@ -93,6 +96,7 @@ Q_SIGNALS:
     /// The wheels move to the model's indexes: at once, or animated back after a refused date.
     void wheelsJump();
     void wheelsAnimate();
+    void springingBackChanged();
 
 private:
     DatePickerModel* _picker = nullptr; // a child
@@ -103,5 +107,5 @@ private:
     std::optional<QString> _openingRefusal;
     QDateTime _selectedStart, _selectedEnd, _wheelTime;
     QString _startText, _endText;
-    bool _editingStart = true, _startTouched = false, _endTouched = false;
+    bool _editingStart = true, _startTouched = false, _endTouched = false, _springingBack = false;
 };

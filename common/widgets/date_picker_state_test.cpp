@@ -6,7 +6,9 @@
 #include "common/widgets/date_picker.h"
 #include "tests/support/page_harness.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -164,6 +166,32 @@ TEST_P(DatePickerComponentTest, ShowsBothFieldsAndTheWheels)
     EXPECT_TRUE(page().waitFor([&] { return page().item("datePickerDayWheel")->property("currentIndex").toInt() == 9; }));
     EXPECT_TRUE(page().waitForRest()); // the wheels' move
     page().screenshot(shotName("trade_date_range_picker"));
+
+    // After a refused date the wheels go back to the model's date through the rows between, over
+    // 300 ms, instead of jumping (a wheel left off its model's row, as a refusal leaves it).
+    page().tap("datePickerStartField");
+    QQuickItem* dayWheel = page().item("datePickerDayWheel");
+    const auto dayIndex = [&] { return dayWheel->property("currentIndex").toInt(); };
+    ASSERT_TRUE(page().waitFor([&] { return dayIndex() == 0; }));
+    ASSERT_TRUE(page().waitForRest());
+    dayWheel->setProperty("currentIndex", 11);
+    ASSERT_TRUE(page().waitForRest());
+    auto* view = dayWheel->property("view").value<QObject*>();
+    ASSERT_NE(view, nullptr);
+    const double restY = view->property("contentY").toDouble();
+    QElapsedTimer clock;
+    clock.start();
+    emit state.wheelsAnimate();
+    QList<double> seen;
+    ASSERT_TRUE(page().waitFor([&] {
+        seen << view->property("contentY").toDouble();
+        return dayIndex() == 0 && seen.size() > 1 && seen.last() == seen[seen.size() - 2] && seen.last() != restY;
+    })) << "index " << dayIndex() << ", y " << restY << " -> " << seen.last();
+    const double backY = seen.last();
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](double y) { return y < restY - 1 && y > backY + 1; }))
+        << "passes through the rows between";
+    EXPECT_EQ(state.picker()->currentTime().date(), QDate(2026, 3, 1)) << "the model did not move";
 }
 
 INSTANTIATE_PAGE_THEMES(DatePickerComponentTest);

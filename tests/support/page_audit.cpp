@@ -208,7 +208,7 @@ const std::vector<Exception> kExceptions = {
     {"RavuCardTransferPayeeCard", "ravuTransferPayeeBank", Kind::Cut, "the payee card's \"second line (one line, cut with an ellipsis)\""},
     {"security_center_home", "bindItemTitle", Kind::Cut,
      "the row title is \"one line\", \"taking the free width\" beside its one-line status text"},
-    {"ItemChooseDialog", "itemChooseTitle", Kind::Cut, "the sheet's header: \"title ... on one line, cut with an ellipsis\""},
+    {"Items", "itemChooseTitle", Kind::Cut, "the sheet's header: \"title ... on one line, cut with an ellipsis\""},
     {"LoginFormPage", "loginHistoryAccount", Kind::Cut, "a remembered account longer than its history row stays on one line and elides"},
     {"futures_detail_rows", "longTitle", Kind::Cut, "the row's title \"shrinks when space is short\" beside its value"},
     {"FuturesActivatePriceView", "dropListViewText", Kind::Cut,

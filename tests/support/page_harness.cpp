@@ -331,6 +331,20 @@ QQuickItem* PageHarness::tappableItem(const QString& objectName)
     return it;
 }
 
+namespace {
+// Still growing in (a dialog's entry scales up): waits until the item is drawn at its own size; one
+// kept at a smaller scale is tapped where it is after a while.
+void waitUntilDrawnAtOwnSize(PageHarness& harness, const QPointer<QQuickItem>& item)
+{
+    const auto small = [&] {
+        return item && item->width() > 0
+            && item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).width() < item->width() - 0.5;
+    };
+    if (small())
+        harness.waitFor([&] { return !small(); }, 2000);
+}
+} // namespace
+
 void PageHarness::tap(const QString& objectName)
 {
     QQuickItem* it = tappableItem(objectName);
@@ -339,6 +353,10 @@ void PageHarness::tap(const QString& objectName)
         return it->width() > 0 && it->height() > 0 && c.x() >= 0 && c.y() >= 0 && c.x() < _window->width()
             && c.y() < _window->height();
     };
+    QPointer<QQuickItem> grown(it);
+    waitUntilDrawnAtOwnSize(*this, grown);
+    if (!grown)
+        throw PageHarnessError(QStringLiteral("PageHarness: '%1' went away before it could be tapped").arg(objectName));
     QPointF centre = centreOf();
     if (!inside(centre)) {
         // Still sliding in (a tab or page animation under load): wait for it to come to rest inside.
@@ -396,6 +414,7 @@ bool PageHarness::tapShown(const QString& objectName)
         last = now;
         return still >= 3;
     });
+    waitUntilDrawnAtOwnSize(*this, item);
     if (!item)
         return false;
     const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

@@ -14,6 +14,7 @@ Rectangle {
     property var contentProperties: ({})
     property string title: ""
     property url titleWidget
+    property var titleProperties: ({})
     property real fixedHeight: -1
     property real fixedHeightFraction: -1
     property real minHeight: 0
@@ -102,6 +103,7 @@ Rectangle {
                 x: ScreenUtil.w(16)
                 active: root.titleWidget.toString().length > 0
                 source: root.titleWidget
+                onLoaded: { for (const key in root.titleProperties) item[key] = root.titleProperties[key] }
             }
         }
 

@@ -41,8 +41,10 @@ QCoro::Task<QVariant> showBottomDialog(RoutePage content, QString title, BottomD
 {
     QVariantMap props = frameProperties(content, QStringLiteral("default"));
     props.insert(QStringLiteral("title"), title);
-    if (!options.titleWidget.isEmpty())
+    if (!options.titleWidget.isEmpty()) {
         props.insert(QStringLiteral("titleWidget"), options.titleWidget);
+        props.insert(QStringLiteral("titleProperties"), options.titleProperties);
+    }
     putIf(props, QStringLiteral("fixedHeight"), options.fixedHeight);
     putIf(props, QStringLiteral("fixedHeightFraction"), options.fixedHeightFraction);
     putIf(props, QStringLiteral("minHeight"), options.minHeight);
@@ -78,6 +80,7 @@ void BottomSheets::showBottomDialog(const QUrl& content, const QVariantMap& prop
 {
     BottomDialogOptions o;
     o.titleWidget = options.value(QStringLiteral("titleWidget")).toUrl();
+    o.titleProperties = options.value(QStringLiteral("titleProperties")).toMap();
     if (options.contains(QStringLiteral("fixedHeight")))
         o.fixedHeight = options.value(QStringLiteral("fixedHeight")).toDouble();
     if (options.contains(QStringLiteral("fixedHeightFraction")))

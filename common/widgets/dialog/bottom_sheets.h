@@ -31,6 +31,8 @@ struct BottomDialogOptions
 {
     /// A component drawn in place of the title text.
     QUrl titleWidget;
+    /// The title component's initial properties.
+    QVariantMap titleProperties;
     std::optional<double> fixedHeight;
     /// A fixed height as a fraction of the screen height (sh), when fixedHeight is not given.
     std::optional<double> fixedHeightFraction;
@@ -62,7 +64,7 @@ class BottomSheets : public QObject
 public:
     explicit BottomSheets(QObject* parent = nullptr);
 
-    /// options: titleWidget (url), fixedHeight, minHeight, isScrollControlled, enableDrag.
+    /// options: titleWidget (url), titleProperties (map), fixedHeight, minHeight, isScrollControlled, enableDrag.
     Q_INVOKABLE void showBottomDialog(const QUrl& content, const QVariantMap& properties, const QString& title,
                                       const QVariantMap& options = {}, const QJSValue& onResult = {});
     Q_INVOKABLE void showBottomDialogWithPadding(const QUrl& content, const QVariantMap& properties, const QString& title,

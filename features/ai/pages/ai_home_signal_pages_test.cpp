@@ -2,6 +2,8 @@
 // late answer after a refresh is dropped.
 #include "features/ai/pages/ai_home_pages_fixture_test.h"
 
+#include "candle_engine/candle_engine_widget.h"
+
 namespace {
 class AiSignalPagesTest : public AiHomePagesTest
 {
@@ -63,6 +65,10 @@ TEST_P(AiSignalPagesTest, TheSignalChartFollowsItsWindowAndDropsLateAnswers)
     ASSERT_TRUE(page().waitFor([&] { return page().item("aiSignalCandles")->property("candleCount").toInt() == int(candles.size()); }, 3000));
     EXPECT_EQ(section->property("chartState").value<QObject*>()->property("markCount").toInt(), int(order->tradeSignals().size()));
     EXPECT_FALSE(page().item("aiSignalChartLoading")->isVisible());
+    // Its times read hours and minutes only: the axis, the cross box and the info window alike.
+    auto* chart = qobject_cast<KChartWidget*>(page().item("aiSignalCandles"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->chartStyle().dateFormats, QStringList({"HH", ":", "nn"}));
     scrollTo("aiSignalChart");
     page().screenshot(shotName("ai_order_signal_chart_24h"));
 

@@ -36,6 +36,10 @@ void AiSignalChartState::configure(KChartWidget& chart)
 {
     chart.setChartTranslations(klineChartTranslations());
     applyKlineDisplaySettings(chart, false);
+    // The signal chart spans hours of one day: its axis, cross box and info window read hours and minutes.
+    ChartStyle style = chart.chartStyle();
+    style.dateFormats = {QStringLiteral("HH"), QStringLiteral(":"), QStringLiteral("nn")};
+    chart.setChartStyle(style);
     chart.setMainStates({});
     chart.setSecondaryStates({});
     chart.setIsLine(false);

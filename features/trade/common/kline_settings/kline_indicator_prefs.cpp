@@ -68,6 +68,15 @@ T readOne(const QString& key, T fallback)
     return readRecord<T>(key, std::move(fallback), &T::fromJson, [](const T& r) { return r.toJson(); });
 }
 
+BollData readBoll() { return readOne(QStringLiteral("boll"), DefaultKlineData::getDefaultBollData()); }
+SarData readSar() { return readOne(QStringLiteral("sar"), DefaultKlineData::getDefaultSarData()); }
+MacdData readMacd() { return readOne(QStringLiteral("macd"), DefaultKlineData::getDefaultMacdData()); }
+KdjData readKdj() { return readOne(QStringLiteral("kdj"), DefaultKlineData::getDefaultKdjData()); }
+RsiData readRsi() { return readOne(QStringLiteral("rsi"), DefaultKlineData::getDefaultRsiData()); }
+WrData readWr() { return readOne(QStringLiteral("wr"), DefaultKlineData::getDefaultWrData()); }
+ObvData readObv() { return readOne(QStringLiteral("obv"), DefaultKlineData::getDefaultObvData()); }
+StochRSIData readStochRSI() { return readOne(QStringLiteral("stochRSI"), DefaultKlineData::getDefaultStochRSIData()); }
+
 /// One record of a full set by its key; an unknown key reads as the last one, stochRSI.
 OrderedJson recordOf(const KlineIndicatorParams& p, const QString& key)
 {
@@ -99,16 +108,27 @@ KlineIndicatorParams KlineIndicatorPrefs::read()
     KlineIndicatorParams p;
     p.ma = readLines(QStringLiteral("ma"));
     p.ema = readLines(QStringLiteral("ema"));
-    p.boll = readOne(QStringLiteral("boll"), DefaultKlineData::getDefaultBollData());
-    p.sar = readOne(QStringLiteral("sar"), DefaultKlineData::getDefaultSarData());
-    p.macd = readOne(QStringLiteral("macd"), DefaultKlineData::getDefaultMacdData());
-    p.kdj = readOne(QStringLiteral("kdj"), DefaultKlineData::getDefaultKdjData());
-    p.rsi = readOne(QStringLiteral("rsi"), DefaultKlineData::getDefaultRsiData());
-    p.wr = readOne(QStringLiteral("wr"), DefaultKlineData::getDefaultWrData());
-    p.obv = readOne(QStringLiteral("obv"), DefaultKlineData::getDefaultObvData());
-    p.stochRSI = readOne(QStringLiteral("stochRSI"), DefaultKlineData::getDefaultStochRSIData());
+    p.boll = readBoll();
+    p.sar = readSar();
+    p.macd = readMacd();
+    p.kdj = readKdj();
+    p.rsi = readRsi();
+    p.wr = readWr();
+    p.obv = readObv();
+    p.stochRSI = readStochRSI();
     return p;
 }
+
+QCoro::Task<std::vector<ProxyData>> KlineIndicatorPrefs::getMA() { co_return readLines(QStringLiteral("ma")); }
+QCoro::Task<std::vector<ProxyData>> KlineIndicatorPrefs::getEMA() { co_return readLines(QStringLiteral("ema")); }
+QCoro::Task<BollData> KlineIndicatorPrefs::getBoll() { co_return readBoll(); }
+QCoro::Task<SarData> KlineIndicatorPrefs::getSar() { co_return readSar(); }
+QCoro::Task<MacdData> KlineIndicatorPrefs::getMacd() { co_return readMacd(); }
+QCoro::Task<KdjData> KlineIndicatorPrefs::getKdj() { co_return readKdj(); }
+QCoro::Task<RsiData> KlineIndicatorPrefs::getRsi() { co_return readRsi(); }
+QCoro::Task<WrData> KlineIndicatorPrefs::getWr() { co_return readWr(); }
+QCoro::Task<ObvData> KlineIndicatorPrefs::getObv() { co_return readObv(); }
+QCoro::Task<StochRSIData> KlineIndicatorPrefs::getStochRSI() { co_return readStochRSI(); }
 
 QCoro::Task<KlineIndicatorParams> KlineIndicatorPrefs::getAwaitIndicatorSP()
 {
@@ -138,7 +158,24 @@ void KlineIndicatorPrefs::setStochRSI(const StochRSIData& r) { write(QStringLite
 
 OrderedJson KlineIndicatorPrefs::recordJson(const QString& key)
 {
-    return recordOf(read(), key);
+    // Only the page's own record is read (and, when unreadable, replaced by its default).
+    if (key == QLatin1String("ma") || key == QLatin1String("ema"))
+        return listJson(readLines(key));
+    if (key == QLatin1String("boll"))
+        return readBoll().toJson();
+    if (key == QLatin1String("sar"))
+        return readSar().toJson();
+    if (key == QLatin1String("macd"))
+        return readMacd().toJson();
+    if (key == QLatin1String("kdj"))
+        return readKdj().toJson();
+    if (key == QLatin1String("rsi"))
+        return readRsi().toJson();
+    if (key == QLatin1String("wr"))
+        return readWr().toJson();
+    if (key == QLatin1String("obv"))
+        return readObv().toJson();
+    return readStochRSI().toJson();
 }
 
 OrderedJson KlineIndicatorPrefs::defaultJson(const QString& key)

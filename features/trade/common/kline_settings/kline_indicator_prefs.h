@@ -14,6 +14,18 @@ public:
     /// The same, now.
     static KlineIndicatorParams read();
 
+    /// One record as stored, or its default when none is stored (or it does not read).
+    static QCoro::Task<std::vector<ProxyData>> getMA();
+    static QCoro::Task<std::vector<ProxyData>> getEMA();
+    static QCoro::Task<BollData> getBoll();
+    static QCoro::Task<SarData> getSar();
+    static QCoro::Task<MacdData> getMacd();
+    static QCoro::Task<KdjData> getKdj();
+    static QCoro::Task<RsiData> getRsi();
+    static QCoro::Task<WrData> getWr();
+    static QCoro::Task<ObvData> getObv();
+    static QCoro::Task<StochRSIData> getStochRSI();
+
     /// Parsers of one stored text; they throw on text that is not the record.
     static std::vector<ProxyData> toProxyDataList(const QString& text);
     static BollData toBollData(const QString& text);

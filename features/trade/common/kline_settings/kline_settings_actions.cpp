@@ -2,6 +2,7 @@
 
 #include "common/base/error_zone.h"
 #include "common/utils/navigation.h"
+#include "common/widgets/alert.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/trade/common/kline_settings/kline_indicator_params.h"
@@ -114,10 +115,19 @@ void KlineSettingsActions::showKlineTipDialog(const QString& content, const QStr
 
 void KlineSettingsActions::showExplanation(const QString& title, const QString& content, bool twoButtons)
 {
+    if (!twoButtons) {
+        // The one-button explanation is the app's basic alert, which a tap outside also closes.
+        AlertOptions a;
+        a.title = title;
+        a.content = content;
+        a.dismissible = true;
+        AppErrorZone::run(showBasicDialog(LtRuntime::textByKey(QStringLiteral("ok")), a));
+        return;
+    }
     OkDialogOptions o;
     o.title = title;
     o.content = content;
-    o.twoButtons = twoButtons;
+    o.twoButtons = true;
     o.okText = LtRuntime::textByKey(QStringLiteral("ok"));
     AppErrorZone::run(showOkDialog(nullptr, o));
 }

@@ -117,6 +117,12 @@ TEST_F(KlineSettingsStoreTest, OneUnreadableRecordFallsBackAloneAndIsRewritten)
     EXPECT_TRUE(klineParamsProvider()->lastPriceDisplay());
     EXPECT_TRUE(klineParamsProvider()->historyEntrustDisplay()) << "the other options keep their values";
 
+    // The pages' per-record loaders read their own record: stored, defaulted when unreadable or absent.
+    EXPECT_EQ(*test_tasks::await(KlineIndicatorPrefs::getMacd()).longPeriod, 30);
+    EXPECT_EQ(test_tasks::await(KlineIndicatorPrefs::getKdj()), DefaultKlineData::getDefaultKdjData());
+    EXPECT_EQ(test_tasks::await(KlineIndicatorPrefs::getMA()), DefaultKlineData::getDefaultMaEmaData());
+    EXPECT_EQ(test_tasks::await(KlineIndicatorPrefs::getStochRSI()), DefaultKlineData::getDefaultStochRSIData());
+
     // A candle list is computed whatever the stored parameters hold.
     ChartStyle style;
     KlineIndicatorSettingsUtils::apply(style, KlineIndicatorPrefs::read());

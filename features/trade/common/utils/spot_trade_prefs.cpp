@@ -33,6 +33,11 @@ QString SpotTradePrefs::getSpotOrderLayout()
     return spotPrefs().getString(QStringLiteral("spotOrderLayout"), QStringLiteral("right"));
 }
 
+void SpotTradePrefs::setSpotOrderLayout(const QString& name)
+{
+    spotPrefs().setString(QStringLiteral("spotOrderLayout"), name);
+}
+
 QString SpotTradePrefs::getSpotTradeSymbol(bool spot)
 {
     const QString v = spotPrefs().getString(spot ? QStringLiteral("spot-symbol") : QStringLiteral("margin-symbol"), QString());

@@ -19,6 +19,9 @@ public:
     static bool getContinuouslyPlacingOrders();
     static void setContinuouslyPlacingOrders(bool value);
     static QString getSpotOrderLayout();
+    /// "left" or "right". The app's start-up service stores the choice under the same key itself
+    /// (it sits below the trade module).
+    static void setSpotOrderLayout(const QString& name);
     /// "spot-symbol" for the spot business, "margin-symbol" otherwise; "btc_usdt" when none or empty.
     static QString getSpotTradeSymbol(bool spot = true);
     static void setSpotTradeSymbol(const QString& symbol, bool spot = true);

@@ -37,6 +37,7 @@ Item {
         implicitWidth: 0
         implicitHeight: ScreenUtil.w(40)
         Text {
+            objectName: quick.objectName + "Label"
             anchors.centerIn: parent
             width: quick.width - ScreenUtil.w(8)
             horizontalAlignment: Text.AlignHCenter
@@ -47,7 +48,8 @@ Item {
             font.weight: quick.selected ? Font.Medium : Font.Normal
             font.pointSize: ScreenUtil.spFont(12)
             fontSizeMode: Text.HorizontalFit
-            minimumPointSize: 12
+            // shrinks to fit, never below 12 unscaled pixels
+            minimumPointSize: ScreenUtil.pxFont(12)
         }
         CustomInkWell { anchors.fill: parent; onTap: filterState.selectLastDays(quick.days) }
     }

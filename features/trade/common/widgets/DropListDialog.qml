@@ -1,14 +1,15 @@
 import QtQuick
 import App
 
-// The drop list's sheet: an optional title with an information icon, then one card per choice;
-// the current one framed and checked. A tap closes the sheet with the card's position.
+// The drop list's sheet of choices, one card each, the current one framed and checked (its title
+// row is the sheet frame's, DropListDialogTitle). A tap hands the card's position to onSelected
+// first, then closes the sheet with it.
 Column {
     id: root
 
-    property string title
     property var items: []
     property int index: 0
+    property var onSelected: null
 
     objectName: "dropListDialog"
     width: parent ? parent.width : ScreenUtil.screenWidth
@@ -17,30 +18,7 @@ Column {
     bottomPadding: ScreenUtil.w(16) + ScreenUtil.w(12)
     spacing: ScreenUtil.w(12)
 
-    Row {
-        objectName: "dropListDialogTitle"
-        visible: root.title.length > 0
-        spacing: ScreenUtil.w(4)
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: root.title
-            color: AppTheme.colors.white78
-            font.family: AppTheme.fontFamily
-            font.weight: Font.DemiBold
-            font.pointSize: ScreenUtil.spFont(18)
-        }
-        CustomInkWell {
-            objectName: "dropListDialogInfo"
-            anchors.verticalCenter: parent.verticalCenter
-            width: info.width
-            height: info.height
-            onTap: Router.closeBottomSheet({ explain: true })
-            ExImage { id: info; name: "icon_contract_title_new_tip" }
-        }
-    }
-
-    // A long list scrolls inside the sheet: at most 70 % of the screen, less the title.
+    // A long list scrolls inside the sheet: at most 70 % of the screen.
     Flickable {
         id: scroller
         objectName: "dropListDialogScroll"
@@ -103,7 +81,11 @@ Column {
                     }
                     CustomInkWell {
                         anchors.fill: parent
-                        onTap: Router.closeBottomSheet(card.index)
+                        onTap: {
+                            if (typeof root.onSelected === "function")
+                                root.onSelected(card.index)
+                            Router.closeBottomSheet(card.index)
+                        }
                     }
                 }
             }

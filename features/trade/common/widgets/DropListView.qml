@@ -27,13 +27,9 @@ CustomInkWell {
     objectName: "dropListView"
     implicitWidth: ScreenUtil.w(160)
     implicitHeight: ScreenUtil.w(40)
-    onTap: TradeSheets.showDropListDialog(root.title, root.items, root.index, function(result) {
-        if (result === undefined || result === null)
-            return
-        if (typeof result === "object" && result.explain)
+    onTap: TradeSheets.showDropListDialog(root.title, root.items, root.index, (i) => root.selected(i), function(result) {
+        if (result !== undefined && result !== null && typeof result === "object" && result.explain)
             explainTimer.start()
-        else
-            root.selected(result)
     })
 
     Timer { id: explainTimer; interval: 100; onTriggered: root.explainRequested() }

@@ -37,6 +37,10 @@ TEST_P(TradeAlertTest, DialogClosesOnlyThroughItsButtonsAndGivesTheCallersResult
     QCoro::Task<std::optional<QString>> shown = showBasicDialog("Confirm", o);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("alertPositive"); }));
     EXPECT_EQ(page().text("alertContent"), "All open orders of this pair\nwill be cancelled.");
+    // It grows in from nothing to its full size and stays there.
+    QQuickItem* dialog = page().item("alertBasic");
+    EXPECT_LT(dialog->scale(), 1.0);
+    ASSERT_TRUE(page().waitFor([&] { return dialog->scale() == 1.0; }));
     page().settle();
     page().screenshot(shotName("trade_alert_basic"));
     tapOutside();
@@ -62,6 +66,7 @@ TEST_P(TradeAlertTest, V2StacksItsButtonsAndShowsItsIcon)
     o.iconType = AlertV2IconType::success;
     QCoro::Task<std::optional<QString>> shown = showBasicV2Dialog("Continue trading", "Order placed", o);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("alertPositiveTop"); }));
+    ASSERT_TRUE(page().waitFor([&] { return page().item("alertBasic")->scale() == 1.0; }));
     EXPECT_TRUE(page().item("alertPositiveTop")->isVisible());
     EXPECT_FALSE(page().item("alertPositive")->isVisible());
     EXPECT_LT(page().item("alertPositiveTop")->mapToScene({}).y(), page().item("alertNegative")->mapToScene({}).y())
@@ -81,6 +86,7 @@ TEST_P(TradeAlertTest, BottomSheetShowsTheCallersContentAndItsNegativeButtonOnly
     QCoro::Task<std::optional<QString>> shown =
         showBasicBottomDialog(files.write("SheetBody.qml", kSheetBody), "Transfer", "Transfer funds", o);
     ASSERT_TRUE(page().waitFor([&] { return page().exists("sheetLine"); }));
+    EXPECT_EQ(page().item("alertBasic")->scale(), 1.0) << "the sheet does not grow in";
     page().settle();
     page().screenshot(shotName("trade_alert_bottom"));
     page().tap("alertNegative");
@@ -112,6 +118,7 @@ TEST_P(TradeAlertTest, ALongMessageScrollsInsideEightyPercentAndOnlyV2LabelsShri
         EXPECT_LE(frame->height(), frame->window()->height() * 0.8 + 0.5);
         EXPECT_TRUE(page().find<QObject>("alertScroll")->property("interactive").toBool()) << "the message scrolls";
         EXPECT_EQ(page().find<QObject>("alertPositiveLabel")->property("fontSizeMode").toInt(), c.labelMode);
+        ASSERT_TRUE(page().waitFor([&] { return page().item("alertBasic")->scale() == 1.0; }));
         page().screenshot(shotName(QStringLiteral("trade_alert_long_") + c.form));
         closeAlert(QString());
         test_tasks::await(std::move(shown));

@@ -11,6 +11,7 @@ namespace {
 
 const QUrl kModalUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/ShowModalBottomSheetDialog.qml"));
 const QUrl kDropListUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/DropListDialog.qml"));
+const QUrl kDropListTitleUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/DropListDialogTitle.qml"));
 
 QCoro::Task<> deliver(QCoro::Task<QVariant> task, QJSValue onResult, QPointer<QJSEngine> engine)
 {
@@ -38,15 +39,19 @@ QCoro::Task<QVariant> showAppModalBottomSheet(QString title, RoutePage child)
     co_return co_await showAppBottomSheet(page, settings);
 }
 
-QCoro::Task<QVariant> showDropListDialog(QString title, QList<DropListModel> items, int index)
+QCoro::Task<QVariant> showDropListDialog(QString title, QList<DropListModel> items, int index, QJSValue onSelected)
 {
     QVariantList list;
     for (const DropListModel& m : items)
         list.append(m.toMap());
     BottomDialogOptions options;
     options.isScrollControlled = true;
-    RoutePage content{kDropListUrl, {{QStringLiteral("title"), title}, {QStringLiteral("items"), list},
-                                     {QStringLiteral("index"), index}}};
+    // The title goes in the frame's title slot (an empty box without a title), the text stays empty.
+    options.titleWidget = kDropListTitleUrl;
+    options.titleProperties = {{QStringLiteral("title"), title}};
+    RoutePage content{kDropListUrl, {{QStringLiteral("items"), list}, {QStringLiteral("index"), index}}};
+    if (onSelected.isCallable())
+        content.properties.insert(QStringLiteral("onSelected"), QVariant::fromValue(onSelected));
     co_return co_await showBottomDialog(content, QString(), options);
 }
 
@@ -56,7 +61,8 @@ void TradeSheets::showAppModalBottomSheet(const QString& title, const QUrl& cont
     AppErrorZone::run(deliver(::showAppModalBottomSheet(title, RoutePage{content, properties}), onResult, qjsEngine(this)));
 }
 
-void TradeSheets::showDropListDialog(const QString& title, const QVariantList& items, int index, const QJSValue& onResult)
+void TradeSheets::showDropListDialog(const QString& title, const QVariantList& items, int index,
+                                     const QJSValue& onSelected, const QJSValue& onResult)
 {
     QList<DropListModel> models;
     for (const QVariant& v : items) {
@@ -64,5 +70,5 @@ void TradeSheets::showDropListDialog(const QString& title, const QVariantList& i
         models.append({m.value(QStringLiteral("text")).toString(), m.value(QStringLiteral("icon")).toString(),
                        m.value(QStringLiteral("description")).toString()});
     }
-    AppErrorZone::run(deliver(::showDropListDialog(title, models, index), onResult, qjsEngine(this)));
+    AppErrorZone::run(deliver(::showDropListDialog(title, models, index, onSelected), onResult, qjsEngine(this)));
 }

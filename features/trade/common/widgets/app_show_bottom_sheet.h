@@ -22,9 +22,9 @@ struct DropListModel
 
 /// Completes with what the content closes the sheet with; nothing on a tap outside or the close icon.
 QCoro::Task<QVariant> showAppModalBottomSheet(QString title, RoutePage child);
-/// Completes with the chosen position, {"explain": true} after the title's information icon, or
-/// nothing when dismissed.
-QCoro::Task<QVariant> showDropListDialog(QString title, QList<DropListModel> items, int index);
+/// A card tap calls onSelected with its position, then closes the sheet: completes with the chosen
+/// position, {"explain": true} after the title's information icon, or nothing when dismissed.
+QCoro::Task<QVariant> showDropListDialog(QString title, QList<DropListModel> items, int index, QJSValue onSelected = {});
 
 /// The openers for QML; the result reaches onResult (undefined when dismissed).
 class TradeSheets : public QObject
@@ -37,7 +37,7 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void showAppModalBottomSheet(const QString& title, const QUrl& content, const QVariantMap& properties,
                                              const QJSValue& onResult = {});
-    /// items: [{text, icon, description}].
+    /// items: [{text, icon, description}]; onSelected(position) runs before the sheet closes.
     Q_INVOKABLE void showDropListDialog(const QString& title, const QVariantList& items, int index,
-                                        const QJSValue& onResult = {});
+                                        const QJSValue& onSelected = {}, const QJSValue& onResult = {});
 };

@@ -1,6 +1,7 @@
 // The date-range panels: the last-N-days arithmetic, the quick-range flags that follow the range,
 // the default range the panels open on, and a custom date picked on the wheel sheet.
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/navigator_fixture_test.h"
 #include "features/trade/common/utils/typography.h"
 #include "features/trade/common/widgets/date_filter_view.h"
@@ -100,6 +101,8 @@ TEST_P(DateFilterPageTest, QuickRangesAndAPickedEndDay)
     ASSERT_TRUE(page().waitFor([&] { return page().exists("dateFilterLast7"); }));
     page().settle();
     page().screenshot(shotName("trade_date_filter_views"));
+    EXPECT_DOUBLE_EQ(page().item("dateFilterLast7Label")->property("minimumPointSize").toDouble(), ScreenUtil::instance().pxFont(12))
+        << "a quick label shrinks down to 12 pixels, not 12 points";
     page().tap("dateFilterLast7");
     auto* panel = page().find<QQuickItem>("panel");
     auto* filter = panel->property("filter").value<DateTimeFilterState*>();

@@ -33,7 +33,7 @@ Rectangle {
         y: 16; spacing: 12; width: parent.width
         DropListView { objectName: "orderType"; width: 200; title: "Order type"; index: typeIndex
                        items: [{ text: "Limit", description: "Buy or sell at a set price or better." }, { text: "Market" }]
-                       onSelected: (i) => { log.push("type " + i); typeIndex = i } onExplainRequested: log.push("explain") }
+                       onSelected: (i) => { log.push("type " + i + (Router.isBottomSheetOpen ? " open" : "")); typeIndex = i } onExplainRequested: log.push("explain") }
         DropListView { objectName: "trigger"; width: 200; showArrow: false; items: [{ text: "Mark price" }] }
         DropListView { objectName: "longList"; width: 200; index: 0
                        items: Array.from({ length: 30 }, (_, i) => ({ text: "Choice " + i, description: "A line under choice " + i }))
@@ -59,11 +59,14 @@ TEST_P(DropListPageTest, ACardTapReportsOnceAndClosesAndTheIconAsksForTheExplana
     ASSERT_TRUE(page().waitFor([&] { return page().exists("dropListCard1"); }));
     EXPECT_TRUE(page().item("dropListCardCheck0")->isVisible());
     EXPECT_FALSE(page().item("dropListCardCheck1")->isVisible());
+    QQuickItem* title = page().item("dropListDialogTitle");
+    EXPECT_TRUE(page().item("bottomDialogTitleRow")->isAncestorOf(title)) << "the title sits in the sheet's title slot";
+    EXPECT_EQ(page().text("dropListDialogTitleText"), "Order type");
     page().settle();
     page().screenshot(shotName("trade_drop_list_dialog"));
     page().tap("dropListCard1");
     ASSERT_TRUE(page().waitFor([&] { return !page().exists("dropListCard1"); }));
-    EXPECT_EQ(log(), QStringList{"type 1"});
+    EXPECT_EQ(log(), QStringList{"type 1 open"}) << "once, and before the sheet closes";
     EXPECT_EQ(page().text("dropListViewText"), "Market");
 
     page().tap("orderType");

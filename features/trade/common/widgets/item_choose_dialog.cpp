@@ -74,7 +74,7 @@ QCoro::Task<std::optional<QVariantMap>> showItemChooseDialog(QStringList items, 
     if (items.isEmpty())
         co_return std::nullopt;
     QPointer<ItemChooseState> state = new ItemChooseState(std::move(items), std::move(options));
-    RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/ItemChooseDialog.qml")),
+    RoutePage page{QUrl(QStringLiteral("qrc:/App/features/trade/common/widgets/Items.qml")),
                    {{QStringLiteral("chooser"), QVariant::fromValue(static_cast<QObject*>(state.data()))}}};
     const QVariant result = co_await Navigation::await(QStringLiteral("ItemChooseDialog"), Router::instance().bottomSheet(page));
     if (state)

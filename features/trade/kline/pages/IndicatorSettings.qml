@@ -26,6 +26,8 @@ Rectangle {
     Flickable {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
+        // Clear of the home indicator.
+        anchors.bottomMargin: ScreenUtil.bottomSafeInset
         width: parent.width
         contentHeight: column.implicitHeight
         clip: true

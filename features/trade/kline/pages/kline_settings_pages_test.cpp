@@ -1,5 +1,7 @@
 #include "common/constant/router_name.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
+#include "common/widgets/alert.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "features/trade/common/kline_settings/kline_indicator_prefs.h"
 #include "features/trade/common/kline_settings/kline_settings_actions.h"
@@ -42,6 +44,27 @@ protected:
         o.windowSize = size;
         return page().load(QUrl(kBase + path), props, o);
     }
+    /// The explanation last opened: the basic alert (one "OK") or the two-button OK dialog.
+    /// Taps a switch's label and checks the explanation it opened.
+    void expectExplanation(const char* label, const QString& title, bool twoButtons)
+    {
+        const qsizetype before = Router::instance().stack().size();
+        page().tap(label);
+        const QList<RouteInfo> stack = Router::instance().stack();
+        if (twoButtons) {
+            // The two-button OK dialog goes through its own presenter, not the alert route.
+            EXPECT_EQ(stack.size(), before);
+            return;
+        }
+        ASSERT_EQ(stack.size(), before + 1);
+        const RoutePage shown = stack.last().page;
+        EXPECT_TRUE(shown.component.toString().endsWith("AlertBasic.qml")) << shown.component.toString().toStdString();
+        auto* alert = qobject_cast<AlertBasicController*>(shown.properties.value("alert").value<QObject*>());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title(), title);
+        EXPECT_EQ(alert->positiveText(), "OK");
+        EXPECT_FALSE(alert->hasNegative());
+    }
     ScopedVirtualClock time;
 };
 
@@ -64,8 +87,9 @@ TEST_P(KlineSettingsPageTest, ChartSettingSheetSwitchesAndExplains)
     page().tap("switchCountDownBox");
     EXPECT_TRUE(klineParamsProvider()->countDownDisplay()) << "the checkbox toggles the holder";
     EXPECT_EQ(Preferences::instance()->getBool("countDownDisplay"), true);
-    page().tap("switchLastPriceLabel");
+    expectExplanation("switchLastPriceLabel", "Latest Price", false);
     EXPECT_TRUE(klineParamsProvider()->lastPriceDisplay()) << "the label only explains";
+    Router::instance().closeDialog();
 }
 
 TEST_P(KlineSettingsPageTest, SpotSymbolsHaveNoPositionSwitch)
@@ -81,6 +105,15 @@ TEST_P(KlineSettingsPageTest, FullScreenPanel)
     page().tap("panelDepthPriceSquare");
     EXPECT_TRUE(klineParamsProvider()->depthPriceDisplay());
     page().screenshot(shotName("kline_fullscreen_setting_panel"));
+    // The content keeps clear of the status bar and the home indicator.
+    QQuickItem* panel = page().item("klineFullscreenSettingPanel");
+    QQuickItem* content = page().item("klineFullscreenSettingContent");
+    EXPECT_DOUBLE_EQ(content->y(), 16 + ScreenUtil::instance().statusBarHeight());
+    EXPECT_DOUBLE_EQ(panel->height() - content->y() - content->height(), 16 + ScreenUtil::instance().bottomSafeInset());
+    // History explains with the one-button alert, the others with the two-button dialog.
+    expectExplanation("panelHistoryEntrustLabel", "History", false);
+    Router::instance().closeDialog();
+    expectExplanation("panelLastPriceLabel", "Latest Price", true);
 }
 
 TEST_P(KlineSettingsPageTest, BollPageEditsResetsAndConfirms)
@@ -212,6 +245,8 @@ TEST_P(KlineSettingsPageTest, ColourPickerFramesTheCurrentColour)
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->y(), 3);
         EXPECT_EQ(cell->parentItem()->width() - cell->x() - cell->width(), 4) << "4 from the cell's right";
+        EXPECT_EQ(cell->width(), 28) << "a 1-wide border and 6 of inset around the 14 x 14 colour";
+        EXPECT_EQ(page().item(QStringLiteral("paletteColour_%1").arg(i))->width(), 14);
         QQuickItem* framed = page().item(QStringLiteral("paletteFrame_%1").arg(i));
         ASSERT_TRUE(framed);
         const QColor frame = framed->property("border").value<QObject*>()->property("color").value<QColor>();
@@ -266,6 +301,21 @@ TEST_P(KlineSettingsPageTest, ZoomSheetAndLists)
     page().tap("scaleHistogramBox");
     EXPECT_EQ(klineParamsProvider()->scaleStyle(), 0);
     page().screenshot(shotName("scale_style_dialog"));
+    // Each choice: its box 10 in from the sheet's sides and 10 + 10 under its label, the picture 12 in at
+    // the sides and as tall as the box.
+    for (const char* name : {"scaleHistogram", "scaleLine"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* box = page().item(QString::fromLatin1(name) + "Box");
+        QQuickItem* picture = page().item(QString::fromLatin1(name) + "Picture");
+        ASSERT_TRUE(box && picture);
+        EXPECT_EQ(box->x(), 10);
+        EXPECT_EQ(picture->x(), 12);
+        EXPECT_EQ(picture->y(), 0);
+        EXPECT_EQ(picture->height(), box->height());
+    }
+    const double labelBottom = page().item("scaleHistogramBox")->mapToScene({0, 0}).y();
+    const double lineBoxTop = page().item("scaleLineBox")->mapToScene({0, 0}).y();
+    EXPECT_GT(lineBoxTop, labelBottom);
 }
 
 TEST_P(KlineSettingsPageTest, CrossSheetChoosesWhereTheCandleDetailsShow)

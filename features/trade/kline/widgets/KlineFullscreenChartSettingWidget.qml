@@ -7,6 +7,7 @@ Item {
     id: root
 
     property bool isSpot: false
+    property real rightSafeInset: 0
     readonly property KlineParamsState params: KlineSettingsStore.params
 
     objectName: "klineFullscreenChartSettingWidget"
@@ -20,14 +21,20 @@ Item {
     Rectangle {
         objectName: "klineFullscreenSettingPanel"
         anchors.right: parent.right
-        width: 375
+        // 375 for the content plus the right safe area (none is known on this platform: 0).
+        width: 375 + root.rightSafeInset
         height: parent.height
         color: AppTheme.colors.bgCommonPrimary
         MouseArea { anchors.fill: parent }
 
         Flickable {
+            objectName: "klineFullscreenSettingContent"
             anchors.fill: parent
             anchors.margins: 16
+            // Clear of the top, right and bottom safe areas.
+            anchors.topMargin: 16 + ScreenUtil.statusBarHeight
+            anchors.rightMargin: 16 + root.rightSafeInset
+            anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
             contentHeight: column.implicitHeight
             clip: true
             Column {

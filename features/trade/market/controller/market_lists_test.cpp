@@ -274,10 +274,14 @@ TEST_F(MarketListsTest, TickerBurstsGiveOneUpdatePerRowPerFrameAndOnlyWhileShown
     list.setScrolling(false);
     EXPECT_EQ(list.model()->rows().first().closePrice(), "2.00");
 
+    // A pull starts the refresh controller's refresh; the list's load ends it.
+    list.refreshController()->beginRefresh();
     list.loadData();
     EXPECT_TRUE(list.refreshing());
+    EXPECT_TRUE(list.refreshController()->isRefreshing());
     advance(MarketSymbolListController::kRefreshMs);
     EXPECT_FALSE(list.refreshing());
+    EXPECT_EQ(list.refreshController()->headerStatus(), RefreshController::RefreshStatus::completed);
     list.onClose();
 }
 

@@ -11,7 +11,8 @@
 
 MarketSymbolListController::MarketSymbolListController(Kind kind, Source source, QString sortTag,
                                                        std::optional<qint64> plateId, QObject* parent)
-    : BaseController(parent), _kind(kind), _source(source), _sortTag(std::move(sortTag)), _plateId(plateId)
+    : BaseController(parent), _kind(kind), _source(source), _sortTag(std::move(sortTag)), _plateId(plateId),
+      _refreshController(new RefreshController(false, this))
 {
 }
 
@@ -92,6 +93,8 @@ void MarketSymbolListController::loadData()
     _refreshTimer = Timer(Clock::instance().singleShot(kRefreshMs, [this] {
         _refreshing = false;
         emit refreshingChanged();
+        if (_refreshController->isRefreshing())
+            _refreshController->refreshCompleted();
     }, this));
 }
 

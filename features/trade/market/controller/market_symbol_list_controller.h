@@ -4,6 +4,7 @@
 // filtered by the market search text. It recomputes only while its page is shown, at most once per
 // frame however many inputs changed, and holds its rows still while the user scrolls.
 #include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "common/market/market_symbol_header_sort_controller.h"
 #include "features/trade/market/controller/market_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
@@ -43,6 +44,8 @@ class MarketSymbolListController : public BaseController
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool scrolling READ scrolling WRITE setScrolling NOTIFY scrollingChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    /// The list's pull-to-refresh; a refresh it starts runs loadData and ends with it.
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
     enum class Kind { spot, future };
@@ -74,6 +77,7 @@ public:
     /// While scrolling, computed rows wait; the last of them is shown when the scroll ends.
     void setScrolling(bool scrolling);
     bool refreshing() const { return _refreshing; }
+    RefreshController* refreshController() const { return _refreshController; }
     /// Pull to refresh: the list is live, so it only shows the indicator for two seconds.
     Q_INVOKABLE void loadData();
 
@@ -186,6 +190,7 @@ private:
     QList<QMetaObject::Connection> _connections;
     Timer _frameTimer;
     Timer _refreshTimer;
+    RefreshController* _refreshController; // a child
     bool _active = false;
     bool _scrolling = false;
     bool _heldWhileScrolling = false;

@@ -71,67 +71,71 @@ Item {
                 width: root.width
                 sortController: root.controller.sortController
             }
-            // Live rows hold still under the finger: computed rows wait while the list scrolls.
-            ScrollingNoRebuildView {
-                id: rowsView
+            PullToRefresh {
+                objectName: root.keyName + "Pull"
                 width: root.width
-                height: root.fitContent ? (rowsView.child ? rowsView.child.contentHeight : 0) : root.height - ScreenUtil.h(32)
-                items: root.controller.model
-                builder: Component {
-                    ListView {
-                        id: list
-                        objectName: root.keyName + "Rows"
-                        anchors.fill: parent
-                        interactive: !root.fitContent
-                        clip: true
-                        model: root.controller.model
-                        reuseItems: true
-                        boundsBehavior: Flickable.DragOverBounds
-                        onContentYChanged: if (list.contentY < -ScreenUtil.h(60) && list.dragging && !root.controller.refreshing) root.controller.loadData()
-                        header: Item {
-                            width: list.width
-                            height: root.controller.refreshing ? ScreenUtil.h(36) : 0
-                            LoadingIndicatorWidget { anchors.centerIn: parent; visible: root.controller.refreshing; objectName: root.keyName + "Refreshing" }
-                        }
-                        delegate: Loader {
-                            required property int index
-                            required property string symbol
-                            required property string baseText
-                            required property string quoteText
-                            required property string volumeText
-                            required property string priceText
-                            required property string fiatText
-                            required property string changeText
-                            required property int changeSign
-                            required property bool isPerpetual
-                            width: list.width
-                            sourceComponent: root.controller.isFuture ? futureRow : spotRow
-                            Component {
-                                id: spotRow
-                                SpotMarketSymbolItemWidget {
-                                    width: list.width
-                                    symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
-                                    volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
-                                    changeText: parent.changeText; changeSign: parent.changeSign
-                                    onTapped: (s) => root.rowTapped(s, false)
+                height: rowsView.height
+                // embedded in a page that scrolls itself, the list does not pull
+                enablePullDown: !root.fitContent
+                controller: root.controller.refreshController
+                flickable: rowsView.child
+                onRefresh: root.controller.loadData()
+                // Live rows hold still under the finger: computed rows wait while the list scrolls.
+                ScrollingNoRebuildView {
+                    id: rowsView
+                    width: root.width
+                    height: root.fitContent ? (rowsView.child ? rowsView.child.contentHeight : 0) : root.height - ScreenUtil.h(32)
+                    items: root.controller.model
+                    builder: Component {
+                        ListView {
+                            id: list
+                            objectName: root.keyName + "Rows"
+                            anchors.fill: parent
+                            interactive: !root.fitContent
+                            clip: true
+                            model: root.controller.model
+                            reuseItems: true
+                            boundsBehavior: Flickable.DragOverBounds
+                            delegate: Loader {
+                                required property int index
+                                required property string symbol
+                                required property string baseText
+                                required property string quoteText
+                                required property string volumeText
+                                required property string priceText
+                                required property string fiatText
+                                required property string changeText
+                                required property int changeSign
+                                required property bool isPerpetual
+                                width: list.width
+                                sourceComponent: root.controller.isFuture ? futureRow : spotRow
+                                Component {
+                                    id: spotRow
+                                    SpotMarketSymbolItemWidget {
+                                        width: list.width
+                                        symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
+                                        volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
+                                        changeText: parent.changeText; changeSign: parent.changeSign
+                                        onTapped: (s) => root.rowTapped(s, false)
+                                    }
                                 }
-                            }
-                            Component {
-                                id: futureRow
-                                FutureMarketSymbolItemWidget {
-                                    width: list.width
-                                    symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
-                                    isPerpetual: parent.isPerpetual
-                                    volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
-                                    changeText: parent.changeText; changeSign: parent.changeSign
-                                    onTapped: (s) => root.rowTapped(s, true)
+                                Component {
+                                    id: futureRow
+                                    FutureMarketSymbolItemWidget {
+                                        width: list.width
+                                        symbol: parent.symbol; baseText: parent.baseText; quoteText: parent.quoteText
+                                        isPerpetual: parent.isPerpetual
+                                        volumeText: parent.volumeText; priceText: parent.priceText; fiatText: parent.fiatText
+                                        changeText: parent.changeText; changeSign: parent.changeSign
+                                        onTapped: (s) => root.rowTapped(s, true)
+                                    }
                                 }
                             }
                         }
                     }
+                    // Drawn whole, the rows move with the host, which reports its own scrolling.
+                    Binding { target: root.controller; property: "scrolling"; value: rowsView.viewState.scrolling; when: !root.fitContent }
                 }
-                // Drawn whole, the rows move with the host, which reports its own scrolling.
-                Binding { target: root.controller; property: "scrolling"; value: rowsView.viewState.scrolling; when: !root.fitContent }
             }
         }
     }

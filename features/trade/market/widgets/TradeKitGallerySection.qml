@@ -68,7 +68,7 @@ Column {
     DateTimeFilterView2 { objectName: "galleryDateFilter2"; width: root.width; height: implicitHeight }
 
     Title { text: "Choice sheets" }
-    ItemChooseDialog { objectName: "galleryItemChoose"; width: root.width; chooser: TradeKit.gallerySample("items") }
+    Items { objectName: "galleryItemChoose"; width: root.width; chooser: TradeKit.gallerySample("items") }
     Inset {
         DropListView {
             objectName: "galleryDropList"
@@ -79,13 +79,16 @@ Column {
     }
     Rectangle {
         width: root.width
-        height: dropList.implicitHeight
+        height: dropListColumn.implicitHeight
         color: AppTheme.colors.pageSecondary
-        DropListDialog {
-            id: dropList
+        Column {
+            id: dropListColumn
             width: root.width
-            title: "Order type"
-            items: [{ text: "Limit", description: "Buy or sell at a set price or better." }, { text: "Market", description: "Fill at once at the best price." }]
+            DropListDialogTitle { x: ScreenUtil.w(16); title: "Order type" }
+            DropListDialog {
+                width: root.width
+                items: [{ text: "Limit", description: "Buy or sell at a set price or better." }, { text: "Market", description: "Fill at once at the best price." }]
+            }
         }
     }
     ShowModalBottomSheetDialog { objectName: "galleryTitledSheet"; width: root.width; height: 400; title: "Margin mode" }

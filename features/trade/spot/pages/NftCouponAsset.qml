@@ -79,16 +79,10 @@ Column {
             Rectangle { width: root.width; height: 1; color: AppTheme.colors.dividerColor }
         }
     }
-    Item {
+    // Signed out or no notes: the app's empty placeholder, in its plain form.
+    EmptyDataWidget {
         objectName: "notesEmpty"
         visible: !root.hasNotes
         width: root.width
-        height: 120
-        Text {
-            anchors.centerIn: parent
-            text: Lt.text("no_data")
-            font.pointSize: ScreenUtil.spFont(12)
-            color: AppTheme.colors.textHintColor
-        }
     }
 }

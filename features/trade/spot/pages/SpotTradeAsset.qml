@@ -8,6 +8,7 @@ Column {
     id: root
     objectName: "spotTradeAsset"
     property SpotTradeAssetState assets
+    width: parent ? parent.width : 375
     spacing: 0
     // Read once per change; the rows below are counted and read by index, so a new balance or
     // rate updates them in place instead of making them again.
@@ -27,6 +28,8 @@ Column {
             rowSpacing: 2
             Text {
                 objectName: "assetCurrency"
+                // The left column takes the free width, so the amounts stand at the right edge.
+                Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: assetRow.row ? assetRow.row.currency : ""
                 font.pointSize: ScreenUtil.spFont(14)
@@ -43,6 +46,8 @@ Column {
                 color: AppTheme.colors.textPrimary
             }
             Text {
+                Layout.fillWidth: true
+                elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: assetRow.row ? assetRow.row.fullName : ""
                 font.pointSize: ScreenUtil.spFont(12)

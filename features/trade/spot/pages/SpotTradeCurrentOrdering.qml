@@ -12,11 +12,10 @@ Item {
     readonly property int ordersCount: root.listState.ordersCount
 
     function openModify(row) {
-        BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/ModifyOrderDialog.qml",
-            { order: row, isCurrentSymbol: !!root.pageState && row.symbol === root.pageState.symbol,
-              initCurrentMarketPrice: root.pageState ? root.pageState.lastPrice : "",
-              tickerSource: root.pageState, host: root.listState },
-            "", { isScrollControlled: true })
+        SpotOrderDialogs.showModifyOrderDialog(row.origQty || "", row.price || "",
+            !!root.pageState && row.symbol === root.pageState.symbol, row, root.listState,
+            root.pageState ? root.pageState.tickersChangeController : null,
+            root.pageState ? root.pageState.lastPrice : "")
     }
 
     objectName: "spotTradeCurrentOrdering"

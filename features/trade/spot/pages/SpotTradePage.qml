@@ -25,115 +25,126 @@ Rectangle {
     readonly property bool buying: form ? form.side === 0 : true
     color: AppTheme.colors.bgCommonPrimary
 
-    ColumnLayout {
+    // The body inside the trade hint container, which lays the minimum-amount bar over its bottom
+    // while the form asks for it.
+    TradeFloatingWidget {
         anchors.fill: parent
-        spacing: 0
+        marketType: "spot"
+        spotHint: Component { SpotInputMinHintWidget { hint: root.form ? root.form.minHint : null } }
+        spotHintShown: root.form && root.form.minHint ? root.form.minHint.showOrder : false
 
-        MainTipsWarningWidget { Layout.fillWidth: true }
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
 
-        SpotHeadMarketWidget {
-            id: header
-            Layout.fillWidth: true
-            pageState: root.pageState
-            onSymbolTap: root.symbolTapHandler ? root.symbolTapHandler() : root.pageState.openSymbolPicker()
-            onMore: root.pageState.openMore()
-            onChartToggle: (on) => root.pageState.chartSwitchOn = on
-        }
+            MainTipsWarningWidget { Layout.fillWidth: true }
 
-        // The shared pull-to-refresh header over the scrolling area; pull up is off.
-        PullToRefresh {
-            objectName: "spotTradeRefresh"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            controller: root.pageState ? root.pageState.refreshController : null
+            SpotHeadMarketWidget {
+                id: header
+                Layout.fillWidth: true
+                pageState: root.pageState
+                onSymbolTap: root.symbolTapHandler ? root.symbolTapHandler() : root.pageState.openSymbolPicker()
+                onMore: root.pageState.openMore()
+                onChartToggle: (on) => root.pageState.chartSwitchOn = on
+            }
 
-            Flickable {
-                id: scroller
-                objectName: "spotTradeScroll"
-                anchors.fill: parent
-                clip: true
-                contentWidth: width
-                contentHeight: content.implicitHeight + 60
-                boundsBehavior: Flickable.DragOverBounds
+            // The shared pull-to-refresh header over the scrolling area; pull up is off.
+            PullToRefresh {
+                objectName: "spotTradeRefresh"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                controller: root.pageState ? root.pageState.refreshController : null
 
-                Column {
-                    id: content
-                    width: scroller.width
-                    spacing: 0
+                Flickable {
+                    id: scroller
+                    objectName: "spotTradeScroll"
+                    anchors.fill: parent
+                    clip: true
+                    contentWidth: width
+                    contentHeight: content.implicitHeight + 60
+                    boundsBehavior: Flickable.DragOverBounds
 
-                    // The mini price chart: shown while the header's switch and the chart preference are on.
-                    MiniKlineWidget {
-                        objectName: "spotMiniKline"
-                        width: parent.width
-                        visible: root.pageState ? root.pageState.showMiniChart : false
-                        controller: root.pageState ? root.pageState.miniKline : null
-                        marketType: "1"
-                        symbol: root.pageState ? root.pageState.symbol : ""
-                        onPriceTap: (price) => root.pageState.onChartPriceTap(price)
-                    }
+                    Column {
+                        id: content
+                        width: scroller.width
+                        spacing: 0
 
-                    SpotAdvanceOpenWidget {
-                        width: parent.width
-                        visible: root.pageState ? !root.pageState.hideOpening : false
-                        countdown: root.pageState ? root.pageState.countdown : null
-                    }
-
-                    RowLayout {
-                        id: orderRow
-                        objectName: "orderRow"
-                        x: 16
-                        width: parent.width - 32
-                        spacing: 15
-                        layoutDirection: root.pageState && root.pageState.layoutLeft ? Qt.LeftToRight : Qt.RightToLeft
-                        SpotTradeLeftWidget {
-                            objectName: "spotTradeLeftWidget"
-                            Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: (orderRow.width - 15) * 208 / 375
-                            form: root.form
-                            layoutSide: root.pageState && root.pageState.layoutLeft ? "left" : "right"
+                        // The mini price chart: shown while the header's switch and the chart preference are on.
+                        MiniKlineWidget {
+                            objectName: "spotMiniKline"
+                            width: parent.width
+                            visible: root.pageState ? root.pageState.showMiniChart : false
+                            controller: root.pageState ? root.pageState.miniKline : null
+                            marketType: "1"
+                            symbol: root.pageState ? root.pageState.symbol : ""
+                            onPriceTap: (price) => root.pageState.onChartPriceTap(price)
                         }
-                        SpotTradeRightWidget {
-                            Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: (orderRow.width - 15) * 167 / 375
-                            Layout.preferredHeight: 372
-                            book: root.pageState ? root.pageState.book : null
+
+                        SpotAdvanceOpenWidget {
+                            width: parent.width
+                            visible: root.pageState ? !root.pageState.hideOpening : false
+                            countdown: root.pageState ? root.pageState.countdown : null
                         }
-                    }
 
-                    Item { width: 1; height: 20 }
-
-                    // Open orders and assets.
-                    SpotTradeBottomWidget {
-                        objectName: "spotTradeBottom"
-                        width: parent.width
-                        height: Math.max(implicitHeight, 240)
-                        pageState: root.pageState
-                        Column {
-                            width: parent ? parent.width : 0
-                            // On a note market the notes stand for the assets.
-                            SpotTradeAsset {
-                                width: parent.width
-                                visible: root.pageState ? !root.pageState.isNft : true
-                                assets: root.pageState ? root.pageState.assets : null
+                        RowLayout {
+                            id: orderRow
+                            objectName: "orderRow"
+                            x: 16
+                            width: parent.width - 32
+                            spacing: 15
+                            layoutDirection: root.pageState && root.pageState.layoutLeft ? Qt.LeftToRight : Qt.RightToLeft
+                            SpotTradeLeftWidget {
+                                objectName: "spotTradeLeftWidget"
+                                Layout.alignment: Qt.AlignTop
+                                Layout.preferredWidth: (orderRow.width - 15) * 208 / 375
+                                form: root.form
+                                layoutSide: root.pageState && root.pageState.layoutLeft ? "left" : "right"
                             }
-                            NftCouponAsset {
-                                width: parent.width
-                                visible: root.pageState ? root.pageState.isNft : false
-                                notes: root.pageState ? root.pageState.softnotes : []
-                                signedIn: root.pageState ? root.pageState.signedIn : false
+                            SpotTradeRightWidget {
+                                Layout.alignment: Qt.AlignTop
+                                Layout.preferredWidth: (orderRow.width - 15) * 167 / 375
+                                Layout.preferredHeight: 372
+                                book: root.pageState ? root.pageState.book : null
+                            }
+                        }
+
+                        // The risk notice below the order row is held behind a switch that stays off:
+                        // it has no notice to give.
+                        Loader {
+                            objectName: "spotRiskWarningSwitch"
+                            width: parent.width
+                            active: false
+                            sourceComponent: Component { SpotRiskWarningWidget {} }
+                        }
+
+                        Item { width: 1; height: 20 }
+
+                        // Open orders and assets.
+                        SpotTradeBottomWidget {
+                            objectName: "spotTradeBottom"
+                            width: parent.width
+                            height: Math.max(implicitHeight, 240)
+                            pageState: root.pageState
+                            Column {
+                                width: parent ? parent.width : 0
+                                // On a note market the notes stand for the assets.
+                                SpotTradeAsset {
+                                    width: parent.width
+                                    visible: root.pageState ? !root.pageState.isNft : true
+                                    assets: root.pageState ? root.pageState.assets : null
+                                }
+                                NftCouponAsset {
+                                    width: parent.width
+                                    visible: root.pageState ? root.pageState.isNft : false
+                                    notes: root.pageState ? root.pageState.softnotes : []
+                                    signedIn: root.pageState ? root.pageState.signedIn : false
+                                }
                             }
                         }
                     }
                 }
             }
         }
-    }
-
-    SpotInputMinHintWidget {
-        hint: root.form ? root.form.minHint : null
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
     }
 
     // The feature tour, once per device, after the first frame.

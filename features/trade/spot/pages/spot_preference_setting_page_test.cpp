@@ -107,6 +107,10 @@ TEST_P(SpotPreferences, TheMoreMenuOpensThePageAndTheChartRowExplainsItself)
     page().tap("spotPreferenceLayout_left");
     page().settle();
     EXPECT_EQ(SpotTradePrefs::getSpotOrderLayout(), "left");
+    // The same key through the spot preferences' own setter.
+    SpotTradePrefs::setSpotOrderLayout(QStringLiteral("right"));
+    EXPECT_EQ(SpotTradePrefs::getSpotOrderLayout(), "right");
+    SpotTradePrefs::setSpotOrderLayout(QStringLiteral("left"));
     page().screenshot(shot("spot_preferences_layout"));
 
     page().tap("spotPreferenceTab_0");

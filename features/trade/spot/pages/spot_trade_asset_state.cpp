@@ -76,13 +76,9 @@ QVariantMap SpotTradeAssetState::row(const SpotHttpBalance& b) const
     const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(coin);
     QString amount = QStringLiteral("--");
     if (hasAmount) {
-        // The coin's own display precision: from the token list, else from the spot configuration
-        // the page has loaded (the token list may not be fetched yet), else 8.
-        const auto token = currency ? currency->getToken(coin) : std::nullopt;
+        // The coin's own display precision from the token list (8 without one).
         DecimalFormat f;
-        f.scale = token && token->maxPrecision ? int(*token->maxPrecision)
-                  : config && config->maxPrecision ? int(*config->maxPrecision)
-                                                   : 8;
+        f.scale = currency ? currency->getTokenPrecision(coin) : 8;
         amount = StringNullExtension::ifNull(StringExt::toDecimalString(b.availableAmount(), f));
     }
     const QString fiat = currency ? CurrencyService::getFiatAmount(hasAmount ? b.availableAmount() : QStringLiteral("0"), coin,

@@ -71,8 +71,11 @@ TEST_F(SpotListingsPage, NoteMarketListsTheNotesAndPicksByNoteOrFaceValue)
     EXPECT_TRUE(waitFor([&] { return page->text("availableText") == "600 vNote"; })) << page->text("availableText").toStdString();
     page->tap("quantityUnit");
     ASSERT_TRUE(waitFor([&] { return openSheet().has_value(); }));
-    EXPECT_TRUE(openSheet()->page.component.toString().endsWith("SoftnoteSelectSoftnoteWidget.qml"));
-    EXPECT_EQ(openSheet()->page.properties.value("notes").toList().size(), 3);
+    // The trade kit's titled sheet holding the picker.
+    EXPECT_TRUE(openSheet()->page.component.toString().endsWith("ShowModalBottomSheetDialog.qml"));
+    EXPECT_EQ(openSheet()->page.properties.value("title").toString(), "Select Softnote");
+    EXPECT_TRUE(openSheet()->page.properties.value("content").toUrl().toString().endsWith("SoftnoteSelectSoftnoteWidget.qml"));
+    EXPECT_EQ(openSheet()->page.properties.value("contentProperties").toMap().value("notes").toList().size(), 3);
     Router::instance().reset();
 
     // buying picks a face value of the note currency from a drop-down 6 under the quantity field, 53 %

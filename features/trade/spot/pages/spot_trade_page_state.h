@@ -63,6 +63,8 @@ class SpotTradePageState : public QObject, public TickerListener, public SpotUse
     Q_PROPERTY(bool showMiniChart READ showMiniChart NOTIFY chartChanged)
     /// The pull-to-refresh header of the page's scrolling area.
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
+    /// The last price of the traded symbol, announced on each ticker (the modify sheet follows it).
+    Q_PROPERTY(QObject* tickersChangeController READ tickersChangeControllerObject CONSTANT)
 
 public:
     explicit SpotTradePageState(QObject* parent = nullptr);
@@ -72,6 +74,8 @@ public:
     SpotTradeRightWidgetState* book() { return &_book; }
     SpotAdvanceOpenWidgetState* countdown() { return &_countdown; }
     RefreshController* refreshController() { return &_refresh; }
+    TickersChangeController* tickersChangeController() { return &_tickers; }
+    QObject* tickersChangeControllerObject() { return &_tickers; }
     /// The pull-to-refresh header shows this long after the reloads started, finished or not.
     static constexpr qint64 refreshIndicatorMs = 2000;
     SpotTradeAssetState* assets() { return &_assets; }

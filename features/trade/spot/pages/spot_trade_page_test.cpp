@@ -251,9 +251,11 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     EXPECT_EQ(page().text("totalField"), "650");
     // At 0 % the slider is empty in either theme: none of the filled colour, all of the empty one.
     const AppColors& colours = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
-    EXPECT_EQ(page().item("percentSliderTrack")->property("color").value<QColor>(), colours.cardBg1());
-    EXPECT_EQ(page().item("percentSliderFill")->property("color").value<QColor>(), colours.white78());
-    EXPECT_EQ(page().item("percentSliderFill")->width(), 0);
+    QQuickItem* slider = page().item("percentSlider");
+    EXPECT_EQ(slider->property("inactiveColor").value<QColor>(), colours.cardBg1());
+    EXPECT_EQ(slider->property("activeColor").value<QColor>(), colours.white78());
+    EXPECT_EQ(slider->property("value").toDouble(), 0.0);
+    EXPECT_TRUE(slider->property("sliderState").isValid()) << "the app's node slider";
     // Signed out, the orders tab holds the app's one sign-in placeholder: sign up and sign in.
     EXPECT_TRUE(page().item("emptyNoLoginWidget")->isVisible());
     EXPECT_TRUE(page().item("emptyNoLoginRegister")->isVisible());

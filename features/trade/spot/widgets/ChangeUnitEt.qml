@@ -100,13 +100,11 @@ Rectangle {
             font.weight: Font.Medium
             color: AppTheme.colors.textPrimary
         }
-        ThemedImage {
+        ExImage {
             objectName: root.objectName + "UnitArrow"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.unitSwitchable
-            width: 10; height: 10
-            source: "assets/image/svg/arrow_down.svg"
-                    tint: AppTheme.colors.textSecondary
+            name: "icon_arrow_down"
         }
     }
     MouseArea {

@@ -11,7 +11,8 @@ Rectangle {
     objectName: "spotHeadMarketWidget"
     property SpotTradePageState pageState
     property bool chartShown: false
-    signal symbolTap()
+    /// The symbol area was tapped; bizType is the spot kind ("SPOT").
+    signal symbolTap(string bizType)
     signal more()
     signal chartToggle(bool on)
     implicitWidth: 375
@@ -29,7 +30,7 @@ Rectangle {
             IntroStepWidget.key: "spotCoinMap"
             implicitWidth: symbolArea.implicitWidth
             implicitHeight: symbolArea.implicitHeight
-            MouseArea { anchors.fill: parent; onClicked: root.symbolTap() }
+            MouseArea { anchors.fill: parent; onClicked: root.symbolTap("SPOT") }
         Column {
             id: symbolArea
             spacing: 2
@@ -43,11 +44,10 @@ Rectangle {
                     font.weight: Font.DemiBold
                     color: AppTheme.colors.textPrimary
                 }
-                ThemedImage {
+                ExImage {
+                    objectName: "spotSymbolArrow"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10; height: 10
-                    source: "assets/image/svg/arrow_down.svg"
-                    tint: AppTheme.colors.textSecondary
+                    name: "icon_arrow_down"
                 }
             }
             Text {

@@ -24,39 +24,55 @@ ColumnLayout {
         Layout.preferredHeight: 30
         Layout.maximumHeight: 30
         spacing: 16
-        Repeater {
-            model: [Lt.text("current_ordering") + "(" + orders.ordersCount + ")", Lt.text("property")]
-            delegate: Item {
-                required property string modelData
-                required property int index
-                objectName: index === 0 ? "spotPositionTab" : "spotAssetsTab"
-                IntroStepWidget.key: objectName
-                Layout.preferredWidth: tabText.implicitWidth
-                Layout.fillHeight: true
-                Text {
-                    id: tabText
-                    objectName: parent.objectName + "Text"
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: modelData
-                    color: root.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
-                    font.weight: Font.Medium
-                }
-                Rectangle {
-                    visible: root.currentIndex === index
-                    anchors.bottom: parent.bottom
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 16; height: 2; radius: 1
-                    color: AppTheme.colors.textPrimary
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: if (root.pageState) root.pageState.bottomTabIndex = index; else root.currentIndex = index
+        // The tabs, start-aligned; they scroll sideways when a language's labels outgrow the room.
+        Flickable {
+            objectName: "spotTradeBottomTabs"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: tabsRow.implicitWidth
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            interactive: contentWidth > width
+            boundsBehavior: Flickable.StopAtBounds
+            Row {
+                id: tabsRow
+                height: parent.height
+                spacing: 16
+                Repeater {
+                    model: [Lt.text("current_ordering") + "(" + orders.ordersCount + ")", Lt.text("property")]
+                    delegate: Item {
+                        required property string modelData
+                        required property int index
+                        objectName: index === 0 ? "spotPositionTab" : "spotAssetsTab"
+                        IntroStepWidget.key: objectName
+                        width: tabText.implicitWidth
+                        height: tabsRow.height
+                        Text {
+                            id: tabText
+                            objectName: parent.objectName + "Text"
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: modelData
+                            color: root.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                            font.pointSize: ScreenUtil.spFont(12)
+                            font.weight: Font.Medium
+                        }
+                        Rectangle {
+                            visible: root.currentIndex === index
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 16; height: 2; radius: 1
+                            color: AppTheme.colors.textPrimary
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: if (root.pageState) root.pageState.bottomTabIndex = index; else root.currentIndex = index
+                        }
+                    }
                 }
             }
         }
-        Item { Layout.fillWidth: true }
         Item {
             objectName: "spotCouponsEntry"
             visible: root.pageState !== null
@@ -99,7 +115,6 @@ ColumnLayout {
             MouseArea { anchors.fill: parent; onClicked: orders.listState.openAllOrders() }
         }
     }
-    Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: AppTheme.colors.dividerColor }
 
     StackLayout {
         Layout.fillWidth: true

@@ -46,7 +46,7 @@ ColumnLayout {
                         textFormat: Text.PlainText
                         text: modelData
                         font.pointSize: ScreenUtil.spFont(14)
-                        color: root.form && root.form.side === index ? (index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.textIconCommonSecondary
+                        color: root.form && root.form.side === index ? (index === 0 ? AppTheme.colors.positive : AppTheme.colors.negative) : AppTheme.colors.textSecondary
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.form.tapSide(index) }
                 }
@@ -61,12 +61,24 @@ ColumnLayout {
         height: 26
         radius: 13
         color: AppTheme.colors.bgCommonSecondary
-        Text {
+        Row {
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: root.limit ? Lt.text("limit_order") : Lt.text("market_order")
-            font.pointSize: ScreenUtil.spFont(12)
-            color: AppTheme.colors.textPrimary
+            spacing: 2
+            Text {
+                objectName: "orderTypeText"
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: root.limit ? Lt.text("limit_order") : Lt.text("market_order")
+                font.pointSize: ScreenUtil.spFont(12)
+                color: AppTheme.colors.textPrimary
+            }
+            // The type opens a choice, except on a note market.
+            ExImage {
+                objectName: "orderTypeArrow"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.form ? !root.form.nftMode : true
+                name: "icon_arrow_down"
+            }
         }
         MouseArea {
             anchors.fill: parent
@@ -151,43 +163,33 @@ ColumnLayout {
         color: "#EF454A"
     }
 
-    Slider {
+    // The app's percentage slider, (screen width − 2 × 16 − 20) × 208/375 wide in the screen's units.
+    AppSliderBar {
         id: percentSlider
         objectName: "percentSlider"
-        Layout.fillWidth: true
+        Layout.preferredWidth: Math.round((ScreenUtil.screenWidth - 2 * ScreenUtil.w(16) - ScreenUtil.w(20)) * 208 / 375)
         visible: root.form ? !root.form.nftMode : true
-        from: 0; to: 100; stepSize: 1
-        value: root.form ? root.form.sliderPercent : 0
-        onMoved: root.form.sliderMoved(Math.round(value))
-        onPressedChanged: if (!pressed && root.form) root.form.sliderReleased()
-        // The app slider's colours in either theme (the style's own swap filled and empty in dark):
-        // the part up to the handle filled, the rest empty.
-        background: Rectangle {
-            objectName: "percentSliderTrack"
-            x: percentSlider.leftPadding
-            y: percentSlider.topPadding + percentSlider.availableHeight / 2 - height / 2
-            width: percentSlider.availableWidth
-            height: 4
-            radius: 2
-            color: AppTheme.colors.cardBg1
-            Rectangle {
-                objectName: "percentSliderFill"
-                width: percentSlider.visualPosition * parent.width
-                height: parent.height
-                radius: 2
-                color: AppTheme.colors.white78
+        maxValue: 100
+        minValue: 0
+        unit: "%"
+        /// The thumb's place in percent.
+        readonly property real value: percentSlider.sliderState.value * 100
+        onChanged: (percent) => { if (root.form) root.form.sliderMoved(percent) }
+        onChangeEnd: if (root.form) root.form.sliderReleased()
+        // The form moves the thumb itself (a reset to 0, a new side or unit): followed while no finger
+        // is down; the form's "at least 1" of a drag to 0 does not move it back.
+        Connections {
+            target: root.form
+            ignoreUnknownSignals: true
+            function onChanged() {
+                const p = root.form.sliderPercent
+                if (!percentSlider.sliderState.showBubble && Math.abs(Math.round(percentSlider.value) - p) > 1)
+                    percentSlider.updateValue(p / 100)
+                else if (p === 0 && percentSlider.value !== 0)
+                    percentSlider.updateValue(0)
             }
         }
-        handle: Rectangle {
-            x: percentSlider.leftPadding + percentSlider.visualPosition * (percentSlider.availableWidth - width)
-            y: percentSlider.topPadding + percentSlider.availableHeight / 2 - height / 2
-            width: 16
-            height: 16
-            radius: 8
-            color: AppTheme.colors.pagePrimary
-            border.width: 3
-            border.color: AppTheme.colors.white78
-        }
+        Component.onCompleted: updateValue(root.form ? root.form.sliderPercent / 100 : 0)
     }
 
     ChangeUnitEt {
@@ -236,7 +238,10 @@ ColumnLayout {
     }
 
     RowLayout {
+        objectName: "maxRow"
         Layout.fillWidth: true
+        // 6 below the available row (the column's spacing is 8).
+        Layout.topMargin: -2
         visible: root.form ? !root.form.nftMode : true
         Text { textFormat: Text.PlainText; text: root.buying ? Lt.text("can_buy") : Lt.text("can_sell"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
         Item { Layout.fillWidth: true }

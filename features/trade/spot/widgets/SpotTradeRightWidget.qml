@@ -4,6 +4,7 @@ import App
 import App.features.trade
 
 // The order book column: asks above the last price, bids below, the step box and the side chooser.
+// Its texts are in fixed points (the column is 372 points high); only the rows scale, in height units.
 Item {
     id: root
     objectName: "spotTradeRightWidget"
@@ -103,7 +104,7 @@ Item {
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: 8
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
             color: levelRow.sideColor
         }
         Text {
@@ -117,7 +118,7 @@ Item {
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: 8
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
             color: AppTheme.colors.textSecondary
         }
     }
@@ -171,7 +172,7 @@ Item {
                     objectName: "bookLastPrice"
                     textFormat: Text.PlainText
                     text: root.book ? root.book.lastPriceText : "--"
-                    font.pointSize: ScreenUtil.spFont(16)
+                    font.pointSize: ScreenUtil.pxFont(16)
                     font.weight: Font.DemiBold
                     color: !root.book || root.book.priceTrend === 0 ? AppTheme.colors.textPrimary
                            : root.book.priceTrend === 1 ? AppTheme.colors.positive : AppTheme.colors.negative
@@ -180,7 +181,7 @@ Item {
                     objectName: "bookFiatPrice"
                     textFormat: Text.PlainText
                     text: root.book ? root.book.fiatText : ""
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                     color: AppTheme.colors.textSecondary
                 }
             }
@@ -215,7 +216,7 @@ Item {
                     textFormat: Text.PlainText
                     text: root.book ? root.book.selectItem : ""
                     elide: Text.ElideRight
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                     font.weight: Font.Medium
                     color: AppTheme.colors.textPrimary
                 }

@@ -14,7 +14,8 @@ Rectangle {
     objectName: "submitButton"
     height: 36
     radius: 18
-    color: button.disabled ? Qt.rgba(button.sideColor.r, button.sideColor.g, button.sideColor.b, 0.2) : button.sideColor
+    // Trading off: the side's colour at 20 %.
+    color: button.disabled ? (button.buying ? AppTheme.colors.positiveA20 : AppTheme.colors.negativeA20) : button.sideColor
     opacity: button.form && button.form.submitting ? 0.6 : 1
     Text {
         objectName: "submitButtonLabel"

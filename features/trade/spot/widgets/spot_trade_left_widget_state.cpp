@@ -15,6 +15,8 @@
 #include "features/trade/common/utils/spot_trade_prefs.h"
 #include "features/trade/spot/pages/dialogs/increate_balance_dialog.h"
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
+#include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
+#include "features/trade/spot/widgets/softnote/softnote_select.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -37,22 +39,6 @@ QString currencyDisplayName(const QString& coin)
     return config ? config->displayName.value_or(config->currency.value_or(coin).toUpper()) : coin.toUpper();
 }
 
-enum class PageKind { Dialog, Sheet };
-
-/// The page of qml with one property set, shown as kind: its result, or nothing when it could not open.
-QCoro::Task<std::optional<QVariant>> showPage(QString qml, QString property, QVariant value, PageKind kind)
-{
-    RoutePage page;
-    page.component = QUrl(qml);
-    page.properties.insert(property, value);
-    try {
-        if (kind == PageKind::Sheet)
-            co_return co_await Router::instance().bottomSheet(page);
-        co_return co_await Router::instance().dialog(page);
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-}
 /// The price warning: its content inside the shared basic dialog, "Confirm" and "Cancel", no title.
 /// Confirmed, it completes with the tick the content last reported to the form.
 QCoro::Task<std::optional<bool>> showMostWarning(SpotTradeLeftWidgetState* form, std::weak_ptr<bool> alive, int side)
@@ -86,12 +72,21 @@ SpotTradeLeftWidgetState::SpotTradeLeftWidgetState(QObject* parent) : QObject(pa
     };
     // A dialog that cannot open counts as cancelled: the order is then simply not sent.
     _warning = [this](int side) { return showMostWarning(this, _alive, side); };
-    _confirm = [](QVariantMap summary) -> QCoro::Task<std::optional<bool>> {
-        const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
-                                         QStringLiteral("summary"), summary, PageKind::Sheet);
-        if (!v || !v->isValid() || v->isNull())
+    _confirm = [](QVariantMap s) -> QCoro::Task<std::optional<bool>> {
+        const QString serial = s.value(QStringLiteral("nftId")).toString();
+        std::optional<QString> nftId;
+        if (!serial.isEmpty())
+            nftId = serial;
+        auto shown = showOrderConfirmationDialog(
+            s.value(QStringLiteral("quantity")).toString(), s.value(QStringLiteral("unitIndex")).toInt(),
+            s.value(QStringLiteral("feeAmount")).toString(), s.value(QStringLiteral("orderType")).toInt(),
+            s.value(QStringLiteral("price")).toString(), nftId, s.value(QStringLiteral("side")).toInt(),
+            SpotMarketConfigRepository::instance().getSpotMarketConfig(s.value(QStringLiteral("symbol")).toString()),
+            s.value(QStringLiteral("totalWithFee")).toString(), s.value(QStringLiteral("total")).toString());
+        const auto v = co_await std::move(shown);
+        if (!v)
             co_return std::nullopt;
-        co_return v->toMap().value(QStringLiteral("isChecked")).toBool();
+        co_return v->value(QStringLiteral("isChecked")).toBool();
     };
     connect(this, &SpotTradeLeftWidgetState::changed, this, &SpotTradeLeftWidgetState::tickerChanged);
     // The fiat line follows the chosen fiat currency and the rates.
@@ -427,14 +422,11 @@ void SpotTradeLeftWidgetState::openUnitDialog()
     }
     if (_nft) {
         // Selling on a note market picks one of the user's notes.
-        AppErrorZone::run([](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QVariantList notes) -> QCoro::Task<> {
-            const auto v = co_await showPage(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"),
-                                             QStringLiteral("notes"), QVariant(notes), PageKind::Sheet);
-            if (!v || alive.expired() || !v->isValid() || v->isNull())
-                co_return;
-            const QVariantMap note = v->toMap();
-            self->chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
-        }(this, _alive, _notes));
+        std::weak_ptr<bool> alive = _alive;
+        showSelectSoftnoteWidget(_notes, [this, alive](const QVariantMap& note) {
+            if (!alive.expired())
+                chooseNote(note.value(QStringLiteral("nftId")).toString(), note.value(QStringLiteral("amount")).toString());
+        });
         return;
     }
     const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();

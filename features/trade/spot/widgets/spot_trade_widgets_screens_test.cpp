@@ -234,6 +234,7 @@ TEST_P(SpotTradeWidgetScreens, MarketHeader)
     };
     for (const auto& i : icons)
         EXPECT_EQ(page().item(i.name)->property("path").toString(), i.path) << i.name;
+    EXPECT_EQ(page().item("spotSymbolArrow")->property("name").toString(), "icon_arrow_down");
     EXPECT_NE(page().item("chartSwitch")->property("colorFilter").value<QColor>(), off) << "tinted while the chart shows";
     page().tap("moreButton");
     EXPECT_EQ(more.count(), 1);
@@ -391,6 +392,13 @@ TEST_P(SpotTradeWidgetScreens, AssetTab)
                             {{"assets", QVariant::fromValue(&assets)}}, box(375, 320)));
     page().settle();
     EXPECT_EQ(page().findAll("otherAssetRow").size(), 2);
+    // The amounts stand at the row's right edge, 16 in.
+    for (QObject* o : page().findAll("assetAmount")) {
+        auto* amount = qobject_cast<QQuickItem*>(o);
+        ASSERT_TRUE(amount);
+        const QPointF right = amount->mapToItem(page().item("spotTradeAsset"), QPointF(amount->width(), 0));
+        EXPECT_NEAR(right.x(), 375 - 16, 1.0) << amount->property("text").toString().toStdString();
+    }
     page().screenshot(shotName("spot_trade_asset"));
     // a new balance updates the rows in place: the same row shows the new amount
     QObject* first = page().findAll("pairAssetRow").value(0);

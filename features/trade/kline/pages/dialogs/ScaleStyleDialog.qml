@@ -40,12 +40,14 @@ Rectangle {
             font.family: AppTheme.fontFamily
             font.pixelSize: 12
         }
-        Item { width: 1; height: 10 }
+        // 10 below the label, then the box's own margin of 10 on every side.
+        Item { width: 1; height: 10 + 10 }
         CustomInkWell {
             objectName: choice.objectName + "Box"
             x: 10
             width: parent.width - 20
-            height: picture.height + 24
+            // The inner inset of 12 is at the sides only: the picture fills the box's height.
+            height: picture.height
             onTap: if (!choice.selected) choice.chosen()
             Rectangle {
                 anchors.fill: parent
@@ -56,8 +58,8 @@ Rectangle {
             }
             ThemedImage {
                 id: picture
+                objectName: choice.objectName + "Picture"
                 x: 12
-                y: 12
                 width: parent.width - 24 - 12 - 16
                 height: width * 90 / 260
                 source: AppThemeData.asset(choice.asset)
@@ -73,7 +75,7 @@ Rectangle {
                 source: AppThemeData.asset(choice.selected ? "assets/images/common/ic_radio_checked.svg" : "assets/images/common/ic_radio_unchecked.svg")
             }
         }
-        Item { width: 1; height: 20 }
+        Item { width: 1; height: 10 + 20 }
     }
 
     Column {

@@ -44,8 +44,9 @@ Rectangle {
                     objectName: "paletteCell_" + index
                     x: parent.width - 4 - width
                     y: 3
-                    width: 26
-                    height: 26
+                    // A 14 x 14 colour, 6 of inset and the 1-wide border on each side.
+                    width: 14 + 2 * 6 + 2 * 1
+                    height: width
                     onTap: root.selected(modelData)
                     Rectangle {
                         objectName: "paletteFrame_" + index
@@ -55,6 +56,7 @@ Rectangle {
                         border.width: 1
                         border.color: modelData === root.currentColor ? "#151517" : AppTheme.colors.border
                         Rectangle {
+                            objectName: "paletteColour_" + index
                             anchors.centerIn: parent
                             width: 14
                             height: 14

@@ -10,9 +10,10 @@ Item {
 
     objectName: "directionSelectDialog"
     width: parent ? parent.width : 375
-    implicitHeight: 24 + 38 + 40
+    implicitHeight: 24 + row.height + 40
 
     Row {
+        id: row
         x: 16; y: 24
         spacing: 12
         Repeater {
@@ -23,12 +24,15 @@ Item {
                 required property int index
                 objectName: "direction" + index
                 width: (root.width - 32 - 24) / 3
-                height: 38
+                height: label.implicitHeight
                 selected: modelData.side === root.selectSide
                 hideCheckMark: true
+                // The title with 7.5 above and below.
                 Text {
+                    id: label
                     width: parent.width
-                    height: 38
+                    topPadding: 7.5
+                    bottomPadding: 7.5
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     textFormat: Text.PlainText

@@ -8,38 +8,51 @@ import App.features.trade
 Rectangle {
     id: root
     property var order: ({})
+    /// The order's price and quantity (its price and origQty) as the opener hands them.
+    property string price: ""
+    property string quantity: ""
     property bool isCurrentSymbol: false
     property string initCurrentMarketPrice: ""
-    /// The trade page's state when isCurrentSymbol: its lastPrice follows the page's ticker.
-    property QtObject tickerSource: null
+    /// The trade page's ticker notifier: it gives the latest price while isCurrentSymbol.
+    property QtObject tickersChangeController: null
     /// Whoever sends the change: modifyOrder(map).
     property QtObject host: null
     readonly property ModifyOrderDialogState state: dialogState
+    // Handed in by the sheet it is opened in.
+    property bool enableDrag: true
+    property bool isScrollControlled: true
+    property color backgroundColor: "transparent"
 
     objectName: "modifyOrderDialog"
-    implicitHeight: column.implicitHeight + 52
+    // The content rises above the keyboard.
+    property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    Behavior on keyboardInset { NumberAnimation { duration: 50 } }
+    implicitHeight: column.implicitHeight + 52 + root.keyboardInset
     width: parent ? parent.width : 375
     color: AppTheme.colors.bgCommonPrimary
     radius: 10
 
+    // Squares off the lower corners: only the top ones are rounded.
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: parent.radius
+        color: parent.color
+    }
+
     ModifyOrderDialogState {
         id: dialogState
         order: root.order
+        price: root.price
+        quantity: root.quantity
         isCurrentSymbol: root.isCurrentSymbol
+        tickersChangeController: root.tickersChangeController
         Component.onCompleted: {
             if (root.isCurrentSymbol)
                 currentMarketPrice = root.initCurrentMarketPrice
             open()
         }
         Component.onDestruction: close()
-    }
-    Connections {
-        target: root.isCurrentSymbol ? root.tickerSource : null
-        ignoreUnknownSignals: true
-        function onTickerChanged() {
-            if (root.tickerSource.lastPrice && root.tickerSource.lastPrice !== "--")
-                dialogState.currentMarketPrice = root.tickerSource.lastPrice
-        }
     }
 
     component InputBox: Rectangle {
@@ -67,9 +80,7 @@ Rectangle {
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(14)
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            validator: RegularExpressionValidator {
-                regularExpression: new RegExp(box.decimals > 0 ? "^\\d*(\\.\\d{0," + box.decimals + "})?$" : "^\\d*$")
-            }
+            validator: NumberTextInputFormatter { decimalDigits: box.decimals }
             Text {
                 visible: input.text.length === 0
                 anchors.verticalCenter: parent.verticalCenter

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import App
 import App.features.trade
 
-// The order confirmation: the pair and side, the order's rows, "do not remind again" and "Confirm".
+// The order confirmation sheet's content (the sheet carries the title): the pair and side, the order's rows, "do not remind again" and "Confirm".
 // summary: side, orderType, price, quantity, unitIndex, total, feeAmount, totalWithFee, nftId,
 // isNft, baseCurrency, quoteCurrency (display names).
 Rectangle {
@@ -39,13 +39,6 @@ Rectangle {
         anchors.topMargin: 10
         anchors.bottomMargin: 20
         spacing: 0
-        Text {
-            text: Lt.text("order_confirmation")
-            font.pointSize: ScreenUtil.spFont(18)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.textPrimary
-            Layout.bottomMargin: 12
-        }
         Row {
             spacing: 8
             Text {
@@ -103,7 +96,7 @@ Rectangle {
                 font.weight: Font.Medium
                 color: AppTheme.colors.btnWhite
             }
-            MouseArea { anchors.fill: parent; onClicked: Router.back({"isChecked": root.isChecked}) }
+            MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet({"isChecked": root.isChecked}) }
         }
     }
 }

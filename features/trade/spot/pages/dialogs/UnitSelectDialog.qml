@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import App
 
-// "Unit Settings": the amount in the base currency (index 0) or the quote currency (index 1).
+// The "Unit Settings" sheet's content (the sheet carries the title): the amount in the base currency (index 0) or the quote currency (index 1).
 Rectangle {
     id: root
     objectName: "unitSelectDialog"
@@ -19,12 +19,6 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 16
-        Text {
-            text: Lt.text("futures_unit_setting")
-            font.pointSize: ScreenUtil.spFont(18)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.textPrimary
-        }
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
@@ -40,7 +34,7 @@ Rectangle {
                     Layout.preferredHeight: 56
                     selected: modelData.unit === root.currentUnit
                     unselectedColor: AppTheme.colors.pageTertiary
-                    onTap: Router.back({"index": index})
+                    onTap: Router.closeBottomSheet({"index": index})
                     Column {
                         x: (parent.width - width) / 2
                         y: (56 - height) / 2

@@ -1,7 +1,10 @@
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 
-#include "features/trade/common/utils/sheet_answer.h"
-#include "platform/router/router.h"
+#include "common/utils/navigation.h"
+#include "common/widgets/dialog/bottom_sheets.h"
+#include "l10n/lt_text.h"
+
+#include <QJSValue>
 
 QCoro::Task<std::optional<int>> showUnitSelectDialog(QString currentUnit, QString quoteUnit, QString baseUnit)
 {
@@ -10,7 +13,11 @@ QCoro::Task<std::optional<int>> showUnitSelectDialog(QString currentUnit, QStrin
     page.properties.insert(QStringLiteral("currentUnit"), currentUnit);
     page.properties.insert(QStringLiteral("quoteUnit"), quoteUnit);
     page.properties.insert(QStringLiteral("baseUnit"), baseUnit);
-    const QVariantMap m = co_await bottomSheetAnswer(page);
+    auto shown = showBottomDialog(page, lt("futures_unit_setting"));
+    QVariant result = co_await Navigation::await(QStringLiteral("unit sheet"), std::move(shown));
+    if (result.metaType() == QMetaType::fromType<QJSValue>())
+        result = result.value<QJSValue>().toVariant();
+    const QVariantMap m = result.toMap();
     if (!m.contains(QStringLiteral("index")))
         co_return std::nullopt;
     co_return m.value(QStringLiteral("index")).toInt();

@@ -6,6 +6,7 @@
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "features/trade/spot/pages/dialogs/coin_tips_dialog.h"
+#include "features/trade/spot/utils/nft_utils.h"
 #include "features/trade/common/widgets/date_filter_view.h"
 #include "features/trade/spot/widgets/orders/spot_order_lists.h"
 #include "platform/core/property_update.h"
@@ -40,6 +41,39 @@ void ModifyOrderDialogState::setCurrentMarketPrice(const QString& price)
     updateProperty(this, _price, price, &ModifyOrderDialogState::changed);
 }
 
+void ModifyOrderDialogState::setPrice(const QString& price)
+{
+    if (_priceInput == price)
+        return;
+    _priceInput = price;
+    Q_EMIT priceChanged();
+    Q_EMIT changed(); // the initial texts follow
+}
+
+void ModifyOrderDialogState::setQuantity(const QString& quantity)
+{
+    if (_quantityInput == quantity)
+        return;
+    _quantityInput = quantity;
+    Q_EMIT quantityChanged();
+    Q_EMIT changed();
+}
+
+void ModifyOrderDialogState::setTickersChangeController(TickersChangeController* controller)
+{
+    if (_tickersChange == controller)
+        return;
+    QObject::disconnect(_tickersConn);
+    _tickersChange = controller;
+    if (controller)
+        _tickersConn = connect(controller, &TradeNotifier::announced, this, [this] {
+            // The page's price is of the page's symbol: only an order of that symbol follows it.
+            if (_current && _tickersChange && _tickersChange->price())
+                setCurrentMarketPrice(*_tickersChange->price());
+        });
+    Q_EMIT tickersChangeControllerChanged();
+}
+
 QString ModifyOrderDialogState::displayName() const
 {
     return _config ? _config->displayName.value_or(QString()) : QString();
@@ -71,10 +105,14 @@ QString initial(const QVariant& value, int scale)
 }
 } // namespace
 
-QString ModifyOrderDialogState::initialPrice() const { return initial(_order.value(QStringLiteral("price")), pricePrecision()); }
+QString ModifyOrderDialogState::initialPrice() const
+{
+    return initial(_priceInput.isEmpty() ? _order.value(QStringLiteral("price")) : QVariant(_priceInput), pricePrecision());
+}
 QString ModifyOrderDialogState::initialQuantity() const
 {
-    return initial(_order.value(QStringLiteral("origQty")), quantityPrecision());
+    return initial(_quantityInput.isEmpty() ? _order.value(QStringLiteral("origQty")) : QVariant(_quantityInput),
+                   quantityPrecision());
 }
 
 QString ModifyOrderDialogState::latestPriceText() const
@@ -109,6 +147,8 @@ void ModifyOrderDialogState::open()
 
 void ModifyOrderDialogState::close()
 {
+    // Closed: later ticker announcements of the page no longer reach the sheet.
+    QObject::disconnect(_tickersConn);
     if (_ticker)
         _ticker->stopTickerFollow();
     _ticker.reset();
@@ -303,6 +343,72 @@ void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)
         if (select)
             select(r.value(QStringLiteral("symbol")).toString());
     });
+}
+
+namespace {
+// The currency's display name from its configuration; empty when unknown.
+QString currencyName(const std::optional<QString>& coin)
+{
+    if (!coin)
+        return {};
+    const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(*coin);
+    return c ? c->displayName.value_or(QString()) : QString();
+}
+} // namespace
+
+QCoro::Task<std::optional<QVariantMap>> showOrderConfirmationDialog(QString quantity, int unitIndex, QString feeAmount,
+                                                                    int orderType, QString price,
+                                                                    std::optional<QString> nftId, int state,
+                                                                    std::optional<SpotMarketConfig> marketConfig,
+                                                                    QString totalWithFee, QString total)
+{
+    const QVariantMap summary{{QStringLiteral("quantity"), quantity},
+                              {QStringLiteral("unitIndex"), unitIndex},
+                              {QStringLiteral("feeAmount"), feeAmount},
+                              {QStringLiteral("orderType"), orderType},
+                              {QStringLiteral("price"), price},
+                              {QStringLiteral("nftId"), nftId.value_or(QString())},
+                              {QStringLiteral("side"), state},
+                              {QStringLiteral("isNft"), marketConfig && NftUtils::isNft(marketConfig->type)},
+                              {QStringLiteral("baseCurrency"), currencyName(marketConfig ? marketConfig->baseCurrency : std::nullopt)},
+                              {QStringLiteral("quoteCurrency"), currencyName(marketConfig ? marketConfig->quoteCurrency : std::nullopt)},
+                              {QStringLiteral("totalWithFee"), totalWithFee},
+                              {QStringLiteral("total"), total}};
+    RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml")),
+                      {{QStringLiteral("summary"), summary}}};
+    QVariant result = co_await showBottomDialog(content, lt("order_confirmation"));
+    if (result.metaType() == QMetaType::fromType<QJSValue>())
+        result = result.value<QJSValue>().toVariant();
+    if (result.typeId() != QMetaType::QVariantMap)
+        co_return std::nullopt;
+    co_return result.toMap();
+}
+
+QCoro::Task<> showModifyOrderDialog(QString quantity, QString price, bool isCurrentSymbol, QVariantMap order,
+                                    QObject* host, TickersChangeController* tickersChangeController,
+                                    QString initCurrentMarketPrice)
+{
+    AppBottomSheetSettings settings;
+    settings.isScrollControlled = true;
+    settings.backgroundColor = Qt::transparent;
+    RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/ModifyOrderDialog.qml")),
+                      {{QStringLiteral("quantity"), quantity},
+                       {QStringLiteral("price"), price},
+                       {QStringLiteral("isCurrentSymbol"), isCurrentSymbol},
+                       {QStringLiteral("order"), order},
+                       {QStringLiteral("host"), QVariant::fromValue(host)},
+                       {QStringLiteral("tickersChangeController"), QVariant::fromValue<QObject*>(tickersChangeController)},
+                       {QStringLiteral("initCurrentMarketPrice"), initCurrentMarketPrice}}};
+    (void)co_await showAppBottomSheet(content, settings);
+}
+
+void SpotOrderDialogs::showModifyOrderDialog(const QString& quantity, const QString& price, bool isCurrentSymbol,
+                                             const QVariantMap& order, QObject* host, QObject* tickersChangeController,
+                                             const QString& initCurrentMarketPrice)
+{
+    AppErrorZone::run(::showModifyOrderDialog(quantity, price, isCurrentSymbol, order, host,
+                                              qobject_cast<TickersChangeController*>(tickersChangeController),
+                                              initCurrentMarketPrice));
 }
 
 void showDirectionSelectDialog(int selectSide, std::function<void(const QVariantMap&)> onSelect)

@@ -5,8 +5,11 @@
 #include "common/widgets/item_list_model.h"
 #include "features/trade/common/apis/follow_delegates.h"
 #include "features/trade/common/apis/ticker_repository.h"
+#include "features/trade/common/notifier/trade_notifiers.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -36,6 +39,12 @@ class ModifyOrderDialogState : public QObject, public TickerListener
     Q_PROPERTY(QVariantMap order READ order WRITE setOrder NOTIFY changed)
     Q_PROPERTY(bool isCurrentSymbol READ isCurrentSymbol WRITE setIsCurrentSymbol NOTIFY changed)
     Q_PROPERTY(QString currentMarketPrice READ currentMarketPrice WRITE setCurrentMarketPrice NOTIFY changed)
+    /// The order's current price and quantity as the opener hands them (its price and origQty).
+    Q_PROPERTY(QString price READ price WRITE setPrice NOTIFY priceChanged)
+    Q_PROPERTY(QString quantity READ quantity WRITE setQuantity NOTIFY quantityChanged)
+    /// The trade page's ticker notifier, followed while the order is of the page's symbol.
+    Q_PROPERTY(QObject* tickersChangeController READ tickersChangeControllerObject WRITE
+                   setTickersChangeControllerObject NOTIFY tickersChangeControllerChanged)
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(bool isBuy READ isBuy NOTIFY changed)
     Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY changed)
@@ -55,6 +64,17 @@ public:
     void setIsCurrentSymbol(bool current);
     QString currentMarketPrice() const { return _price; }
     void setCurrentMarketPrice(const QString& price);
+    QString price() const { return _priceInput; }
+    void setPrice(const QString& price);
+    QString quantity() const { return _quantityInput; }
+    void setQuantity(const QString& quantity);
+    TickersChangeController* tickersChangeController() const { return _tickersChange; }
+    void setTickersChangeController(TickersChangeController* controller);
+    QObject* tickersChangeControllerObject() const { return _tickersChange; }
+    void setTickersChangeControllerObject(QObject* controller)
+    {
+        setTickersChangeController(qobject_cast<TickersChangeController*>(controller));
+    }
     QString displayName() const;
     bool isBuy() const { return _order.value(QStringLiteral("side")).toString() == QLatin1String("BUY"); }
     QString baseCurrency() const;
@@ -74,14 +94,19 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void priceChanged();
+    void quantityChanged();
+    void tickersChangeControllerChanged();
 
 private:
     QString symbol() const { return _order.value(QStringLiteral("symbol")).toString(); }
     QVariantMap _order;
     std::optional<SpotMarketConfig> _config;
     bool _current = false;
-    QString _price;
+    QString _price, _priceInput, _quantityInput;
     std::unique_ptr<SpotTickerRepository> _ticker;
+    QPointer<TickersChangeController> _tickersChange;
+    QMetaObject::Connection _tickersConn;
 };
 
 /// The pair picker: a case-insensitive search over the spot pairs and the current choice.
@@ -186,6 +211,36 @@ void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&
 /// Opens the pair filter on the current symbol ("" for all pairs); onSelect receives the chosen
 /// symbol ("" for "All Pairs"). Dismissing the sheet hands nothing back.
 void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)> onSelect);
+/// Opens "Order Confirmation" on an order about to be sent (state: 0 buy, 1 sell; orderType: 0 limit,
+/// 1 market; unitIndex: the market quantity's unit, 0 base, 1 quote). The result holds "isChecked",
+/// the "do not remind again" tick; a dismissed sheet gives nothing.
+QCoro::Task<std::optional<QVariantMap>> showOrderConfirmationDialog(QString quantity, int unitIndex, QString feeAmount,
+                                                                    int orderType, QString price,
+                                                                    std::optional<QString> nftId, int state,
+                                                                    std::optional<SpotMarketConfig> marketConfig,
+                                                                    QString totalWithFee, QString total);
+
+/// Opens "Modify order" for an open order as a bare sheet (it draws its own title bar, corners and
+/// keyboard room). Confirm hands {orderId, price, quantity} to host->modifyOrder(map); the host closes
+/// the sheet after a successful request. Returns when the sheet closes.
+QCoro::Task<> showModifyOrderDialog(QString quantity, QString price, bool isCurrentSymbol, QVariantMap order,
+                                    QObject* host, TickersChangeController* tickersChangeController,
+                                    QString initCurrentMarketPrice = {});
+
+/// The order lists' sheet openers for QML.
+class SpotOrderDialogs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void showModifyOrderDialog(const QString& quantity, const QString& price, bool isCurrentSymbol,
+                                           const QVariantMap& order, QObject* host,
+                                           QObject* tickersChangeController = nullptr,
+                                           const QString& initCurrentMarketPrice = {});
+};
+
 /// Opens "Direction" on the current side (-1 for all); onSelect receives {"selectSide", "index"}.
 /// Dismissing the sheet hands nothing back.
 void showDirectionSelectDialog(int selectSide, std::function<void(const QVariantMap&)> onSelect);

@@ -18,28 +18,19 @@ Rectangle {
     }
     onVisibleChanged: if (visible) root.state.onVisible()
 
-    component Line: Item {
+    // A caption-value line in the order screens' shared row styles (regular 14, grey caption).
+    component Line: FuturesDetailRows.LeftTitleRightValue {
+        id: line
         property string caption
-        property string value
         property bool copyable: false
-        width: parent ? parent.width : 0
-        height: 28
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: parent.caption
-            color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(13)
-        }
-        Text {
-            objectName: parent.objectName + "Value"
+        title: caption
+        MouseArea {
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: parent.value
-            color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(13)
-            MouseArea { anchors.fill: parent; enabled: parent.parent.copyable; onClicked: root.state.copyOrderId() }
+            anchors.bottom: parent.bottom
+            width: line.valueItem.width
+            height: line.height
+            enabled: line.copyable
+            onClicked: root.state.copyOrderId()
         }
     }
 
@@ -54,7 +45,7 @@ Rectangle {
         Column {
             width: list.width
             padding: 16
-            spacing: 4
+            spacing: 0
             Item {
                 width: parent.width - 32
                 height: 48
@@ -85,6 +76,8 @@ Rectangle {
             }
             Column {
                 width: parent.width - 32
+                topPadding: 4
+                spacing: 8
                 Line { objectName: "detailOrderId"; caption: Lt.text("wallet_fiat_order_id"); value: root.head.orderId || ""; copyable: true }
                 Line { objectName: "detailAvgPrice"; caption: Lt.text("spot_avg_price"); value: root.head.avgPrice || "" }
                 Line { objectName: "detailTradeBase"; caption: root.head.tradeBaseLabel || Lt.text("trade_quantity"); value: root.head.tradeBase || "" }
@@ -93,8 +86,12 @@ Rectangle {
                 Line { objectName: "detailTime"; caption: Lt.text("spot_create_order_time"); value: root.head.time || "" }
                 Line { objectName: "detailEndTime"; caption: Lt.text("end_time"); value: root.head.endTime || "" }
             }
-            Item { width: 1; height: 16 }
-            Rectangle { width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }
+            // The divider half a pixel high, 16 below the last line.
+            Item {
+                width: parent.width - 32
+                height: 16.5
+                Rectangle { objectName: "detailHeadDivider"; anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+            }
         }
     }
 

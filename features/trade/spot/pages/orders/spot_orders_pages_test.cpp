@@ -1,5 +1,6 @@
 // The order screens loaded in both themes with lists filled from the in-process sandbox, and the
 // trade page driven end to end: place a limit buy, see it open, cancel it, see the balance back.
+#include "common/service/currency_service.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
@@ -11,6 +12,7 @@
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "platform/core/clock.h"
+#include "platform/get/get.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
 #include "sandbox/src/sandbox_server.h"
@@ -237,6 +239,21 @@ TEST_P(SpotOrdersScreens, OrderDetailShowsTheHeadAndItsFills)
 
 TEST_P(SpotOrdersScreens, TheAssetTabShowsEachCoinAtItsOwnPrecision)
 {
+    // Each coin's precision comes from the token list, which the app loads at start; the service
+    // goes again at the end, so the other screens of this run keep their own setting.
+    const bool ownService = !Get::tryFind<CurrencyService>();
+    if (ownService)
+        Get::put(new CurrencyService());
+    ASSERT_FALSE(await(waitForTokenList()).isEmpty());
+    struct Drop
+    {
+        bool own;
+        ~Drop()
+        {
+            if (own)
+                Get::remove<CurrencyService>();
+        }
+    } drop{ownService};
     SpotTradeAssetState assets;
     assets.setPairOnly(false);
     QList<SpotHttpBalance> balances;

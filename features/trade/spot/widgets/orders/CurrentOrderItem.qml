@@ -14,7 +14,8 @@ Item {
 
     objectName: "currentOrderItem"
     width: parent ? parent.width : 343
-    implicitHeight: column.implicitHeight + 12
+    // The row ends with its divider: the host's 12 above the next row is the only gap.
+    implicitHeight: column.implicitHeight
 
     MouseArea {
         anchors.fill: parent
@@ -85,7 +86,7 @@ Item {
                     required property var modelData
                     required property int index
                     width: parent.width / 3
-                    spacing: 2
+                    spacing: 0
                     Text {
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft

@@ -85,8 +85,7 @@ Item {
                     width: parent.width - 32
                     row: item
                     onCancel: (orderId) => root.state.cancelOrder(orderId)
-                    onModify: (r) => BottomSheets.showBottomDialog("qrc:/App/features/trade/spot/pages/dialogs/ModifyOrderDialog.qml",
-                        { order: r, isCurrentSymbol: false, host: root.state }, "", { isScrollControlled: true })
+                    onModify: (r) => SpotOrderDialogs.showModifyOrderDialog(r.origQty || "", r.price || "", false, r, root.state)
                 }
             }
             EmptyDataWidget {

@@ -1,5 +1,6 @@
 import QtQuick
 import App
+import App.features.trade
 
 // One fill of the order detail: time, price, quantity, amount, fee, the note serial on note
 // markets, and the role.
@@ -11,28 +12,13 @@ Column {
     width: parent ? parent.width : 343
     topPadding: 12
     bottomPadding: 12
-    spacing: 4
+    spacing: 8
 
-    component Line: Item {
+    // A caption-value line in the order screens' shared row styles (regular 14, grey caption).
+    component Line: FuturesDetailRows.LeftTitleRightValue {
         property string caption
-        property string value
         width: root.width
-        height: 24
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: parent.caption
-            color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(12)
-        }
-        Text {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: parent.value
-            color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(12)
-        }
+        title: caption
     }
 
     Text {

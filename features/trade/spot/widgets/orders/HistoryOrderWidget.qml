@@ -54,8 +54,6 @@ Item {
                 objectName: "hideCancelled"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                iconSize: 14
-                gap: 4
                 checked: root.state.hideCancelled
                 label: Lt.text("spot_hide_cancel")
                 onChanged: (v) => root.state.hideCancelled = v

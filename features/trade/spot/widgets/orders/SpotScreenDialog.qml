@@ -12,6 +12,10 @@ Column {
     objectName: "spotScreenDialog"
     width: parent ? parent.width : 375
     padding: 16
+    // Padded by the on-screen keyboard while it shows.
+    property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    Behavior on keyboardInset { NumberAnimation { duration: 50 } }
+    bottomPadding: 16 + root.keyboardInset
     spacing: 12
 
     SpotScreenDialogState {

@@ -288,10 +288,11 @@ TEST_F(SpotOrderListsTest, HistoryPagesByCursorAndFilters)
     EXPECT_FALSE(SpotTradePrefs::getTradeHistorySelectCancelBtn());
 }
 
-TEST_F(SpotOrderListsTest, FeesShowAsReceivedOnEveryOrderScreen)
+TEST_F(SpotOrderListsTest, FeesKeepEveryDigitOnEveryOrderScreen)
 {
     // USDT is configured with 6 decimals and BTC with 8: neither precision cuts or rounds a fee. The
-    // fills show it as received; the detail head writes it in the shared decimal form, every digit kept.
+    // fills list and the detail head write it in the shared decimal form (every digit kept, grouped);
+    // the detail's fills show it as received.
     await(CurrencyConfigRepository::instance().getCurrencyConfigFromApi());
     struct Case
     {
@@ -314,7 +315,7 @@ TEST_F(SpotOrderListsTest, FeesShowAsReceivedOnEveryOrderScreen)
         deal.feeCurrency = QString(c.coin);
         SpotOrderInfo order = SpotOrderInfo::fromJson({{"symbol", "btc_usdt"}, {"fee", c.fee}, {"feeCurrency", c.coin}});
         const QString unit = spot_orders::currencyName(QString(c.coin));
-        EXPECT_EQ(spot_orders::dealRow(deal).value("feeValue").toString(), c.fee);
+        EXPECT_EQ(spot_orders::dealRow(deal).value("feeValue").toString(), c.head) << "the fills row writes the fee as every figure";
         EXPECT_EQ(spot_orders::detailDealRow(deal).value("fee").toString(), QString(c.fee) + ' ' + unit);
         EXPECT_EQ(spot_orders::detailHead(order).fee, QString(c.head) + ' ' + unit);
     }
@@ -703,6 +704,32 @@ TEST_F(SpotOrderListsTest, ModifyDialogOpensAtTheSymbolsPrecisions)
     EXPECT_EQ(unknown.latestPriceText(), "2.5" + QString(17, '0')) << "no configuration: 18 digits, no unit";
     const QVariantMap map = unknown.confirmation("1.5", "");
     EXPECT_EQ(map, (QVariantMap{{"orderId", "8"}, {"price", "1.5"}, {"quantity", ""}}));
+}
+
+TEST_F(SpotOrderListsTest, ModifyDialogFollowsThePagesTickerOnlyForItsSymbolAndUntilClosed)
+{
+    TickersChangeController page;
+    ModifyOrderDialogState current;
+    current.setOrder({{"orderId", "7"}, {"symbol", "btc_usdt"}, {"side", "BUY"}, {"price", "1"}, {"origQty", "1"}});
+    current.setIsCurrentSymbol(true);
+    current.setTickersChangeController(&page);
+    ModifyOrderDialogState other; // an order of another pair listens, but keeps its own price
+    other.setOrder({{"orderId", "8"}, {"symbol", "eth_usdt"}, {"side", "SELL"}, {"price", "1"}, {"origQty", "1"}});
+    other.setTickersChangeController(&page);
+    page.announce("65001.5");
+    EXPECT_EQ(current.currentMarketPrice(), "65001.5");
+    EXPECT_EQ(other.currentMarketPrice(), "");
+    current.close();
+    page.announce("65002");
+    EXPECT_EQ(current.currentMarketPrice(), "65001.5") << "a closed sheet hears no more prices";
+
+    // The opener's price and quantity are what the inputs start from.
+    ModifyOrderDialogState handed;
+    handed.setOrder({{"orderId", "9"}, {"symbol", "zzz_qqq"}, {"side", "BUY"}, {"price", "9"}, {"origQty", "9"}});
+    handed.setPrice("2.5000");
+    handed.setQuantity("0.123456789");
+    EXPECT_EQ(handed.initialPrice(), "2.5");
+    EXPECT_EQ(handed.initialQuantity(), "0.12345679");
 }
 
 TEST_F(SpotOrderListsTest, OrderDetailLoadsTheOrdersFills)

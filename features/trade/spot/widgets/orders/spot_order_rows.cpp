@@ -159,8 +159,7 @@ QVariantMap dealRow(const SpotDealHistoryItemModel& x)
             {QStringLiteral("quoteLabel"), paren(lt.trade_amount(), quoteName)},
             {QStringLiteral("quoteValue"), orDash(x.quoteQty)},
             {QStringLiteral("feeLabel"), SpotOrderSymbolDisplay::labelWithUnit(lt.fee(), feeName)},
-            // The fee as the server wrote it: a cut or a rounding would show another amount than was charged.
-            {QStringLiteral("feeValue"), x.fee.value_or(kDash)},
+            {QStringLiteral("feeValue"), orDash(x.fee)},
             {QStringLiteral("roleLabel"), lt.spot_role()},
             {QStringLiteral("roleValue"), roleText(x.takerMaker)}};
 }

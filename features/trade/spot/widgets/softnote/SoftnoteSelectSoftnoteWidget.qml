@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import App
 import App.features.trade
 
-// "Select Softnote": the user's notes; a tap on an available note closes the sheet with it.
-Rectangle {
+// The content of "Select Softnote" (the sheet carries the title): the user's notes; a tap on an
+// available note closes the sheet with it. The list scrolls and ends 10 above the bottom bar.
+Item {
     id: root
     objectName: "softnoteSelectSoftnoteWidget"
     property var notes: undefined
@@ -12,47 +13,44 @@ Rectangle {
     // Without notes: four placeholders for the first frame, then the empty state.
     property bool firstFrame: notes === undefined
     implicitWidth: 375
-    implicitHeight: Math.min(column.implicitHeight + 40, 520)
-    color: AppTheme.colors.pageSecondary
-    radius: 12
+    implicitHeight: Math.min(column.implicitHeight + 16 + 10, 520)
     Component.onCompleted: Qt.callLater(() => root.firstFrame = false)
 
-    ColumnLayout {
-        id: column
+    Flickable {
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 8
-        Text {
-            text: Lt.text("select_softnote")
-            font.pointSize: ScreenUtil.spFont(18)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.textPrimary
-        }
-        Repeater {
-            model: root.firstFrame ? 4 : 0
-            delegate: SoftnoteItemShimmerWidget { Layout.fillWidth: true }
-        }
-        Repeater {
-            model: !root.firstFrame && root.notes ? root.notes : []
-            delegate: SoftnoteItemWidget {
-                required property var modelData
-                objectName: "softnoteItem"
-                Layout.fillWidth: true
-                note: modelData
-                MouseArea {
-                    anchors.fill: parent
-                    // Only an available note can be sold; repeated taps act once.
-                    onClicked: if (modelData.available && !root.picked) { root.picked = true; Router.back(modelData) }
+        clip: true
+        contentWidth: width
+        contentHeight: column.implicitHeight + 16 + 10 + ScreenUtil.bottomSafeInset
+        boundsBehavior: Flickable.StopAtBounds
+        ColumnLayout {
+            id: column
+            x: 16
+            width: parent.width - 32
+            spacing: 8
+            Repeater {
+                model: root.firstFrame ? 4 : 0
+                delegate: SoftnoteItemShimmerWidget { Layout.fillWidth: true }
+            }
+            Repeater {
+                model: !root.firstFrame && root.notes ? root.notes : []
+                delegate: SoftnoteItemWidget {
+                    required property var modelData
+                    objectName: "softnoteItem"
+                    Layout.fillWidth: true
+                    note: modelData
+                    MouseArea {
+                        anchors.fill: parent
+                        // Only an available note can be sold; repeated taps act once.
+                        onClicked: if (modelData.available && !root.picked) { root.picked = true; Router.closeBottomSheet(modelData) }
+                    }
                 }
             }
-        }
-        Text {
-            objectName: "softnoteEmpty"
-            visible: !root.firstFrame && (!root.notes || root.notes.length === 0)
-            Layout.alignment: Qt.AlignHCenter
-            text: Lt.text("no_data")
-            font.pointSize: ScreenUtil.spFont(12)
-            color: AppTheme.colors.textHintColor
+            // No notes: the app's empty placeholder.
+            EmptyDataWidget {
+                objectName: "softnoteEmpty"
+                visible: !root.firstFrame && (!root.notes || root.notes.length === 0)
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Window
 import App
 import App.features.trade
 
-// The item choose sheet ("Items"): grab handle, title, optional search and note, then the rows;
-// the current choice carries a check mark and a tap closes the sheet with the row's result.
+// The item choose sheet: grab handle, title, optional search and note, then the rows; the current
+// choice carries a check mark and a tap closes the sheet with the row's result. Its state
+// (search text, shown rows, selection) lives in ItemChooseState.
 Rectangle {
     id: root
 
