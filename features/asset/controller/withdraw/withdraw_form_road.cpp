@@ -139,7 +139,7 @@ QCoro::Task<WithdrawSubmitResult> WithdrawFormController::submitWithdrawRequest(
         co_return result;
     }
     try {
-        RepoResult<ApiResponse> sent = co_await WithdrawRepository::send(requestOf(order, faResultId));
+        RepoResult<ApiResponse> sent = co_await WithdrawRepository::withdraw(requestOf(order, faResultId));
         result.success = sent.ok();
         if (sent)
             result.response = std::move(sent).value();
@@ -491,7 +491,8 @@ QVariantList WithdrawFormController::confirmRows() const
              << row(lt("withdraw_received_quantity"), _arrivalAmount, unit);
     } else {
         const QString account = _internalAccountType == InternalWithdrawAccountType::phoneNumber
-                                    ? QStringLiteral("+") + _countryCode.value_or(QStringLiteral("--")) + QLatin1Char(' ') + _internalAccount
+                                    ? (_countryCode && !_countryCode->isEmpty() ? QStringLiteral("+") + *_countryCode : QStringLiteral("--"))
+                                          + QLatin1Char(' ') + _internalAccount
                                     : _internalAccount;
         rows << row(lt("withdraw_type"), {}, lt("withdraw_type_internal"))
              << row(lt("withdraw_transfer_method"), {}, internalAccountTypeName())
@@ -607,12 +608,26 @@ void WithdrawFormController::openAccountTypeSheet()
     }(page));
 }
 
-void WithdrawFormController::showMemoTip()
+QString withdraw_form::memoTipText()
+{
+    // The opening sentence is the same in every language, as the word "Tag" is.
+    return QStringLiteral("A Tag is a unique code used to identify a specific account or user and ensures that funds are "
+                          "sent to the correct recipient.\n")
+           + lt("tag_tips");
+}
+
+QCoro::Task<> showWithdrawMemoTipDialog(const QObject* context)
 {
     OkDialogOptions o;
     o.title = QStringLiteral("Tag");
-    o.content = lt("tag_tips");
-    AppErrorZone::run(showOkDialog(this, std::move(o)));
+    o.content = withdraw_form::memoTipText();
+    o.contentTextAlign = Qt::AlignLeft;
+    co_await showOkDialog(context, std::move(o));
+}
+
+void WithdrawFormController::showMemoTip()
+{
+    AppErrorZone::run(showWithdrawMemoTipDialog(this));
 }
 
 void WithdrawFormController::showInternalAddressTip()
