@@ -528,9 +528,12 @@ TEST_P(AssetPageTest, PledgeCardCompactAndLoadingAndAPieRowSelected)
                             {"utilization", "46%"},  {"peak", "80%"},        {"pnl", "-3.00"},    {"pnlNegative", true}};
     // The futures trading screen's form: no title row, no guide buttons, nothing below.
     ASSERT_TRUE(page->load(kAssetWidgets + "VeVozPledgeOverviewCard.qml",
-                           QVariantMap{{"texts", texts}, {"showHeader", false}, {"showGuideButtons", false}, {"padBottom", 0}}));
+                           QVariantMap{{"texts", texts}, {"showHeader", false}, {"showGuideButtons", false},
+                                       {"cardPadding", QVariantMap{{"left", 16}, {"top", 16}, {"right", 16}, {"bottom", 0}}}}));
     EXPECT_FALSE(shows("pledgeListIcon"));
     EXPECT_EQ(page->text("pledgeAsset"), "1260.75");
+    EXPECT_EQ(page->item("veVozPledgeOverviewCard")->property("padTop").toDouble(), 16) << "the card's padding as given";
+    EXPECT_EQ(page->item("veVozPledgeOverviewCard")->property("padBottom").toDouble(), 0);
     pageBackground();
     page->screenshot(shot("asset_pledge_card_compact"));
     // Only the PnL caption explains itself: the one dotted underline, under that caption.
