@@ -141,7 +141,7 @@ TEST_F(WithdrawLockTextLanguageTest, TheHoursReachAStoredTranslation)
     EXPECT_EQ(withdraw_form::securityLockText("EMAIL", 12), "Withdrawals are unavailable within 12 hours after email change");
 }
 
-TEST(WithdrawFormRules, LearnMoreIsMatchedAsWrittenWithItsFullStopOptional)
+TEST(WithdrawFormRules, LearnMoreIsAPatternWhoseFullStopIsAnyOneCharacter)
 {
     const struct
     {
@@ -149,9 +149,11 @@ TEST(WithdrawFormRules, LearnMoreIsMatchedAsWrittenWithItsFullStopOptional)
         const char* phrase;
         const char* link;
     } cases[] = {
-        {"Be cautious. Learn more", "Learn more.", "Learn more"},
+        {"Be cautious. Learn more", "Learn more.", ""}, // the "." needs one more character
         {"Be cautious. Learn more.", "Learn more.", "Learn more."},
-        {"Be cautious. LearnXmore", "Learn.more", ""}, // a "." is no wildcard
+        {"Be cautious. Learn more!", "Learn more.", "Learn more!"},
+        {"Be cautious. LearnXmore", "Learn.more", "LearnXmore"},
+        {"See (help) [1]", "(help) [1]", "(help) [1]"}, // other characters stand for themselves
         {"Nothing to see", "Learn more.", ""},
     };
     for (const auto& c : cases) {

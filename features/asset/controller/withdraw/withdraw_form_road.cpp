@@ -31,6 +31,8 @@
 #include "features/account/service/passkey_service.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
+
+#include <QRegularExpression>
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
@@ -640,17 +642,18 @@ void WithdrawFormController::showInternalAddressTip()
 
 WithdrawScamWarning WithdrawFormController::learnMoreParts(const QString& warning, const QString& phrase)
 {
-    // The phrase is matched as written (not as a pattern); its closing full stop is optional.
-    QString literal = phrase;
-    if (literal.endsWith(QLatin1Char('.')))
-        literal.chop(1);
-    const int at = literal.isEmpty() ? -1 : warning.lastIndexOf(literal);
-    if (at < 0)
+    // The phrase is a pattern in which "." stands for any one character; every other character is
+    // taken literally, so a translated phrase never becomes an expression of its own.
+    if (phrase.isEmpty())
         return {warning, QString(), QString()};
-    int end = at + literal.size();
-    if (end < warning.size() && warning.at(end) == QLatin1Char('.'))
-        ++end;
-    return {warning.left(at), warning.mid(at, end - at), warning.mid(end)};
+    QString pattern;
+    for (const QChar c : phrase)
+        pattern += c == QLatin1Char('.') ? QStringLiteral(".") : QRegularExpression::escape(QString(c));
+    const QRegularExpressionMatch m =
+        QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(warning);
+    if (!m.hasMatch())
+        return {warning, QString(), QString()};
+    return {warning.left(m.capturedStart()), m.captured(), warning.mid(m.capturedEnd())};
 }
 
 WithdrawScamWarning WithdrawFormController::scamWarning() const

@@ -457,7 +457,7 @@ BasePage {
                     font.underline: true
                     TapHandler { onTapped: page.ctl.openTwoFactorHelp() }
                 }
-                // Every occurrence of the phrase, as the warning writes it, is the help link.
+                // The learn-more phrase, where the warning holds a match of it, is the help link.
                 Item {
                     width: parent.width
                     height: scamWarning.height + 32
