@@ -103,7 +103,7 @@ TEST_F(IdentityLogRedactionTest, KycCardPinAndWithdrawalValuesStayOutOfTheLog)
     withdrawal.type = 1;
     withdrawal.faResultId = QStringLiteral("fa-88");
     withdrawal.transactionType = QStringLiteral("INTERNAL");
-    const RepoResult<ApiResponse> sent = await(WithdrawRepository::send(withdrawal));
+    const RepoResult<ApiResponse> sent = await(WithdrawRepository::withdraw(withdrawal));
     ASSERT_TRUE(sent || sent.error().refused()) << "an answer came";
 
     ApiClient::GetOptions profile;

@@ -111,7 +111,7 @@ TEST_F(AssetControllerTest, TextsFollowValuationMaskAndStayEmptyWithoutABalance)
 TEST_F(AssetControllerTest, TabRequestsReachTheListeningPageOrWaitForIt)
 {
     AssetController* c = start();
-    QSignalSpy requests(c, &AssetController::tabSwitchRequested);
+    QSignalSpy requests(c, &AssetController::tabSwitchRequests);
     c->selectTabByWord("spot");
     EXPECT_EQ(c->tabIndex(), 1) << "no page yet: the page opens on it";
     EXPECT_EQ(requests.count(), 0);

@@ -5,6 +5,7 @@
 #include "common/service/currency_service.h"
 #include "common/service/market_data/market_data_source.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/theme/themed_image.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/controller/asset_controller.h"
@@ -101,12 +102,32 @@ TEST_P(AssetPageTest, OverviewAsRowsAndAsTheRingThenTheOtherTabs)
     EXPECT_TRUE(page->text("overviewRowFiat_spot").startsWith("≈"));
     EXPECT_TRUE(shows("overviewRow_card"));
     page->screenshot(shot("asset_overview_rows"));
+    {
+        // The stated looks: the leading action in the brand colour with a white icon in both themes,
+        // the tab strip on bg0, the overview below the status bar and 40 width units.
+        const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        const struct { const char* item; const char* property; QColor want; } looks[] = {
+            {"overviewAction_deposit", "backgroundColor", c.brand()},
+            {"overviewAction_deposit", "borderColor", c.brand()},
+            {"overviewAction_deposit", "iconColor", QColor("#FFFFFF")},
+            {"overviewAction_withdraw", "backgroundColor", QColor(Qt::transparent)},
+            {"overviewAction_withdraw", "borderColor", c.borderDefault()},
+            {"assetTabBar", "color", c.bg0()},
+            {"assetTabLabel0", "color", c.white78()},
+            {"assetTabLabel1", "color", QColor("#808080")},
+        };
+        for (const auto& l : looks)
+            EXPECT_EQ(page->item(l.item)->property(l.property).value<QColor>(), l.want) << l.item << "." << l.property;
+        EXPECT_EQ(page->item("assetTab0")->property("keepAlive").toBool(), true) << "tabs are kept alive by the shared wrapper";
+    }
 
     page->tap("overviewPieMode");
     ASSERT_TRUE(page->waitFor([&] { return shows("fundPieRing"); }));
     EXPECT_TRUE(page->text("fundPieLegendShare0").endsWith("%"));
     ASSERT_TRUE(page->waitForRest()); // the switch's highlight slides under the ring icon
     page->screenshot(shot("asset_overview_ring"));
+    EXPECT_DOUBLE_EQ(page->item("fundPieRing")->property("holeRadius").toDouble(), ScreenUtil::instance().w(30));
+    EXPECT_DOUBLE_EQ(page->item("fundPieRing")->property("thickness").toDouble(), ScreenUtil::instance().w(14));
 
     page->tap("overviewEye");
     ASSERT_TRUE(page->waitFor([&] { return page->text("overviewTotalFigure") == "******"; }));
@@ -118,6 +139,16 @@ TEST_P(AssetPageTest, OverviewAsRowsAndAsTheRingThenTheOtherTabs)
     ASSERT_TRUE(page->waitForRest());
     EXPECT_FALSE(page->text("spotRowQuantity0").isEmpty());
     page->screenshot(shot("asset_spot_tab"));
+    {
+        // The account header stays pinned once the coins scroll under it.
+        auto* list = qobject_cast<QQuickItem*>(page->item("spotAssetList"));
+        EXPECT_FALSE(shows("spotPinnedHeader"));
+        const double pinAt = list->property("headerItem").value<QQuickItem*>()->property("pinAt").toDouble();
+        list->setProperty("contentY", list->property("originY").toDouble() + pinAt + 10);
+        EXPECT_TRUE(page->waitFor([&] { return shows("spotPinnedHeader"); }));
+        list->setProperty("contentY", list->property("originY").toDouble());
+        EXPECT_TRUE(page->waitFor([&] { return !shows("spotPinnedHeader"); }));
+    }
 
     asset->selectTabByWord("account");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("futureCard0"); }, 5000));
@@ -329,6 +360,15 @@ TEST_P(AssetPageTest, SingleCoinPageShowsTheHoldingPairsAndBills)
     EXPECT_EQ(page->text("spotCoinTitleName"), "USDT") << "the bar names the coin beside its logo";
     EXPECT_EQ(page->text("spotCoinTotal"), "10,000.000000");
     EXPECT_EQ(page->text("spotCoinFrozen"), "1,000.000000");
+    {
+        // A transfer's info line names its two accounts on either side of the arrow.
+        bool named = false;
+        for (int i = 0; page->exists(QString("spotCoinBill%1").arg(i)); ++i)
+            named = named || (shows(QString("spotCoinBillInfo%1").arg(i))
+                              && page->text(QString("spotCoinBillFrom%1").arg(i)) == "AI Account"
+                              && page->text(QString("spotCoinBillTo%1").arg(i)) == "Spot");
+        EXPECT_TRUE(named);
+    }
     page->screenshot(shot("asset_spot_coin"));
 }
 
@@ -353,6 +393,13 @@ TEST_P(AssetPageTest, ValuationSheetBillTypesAndWithdrawalStepper)
 
     ASSERT_TRUE(page->load(kAssetWidgets + "RavuWithdrawProgress.qml", QVariantMap{{"status", "inProgress"}}));
     EXPECT_EQ(page->text("withdrawStep2"), "Done");
+    {
+        const AppColors& c = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(page->item("withdrawStepLine0")->property("color").value<QColor>(), c.themeNormal()) << "a reached connector";
+        EXPECT_EQ(page->item("withdrawStepLine1")->property("color").value<QColor>(), c.border()) << "a connector not reached";
+        EXPECT_EQ(page->item("ravuWithdrawProgress")->property("topPadding").toDouble(), 16);
+        EXPECT_EQ(page->item("ravuWithdrawProgress")->property("bottomPadding").toDouble(), 28);
+    }
     pageBackground();
     page->screenshot(shot("asset_withdraw_progress"));
 }
@@ -481,9 +528,12 @@ TEST_P(AssetPageTest, PledgeCardCompactAndLoadingAndAPieRowSelected)
                             {"utilization", "46%"},  {"peak", "80%"},        {"pnl", "-3.00"},    {"pnlNegative", true}};
     // The futures trading screen's form: no title row, no guide buttons, nothing below.
     ASSERT_TRUE(page->load(kAssetWidgets + "VeVozPledgeOverviewCard.qml",
-                           QVariantMap{{"texts", texts}, {"showHeader", false}, {"showGuideButtons", false}, {"padBottom", 0}}));
+                           QVariantMap{{"texts", texts}, {"showHeader", false}, {"showGuideButtons", false},
+                                       {"cardPadding", QVariantMap{{"left", 16}, {"top", 16}, {"right", 16}, {"bottom", 0}}}}));
     EXPECT_FALSE(shows("pledgeListIcon"));
     EXPECT_EQ(page->text("pledgeAsset"), "1260.75");
+    EXPECT_EQ(page->item("veVozPledgeOverviewCard")->property("padTop").toDouble(), 16) << "the card's padding as given";
+    EXPECT_EQ(page->item("veVozPledgeOverviewCard")->property("padBottom").toDouble(), 0);
     pageBackground();
     page->screenshot(shot("asset_pledge_card_compact"));
     // Only the PnL caption explains itself: the one dotted underline, under that caption.

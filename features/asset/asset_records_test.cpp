@@ -85,6 +85,21 @@ TEST(AssetRecords, PledgeOverviewReadsNumbersAsTextAndFindsItsData)
     EXPECT_EQ(TradeHistory::fromJson(obj(R"({"time":"1767225600000"})")).time, "1767225600000");
     EXPECT_FALSE(TradeHistory::fromJson(obj(R"({"time":1.5})")).time.has_value());
     EXPECT_FALSE(TradeHistory::fromJson(obj(R"({"time":true})")).time.has_value());
+
+    // The fill's derived values: codes upper-cased, taker only for exactly "TAKER", the time kept once shown.
+    const TradeHistory fill = TradeHistory::fromJson(
+        obj(R"({"baseCurrency":"btc","quoteCurrency":"usdt","orderSide":"SELL","takerMaker":"taker","time":1767225600000})"));
+    EXPECT_EQ(fill.base() + "/" + fill.quote(), "BTC/USDT");
+    EXPECT_TRUE(fill.isSell());
+    EXPECT_EQ(fill.role(), TradeRole::maker) << "a lower-case taker is no taker";
+    EXPECT_EQ(fill.displayTime(), IntExtension::formatDate(1767225600000));
+    const TradeHistory timeless = TradeHistory::fromJson(obj(R"({"takerMaker":"TAKER"})"));
+    EXPECT_EQ(timeless.role(), TradeRole::taker);
+    EXPECT_FALSE(timeless.isSell());
+    EXPECT_EQ(timeless.base(), "");
+    const QString first = timeless.displayTime();
+    EXPECT_FALSE(first.isEmpty()) << "no time: the moment it is first shown";
+    EXPECT_EQ(timeless.displayTime(), first) << "and the same text afterwards";
 }
 
 TEST(AssetRecords, TransitionCurrencyReadsIntegersLenientlyAndSplitsPlates)

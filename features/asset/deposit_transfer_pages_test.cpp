@@ -321,7 +321,10 @@ TEST_P(DepositTransferPageTest, TheSelectionPageAndTheCurrencyList)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("depositCurrencyItem3"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_currency_list"));
-    page->typeText("depositCurrencySearch", "us");
+    // The shared search box: letters and digits only, a search key.
+    page->typeText("searchBoxFieldInput", "u$s");
+    EXPECT_EQ(page->text("searchBoxFieldInput"), "us");
+    EXPECT_EQ(page->item("searchBoxField")->property("enterKeyType").toInt(), int(Qt::EnterKeySearch));
     advance(SelectDepositCurrencyController::searchDebounceMs);
     ASSERT_TRUE(page->waitFor([&] { return !shows("depositLetterBar"); }));
     ASSERT_TRUE(page->waitForRest());

@@ -91,6 +91,12 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     EXPECT_NE(colourOf("depositRowAmount0"), colours.negative());
     EXPECT_EQ(page->text("depositRowStatus1"), LtRuntime::textByKey("status_done"));
     EXPECT_EQ(colourOf("depositRowAmount1"), colours.paletteCyan());
+    // The tab bar: the shared 16 x 3 indicator under the selected label, semi-bold; the others medium.
+    EXPECT_EQ(page->item("fundRecordTabIndicator0")->objectName(), "fundRecordTabIndicator0");
+    EXPECT_DOUBLE_EQ(page->item("fundRecordTabIndicator0")->width(), 16);
+    EXPECT_DOUBLE_EQ(page->item("fundRecordTabIndicator0")->height(), 3);
+    EXPECT_TRUE(page->item("fundRecordTabIndicator0")->isVisible());
+    EXPECT_FALSE(page->item("fundRecordTabIndicator1")->isVisible());
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("deposit_tab"));
 

@@ -182,7 +182,7 @@ TEST_F(WithdrawClientTest, AWithdrawalIsBookedWithItsEnvelopeOrRefusedWithTheSer
         {"0", QStringLiteral("Please enter a valid amount.")},
     };
     for (const auto& c : cases) {
-        const std::optional<RepoResult<ApiResponse>> sent = finish(WithdrawRepository::send(trc20(c.amount, faProof(FaBizType::withdraw))));
+        const std::optional<RepoResult<ApiResponse>> sent = finish(WithdrawRepository::withdraw(trc20(c.amount, faProof(FaBizType::withdraw))));
         ASSERT_TRUE(sent) << c.amount;
         if (!c.refusal) {
             ASSERT_TRUE(*sent) << c.amount;
@@ -230,7 +230,7 @@ TEST_F(WithdrawClientTest, EveryWriteIsSentOnceWhateverHappensToItsAnswer)
             std::function<void()> run;
         } writes[] = {
             {WithdrawRepository::withdrawPath, [&] {
-                 const std::optional<RepoResult<ApiResponse>> sent = finish(WithdrawRepository::send(trc20("15", withdrawProof)));
+                 const std::optional<RepoResult<ApiResponse>> sent = finish(WithdrawRepository::withdraw(trc20("15", withdrawProof)));
                  // A 5xx, a time-out, a lost answer and one without a code all leave the outcome unknown,
                  // never a failure, and nobody has said it yet: the form says it in its own words.
                  ASSERT_TRUE(sent && !*sent) << f.kind;

@@ -119,6 +119,14 @@ TEST(WithdrawFormRules, TheLockTextFollowsTheFirstNonBlankRulePart)
     EXPECT_TRUE(withdraw_form::securityLockText("NEW_DEVICE_LOGIN", 48).contains("48"));
 }
 
+TEST(WithdrawFormRules, TheTagTipOpensWithWhatATagIsThenTheOtherNames)
+{
+    const QStringList lines = withdraw_form::memoTipText().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("A Tag is a unique code")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], LtRuntime::textByKey("tag_tips"));
+}
+
 class WithdrawLockTextLanguageTest : public L10nTest
 {};
 
@@ -133,7 +141,7 @@ TEST_F(WithdrawLockTextLanguageTest, TheHoursReachAStoredTranslation)
     EXPECT_EQ(withdraw_form::securityLockText("EMAIL", 12), "Withdrawals are unavailable within 12 hours after email change");
 }
 
-TEST(WithdrawFormRules, LearnMoreIsMatchedAsWrittenWithItsFullStopOptional)
+TEST(WithdrawFormRules, LearnMoreIsAPatternWhoseFullStopIsAnyOneCharacter)
 {
     const struct
     {
@@ -141,9 +149,11 @@ TEST(WithdrawFormRules, LearnMoreIsMatchedAsWrittenWithItsFullStopOptional)
         const char* phrase;
         const char* link;
     } cases[] = {
-        {"Be cautious. Learn more", "Learn more.", "Learn more"},
+        {"Be cautious. Learn more", "Learn more.", ""}, // the "." needs one more character
         {"Be cautious. Learn more.", "Learn more.", "Learn more."},
-        {"Be cautious. LearnXmore", "Learn.more", ""}, // a "." is no wildcard
+        {"Be cautious. Learn more!", "Learn more.", "Learn more!"},
+        {"Be cautious. LearnXmore", "Learn.more", "LearnXmore"},
+        {"See (help) [1]", "(help) [1]", "(help) [1]"}, // other characters stand for themselves
         {"Nothing to see", "Learn more.", ""},
     };
     for (const auto& c : cases) {
@@ -268,6 +278,12 @@ TEST_F(WithdrawFormTest, TheRequestCarriesTheOrderPerRecipientKind)
     const WithdrawRequest phone = c->requestOf(c->currentOrder(), std::nullopt);
     EXPECT_EQ(QString::fromUtf8(dumpCompact(phone.toJson())),
               R"({"currencyId":3,"countryCode":"86","address":"13800000999","amount":"12","type":1,"faResultId":null,"transactionType":"INTERNAL_TRANSFER"})");
+    // The summary's recipient: the dialling code with its "+", or "--" alone when there is none.
+    const auto receiving = [c] { return c->confirmRows().value(2).toMap().value("value").toString(); };
+    EXPECT_EQ(receiving(), "+86 13800000999");
+    c->setCountryCode(QString());
+    EXPECT_EQ(receiving(), "-- 13800000999");
+    EXPECT_EQ(c->confirmRows().value(3).toMap().value("number").toString(), "12") << "the trailing full stop is dropped";
     EXPECT_EQ(c->minWithdrawAmountStr(), "0");
     EXPECT_EQ(c->withdrawFee(), "0");
 }

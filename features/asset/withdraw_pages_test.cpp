@@ -124,14 +124,31 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     EXPECT_EQ(page->text("withdrawFee"), "0.25 XRP");
     EXPECT_EQ(page->text("withdrawArrival"), "25.25 XRP");
     ASSERT_TRUE(page->waitForRest());
-    // The scam warning's "Learn more" is the shared highlight text's link, in the brand colour.
+    // The English warning ends in "Learn more" with nothing after it, so the phrase "Learn more." (its "."
+    // one more character) finds no match: the warning is shown whole, with no link.
     QQuickItem* warning = page->item("withdrawScamWarning");
-    EXPECT_EQ(warning->property("keyword").toString(), "Learn more");
+    EXPECT_EQ(warning->property("keyword").toString(), "");
     const QString markup = page->item("withdrawScamWarningLabel")->property("text").toString();
-    EXPECT_TRUE(markup.contains(R"(<a href="keyword")") && markup.contains(">Learn more</a>")) << markup.toStdString();
-    const QColor brand =
-        AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).brand();
-    EXPECT_TRUE(markup.contains("color:" + brand.name())) << markup.toStdString();
+    EXPECT_FALSE(markup.contains("<a href")) << markup.toStdString();
+    EXPECT_TRUE(markup.contains("Learn more")) << markup.toStdString();
+    // The form's stated measures: the amount box, the gaps of the amount section and the bottom bar.
+    const auto top = [&](const char* name) { return page->item(name)->mapToScene(QPointF(0, 0)).y(); };
+    const auto bottom = [&](const char* name) { return top(name) + page->item(name)->height(); };
+    EXPECT_EQ(page->text("appToolbarTitleText"), "SendXRP");
+    struct Measure { const char* what; double got; double want; };
+    const Measure measures[] = {
+        {"amount box height", page->item("withdrawAmountBox")->height(), 45},
+        {"amount box radius", page->item("withdrawAmountBox")->property("radius").toDouble(), 8},
+        {"gap above available", page->item("withdrawAvailableRow")->property("topPadding").toDouble(), 8},
+        {"gap above 2FA link", page->item("withdrawTwoFactorLink")->property("topPadding").toDouble(), 16},
+        {"gap above scam warning", top("withdrawScamWarning") - bottom("withdrawTwoFactorLink"), 32},
+        {"gap above verification", page->item("withdrawVerificationSection")->property("topPadding").toDouble(), 16},
+        {"radio size", page->item("withdrawMethodRegularRadio")->width(), 24},
+        {"fee to arrival", top("withdrawArrivalRow") - bottom("withdrawFeeRow"), 12},
+        {"arrival to button", top("withdrawButton") - bottom("withdrawArrivalRow"), 16},
+    };
+    for (const Measure& m : measures)
+        EXPECT_DOUBLE_EQ(m.got, m.want) << m.what;
     page->screenshot(shot("form_chain"));
     page->tap("withdrawNetworkRow");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawNetworkRowName0"); }, 5000));
@@ -146,6 +163,14 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawConfirmButton"); }, 5000));
     EXPECT_TRUE(form->submitting());
     ASSERT_TRUE(page->waitForRest());
+    // Rows 0-3 are type, network, address and Tag; 4 is the quantity: its number on one line, 4 before its unit.
+    EXPECT_EQ(page->text("withdrawConfirmNumber4"), "25.5");
+    EXPECT_EQ(page->text("withdrawConfirmUnit4"), "XRP");
+    const auto left = [&](const QString& name) { return page->item(name)->mapToScene(QPointF(0, 0)).x(); };
+    QQuickItem* number = page->item("withdrawConfirmNumber4");
+    EXPECT_EQ(number->property("maximumLineCount").toInt(), 1);
+    EXPECT_DOUBLE_EQ(left("withdrawConfirmUnit4") - (left("withdrawConfirmNumber4") + number->width()), 4);
+    EXPECT_DOUBLE_EQ(page->item("withdrawConfirmButton")->height(), 40);
     page->screenshot(shot("confirm_chain"));
     page->tap("withdrawConfirmButton");
     ASSERT_TRUE(page->waitFor([&] { return shows("securitySubmit"); }, 5000));
@@ -406,6 +431,11 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsItsFirstPageAndItsSheetsAndTheOther
         }
     };
     cuts("editWithdrawAddressNote");
+    // The address value keeps to two lines and shrinks to fit them.
+    QQuickItem* address = page->item("editWithdrawAddressValue1");
+    EXPECT_EQ(address->property("maximumLineCount").toInt(), 2);
+    EXPECT_EQ(address->property("fontSizeMode").toInt(), 3) << "Text.Fit";
+    EXPECT_LE(address->property("lineCount").toInt(), 2);
     auto* rename = qobject_cast<EditWithdrawAddressController*>(page->item("editWithdrawAddressSheet")->property("ctl").value<QObject*>());
     ASSERT_NE(rename, nullptr);
     EXPECT_TRUE(rename->saveEnabled());
@@ -497,6 +527,8 @@ TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
                 EXPECT_EQ(shows(p.part + QStringLiteral("0")), p.row0) << p.part;
                 EXPECT_EQ(shows(p.part + QStringLiteral("1")), p.row1) << p.part;
             }
+            // The tag is green in both themes, whatever colour the user gave to rises.
+            EXPECT_EQ(page->item("withdrawTypeZeroFeeText1")->property("color").value<QColor>(), QColor(0x00, 0xAD, 0xCB));
         }
         Router::instance().closeBottomSheet();
         ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));

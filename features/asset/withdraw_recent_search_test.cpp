@@ -46,6 +46,7 @@ TEST_P(WithdrawRecentSearchTest, RecentPicksShowTheirCoinsAndTheBinClearsThem)
     page->tap("withdrawCurrencyHistoryClear");
     ASSERT_TRUE(page->waitFor([&] { return !shows("withdrawCurrencyHistory"); }, 5000));
     EXPECT_TRUE(list->searchHistory().isEmpty());
+    EXPECT_FALSE(shows("withdrawCurrencyColumns")) << "the Name and Balance headers belong to the history section";
 }
 
 TEST_P(WithdrawRecentSearchTest, TheDepositListsBinClearsItsRecentPicks)

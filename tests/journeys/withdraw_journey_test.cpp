@@ -78,7 +78,8 @@ TEST_F(WithdrawJourneyTest, ADoubleTapOnWithdrawShowsTheSummaryAndBooksOnce)
     ASSERT_TRUE(waitShown(QStringLiteral("withdrawConfirmButton"))) << shownNames().toStdString();
     const QString summary = texts(QStringLiteral("withdrawConfirmSheet")).join(QLatin1Char('|'));
     EXPECT_TRUE(summary.contains(QStringLiteral("10000000999"))) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(QStringLiteral("30 USDT"))) << summary.toStdString();
+    // The quantity's number and its unit are the row's two texts.
+    EXPECT_TRUE(summary.contains(QStringLiteral("Quantity|30|USDT"))) << summary.toStdString();
     EXPECT_EQ(requests("POST", booking), 0);
 
     tap(QStringLiteral("withdrawConfirmButton"));

@@ -12,10 +12,7 @@ VeVozPledgeOverviewCard {
     readonly property bool shown: pledge.shown
 
     texts: pledge.texts
-    padLeft: 16
-    padRight: 16
-    padTop: 16
-    padBottom: 0
+    cardPadding: ({ "left": 16, "top": 16, "right": 16, "bottom": 0 })
     showHeader: false
     showGuideButtons: false
     isLoading: false

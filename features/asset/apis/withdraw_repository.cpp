@@ -111,7 +111,7 @@ QCoro::Task<bool> postShown(QString path, QByteArray body)
 
 } // namespace
 
-QCoro::Task<RepoResult<ApiResponse>> WithdrawRepository::send(WithdrawRequest request)
+QCoro::Task<RepoResult<ApiResponse>> WithdrawRepository::withdraw(WithdrawRequest request)
 {
     auto failure = std::make_shared<RepoError>(RepoError::failedOne(true));
     ApiClient::RawPostOptions o;

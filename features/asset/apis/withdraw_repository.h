@@ -61,7 +61,7 @@ public:
     /// The booked withdrawal's envelope (code 0), or its error: refused with the envelope's text, which
     /// nobody said yet (the result page says it); unknown, which nobody said yet (a 5xx, a time-out
     /// after sending or a lost answer: it may have been booked); failed, which the client said.
-    static QCoro::Task<RepoResult<ApiResponse>> send(WithdrawRequest request);
+    static QCoro::Task<RepoResult<ApiResponse>> withdraw(WithdrawRequest request);
     /// DELETE cancelPath/<order id> with the overlay; true when the server answered with data.
     static QCoro::Task<bool> cancelWithdraw(QString orderId);
     /// Whether the record's receiver is in the book already; nothing when the call yields nothing.

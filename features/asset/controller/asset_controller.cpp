@@ -114,7 +114,7 @@ void AssetController::_followUser()
         // The previous user's figures go before anything of the next one can arrive.
         _publish(std::nullopt);
         if (pageListening())
-            Q_EMIT tabSwitchRequested(0);
+            Q_EMIT tabSwitchRequests(0);
     }
     if (id != 0)
         reload(true);
@@ -263,7 +263,7 @@ void AssetController::_switchTab(int index)
     if (index < 0 || index > 4 || index == _tabIndex)
         return;
     if (pageListening())
-        Q_EMIT tabSwitchRequested(index);
+        Q_EMIT tabSwitchRequests(index);
     else
         setTabIndex(index);
 }

@@ -149,7 +149,7 @@ Q_SIGNALS:
     void cryptoCodeChanged();
     void fiatCodeChanged();
     /// A tab the page must switch to (not replayed to a page that was not listening).
-    void tabSwitchRequested(int index);
+    void tabSwitchRequests(int index);
 
 private:
     void _followUser();

@@ -66,9 +66,11 @@ void EventContractFundRecordController::showEventContractTypeFilterBottomSheet()
     for (auto f : {EventContractFundTypeFilter::all, EventContractFundTypeFilter::bonus,
                    EventContractFundTypeFilter::expenditure})
         choices << choice(QString::number(int(f)), eventFilterLabel(f), f == _type);
-    pickChoiceFilter(choices, QString(), [this](const QString& picked) {
-        selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked.toInt(), 0, 2)));
-    });
+    // No title, closes by dragging, sized with its content.
+    pickChoiceFilter(
+        choices, QString(),
+        [this](const QString& picked) { selectBillTypeFilter(EventContractFundTypeFilter(std::clamp(picked.toInt(), 0, 2))); },
+        true);
 }
 
 void EventContractFundRecordController::selectBillTypeFilter(EventContractFundTypeFilter filter)

@@ -103,14 +103,14 @@ void FundHistoryListController::pickDateFilter(const DateRange& current, std::fu
 }
 
 void FundHistoryListController::pickChoiceFilter(QVariantList choices, QString title,
-                                                 std::function<void(const QString&)> apply)
+                                                 std::function<void(const QString&)> apply, bool scrollControlled)
 {
     runFilterSheet([](QVariantList choices, QString title, std::shared_ptr<bool> alive,
-                      std::function<void(const QString&)> apply) -> QCoro::Task<> {
-        const auto picked = co_await pickChoice(choices, title);
+                      std::function<void(const QString&)> apply, bool scrollControlled) -> QCoro::Task<> {
+        const auto picked = co_await pickChoice(choices, title, scrollControlled);
         if (*alive && picked)
             apply(*picked);
-    }(std::move(choices), std::move(title), _alive, std::move(apply)));
+    }(std::move(choices), std::move(title), _alive, std::move(apply), scrollControlled));
 }
 
 void FundHistoryListController::pickOtherFilters(QUrl sheet, QString heading, QVariantList options, QString selected,

@@ -84,7 +84,8 @@ protected:
     void pickDateFilter(const DateRange& current, std::function<void(const DateRange&)> apply,
                         bool show90DayLimitTip = true);
     /// The choice sheet under title; the chosen key goes to apply, as pickCurrencyFilter.
-    void pickChoiceFilter(QVariantList choices, QString title, std::function<void(const QString&)> apply);
+    void pickChoiceFilter(QVariantList choices, QString title, std::function<void(const QString&)> apply,
+                          bool scrollControlled = false);
     /// The options-and-date sheet under heading from selected and range, as pickCurrencyFilter.
     void pickOtherFilters(QUrl sheet, QString heading, QVariantList options, QString selected, DateRange range,
                           std::function<void(const fund_record_rows::OtherFilterResult&)> apply);

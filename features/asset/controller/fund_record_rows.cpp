@@ -36,7 +36,7 @@ QVariantMap choice(const QString& key, const QString& name, bool selected)
 }
 
 /// The choice sheet: the chosen key, or nothing when dismissed.
-QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString title)
+QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString title, bool scrollControlled)
 {
     RoutePage page;
     page.component = kChoiceSheet;
@@ -44,7 +44,9 @@ QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString tit
     page.properties.insert(QStringLiteral("checkSource"), QStringLiteral("assets/image/svg/icon_sheet_select.svg"));
     page.properties.insert(QStringLiteral("checkTintRole"), QStringLiteral("white78"));
     page.properties.insert(QStringLiteral("rowHeight"), 56);
-    const QVariant r = co_await showBottomDialog(page, title);
+    BottomDialogOptions o;
+    o.isScrollControlled = scrollControlled;
+    const QVariant r = co_await showBottomDialog(page, title, o);
     if (r.typeId() != QMetaType::QString)
         co_return std::nullopt;
     co_return r.toString();

@@ -49,7 +49,7 @@ QVariantMap billRow(const QString& title, const QString& time, const QString& am
                     const QString& creditRole = QStringLiteral("cyan3"), const QString& debitRole = QStringLiteral("red3"));
 
 /// The choice sheet: the chosen key, or nothing when dismissed.
-QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString title);
+QCoro::Task<std::optional<QString>> pickChoice(QVariantList choices, QString title, bool scrollControlled = false);
 
 struct OtherFilterResult
 {

@@ -274,6 +274,9 @@ QVariant SpotCoinAssetController::bills() const
         out.append(QVariantMap{{"id", b.id.value_or(QString())},
                                {"title", spot_bill_type::displayName(b.typeEnum())},
                                {"info", info.value_or(QString())},
+                               // The info line names the accounts the bill moved between.
+                               {"fromName", fund_records::getDisplayAccountName(fund_records::bizTypeFromString(b.from))},
+                               {"toName", fund_records::getDisplayAccountName(fund_records::bizTypeFromString(b.to))},
                                {"time", b.displayTime()},
                                {"amount", b.displayAmountPre()},
                                {"add", b.side.value_or(QString()) == QLatin1String("ADD")}});

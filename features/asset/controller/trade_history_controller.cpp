@@ -74,18 +74,15 @@ QVariantList TradeHistoryController::buildRows() const
 {
     QVariantList rows;
     for (const TradeHistory& h : records()) {
-        const QString base = upper(h.baseCurrency), quote = upper(h.quoteCurrency);
-        const bool sell = h.orderSide == QStringLiteral("SELL");
-        bool okTime = false;
-        const qint64 time = h.time.value_or(QString()).toLongLong(&okTime);
+        const QString base = h.base(), quote = h.quote();
+        const bool sell = h.isSell();
         const QVariantList lines{
             QVariantList{lt("price"), grouped(h.price) + QLatin1Char(' ') + quote, false},
             QVariantList{lt("trade_quantity"), grouped(h.quantity) + QLatin1Char(' ') + base, false},
             QVariantList{lt("fee"), grouped(h.fee) + QLatin1Char(' ') + upper(h.feeCurrency), false},
             QVariantList{lt("trade_amount"), grouped(h.quoteQty) + QLatin1Char(' ') + quote, true},
-            QVariantList{lt("trade_role"), h.takerMaker == QStringLiteral("TAKER") ? lt("taker") : lt("marker"), false},
-            // A fill without a readable time shows none rather than the present moment.
-            QVariantList{lt("time"), okTime ? IntExtension::formatDate(time) : QStringLiteral("--"), false}};
+            QVariantList{lt("trade_role"), h.role() == TradeRole::taker ? lt("taker") : lt("marker"), false},
+            QVariantList{lt("time"), h.displayTime(), false}};
         rows << QVariantMap{{QStringLiteral("pair"), base + QLatin1Char('/') + quote},
                             {QStringLiteral("sell"), sell},
                             {QStringLiteral("side"), sell ? lt("trade_side_sell") : lt("trade_side_buy")},

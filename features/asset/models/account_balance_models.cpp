@@ -1,4 +1,7 @@
 #include "features/asset/models/account_balance_models.h"
+#include "common/extensions/date_time_ext.h"
+
+#include <QDateTime>
 
 #include "common/extensions/number_format_extension.h"
 #include "common/market/record_readers.h"
@@ -275,6 +278,16 @@ TradeHistory TradeHistory::fromJson(const QJsonObject& j)
 QJsonObject TradeHistory::toJson() const
 {
     return tradeHistoryFields.write(*this, json_record::Absent::null);
+}
+
+QString TradeHistory::displayTime() const
+{
+    if (!_displayTime) {
+        bool ok = false;
+        const qint64 ms = time.value_or(QString()).toLongLong(&ok);
+        _displayTime = IntExtension::formatDate(ok ? ms : QDateTime::currentMSecsSinceEpoch());
+    }
+    return *_displayTime;
 }
 
 TradeHistoryList TradeHistoryList::fromJson(const QJsonObject& j)

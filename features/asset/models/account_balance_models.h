@@ -3,6 +3,7 @@
 // stays absent. Money stays in the server's decimal texts; screens parse them as Decimal.
 #include "common/market/market_rows.h"
 #include "common/models/token_model.h"
+#include "features/trade/common/models/trade_side.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
@@ -106,6 +107,19 @@ struct TradeHistory
         baseCurrency, quoteCurrency, fee, feeCurrency, takerMaker;
     static TradeHistory fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+
+    /// The base and quote codes in upper case ("" when absent).
+    QString base() const { return baseCurrency.value_or(QString()).toUpper(); }
+    QString quote() const { return quoteCurrency.value_or(QString()).toUpper(); }
+    bool isSell() const { return orderSide == QStringLiteral("SELL"); }
+    /// Taker only for exactly "TAKER"; any other value, and none, is the maker.
+    TradeRole role() const { return takerMaker == QStringLiteral("TAKER") ? TradeRole::taker : TradeRole::maker; }
+    /// The fill time as local "yyyy/MM/dd HH:mm:ss", the present moment when it has none; worked out once
+    /// and kept with the record, so the row keeps showing the same text.
+    QString displayTime() const;
+
+private:
+    mutable std::optional<QString> _displayTime;
 };
 
 struct TradeHistoryList

@@ -19,9 +19,15 @@ BalanceFundBalanceTotalHistoryItem BalanceFundBalanceTotalHistoryItem::fromJson(
     return h;
 }
 
-QJsonObject BalanceFundBalanceTotalHistoryItem::toJson() const
+OrderedJson BalanceFundBalanceTotalHistoryItem::toJson() const
 {
-    return QJsonObject{{"id", orNull(id)},           {"statsDate", orNull(statsDate)},
-                       {"userId", orNull(userId)},   {"usdtAmount", orNull(usdtAmount)},
-                       {"createTime", orNull(createTime)}, {"updateTime", orNull(updateTime)}};
+    // Keys in the record's order (a QJsonObject would sort them).
+    OrderedJson o = OrderedJson::object();
+    o["id"] = toOrderedJson(orNull(id));
+    o["statsDate"] = toOrderedJson(orNull(statsDate));
+    o["userId"] = toOrderedJson(orNull(userId));
+    o["usdtAmount"] = toOrderedJson(orNull(usdtAmount));
+    o["createTime"] = toOrderedJson(orNull(createTime));
+    o["updateTime"] = toOrderedJson(orNull(updateTime));
+    return o;
 }

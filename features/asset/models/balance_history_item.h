@@ -1,6 +1,8 @@
 #pragma once
 // The daily totals of the user's balances ("/v1/spot/balance/fund/balance/total/history"), which the
 // home page's balance chart draws.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -15,6 +17,6 @@ struct BalanceFundBalanceTotalHistoryItem
     std::optional<QString> createTime, updateTime;
 
     static BalanceFundBalanceTotalHistoryItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const BalanceFundBalanceTotalHistoryItem&) const = default;
 };

@@ -49,13 +49,13 @@ VisibilityDetector {
     AssetDepositTaskWidget {
         visible: root.depositTask
         anchors.fill: parent
-        anchors.topMargin: ScreenUtil.statusBarHeight + 40
+        anchors.topMargin: ScreenUtil.statusBarHeight + ScreenUtil.w(40)
     }
 
     PullToRefresh {
         visible: !root.depositTask
         anchors.fill: parent
-        anchors.topMargin: ScreenUtil.statusBarHeight + 40
+        anchors.topMargin: ScreenUtil.statusBarHeight + ScreenUtil.w(40)
         controller: root.asset ? root.asset.overviewRefreshController : null
         onRefresh: if (root.asset) root.asset.reload()
         ListView {

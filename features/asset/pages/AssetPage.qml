@@ -22,7 +22,7 @@ Rectangle {
 
     Connections {
         target: page.asset
-        function onTabSwitchRequested(index) {
+        function onTabSwitchRequests(index) {
             pages.currentIndex = index
             pages.positionViewAtIndex(index, ListView.Beginning)
         }
@@ -48,7 +48,7 @@ Rectangle {
             page.asset.tabIndex = currentIndex
             page.asset.logTabView(currentIndex)
         }
-        delegate: Loader {
+        delegate: KeepAliveWrapper {
             required property int index
             objectName: "assetTab" + index
             width: pages.width
@@ -63,7 +63,7 @@ Rectangle {
         objectName: "assetTabBar"
         width: parent.width
         height: page.barTop + 41
-        color: AppTheme.colors.bgCommonPrimary
+        color: AppTheme.colors.bg0
         Flickable {
             id: tabStrip
             y: page.barTop
@@ -91,7 +91,7 @@ Rectangle {
                         verticalAlignment: Text.AlignVCenter
                         textFormat: Text.PlainText
                         text: modelData
-                        color: pages.currentIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        color: pages.currentIndex === index ? AppTheme.colors.white78 : AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(16)
                         font.weight: pages.currentIndex === index ? Font.DemiBold : Font.Normal
                         TapHandler { onTapped: pages.currentIndex = index }

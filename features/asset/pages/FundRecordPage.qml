@@ -1,6 +1,7 @@
 import QtQuick
 import App
 import App.features.asset
+import App.features.trade
 
 // "/asset/fundRecord": seven record tabs kept alive while the page is open; the "tab" parameter
 // names the first one. The tab controllers live exactly as long as the page.
@@ -66,14 +67,10 @@ BasePage {
                         font.pointSize: ScreenUtil.spFont(14)
                         font.weight: index === page.currentIndex ? Font.DemiBold : Font.Medium
                     }
-                    Rectangle {
+                    CustomIndicator {
+                        objectName: "fundRecordTabIndicator" + index
                         visible: index === page.currentIndex
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 3
-                        width: 16
-                        height: 3
-                        radius: 1.5
+                        bottomInset: 3
                         color: AppTheme.colors.textPrimary
                     }
                     TapHandler { onTapped: page.select(index) }

@@ -25,13 +25,23 @@ LifecycleWrapper {
         property bool brand: false
         spacing: 4
         Text {
+            id: figLabel
             anchors.right: fig.alignRight ? parent.right : undefined
             textFormat: Text.PlainText
             text: Lt.text(fig.labelKey)
             color: AppTheme.colors.textSecondary
             font.pointSize: ScreenUtil.spFont(12)
-            font.underline: fig.tipKey.length > 0
             TapHandler { enabled: fig.tipKey.length > 0; onTapped: AssetServices.showTip(fig.labelKey, fig.tipKey) }
+            DashedUnderlinePainter {
+                objectName: "figureUnderline"
+                visible: fig.tipKey.length > 0
+                y: figLabel.height + 1
+                width: figLabel.width
+                dashWidth: 3
+                dashSpace: 2
+                thickness: 0.5
+                color: AppTheme.colors.textSecondary
+            }
         }
         AutoSizeText {
             width: fig.width
@@ -47,7 +57,7 @@ LifecycleWrapper {
         objectName: "futureNotOpen"
         visible: root.notOpen
         anchors.fill: parent
-        anchors.topMargin: ScreenUtil.statusBarHeight + 48
+        anchors.topMargin: ScreenUtil.statusBarHeight + 40
         radius: 16
         color: AppTheme.colors.bgCommonPrimary
         Column {

@@ -20,6 +20,50 @@ VisibilityDetector {
             root.lastVisibleFraction = fraction
     }
 
+    component AccountHeader: Rectangle {
+        property string namePrefix: "spot"
+        height: 44
+        color: AppTheme.colors.pagePrimary
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Lt.text("account")
+            color: AppTheme.colors.textPrimary
+            font.pointSize: ScreenUtil.spFont(16)
+            font.weight: Font.DemiBold
+        }
+        Row {
+            objectName: namePrefix + "HideSmall"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Rectangle {
+                objectName: namePrefix + "HideSmallBox"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                radius: 3
+                border.width: 1
+                border.color: root.tab && root.tab.hideLessThanOneUsdt ? AppTheme.colors.btnPrimary : AppTheme.colors.borderDefault
+                color: root.tab && root.tab.hideLessThanOneUsdt ? AppTheme.colors.btnPrimary : "transparent"
+                ThemedImage {
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    visible: root.tab && root.tab.hideLessThanOneUsdt
+                    source: "assets/ravu_images/asset/list-item-selected.svg"
+                    tint: AppTheme.colors.textOnBtn
+                }
+            }
+            Text {
+                text: Lt.text("hide_less_one_dollar_asset")
+                color: AppTheme.colors.textSecondary
+                font.pointSize: ScreenUtil.spFont(12)
+            }
+            TapHandler { onTapped: root.tab.toggleHideLessThanOneUsdt() }
+        }
+    }
+
     PullToRefresh {
         anchors.fill: parent
         anchors.topMargin: ScreenUtil.statusBarHeight + 40
@@ -33,6 +77,8 @@ VisibilityDetector {
             model: root.tab ? root.tab.rows : null
             header: Column {
                 width: list.width
+                // Where the account header sits in the header: past it, the pinned copy shows.
+                readonly property real pinAt: accountHeader.y
                 AssetTotalBlock {
                     width: parent.width
                     namePrefix: "spot"
@@ -54,47 +100,9 @@ VisibilityDetector {
                         else AssetServices.openTransfer("SPOT")
                     }
                 }
-                Item {
+                AccountHeader {
+                    id: accountHeader
                     width: parent.width
-                    height: 44
-                    Text {
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Lt.text("account")
-                        color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(16)
-                        font.weight: Font.DemiBold
-                    }
-                    Row {
-                        objectName: "spotHideSmall"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-                        Rectangle {
-                            objectName: "spotHideSmallBox"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 14
-                            height: 14
-                            radius: 3
-                            border.width: 1
-                            border.color: root.tab && root.tab.hideLessThanOneUsdt ? AppTheme.colors.btnPrimary : AppTheme.colors.borderDefault
-                            color: root.tab && root.tab.hideLessThanOneUsdt ? AppTheme.colors.btnPrimary : "transparent"
-                            ThemedImage {
-                                anchors.fill: parent
-                                anchors.margins: 1
-                                visible: root.tab && root.tab.hideLessThanOneUsdt
-                                source: "assets/ravu_images/asset/list-item-selected.svg"
-                                tint: AppTheme.colors.textOnBtn
-                            }
-                        }
-                        Text {
-                            text: Lt.text("hide_less_one_dollar_asset")
-                            color: AppTheme.colors.textSecondary
-                            font.pointSize: ScreenUtil.spFont(12)
-                        }
-                        TapHandler { onTapped: root.tab.toggleHideLessThanOneUsdt() }
-                    }
                 }
                 AssetEmptyState {
                     objectName: "spotEmpty"
@@ -151,13 +159,14 @@ VisibilityDetector {
                         width: tagText.implicitWidth + 8
                         height: tagText.implicitHeight + 2
                         radius: 2
-                        color: row.item.tag === "closed" ? AppTheme.colors.negativeA10 : AppTheme.colors.bg3
+                        // Red for a closed withdrawal whatever the user's rise/fall colours.
+                        color: row.item.tag === "closed" ? AppTheme.colors.errorColor : AppTheme.colors.bg3
                         Text {
                             id: tagText
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: row.item.tag === "closed" ? Lt.text("withdraw_currency_closed_tag") : Lt.text("spot_asset_delisted_withdraw_only")
-                            color: row.item.tag === "closed" ? AppTheme.colors.negative : AppTheme.colors.textSecondary
+                            color: row.item.tag === "closed" ? AppTheme.colors.accentError : AppTheme.colors.textSecondary
                             font.pointSize: ScreenUtil.spFont(10)
                         }
                     }
@@ -187,6 +196,13 @@ VisibilityDetector {
                 }
                 TapHandler { onTapped: root.tab.openRow(row.index) }
             }
+        }
+        // The account header stays at the top while the coins scroll under it.
+        AccountHeader {
+            objectName: "spotPinnedHeader"
+            namePrefix: "spotPinned"
+            width: list.width
+            visible: list.headerItem !== null && list.contentY - list.originY >= list.headerItem.pinAt
         }
     }
 }

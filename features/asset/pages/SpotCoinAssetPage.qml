@@ -57,6 +57,53 @@ BasePage {
         }
     }
 
+    // The bill header; its pinned copy stays at the top once the list is scrolled up to it.
+    component BillHeader: Rectangle {
+        objectName: "spotCoinBillHeader"
+        height: 52
+        color: AppTheme.colors.pagePrimary
+        Column {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                text: Lt.text("asset_financial_record")
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(16)
+                font.weight: Font.DemiBold
+            }
+            Text {
+                text: Lt.text("check_time_tips")
+                color: AppTheme.colors.textTertiary
+                font.pointSize: ScreenUtil.spFont(10)
+            }
+        }
+        Row {
+            objectName: parent.objectName === "spotCoinBillHeader" ? "spotCoinBillType" : "spotCoinPinnedBillType"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Text {
+                textFormat: Text.PlainText
+                text: coinState.billTypeName
+                color: AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(13)
+            }
+            ThemedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
+                height: 12
+                source: "assets/ravu_images/asset/caret_down.svg"
+                tint: AppTheme.colors.textPrimary
+            }
+            TapHandler {
+                onTapped: BottomSheets.showBottomDialog("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml",
+                                                       { "choices": coinState.billTypeChoices() },
+                                                       Lt.text("asset_select_type"), {},
+                                                       function(r) { if (r) coinState.changeBillType(r) })
+            }
+        }
+    }
     Flickable {
         id: scroller
         objectName: "spotCoinScroll"
@@ -188,53 +235,10 @@ BasePage {
                 }
             }
 
-            Item {
-                objectName: "spotCoinBillHeader"
+            BillHeader {
+                id: billHeader
                 width: parent.width
-                height: 52
-                Column {
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    Text {
-                        text: Lt.text("asset_financial_record")
-                        color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(16)
-                        font.weight: Font.DemiBold
-                    }
-                    Text {
-                        text: Lt.text("check_time_tips")
-                        color: AppTheme.colors.textTertiary
-                        font.pointSize: ScreenUtil.spFont(10)
-                    }
-                }
-                Row {
-                    objectName: "spotCoinBillType"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    Text {
-                        textFormat: Text.PlainText
-                        text: coinState.billTypeName
-                        color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(13)
-                    }
-                    ThemedImage {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 12
-                        height: 12
-                        source: "assets/ravu_images/asset/caret_down.svg"
-                        tint: AppTheme.colors.textPrimary
-                    }
-                    TapHandler {
-                        onTapped: BottomSheets.showBottomDialog("qrc:/App/features/asset/widgets/SpotBillTypeSheet.qml",
-                                                               { "choices": coinState.billTypeChoices() },
-                                                               Lt.text("asset_select_type"), {},
-                                                               function(r) { if (r) coinState.changeBillType(r) })
-                    }
-                }
             }
-
             AssetEmptyState {
                 objectName: "spotCoinNoBills"
                 visible: coinState.bills !== undefined && coinState.bills.length === 0
@@ -259,13 +263,31 @@ BasePage {
                             font.pointSize: ScreenUtil.spFont(14)
                             font.weight: Font.Medium
                         }
-                        Text {
+                        Row {
                             objectName: "spotCoinBillInfo" + index
                             visible: modelData.info.length > 0
-                            textFormat: Text.PlainText
-                            text: modelData.info
-                            color: AppTheme.colors.textSecondary
-                            font.pointSize: ScreenUtil.spFont(11)
+                            spacing: 4
+                            Text {
+                                objectName: "spotCoinBillFrom" + index
+                                textFormat: Text.PlainText
+                                text: modelData.fromName
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(11)
+                            }
+                            ThemedImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                source: "assets/image/svg/arrow_right.svg"
+                                tint: AppTheme.colors.textSecondary
+                            }
+                            Text {
+                                objectName: "spotCoinBillTo" + index
+                                textFormat: Text.PlainText
+                                text: modelData.toName
+                                color: AppTheme.colors.textSecondary
+                                font.pointSize: ScreenUtil.spFont(11)
+                            }
                         }
                         Text {
                             textFormat: Text.PlainText
@@ -290,10 +312,20 @@ BasePage {
         }
     }
 
-    Row {
+    BillHeader {
+        objectName: "spotCoinPinnedBillHeader"
+        width: scroller.width
+        visible: scroller.contentY >= billHeader.y
+    }
+    // Fixed below the scrolling area, above the bottom safe area.
+    Rectangle {
         id: bottomBar
-        objectName: "spotCoinBottomBar"
         anchors.bottom: parent.bottom
+        width: parent.width
+        height: 64 + ScreenUtil.bottomSafeInset
+        color: AppTheme.colors.pagePrimary
+    Row {
+        objectName: "spotCoinBottomBar"
         width: parent.width
         height: 64
         leftPadding: 16
@@ -328,5 +360,6 @@ BasePage {
                 }
             }
         }
+    }
     }
 }

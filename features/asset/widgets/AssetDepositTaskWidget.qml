@@ -25,9 +25,10 @@ Item {
                 spacing: 16
                 topPadding: 16
                 ThemedImage {
+                    objectName: "depositTaskPicture"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 180
-                    height: 120
+                    width: ScreenUtil.w(180)
+                    height: ScreenUtil.w(120)
                     source: "assets/ravu_images/asset/deposit_background.png"
                 }
                 Text {
@@ -99,10 +100,16 @@ Item {
                             border.width: 0.5
                             border.color: AppTheme.colors.borderDefault
                             NetWorkImage {
+                                id: guidePicture
                                 anchors.centerIn: parent
                                 width: 32
                                 height: 32
                                 url: AppTheme.isDarkMode ? (modelData.blackPic || modelData.pic) : (modelData.pic || modelData.blackPic)
+                                placeholder: ThemedImage {
+                                    width: 32
+                                    height: 32
+                                    source: ImageLoader.emptyImg(guidePicture).source
+                                }
                             }
                         }
                         Column {

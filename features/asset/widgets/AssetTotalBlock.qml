@@ -135,9 +135,10 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     icon: modelData.icon
                     caption: modelData.caption
-                    backgroundColor: modelData.primary ? AppTheme.colors.btnPrimary : "transparent"
-                    borderColor: modelData.primary ? AppTheme.colors.btnPrimary : AppTheme.colors.borderDefault
-                    iconColor: modelData.primary ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                    // The leading action is the brand colour with a white icon in both themes.
+                    backgroundColor: modelData.primary ? AppTheme.colors.brand : "transparent"
+                    borderColor: modelData.primary ? AppTheme.colors.brand : AppTheme.colors.borderDefault
+                    iconColor: modelData.primary ? "#FFFFFFFF" : AppTheme.colors.textPrimary
                     onTapped: root.actionTapped(modelData.name)
                 }
             }

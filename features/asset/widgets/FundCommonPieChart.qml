@@ -14,6 +14,44 @@ Item {
     readonly property var items: root.pieData && root.pieData.items ? root.pieData.items : []
     readonly property var values: root.pieData ? root.pieData.sliceValues() : []
     readonly property bool hasSlices: root.values.some(v => v > 0)
+    // A change of the slices moves from the drawn values to the new ones in 150 ms, linearly.
+    property var _fromValues: []
+    property var _toValues: []
+    property real _progress: 1
+    readonly property var drawnValues: {
+        const t = root._progress
+        const n = Math.max(root._fromValues.length, root._toValues.length)
+        const out = []
+        for (let i = 0; i < n; ++i) {
+            const a = i < root._fromValues.length ? root._fromValues[i] : 0
+            const b = i < root._toValues.length ? root._toValues[i] : 0
+            out.push(a + (b - a) * t)
+        }
+        return out
+    }
+    onValuesChanged: {
+        const next = root.values.slice()
+        if (root._toValues.length === 0) {
+            root._fromValues = next
+            root._toValues = next
+            return
+        }
+        if (JSON.stringify(next) === JSON.stringify(root._toValues))
+            return
+        root._fromValues = root.drawnValues
+        root._toValues = next
+        slideAnimation.restart()
+    }
+    Component.onCompleted: { root._fromValues = root.values.slice(); root._toValues = root._fromValues }
+    NumberAnimation {
+        id: slideAnimation
+        target: root
+        property: "_progress"
+        from: 0
+        to: 1
+        duration: 150
+        easing.type: Easing.Linear
+    }
 
     objectName: "fundCommonPieChart"
     width: parent ? parent.width : 375
@@ -28,15 +66,16 @@ Item {
         objectName: "fundPieRing"
         x: 16
         y: 16
-        width: 88 + 8
-        height: 88 + 8
-        values: root.hasSlices ? root.values : [1]
+        // The 88-wide ring and room for the selected slice's extra 4 on each side.
+        width: ScreenUtil.w(88 + 8)
+        height: ScreenUtil.w(88 + 8)
+        values: root.hasSlices ? root.drawnValues : [1]
         colors: root.hasSlices ? root.palette : [AppTheme.colors.cardBg1]
         selectedIndex: root.hasSlices ? root.selectedIndex : -1
-        holeRadius: 30
-        thickness: 14
-        selectedExtra: 4
-        gap: 1
+        holeRadius: ScreenUtil.w(30)
+        thickness: ScreenUtil.w(14)
+        selectedExtra: ScreenUtil.w(4)
+        gap: ScreenUtil.w(1)
         startAngle: 30
 
         MouseArea {
@@ -79,10 +118,10 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 16
-        height: Math.min(legend.height, 252)
+        height: Math.min(legend.height, ScreenUtil.w(252))
         contentHeight: legend.height
         clip: true
-        interactive: legend.height > 252
+        interactive: legend.height > ScreenUtil.w(252)
         Column {
             id: legend
             width: legendView.width

@@ -8,9 +8,13 @@ Column {
     /// "inReview", "inProgress", "success", "fail", "cancel" or "all".
     property string status: "all"
     readonly property var steps: AssetServices.withdrawSteps(root.status)
+    /// The space around the list; the withdrawal detail page gives 16 above and 28 below.
+    property var insets: ({ "left": 0, "top": 16, "right": 0, "bottom": 28 })
     objectName: "ravuWithdrawProgress"
-    topPadding: 16
-    bottomPadding: 28
+    leftPadding: root.insets.left || 0
+    topPadding: root.insets.top || 0
+    rightPadding: root.insets.right || 0
+    bottomPadding: root.insets.bottom || 0
 
     Repeater {
         model: root.steps
@@ -43,7 +47,7 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 1
                     height: parent.height
-                    color: modelData.isLineActive ? AppTheme.colors.themeNormal : AppTheme.colors.borderDefault
+                    color: modelData.isLineActive ? AppTheme.colors.themeNormal : AppTheme.colors.border
                 }
             }
         }

@@ -8,10 +8,12 @@ Item {
     id: root
     /// The controller's pledge texts: {pledged, available, buffer, used, utilization, peak, pnl, pnlNegative}.
     property var texts: ({})
-    property real padLeft: 16
-    property real padRight: 16
-    property real padTop: 20
-    property real padBottom: 20
+    /// The space around the whole card: {left, top, right, bottom}.
+    property var cardPadding: ({ "left": 16, "top": 20, "right": 16, "bottom": 20 })
+    readonly property real padLeft: root.cardPadding.left || 0
+    readonly property real padRight: root.cardPadding.right || 0
+    readonly property real padTop: root.cardPadding.top || 0
+    readonly property real padBottom: root.cardPadding.bottom || 0
     property bool showHeader: true
     property bool showGuideButtons: true
     property bool isLoading: false

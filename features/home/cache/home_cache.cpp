@@ -269,7 +269,7 @@ std::optional<QList<BalanceFundBalanceTotalHistoryItem>> HomeCache::getBalanceFu
 
 void HomeCache::saveBalanceFundBalanceTotalHistory(const QList<BalanceFundBalanceTotalHistoryItem>& list)
 {
-    storeJson(balanceHistoryKey, writeAll(list));
+    storeOrdered(balanceHistoryKey, list);
 }
 
 QList<FlashNewsModel> HomeCache::getFlashNewsModel()

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/log/logger.h"
 #include "common/service/analytics_service.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -200,7 +201,7 @@ void OtcSelectCryptoController::openCryptoPicker()
                 return;
             AppErrorZone::run([](RoutePage p) -> QCoro::Task<> {
                 BottomDialogOptions o;
-                o.fixedHeight = 500;
+                o.fixedHeight = ScreenUtil::instance().h(500);
                 o.isScrollControlled = true;
                 co_await showBottomDialog(p, LtRuntime::textByKey(QString::fromUtf8("asset_select_currency")), o);
             }(p));
@@ -221,7 +222,7 @@ void OtcSelectCryptoController::openFiatPicker()
     page.properties.insert(QString::fromUtf8("controller"), QVariant::fromValue(static_cast<QObject*>(_fiatPicker.data())));
     AppErrorZone::run([](RoutePage p, QPointer<OtcSelectCoinController> picker) -> QCoro::Task<> {
         BottomDialogOptions o;
-        o.fixedHeight = 700;
+        o.fixedHeight = ScreenUtil::instance().h(700);
         o.isScrollControlled = true;
         co_await showBottomDialog(p, LtRuntime::textByKey(QString::fromUtf8("otc_select_fiat")), o);
         if (picker)

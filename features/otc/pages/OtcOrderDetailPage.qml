@@ -85,6 +85,16 @@ BasePage {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 ExImage { visible: page.order.statusImage !== ""; width: 16; height: 16; name: page.order.statusImage || "icon_otc_wait" }
+                // A status the app does not know: a small help symbol.
+                ThemedImage {
+                    objectName: "otcDetailStatusUnknown"
+                    visible: page.order.statusImage === ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    source: "assets/image/svg/icon_question.svg"
+                    tint: AppTheme.colors.textSecondary
+                }
                 Text {
                     objectName: "otcDetailStatus"
                     textFormat: Text.PlainText

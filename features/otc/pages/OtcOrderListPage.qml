@@ -45,6 +45,7 @@ Item {
         anchors.top: filters.bottom
         anchors.topMargin: 40
         width: parent.width
+        image: "assets/ravu_images/asset/ic-empty-assets.png"
         message: Lt.text("no_data")
     }
 
@@ -136,6 +137,16 @@ Item {
                             anchors.right: parent.right
                             spacing: 4
                             ExImage { visible: modelData.statusImage !== ""; width: 14; height: 14; name: modelData.statusImage || "icon_otc_wait" }
+                            // A status the app does not know: a small help symbol.
+                            ThemedImage {
+                                objectName: "otcOrderStatusUnknown" + index
+                                visible: modelData.statusImage === ""
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 14
+                                height: 14
+                                source: "assets/image/svg/icon_question.svg"
+                                tint: AppTheme.colors.textSecondary
+                            }
                             Text {
                                 objectName: "otcOrderStatus" + index
                                 textFormat: Text.PlainText

@@ -56,11 +56,12 @@ BasePage {
                     height: 32
                     radius: 16
                     color: AppTheme.colors.bgCommonTertiary
-                    Text {
+                    UiIcon {
                         anchors.centerIn: parent
-                        text: "¤"
+                        width: 20
+                        height: 20
+                        name: "home_equity" // the set's coin
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(14)
                     }
                 }
                 Text {
@@ -114,7 +115,7 @@ BasePage {
         objectName: "otcBuyButton"
         x: 16
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         width: parent.width - 32
         backgroundColor: AppTheme.colors.btnPrimary
         onPressed: page.ctl.buy()

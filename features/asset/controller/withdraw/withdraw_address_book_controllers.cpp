@@ -666,10 +666,7 @@ void AddWithdrawAddressController::openAccountTypeSheet()
 
 void AddWithdrawAddressController::showMemoTip()
 {
-    OkDialogOptions o;
-    o.title = QStringLiteral("Tag");
-    o.content = lt("tag_tips");
-    AppErrorZone::run(showOkDialog(this, std::move(o)));
+    AppErrorZone::run(showWithdrawMemoTipDialog(this));
 }
 
 void AddWithdrawAddressController::save()

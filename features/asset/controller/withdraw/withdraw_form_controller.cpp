@@ -189,7 +189,7 @@ QString WithdrawFormController::displayName() const
 
 QString WithdrawFormController::title() const
 {
-    return lt("send") + QLatin1Char(' ') + displayName().toUpper();
+    return lt("send") + displayName().toUpper();
 }
 
 bool WithdrawFormController::addressMismatch() const

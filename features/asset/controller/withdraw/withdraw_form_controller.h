@@ -477,4 +477,9 @@ BindPrompt bindPromptFor(const Decimal& usdt, int primaryAmount, int advancedAmo
                          bool phoneOnly);
 /// A user who signed up by phone and has no e-mail: the bound items decide, else the profile.
 bool isPhoneOnly(bool emailBound, bool mobileBound, const QString& email, const std::optional<QString>& mobile);
+/// The Tag explanation's text: the fixed opening sentence, a line break, then the localised names list.
+QString memoTipText();
 } // namespace withdraw_form
+
+/// The Tag explanation of the withdrawal and add-address forms; completes when the dialog closes.
+QCoro::Task<> showWithdrawMemoTipDialog(const QObject* context);

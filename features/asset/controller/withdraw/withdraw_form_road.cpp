@@ -31,6 +31,8 @@
 #include "features/account/service/passkey_service.h"
 #include "features/asset/models/deposit/token_relation_network_ext.h"
 #include "features/asset/repository/asset_repository.h"
+
+#include <QRegularExpression>
 #include "l10n/lt_runtime.h"
 #include "l10n/lt_text.h"
 #include "platform/core/clock.h"
@@ -139,7 +141,7 @@ QCoro::Task<WithdrawSubmitResult> WithdrawFormController::submitWithdrawRequest(
         co_return result;
     }
     try {
-        RepoResult<ApiResponse> sent = co_await WithdrawRepository::send(requestOf(order, faResultId));
+        RepoResult<ApiResponse> sent = co_await WithdrawRepository::withdraw(requestOf(order, faResultId));
         result.success = sent.ok();
         if (sent)
             result.response = std::move(sent).value();
@@ -491,7 +493,8 @@ QVariantList WithdrawFormController::confirmRows() const
              << row(lt("withdraw_received_quantity"), _arrivalAmount, unit);
     } else {
         const QString account = _internalAccountType == InternalWithdrawAccountType::phoneNumber
-                                    ? QStringLiteral("+") + _countryCode.value_or(QStringLiteral("--")) + QLatin1Char(' ') + _internalAccount
+                                    ? (_countryCode && !_countryCode->isEmpty() ? QStringLiteral("+") + *_countryCode : QStringLiteral("--"))
+                                          + QLatin1Char(' ') + _internalAccount
                                     : _internalAccount;
         rows << row(lt("withdraw_type"), {}, lt("withdraw_type_internal"))
              << row(lt("withdraw_transfer_method"), {}, internalAccountTypeName())
@@ -607,12 +610,26 @@ void WithdrawFormController::openAccountTypeSheet()
     }(page));
 }
 
-void WithdrawFormController::showMemoTip()
+QString withdraw_form::memoTipText()
+{
+    // The opening sentence is the same in every language, as the word "Tag" is.
+    return QStringLiteral("A Tag is a unique code used to identify a specific account or user and ensures that funds are "
+                          "sent to the correct recipient.\n")
+           + lt("tag_tips");
+}
+
+QCoro::Task<> showWithdrawMemoTipDialog(const QObject* context)
 {
     OkDialogOptions o;
     o.title = QStringLiteral("Tag");
-    o.content = lt("tag_tips");
-    AppErrorZone::run(showOkDialog(this, std::move(o)));
+    o.content = withdraw_form::memoTipText();
+    o.contentTextAlign = Qt::AlignLeft;
+    co_await showOkDialog(context, std::move(o));
+}
+
+void WithdrawFormController::showMemoTip()
+{
+    AppErrorZone::run(showWithdrawMemoTipDialog(this));
 }
 
 void WithdrawFormController::showInternalAddressTip()
@@ -625,17 +642,18 @@ void WithdrawFormController::showInternalAddressTip()
 
 WithdrawScamWarning WithdrawFormController::learnMoreParts(const QString& warning, const QString& phrase)
 {
-    // The phrase is matched as written (not as a pattern); its closing full stop is optional.
-    QString literal = phrase;
-    if (literal.endsWith(QLatin1Char('.')))
-        literal.chop(1);
-    const int at = literal.isEmpty() ? -1 : warning.lastIndexOf(literal);
-    if (at < 0)
+    // The phrase is a pattern in which "." stands for any one character; every other character is
+    // taken literally, so a translated phrase never becomes an expression of its own.
+    if (phrase.isEmpty())
         return {warning, QString(), QString()};
-    int end = at + literal.size();
-    if (end < warning.size() && warning.at(end) == QLatin1Char('.'))
-        ++end;
-    return {warning.left(at), warning.mid(at, end - at), warning.mid(end)};
+    QString pattern;
+    for (const QChar c : phrase)
+        pattern += c == QLatin1Char('.') ? QStringLiteral(".") : QRegularExpression::escape(QString(c));
+    const QRegularExpressionMatch m =
+        QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(warning);
+    if (!m.hasMatch())
+        return {warning, QString(), QString()};
+    return {warning.left(m.capturedStart()), m.captured(), warning.mid(m.capturedEnd())};
 }
 
 WithdrawScamWarning WithdrawFormController::scamWarning() const

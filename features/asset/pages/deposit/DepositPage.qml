@@ -447,7 +447,8 @@ BasePage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 64
+        // Above the bottom safe area.
+        height: 64 + ScreenUtil.bottomSafeInset
         XTextButton {
             objectName: "depositSave"
             x: 16

@@ -8,10 +8,18 @@ Item {
     property var params: ({})
     property bool offAndTo: false
 
+    // A long network list scrolls.
+    Flickable {
+        objectName: "netPageScroller"
+        anchors.fill: parent
+        contentHeight: netColumn.implicitHeight + 12 + 16 + ScreenUtil.bottomSafeInset
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
     Column {
+        id: netColumn
         x: 16
         y: 12
-        width: parent.width - 32
+        width: root.width - 32
         spacing: 8
         RavuTipsWidget {
             width: parent ? parent.width : 0
@@ -80,5 +88,6 @@ Item {
                 }
             }
         }
+    }
     }
 }

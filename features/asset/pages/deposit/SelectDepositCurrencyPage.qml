@@ -57,11 +57,13 @@ BasePage {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 10
             NetWorkImage {
+                id: rowLogo
                 anchors.verticalCenter: parent.verticalCenter
                 width: 28
                 height: 28
                 radius: 14
                 url: coinRow.logo
+                placeholder: ThemedImage { width: 28; height: 28; source: ImageLoader.emptyCoin(rowLogo).source }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
@@ -93,47 +95,24 @@ BasePage {
         TapHandler { onTapped: ctl.pick(coinRow.coinId) }
     }
 
-    Rectangle {
+    SearchBox {
         id: searchBox
+        objectName: "depositCurrencySearch"
         x: 16
         y: 8
         width: parent.width - 32
-        height: 40
-        radius: 20
-        color: AppTheme.colors.inputBg
-        TextInput {
-            id: search
-            objectName: "depositCurrencySearch"
-            x: 14
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 48
-            maximumLength: 20
-            clip: true
-            validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9]{0,20}/ }
-            inputMethodHints: Qt.ImhNoPredictiveText
-            color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(14)
-            text: ctl.inputText
-            onTextEdited: ctl.inputText = text
-            // Typing starts at once: the list is there to be searched.
-            Component.onCompleted: Qt.callLater(() => search.forceActiveFocus())
-            Text {
-                visible: !search.text
-                text: Lt.text("search")
-                color: AppTheme.colors.textTertiary
-                font: search.font
-            }
-        }
-        Text {
-            objectName: "depositCurrencySearchClear"
-            visible: search.text !== ""
-            anchors.right: parent.right
-            anchors.rightMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            text: "×"
-            color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(16)
-            TapHandler { onTapped: ctl.inputText = "" }
+        maxLength: 20
+        // Letters A to Z and digits only.
+        inputFormatters: [{ formatText: (old, t) => t.replace(/[^A-Za-z0-9]/g, "") }]
+        inputMethodHints: Qt.ImhNoPredictiveText
+        textInputAction: Qt.EnterKeySearch
+        onChanged: (text) => { if (ctl.inputText !== text) ctl.inputText = text }
+        // Typing starts at once: the list is there to be searched.
+        Component.onCompleted: Qt.callLater(() => searchBox.focusNode.forceActiveFocus())
+        Connections {
+            target: ctl
+            // The network sheet clears the search before it moves on.
+            function onInputTextChanged() { if (searchBox.text !== ctl.inputText) searchBox.text = ctl.inputText }
         }
     }
 

@@ -16,7 +16,8 @@ Rectangle {
 
     width: parent ? parent.width : 375
     readonly property real screenHeight: Window.height > 0 ? Window.height : ScreenUtil.screenHeight
-    implicitHeight: column.implicitHeight + 16
+    // 16 under the list, above the bottom safe area.
+    implicitHeight: column.implicitHeight + 16 + ScreenUtil.bottomSafeInset
     height: Math.min(implicitHeight, screenHeight - ScreenUtil.h(76))
     color: AppTheme.colors.pageSecondary
     radius: 12
@@ -34,7 +35,7 @@ Rectangle {
         objectName: "selectDepositNetworkScroller"
         width: parent.width
         height: root.height
-        contentHeight: column.implicitHeight + 16
+        contentHeight: column.implicitHeight + 16 + ScreenUtil.bottomSafeInset
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 

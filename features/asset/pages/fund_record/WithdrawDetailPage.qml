@@ -30,7 +30,7 @@ BasePage {
         x: 16
         y: 16
         width: parent.width - 32
-        height: parent.height - 36 - (cancel.visible ? cancel.height + 12 : 0)
+        height: parent.height - 36 - ScreenUtil.bottomSafeInset - (cancel.visible ? cancel.height + 12 : 0)
         contentHeight: content.height
         clip: true
         Column {
@@ -87,7 +87,7 @@ BasePage {
         visible: detail.statusKey === "inReview"
         enabled: detail.canCancel
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         height: 48

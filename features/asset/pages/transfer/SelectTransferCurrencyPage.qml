@@ -16,48 +16,18 @@ BasePage {
         anchors.fill: parent
         anchors.topMargin: 8
         spacing: 8
-        Item {
+        SearchBarWidget {
+            objectName: "transferCurrencySearch"
             x: 16
             width: parent.width - 32
-            height: 40
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: closeText.left
-                anchors.rightMargin: 12
-                height: parent.height
-                radius: 20
-                color: AppTheme.colors.inputBg
-                TextInput {
-                    id: search
-                    objectName: "transferCurrencySearch"
-                    x: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 28
-                    maximumLength: 20
-                    clip: true
-                    color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(14)
-                    inputMethodHints: Qt.ImhNoPredictiveText
-                    onTextChanged: ctl.inputText = text
-                    onAccepted: focus = false
-                    Text {
-                        visible: !search.text
-                        text: Lt.text("search_coin")
-                        color: AppTheme.colors.textTertiary
-                        font: search.font
-                    }
-                }
-            }
-            Text {
-                id: closeText
-                objectName: "transferCurrencyClose"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: Lt.text("transfer_cancel")
-                color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
-                TapHandler { onTapped: Router.back() }
-            }
+            hintText: Lt.text("search_coin")
+            cancelText: Lt.text("transfer_cancel")
+            // At most 20 characters.
+            inputFormatters: [{ formatText: (old, t) => t.slice(0, 20) }]
+            inputMethodHints: Qt.ImhNoPredictiveText
+            onChanged: (text) => ctl.inputText = text
+            onSubmit: Qt.inputMethod.hide()
+            onCancel: Router.back()
         }
         Item {
             x: 16
@@ -101,11 +71,13 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
                     NetWorkImage {
+                        id: rowLogo
                         anchors.verticalCenter: parent.verticalCenter
                         width: 28
                         height: 28
                         radius: 14
                         url: modelData.logo
+                        placeholder: ThemedImage { width: 28; height: 28; source: ImageLoader.emptyCoin(rowLogo).source }
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter

@@ -183,10 +183,12 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     NetWorkImage {
+                        id: coinLogo
                         width: 24
                         height: 24
                         radius: 12
                         url: ctl.currency.logo || ""
+                        placeholder: ThemedImage { width: 24; height: 24; source: ImageLoader.emptyCoin(coinLogo).source }
                     }
                     AutoSizeText {
                         objectName: "transferCoinName"
@@ -324,7 +326,8 @@ BasePage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 72
+        // Above the bottom safe area.
+        height: 72 + ScreenUtil.bottomSafeInset
         XTextButton {
             objectName: "transferConfirm"
             x: 16

@@ -80,7 +80,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: 80
+        anchors.bottomMargin: 80 + ScreenUtil.bottomSafeInset
         contentHeight: content.height + 24
         clip: true
         Column {
@@ -132,7 +132,7 @@ BasePage {
                     wrapMode: Text.Wrap
                     text: Lt.text("withdraw_address_not_match_tip")
                     color: AppTheme.colors.accentError
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                 }
                 Label { text: Lt.text("deposit_network") }
                 Box {
@@ -152,8 +152,18 @@ BasePage {
                     visible: !!page.ctl && page.ctl.memoNeeded
                     width: parent.width
                     spacing: 10
-                    Label {
-                        text: "Tag ⓘ"
+                    Row {
+                        objectName: "addAddressMemoLabel"
+                        spacing: 4
+                        Label { text: "Tag" }
+                        ThemedImage {
+                            objectName: "addAddressMemoInfo"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14
+                            height: 14
+                            source: "assets/ravu_images/asset/info.svg"
+                            tint: AppTheme.colors.textSecondary
+                        }
                         TapHandler { onTapped: page.ctl.showMemoTip() }
                     }
                     Box {
@@ -177,6 +187,12 @@ BasePage {
                 visible: !!page.ctl && !page.ctl.chain
                 width: parent.width
                 spacing: 10
+                // An internal entry has no currency bar: a blank gap stands in its place.
+                Item {
+                    objectName: "addAddressCurrencyGap"
+                    width: parent.width
+                    height: 6
+                }
                 Label { text: Lt.text("withdraw_account_type") }
                 Box {
                     objectName: "addAddressAccountType"
@@ -208,6 +224,14 @@ BasePage {
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
                         }
+                        ThemedImage {
+                            objectName: "addAddressCountryArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            source: "assets/images/icon_arrow_down_w12.svg"
+                            tint: AppTheme.colors.textSecondary
+                        }
                         TapHandler { onTapped: page.ctl.openCountryPicker() }
                     }
                     Repeater {
@@ -228,10 +252,11 @@ BasePage {
                     }
                 }
                 Text {
+                    objectName: "addAddressEmailError"
                     visible: !!page.ctl && page.ctl.emailError
                     text: Lt.text("withdraw_input_incorrect_email_tip")
                     color: AppTheme.colors.accentError
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                 }
             }
 
@@ -265,7 +290,7 @@ BasePage {
         objectName: "addAddressSave"
         x: 16
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         width: parent.width - 32
         height: 48
         enabled: !!page.ctl && !page.ctl.saving

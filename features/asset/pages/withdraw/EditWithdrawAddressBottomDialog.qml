@@ -16,6 +16,7 @@ Column {
         model: root.ctl ? root.ctl.rows : []
         Item {
             required property var modelData
+            required property int index
             x: 16
             width: root.width - 32
             height: Math.max(l.height, v.height)
@@ -26,13 +27,23 @@ Column {
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(13)
             }
+            FontMetrics {
+                id: fm
+                font.pointSize: ScreenUtil.spFont(13)
+            }
+            // Two lines at most; a value longer than two lines shrinks to fit them.
             Text {
                 id: v
+                objectName: "editWithdrawAddressValue" + index
                 anchors.right: parent.right
                 width: parent.width - l.width - 20
+                height: Math.ceil(fm.lineSpacing * (fm.advanceWidth(modelData.value) > width ? 2 : 1))
                 horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPointSize: ScreenUtil.spFont(8)
                 textFormat: Text.PlainText
                 text: modelData.value
                 color: AppTheme.colors.textPrimary

@@ -122,21 +122,22 @@ BasePage {
                     }
                 }
             }
-        }
-        Item {
-            x: 16
-            width: parent.width - 32
-            height: 18
-            Text {
-                text: Lt.text("coin")
-                color: AppTheme.colors.textTertiary
-                font.pointSize: ScreenUtil.spFont(12)
-            }
-            Text {
-                anchors.right: parent.right
-                text: Lt.text("futures_balance")
-                color: AppTheme.colors.textTertiary
-                font.pointSize: ScreenUtil.spFont(12)
+            // The column headers belong to the history section and show with it.
+            Item {
+                objectName: "withdrawCurrencyColumns"
+                width: parent.width
+                height: 18
+                Text {
+                    text: Lt.text("coin")
+                    color: AppTheme.colors.textTertiary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
+                Text {
+                    anchors.right: parent.right
+                    text: Lt.text("futures_balance")
+                    color: AppTheme.colors.textTertiary
+                    font.pointSize: ScreenUtil.spFont(12)
+                }
             }
         }
     }

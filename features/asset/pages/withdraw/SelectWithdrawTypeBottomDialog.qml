@@ -94,12 +94,15 @@ Column {
                         width: zero.width + 8
                         height: zero.height + 2
                         radius: 3
-                        color: AppTheme.colors.positiveBg
+                        // The brand green in both themes: the tag is no rise colour, so the
+                        // user's rise/fall choice does not turn it red.
+                        color: Qt.rgba(AppTheme.colors.textIconBrandGreen.r, AppTheme.colors.textIconBrandGreen.g, AppTheme.colors.textIconBrandGreen.b, 0.1)
                         Text {
                             id: zero
+                            objectName: "withdrawTypeZeroFeeText" + index
                             anchors.centerIn: parent
                             text: Lt.text("withdraw_zero_handling_fee")
-                            color: AppTheme.colors.positive
+                            color: AppTheme.colors.textIconBrandGreen
                             font.pointSize: ScreenUtil.spFont(10)
                         }
                     }

@@ -113,7 +113,7 @@ BasePage {
         objectName: "withdrawBookAdd"
         x: 16
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         width: parent.width - 32
         height: 48
         backgroundColor: AppTheme.colors.btnPrimary

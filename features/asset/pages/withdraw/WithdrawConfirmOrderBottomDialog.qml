@@ -32,7 +32,7 @@ Flickable {
                 objectName: "withdrawConfirmRow" + index
                 x: 16
                 width: root.width - 32
-                height: Math.max(label.height, value.height)
+                height: Math.max(label.height, value.height, unit.height)
                 Text {
                     id: label
                     textFormat: Text.PlainText
@@ -40,15 +40,40 @@ Flickable {
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(13)
                 }
+                // A value alone wraps; a number keeps one line, shrinking, with the value as its unit after it.
                 Text {
                     id: value
                     objectName: "withdrawConfirmValue" + index
+                    visible: !modelData.number
                     anchors.right: parent.right
                     width: parent.width - label.width - 20
+                    height: visible ? implicitHeight : 0
                     horizontalAlignment: Text.AlignRight
                     wrapMode: Text.WrapAnywhere
                     textFormat: Text.PlainText
-                    text: modelData.number ? modelData.number + " " + modelData.value : modelData.value
+                    text: modelData.value
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+                AutoSizeText {
+                    objectName: "withdrawConfirmNumber" + index
+                    visible: !!modelData.number
+                    anchors.right: unit.left
+                    anchors.rightMargin: 4
+                    width: Math.max(0, parent.width - label.width - 20 - unit.width - 4)
+                    horizontalAlignment: Text.AlignRight
+                    text: modelData.number
+                    color: AppTheme.colors.textPrimary
+                    font.pointSize: ScreenUtil.spFont(13)
+                }
+                Text {
+                    id: unit
+                    objectName: "withdrawConfirmUnit" + index
+                    visible: !!modelData.number
+                    anchors.right: parent.right
+                    width: visible ? implicitWidth : 0
+                    textFormat: Text.PlainText
+                    text: modelData.value
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(13)
                 }

@@ -1,6 +1,7 @@
 import QtQuick
 import App
 import App.features.asset
+import App.features.account
 
 // "/withdraw_v1" and "/withdraw_v2": the withdrawal form. The inputs are the page's; every value
 // the rules and the request use is the controller's.
@@ -30,32 +31,21 @@ BasePage {
     }
 
     appBar: Component {
-        CommonAppBar {
+        AppToolbar {
             objectName: "withdrawAppBar"
-            width: parent ? parent.width : 375
             title: page.ctl ? page.ctl.title : Lt.text("send")
-            backCallback: function() { Router.back() }
-            action: Component {
-                Row {
-                    spacing: 16
-                    ThemedImage {
-                        objectName: "withdrawHelp"
-                        width: 24
-                        height: 24
-                        source: page.v2 ? "assets/image/svg/withdraw_tips.svg" : "assets/images/common/ic_info_w20.svg"
-                        tint: AppTheme.colors.textPrimary
-                        TapHandler { onTapped: page.ctl.openHelp() }
-                    }
-                    ThemedImage {
-                        objectName: "withdrawRecords"
-                        width: 24
-                        height: 24
-                        source: page.v2 ? "assets/image/svg/withdraw_records.svg" : "assets/ravu_images/asset/notes_new.svg"
-                        tint: AppTheme.colors.textPrimary
-                        TapHandler { onTapped: page.ctl.openRecords() }
-                    }
+            rightIcons: [
+                ToolbarIconData {
+                    icon: page.v2 ? "assets/image/svg/withdraw_tips.svg" : "assets/images/common/ic_info_w20.svg"
+                    size: 24
+                    onTap: page.ctl.openHelp()
+                },
+                ToolbarIconData {
+                    icon: page.v2 ? "assets/image/svg/withdraw_records.svg" : "assets/ravu_images/asset/notes_new.svg"
+                    size: 24
+                    onTap: page.ctl.openRecords()
                 }
-            }
+            ]
         }
     }
 
@@ -303,10 +293,11 @@ BasePage {
                             font.pointSize: ScreenUtil.spFont(14)
                         }
                         Icon {
-                            width: 10
-                            height: 10
+                            objectName: "withdrawCountryCodeArrow"
+                            width: 12
+                            height: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            source: "assets/ravu_images/asset/caret_down.svg"
+                            source: "assets/images/icon_arrow_down_w12.svg"
                         }
                         Rectangle {
                             width: 1
@@ -370,144 +361,162 @@ BasePage {
                 }
             }
 
-            // ---- amount
-            Label { text: Lt.text("withdraw_amount") }
-            Box {
-                objectName: "withdrawAmountBox"
-                border.width: page.ctl && page.ctl.amountOutlined ? 1 : 0
-                border.color: AppTheme.colors.accentError
-                Field {
-                    id: amountField
-                    objectName: "withdrawAmountField"
-                    x: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 24 - unitRow.width
-                    validator: amountFormatter
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    hint: Lt.text("input_withdraw_amount_tips")
-                    onTextChanged: if (page.ctl) page.ctl.setAmountText(text)
-                }
-                Row {
-                    id: unitRow
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 10
-                    Text {
-                        textFormat: Text.PlainText
-                        text: page.ctl ? page.ctl.displayName : ""
-                        color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(14)
-                    }
-                    Text {
-                        objectName: "withdrawAll"
-                        text: Lt.text("transfer_all")
-                        color: AppTheme.colors.brand
-                        font.pointSize: ScreenUtil.spFont(14)
-                        TapHandler { onTapped: amountField.text = amountFormatter.formatText("", page.ctl.allAmountText()) }
-                    }
-                }
-            }
-            Item {
-                visible: !!page.ctl && page.ctl.amountText !== ""
-                width: parent.width
-                height: visible ? 18 : 0
-                ErrorText {
-                    objectName: "withdrawAmountMessage"
-                    width: parent.width / 2
-                    text: page.ctl ? page.ctl.amountMessage : ""
-                }
-                Text {
-                    objectName: "withdrawAmountFiat"
-                    anchors.right: parent.right
-                    textFormat: Text.PlainText
-                    text: page.ctl ? page.ctl.fiatText : ""
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
-                }
-            }
-            Row {
-                spacing: 6
-                Text {
-                    text: Lt.text("available_assets")
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
-                }
-                Text {
-                    objectName: "withdrawAvailable"
-                    textFormat: Text.PlainText
-                    text: (page.ctl ? page.ctl.availableLimitStr : "0.00") + " " + (page.ctl ? page.ctl.displayName : "")
-                    color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(12)
-                }
-            }
-            ErrorText {
-                objectName: "withdrawHighAmountWarning"
-                visible: !!page.ctl && page.ctl.showHighAmountWarning
-                text: Lt.text("withdraw_high_amount_bind_2fa_tip")
-            }
-            Text {
-                objectName: "withdrawTwoFactorLink"
-                topPadding: 6
-                text: Lt.text("how_to_complete_2fa_binding")
-                color: AppTheme.colors.brand
-                font.pointSize: ScreenUtil.spFont(12)
-                font.underline: true
-                TapHandler { onTapped: page.ctl.openTwoFactorHelp() }
-            }
-            // Every occurrence of the phrase, as the warning writes it, is the help link.
-            Item {
-                width: parent.width
-                height: scamWarning.height + 16
-                SearchHighlightText {
-                    id: scamWarning
-                    readonly property var parts: page.ctl ? page.ctl.scamWarning : ({before: "", link: "", after: ""})
-                    objectName: "withdrawScamWarning"
-                    y: 16
-                    width: parent.width
-                    text: String(parts.before || "") + String(parts.link || "") + String(parts.after || "")
-                    keyword: String(parts.link || "")
-                    style: TextStyles.regular(AppTheme.colors.textSecondary, ScreenUtil.sp(12))
-                    highlightStyle: TextStyles.medium(AppTheme.colors.brand, ScreenUtil.sp(12))
-                    onTap: page.ctl.openLearnMore()
-                }
-            }
+            // ---- amount: its own column, so the stated gaps are not added to the form's spacing
             Column {
-                objectName: "withdrawVerificationSection"
-                visible: !!page.ctl && page.ctl.showVerificationSection
+                objectName: "withdrawAmountSection"
                 width: parent.width
-                spacing: 8
-                topPadding: 16
-                Label { text: Lt.text("withdraw_verification_method") }
-                Repeater {
-                    model: page.ctl && page.ctl.biometricAvailable ? [false, true] : [false]
+                spacing: 0
+                Label { text: Lt.text("withdraw_amount") }
+                Item { width: 1; height: 10 }
+                Box {
+                    objectName: "withdrawAmountBox"
+                    border.width: page.ctl && page.ctl.amountOutlined ? 1 : 0
+                    border.color: AppTheme.colors.accentError
+                    Field {
+                        id: amountField
+                        objectName: "withdrawAmountField"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 24 - unitRow.width
+                        validator: amountFormatter
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        hint: Lt.text("input_withdraw_amount_tips")
+                        onTextChanged: if (page.ctl) page.ctl.setAmountText(text)
+                    }
                     Row {
-                        required property var modelData
-                        objectName: modelData ? "withdrawMethodBiometric" : "withdrawMethodRegular"
-                        spacing: 8
-                        Rectangle {
-                            width: 20
-                            height: 20
-                            radius: 10
-                            border.width: 2
-                            border.color: AppTheme.colors.brand
-                            color: "transparent"
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 10
-                                height: 10
-                                radius: 5
-                                color: AppTheme.colors.brand
-                                visible: page.ctl && page.ctl.biometricChosen === modelData
-                            }
-                        }
+                        id: unitRow
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
                         Text {
                             textFormat: Text.PlainText
-                            text: Lt.text(modelData ? "withdraw_verify_quick_biometric" : "withdraw_verify_regular")
+                            text: page.ctl ? page.ctl.displayName : ""
                             color: AppTheme.colors.textPrimary
-                            font.pointSize: ScreenUtil.spFont(13)
+                            font.pointSize: ScreenUtil.spFont(14)
                         }
-                        TapHandler { onTapped: page.ctl.selectWithdrawVerificationMethod(modelData) }
+                        Text {
+                            objectName: "withdrawAll"
+                            text: Lt.text("transfer_all")
+                            color: AppTheme.colors.brand
+                            font.pointSize: ScreenUtil.spFont(14)
+                            TapHandler { onTapped: amountField.text = amountFormatter.formatText("", page.ctl.allAmountText()) }
+                        }
+                    }
+                }
+                Item {
+                    objectName: "withdrawAmountMessageRow"
+                    visible: !!page.ctl && page.ctl.amountText !== ""
+                    width: parent.width
+                    height: visible ? 24 : 0
+                    ErrorText {
+                        objectName: "withdrawAmountMessage"
+                        y: 6
+                        width: parent.width / 2
+                        text: page.ctl ? page.ctl.amountMessage : ""
+                    }
+                    Text {
+                        objectName: "withdrawAmountFiat"
+                        y: 6
+                        anchors.right: parent.right
+                        textFormat: Text.PlainText
+                        text: page.ctl ? page.ctl.fiatText : ""
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+                Row {
+                    objectName: "withdrawAvailableRow"
+                    topPadding: 8
+                    spacing: 6
+                    Text {
+                        text: Lt.text("available_assets")
+                        color: AppTheme.colors.textSecondary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                    Text {
+                        objectName: "withdrawAvailable"
+                        textFormat: Text.PlainText
+                        text: (page.ctl ? page.ctl.availableLimitStr : "0.00") + " " + (page.ctl ? page.ctl.displayName : "")
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+                ErrorText {
+                    objectName: "withdrawHighAmountWarning"
+                    visible: !!page.ctl && page.ctl.showHighAmountWarning
+                    topPadding: 8
+                    text: Lt.text("withdraw_high_amount_bind_2fa_tip")
+                }
+                Text {
+                    objectName: "withdrawTwoFactorLink"
+                    topPadding: 16
+                    text: Lt.text("how_to_complete_2fa_binding")
+                    color: AppTheme.colors.brand
+                    font.pointSize: ScreenUtil.spFont(12)
+                    font.underline: true
+                    TapHandler { onTapped: page.ctl.openTwoFactorHelp() }
+                }
+                // The learn-more phrase, where the warning holds a match of it, is the help link.
+                Item {
+                    width: parent.width
+                    height: scamWarning.height + 32
+                    SearchHighlightText {
+                        id: scamWarning
+                        readonly property var parts: page.ctl ? page.ctl.scamWarning : ({before: "", link: "", after: ""})
+                        objectName: "withdrawScamWarning"
+                        y: 32
+                        width: parent.width
+                        text: String(parts.before || "") + String(parts.link || "") + String(parts.after || "")
+                        keyword: String(parts.link || "")
+                        style: TextStyles.regular(AppTheme.colors.textSecondary, ScreenUtil.sp(12))
+                        highlightStyle: TextStyles.medium(AppTheme.colors.brand, ScreenUtil.sp(12))
+                        onTap: page.ctl.openLearnMore()
+                    }
+                }
+                Column {
+                    objectName: "withdrawVerificationSection"
+                    visible: !!page.ctl && page.ctl.showVerificationSection
+                    width: parent.width
+                    spacing: 0
+                    topPadding: 16
+                    Label { text: Lt.text("withdraw_verification_method") }
+                    Item { width: 1; height: 8 }
+                    Repeater {
+                        model: page.ctl && page.ctl.biometricAvailable ? [false, true] : [false]
+                        Row {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData ? "withdrawMethodBiometric" : "withdrawMethodRegular"
+                            topPadding: index > 0 ? 4 : 0
+                            spacing: 8
+                            Rectangle {
+                                objectName: parent.objectName + "Radio"
+                                width: 24
+                                height: 24
+                                radius: 12
+                                border.width: 2
+                                border.color: AppTheme.colors.brand
+                                color: "transparent"
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 12
+                                    height: 12
+                                    radius: 6
+                                    color: AppTheme.colors.brand
+                                    visible: page.ctl && page.ctl.biometricChosen === modelData
+                                }
+                            }
+                            Text {
+                                height: 24
+                                verticalAlignment: Text.AlignVCenter
+                                textFormat: Text.PlainText
+                                text: Lt.text(modelData ? "withdraw_verify_quick_biometric" : "withdraw_verify_regular")
+                                color: AppTheme.colors.textPrimary
+                                font.pointSize: ScreenUtil.spFont(13)
+                            }
+                            TapHandler { onTapped: page.ctl.selectWithdrawVerificationMethod(modelData) }
+                        }
                     }
                 }
             }
@@ -520,7 +529,7 @@ BasePage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: barColumn.height + 24
+        height: barColumn.height + 24 + ScreenUtil.bottomSafeInset
         color: AppTheme.colors.pagePrimary
         Rectangle {
             width: parent.width
@@ -532,8 +541,9 @@ BasePage {
             x: 16
             y: 12
             width: parent.width - 32
-            spacing: 12
+            spacing: 0
             Item {
+                objectName: "withdrawFeeRow"
                 width: parent.width
                 height: 18
                 Text {
@@ -552,7 +562,9 @@ BasePage {
                     font.pointSize: ScreenUtil.spFont(12)
                 }
             }
+            Item { width: 1; height: 12 }
             Item {
+                objectName: "withdrawArrivalRow"
                 width: parent.width
                 height: 18
                 Text {
@@ -571,19 +583,15 @@ BasePage {
                     font.weight: Font.Medium
                 }
             }
-            XTextButton {
+            Item { width: 1; height: 16 }
+            AuthButton {
                 objectName: "withdrawButton"
                 width: parent.width
-                height: 48
-                enabled: !!page.ctl && page.ctl.withdrawEnabled && !page.ctl.submitting
-                backgroundColor: AppTheme.colors.btnPrimary
+                // Every tap goes to the controller, which ignores it while the form is not ready.
+                active: !!page.ctl && page.ctl.withdrawEnabled && !page.ctl.submitting
+                enabled: active
+                text: Lt.text("do_withdraw")
                 onPressed: page.ctl.withdraw()
-                Text {
-                    text: Lt.text("do_withdraw")
-                    color: AppTheme.colors.textOnButton
-                    font.pointSize: ScreenUtil.spFont(15)
-                    font.weight: Font.Medium
-                }
             }
         }
     }

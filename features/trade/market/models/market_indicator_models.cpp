@@ -95,6 +95,19 @@ MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& j
     return r;
 }
 
+OrderedJson MarketGainersLosersRange::toJson() const
+{
+    const auto listOrNull = [](const std::optional<QJsonArray>& l) { return l ? toOrderedJson(*l) : OrderedJson(nullptr); };
+    OrderedJson o = OrderedJson::object();
+    o["gainerRange"] = listOrNull(gainerRange);
+    o["loserRange"] = listOrNull(loserRange);
+    o["equalRange"] = equalRange ? OrderedJson(equalRange->toStdString()) : OrderedJson(nullptr);
+    o["gainerCount"] = listOrNull(gainerCount);
+    o["loserCount"] = listOrNull(loserCount);
+    o["equalCount"] = equalCount ? OrderedJson(*equalCount) : OrderedJson(nullptr);
+    return o;
+}
+
 #define HISTORY_ENTRY(Type, figure)                                                                               \
     Type Type::fromJson(const QJsonObject& json)                                                                  \
     {                                                                                                              \

@@ -1,6 +1,8 @@
 #pragma once
 // The market-wide indicators of the market data tab, as the indicator endpoints send them. Each
 // field is kept only when its JSON value has the expected type; an absent one stays empty.
+#include "platform/core/ordered_json.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QJsonArray>
@@ -38,6 +40,8 @@ struct MarketGainersLosersRange
     std::optional<qint64> equalCount;
 
     static MarketGainersLosersRange fromJson(const QJsonObject& json);
+    /// Ranges first, then counts, each rising, falling, unchanged.
+    OrderedJson toJson() const;
 };
 
 /// A chart point of the AI and market charts: a date and four amounts, built by position.

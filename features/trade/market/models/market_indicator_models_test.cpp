@@ -66,3 +66,14 @@ TEST(MarketEthFlow, NumericTimesAreTruncatedAndNumericFlowsKeptAsText)
     EXPECT_EQ(m.flowDataDetails->at(1).btcFlow, "true");
     EXPECT_FALSE(m.flowDataDetails->at(2).timestamp.has_value()) << "a text is no time";
 }
+
+TEST(MarketGainersLosersRange, ReadsOnlyTheRightKindsAndWritesRangesBeforeCounts)
+{
+    const MarketGainersLosersRange r = MarketGainersLosersRange::fromJson(
+        obj(R"({"gainerCount":[3,1],"gainerRange":["0-3%",">3%"],"loserRange":"x","equalRange":"0%","equalCount":2.5})"));
+    EXPECT_FALSE(r.loserRange.has_value()) << "a list only when sent as one";
+    EXPECT_FALSE(r.equalCount.has_value()) << "a fraction is not a count";
+    EXPECT_EQ(dumpCompact(r.toJson()),
+              QByteArray(R"({"gainerRange":["0-3%",">3%"],"loserRange":null,"equalRange":"0%","gainerCount":[3,1],)"
+                         R"("loserCount":null,"equalCount":null})"));
+}
