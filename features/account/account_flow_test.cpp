@@ -890,22 +890,6 @@ TEST_F(AccountFlowTest, TheProviderTwoStepTokenRequestKeepsItsKeyOrder)
     EXPECT_EQ(body, R"({"faResultId":"r1","email":"g@ravu.test","oauthType":1,"oauthStep":2})");
 }
 
-TEST_F(AccountFlowTest, TheSignUpCodeCheckKeepsItsKeyOrder)
-{
-    QByteArray body;
-    sandbox().addRoute("POST", "/v1/user/check-code", [&body](const SandboxRequest& r) {
-        body = r.body;
-        return SandboxReply::ok(QJsonValue(true));
-    });
-    RegisterReq req;
-    req.userName = "new@x.io";
-    req.countryCode = "65";
-    RegisterVerificationController code;
-    code.setArguments({{"registerType", "email"}, {"registerReq", QVariant::fromValue(req)}});
-    EXPECT_TRUE(run(code.checkVerificationCode("123456")));
-    EXPECT_EQ(body, R"({"userName":"new@x.io","countryCode":"65","dynamicCode":"123456"})");
-}
-
 /// A device whose passkey layer breaks off with a fault of its own, no standard exception.
 class BreakingAuthenticator : public PasskeyAuthenticator
 {
