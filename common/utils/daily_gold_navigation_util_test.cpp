@@ -113,6 +113,7 @@ TEST_F(DailyGoldNavigationTest, UnboundUsersBindOrSkipThenReachThePage)
     ASSERT_TRUE(Router::instance().isDialogOpen());
     auto* c = qobject_cast<SeckillInviteCodeController*>(dialogController());
     ASSERT_TRUE(c);
+    EXPECT_EQ(Get::tryFind<SeckillInviteCodeController>(), c); // the dialog's controller is the registered one
     EXPECT_FALSE(c->buttonEnabled());
     c->setCode(" BAD ");
     QCoro::waitFor(c->bindInviteCode());
@@ -122,6 +123,7 @@ TEST_F(DailyGoldNavigationTest, UnboundUsersBindOrSkipThenReachThePage)
     pumpEvents();
     EXPECT_EQ(boundCodes, (QStringList{"BAD", ""}));
     EXPECT_EQ(top(), "/webView");
+    EXPECT_FALSE(Get::isRegistered<SeckillInviteCodeController>()); // and it leaves with the dialog
 }
 
 // ---- the two dialogs on screen ---------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "common/utils/login_history_util.h"
 #include "platform/preferences/preferences.h"
 #include "features/account/account_setup.h"
+#include "features/account/controller/login_controller.h"
 #include "features/account/controller/login_verification_controller.h"
 #include "features/account/controller/register_controller.h"
 #include "features/account/models/fa_models.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -101,6 +103,35 @@ TEST_P(AccountPagesTest, LoginFormFixedSizesAndHistoryRow)
     EXPECT_EQ(page->item("loginTitle")->property("pixelSize").toDouble(), 24) << "bold 24, not scaled";
     ScreenUtil::instance().resetForTest();
     page->settle();
+}
+
+// The return key moves from the account to the password and on; the account's clear button follows
+// its text and focus; the controller holds the country list it loaded.
+TEST_P(AccountPagesTest, LoginFormKeyboardAndClearButton)
+{
+    ASSERT_TRUE(load("LoginFormPage.qml"));
+    ASSERT_TRUE(page->waitForRest());
+    const auto focused = [&](const char* name) { return page->item(name)->hasActiveFocus(); };
+    LoginController* ctl = Get::find<LoginController>();
+    ASSERT_NE(ctl, nullptr);
+    EXPECT_TRUE(page->waitFor([&] { return ctl->registerCountryResp().has_value(); }));
+    page->setText("loginAccountTextInput", "");
+    page->typeText("loginAccountTextInput", "bob@x.io");
+    ASSERT_TRUE(focused("loginAccountTextInput"));
+    EXPECT_TRUE(page->item("loginAccountClear")->isVisible());
+    QTest::keyClick(page->item("loginAccountTextInput")->window(), Qt::Key_Return);
+    EXPECT_TRUE(page->waitFor([&] { return focused("loginPasswordTextInput"); })) << "next: on to the password";
+    EXPECT_FALSE(page->item("loginAccountClear")->isVisible()) << "the account lost the focus";
+    page->typeText("loginPasswordTextInput", "Abcdefg1");
+    QTest::keyClick(page->item("loginPasswordTextInput")->window(), Qt::Key_Return);
+    EXPECT_TRUE(page->waitFor([&] { return !focused("loginPasswordTextInput"); })) << "the password box moves on too";
+
+    page->item("loginAccountTextInput")->forceActiveFocus();
+    EXPECT_TRUE(page->waitFor([&] { return page->item("loginAccountClear")->isVisible(); }));
+    page->tap("loginAccountClear");
+    EXPECT_EQ(page->text("loginAccountTextInput"), "");
+    EXPECT_FALSE(page->item("loginAccountClear")->isVisible());
+    EXPECT_FALSE(ctl->showClearIcon());
 }
 
 TEST_P(AccountPagesTest, LoginFormFromPasskey)
@@ -312,6 +343,20 @@ TEST_P(AccountPagesTest, Countries)
               AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).blackWhite());
     EXPECT_EQ(page->shown("countryFlag")->width(), 18);
     page->screenshot(shot("select_country"));
+    {
+        // Dragging along the letters shows the letter under the finger; letting go hides it.
+        QQuickItem* touch = page->item("countryIndexTouch");
+        QQuickWindow* window = touch->window();
+        const auto at = [&](int letter) { return touch->mapToScene({touch->width() / 2, 16.0 * letter + 8}).toPoint(); };
+        QTest::mousePress(window, Qt::LeftButton, {}, at(0));
+        EXPECT_TRUE(page->waitFor([&] { return page->item("countryIndexHint")->isVisible(); }));
+        EXPECT_EQ(page->text("countryIndexHintText"), "A");
+        QTest::mouseMove(window, at(6));
+        EXPECT_TRUE(page->waitFor([&] { return page->text("countryIndexHintText") == "G"; }));
+        page->screenshot(shot("select_country_index_hint"));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(6));
+        EXPECT_TRUE(page->waitFor([&] { return !page->item("countryIndexHint")->isVisible(); }));
+    }
     page.reset();
 
     page = std::make_unique<PageHarness>();
@@ -340,6 +385,13 @@ TEST_P(AccountPagesTest, Countries)
     ASSERT_TRUE(page->load(QUrl("qrc:/App/features/account/widgets/MobileInputBox.qml"),
                            {{"country", QVariantMap{{"code", "65"}}}}, {{375, 120}, true}));
     EXPECT_EQ(page->text("mobileInputBoxCode"), "+65");
+    EXPECT_EQ(page->item("mobileInputBoxArrow")->property("path").toString(), "assets/ravu_images/common/icon-arrow-down.svg")
+        << "a drawn arrow, not a text glyph";
+    // No flag: the shared empty-country picture, in both themes.
+    EXPECT_EQ(page->item("countryFlagPlaceholder")->property("color").value<QColor>(), QColor::fromRgba(0xFFC4C4C4));
+    QSignalSpy taps(page->item("mobileInputBox"), SIGNAL(tapCountry()));
+    page->tap("mobileInputBoxCountry");
+    EXPECT_EQ(taps.count(), 1);
     page->screenshot(shot("mobile_input_box"));
 }
 

@@ -5,6 +5,7 @@
 #include "features/account/controller/phone_merge_controller.h"
 #include "features/account/controller/register_controller.h"
 #include "features/account/controller/reset_password_controller.h"
+#include "features/account/controller/security_center_home_controller.h"
 #include "features/account/models/account_data.h"
 #include "features/account/models/authorize_models.h"
 #include "features/account/models/country_info.h"
@@ -145,6 +146,19 @@ TEST(AccountRecords, SecurityItemsAndRiskAnswersAreReadLeniently)
     EXPECT_EQ(reason->bannedHours, 24);
     EXPECT_EQ(RiskRepository::riskRulesOf({{"data", QJsonArray{"text", QJsonObject{{"ruleType", "GA"}}}}}).size(), 1);
     EXPECT_EQ(faLenientInt(QJsonValue(-2.7)), -2);
+}
+
+TEST(AccountRecords, NameTextsOfTheBusinessTypesAndLevels)
+{
+    const std::pair<QString, QString> cases[] = {
+        {faBizTypeName(FaBizType::BIND_GOOGLE), "FaBizType.BIND_GOOGLE"},
+        {faBizTypeName(FaBizType::CLOSE_USER), "FaBizType.CLOSE_USER"},
+        {faBizTypeName(FaBizType::visaOutboundTransfer), "FaBizType.visaOutboundTransfer"},
+        {faBizTypeName(static_cast<FaBizType>(0)), ""},
+        {doubleAuthLevelName(DoubleAuthLevel::middle), "DoubleAuthLevel.middle"},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(name, expected);
 }
 
 TEST(AccountRecords, CountryListPreselectsTheFirstMatchInListOrder)

@@ -103,6 +103,23 @@ TEST_F(RegisterPasswordTest, TheRequestCarriesTheLabelAndAttributionHearsOfTheNe
     EXPECT_EQ(values.value("user_id").toString(), QString::number(token->userId().value_or(-1)));
 }
 
+// The code step checks the code with the fields in their order.
+TEST_F(RegisterPasswordTest, TheSignUpCodeCheckKeepsItsKeyOrder)
+{
+    QByteArray body;
+    sandbox().addRoute("POST", "/v1/user/check-code", [&body](const SandboxRequest& r) {
+        body = r.body;
+        return SandboxReply::ok(QJsonValue(true));
+    });
+    RegisterReq req;
+    req.userName = "new@x.io";
+    req.countryCode = "65";
+    RegisterVerificationController code;
+    code.setArguments({{"registerType", "email"}, {"registerReq", QVariant::fromValue(req)}});
+    EXPECT_TRUE(await(code.checkVerificationCode("123456")));
+    EXPECT_EQ(body, R"({"userName":"new@x.io","countryCode":"65","dynamicCode":"123456"})");
+}
+
 TEST_F(RegisterPasswordTest, WithoutAttributionTheSignUpStillCompletes)
 {
     ASSERT_TRUE(signUp("plain.user@ravu.test").has_value());

@@ -144,11 +144,11 @@ QCoro::Task<int> UserRepository::checkRecommendCode(QString code)
 QCoro::Task<bool> UserRepository::checkCode(QString userName, QString countryCode, QString dynamicCode)
 {
     ApiClient::PostOptions o;
-    QJsonObject body;
-    body.insert(QStringLiteral("userName"), userName);
-    body.insert(QStringLiteral("countryCode"), countryCode);
-    body.insert(QStringLiteral("dynamicCode"), dynamicCode);
-    o.data = QJsonValue(body);
+    OrderedJson body = OrderedJson::object();
+    body["userName"] = userName.toStdString();
+    body["countryCode"] = countryCode.toStdString();
+    body["dynamicCode"] = dynamicCode.toStdString();
+    o.data = dumpCompact(body);
     const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/user/check-code"), std::move(o));
     co_return data.has_value();
 }

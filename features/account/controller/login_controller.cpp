@@ -275,6 +275,15 @@ void LoginController::hideSuggestions()
     Q_EMIT formChanged();
 }
 
+void LoginController::updateClearIcon(const QString& account, bool focused)
+{
+    const bool show = !account.isEmpty() && focused;
+    if (show == _showClearIcon)
+        return;
+    _showClearIcon = show;
+    Q_EMIT formChanged();
+}
+
 QString LoginController::selectPhoneHistory(int index, const QString& password)
 {
     if (index < 0 || index >= _historyList.size())

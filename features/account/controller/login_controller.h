@@ -31,6 +31,7 @@ class LoginController : public BaseController
     Q_PROPERTY(bool showEmailSuggestions READ showEmailSuggestions NOTIFY formChanged)
     Q_PROPERTY(QStringList emailSuggestions READ emailSuggestions NOTIFY formChanged)
     Q_PROPERTY(bool showHistory READ showHistory NOTIFY formChanged)
+    Q_PROPERTY(bool showClearIcon READ showClearIcon NOTIFY formChanged)
     Q_PROPERTY(QVariantList historyList READ historyVariant NOTIFY formChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY formChanged)
     Q_PROPERTY(bool isFromThirdLogin READ isFromThirdLogin NOTIFY formChanged)
@@ -55,6 +56,7 @@ public:
     /// A missing country keeps the old one; observers are told even when nothing changed.
     void setSelectCountry(const std::optional<CountryInfo>& country);
     void setRegisterCountryResp(const RegisterCountryResp& resp);
+    const std::optional<RegisterCountryResp>& registerCountryResp() const { return _registerCountryResp; }
 
     bool isNextEnabled() const { return _isNextEnabled; }
     QString accountError() const { return _accountError; }
@@ -62,6 +64,7 @@ public:
     bool showEmailSuggestions() const { return _showEmailSuggestions; }
     QStringList emailSuggestions() const { return _emailSuggestions; }
     bool showHistory() const { return _showHistory; }
+    bool showClearIcon() const { return _showClearIcon; }
     QVariantList historyVariant() const;
     bool isLoading() const { return _busy.on(); }
     bool isFromThirdLogin() const { return _isFromThirdLogin; }
@@ -82,6 +85,8 @@ public:
     Q_INVOKABLE void checkIsValid(const QString& account, const QString& password);
     Q_INVOKABLE void clearAccountError();
     Q_INVOKABLE void hideSuggestions();
+    /// The account field's clear button: shown exactly while the field has text and the focus.
+    Q_INVOKABLE void updateClearIcon(const QString& account, bool focused);
     /// Chooses a history row; the page puts the returned account into the field.
     Q_INVOKABLE QString selectPhoneHistory(int index, const QString& password);
     Q_INVOKABLE void toastError(const QString& message);
@@ -138,6 +143,7 @@ protected:
     bool _showEmailSuggestions = false;
     QStringList _emailSuggestions;
     bool _showHistory = false;
+    bool _showClearIcon = false;
     QList<LoginHistoryEntry> _historyList;
     bool _isFromThirdLogin = false;
     std::optional<QString> _phoneNumber;

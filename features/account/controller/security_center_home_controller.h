@@ -12,6 +12,12 @@
 #include <optional>
 
 enum class DoubleAuthLevel { low, middle, high };
+/// The level's text form, "DoubleAuthLevel." and the value's name.
+inline QString doubleAuthLevelName(DoubleAuthLevel level)
+{
+    return QStringLiteral("DoubleAuthLevel.")
+           + QLatin1String(level == DoubleAuthLevel::low ? "low" : level == DoubleAuthLevel::middle ? "middle" : "high");
+}
 
 /// The item models and counts of one configuration answer.
 struct SecurityBindState

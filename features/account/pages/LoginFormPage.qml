@@ -50,7 +50,16 @@ BasePage {
     }
     Connections {
         target: account.field
-        function onHasFocusChanged() { if (!account.field.hasFocus) hideLists.restart() }
+        function onHasFocusChanged() {
+            if (page.ctl)
+                page.ctl.updateClearIcon(account.text, account.field.hasFocus)
+            if (!account.field.hasFocus)
+                hideLists.restart()
+        }
+    }
+    Connections {
+        target: account
+        function onTextChanged() { if (page.ctl) page.ctl.updateClearIcon(account.text, account.field.hasFocus) }
     }
 
     Connections {
@@ -136,6 +145,7 @@ BasePage {
                     textColor: page.ctl && page.ctl.isFromThirdLogin ? AppTheme.colors.textSecondary : AppTheme.colors.white78
                     errorText: page.ctl ? page.ctl.accountError : ""
                     field.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoPredictiveText
+                    textInputAction: "next"
                     onChanged: (text) => {
                         page.ctl.updateInputType(text)
                         page.ctl.checkIsValid(text, password.text)
@@ -143,13 +153,17 @@ BasePage {
                     suffixIcon: Component {
                         ExImage {
                             objectName: "loginAccountClear"
-                            visible: account.text.length > 0 && account.field.hasFocus && !(page.ctl && page.ctl.isFromThirdLogin)
+                            visible: page.ctl && page.ctl.showClearIcon && !page.ctl.isFromThirdLogin
                             name: "icon_close"
                             args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
                             MouseArea {
                                 anchors.fill: parent
                                 anchors.margins: -8
-                                onClicked: { account.text = ""; page.ctl.updateInputType("") }
+                                onClicked: {
+                                    account.text = ""
+                                    page.ctl.updateInputType("")
+                                    page.ctl.updateClearIcon("", account.field.hasFocus)
+                                }
                             }
                         }
                     }

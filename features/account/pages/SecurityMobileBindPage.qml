@@ -63,7 +63,7 @@ BasePage {
                 width: parent.width
                 country: page.ctl ? page.ctl.selectCountry : ({})
                 validator: function(t) { return page.ctl ? page.ctl.mobileError(t) : "" }
-                onCountryTapped: page.ctl._handleSelectCountry()
+                onTapCountry: page.ctl._handleSelectCountry()
             }
             SecurityCodeInput {
                 id: newMobileCode

@@ -89,6 +89,7 @@ Rectangle {
     }
     // The letters at the right edge, where the list has room for them; a touch jumps to the group.
     Column {
+        id: alertIndexBar
         objectName: "countryAlertIndexBar"
         visible: list.height > 400
         anchors.right: parent.right
@@ -105,15 +106,43 @@ Rectangle {
                 text: modelData
                 pixelSize: ScreenUtil.sp(10)
                 color: AppTheme.colors.textSecondary
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        const at = sheet.ctl ? sheet.ctl.indexOfTag(parent.modelData) : -1
-                        if (at >= 0)
-                            list.positionViewAtIndex(at, ListView.Beginning)
-                    }
-                }
             }
+        }
+    }
+    // A touch or a drag along the letters jumps to the letter's group and shows the letter large.
+    MouseArea {
+        id: alertIndexTouch
+        property string letter
+        objectName: "countryAlertIndexTouch"
+        anchors.fill: alertIndexBar
+        enabled: alertIndexBar.visible
+        function jumpTo(y) {
+            const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+            alertIndexTouch.letter = letters[Math.max(0, Math.min(letters.length - 1, Math.floor(y / 16)))]
+            const at = sheet.ctl ? sheet.ctl.indexOfTag(alertIndexTouch.letter) : -1
+            if (at >= 0)
+                list.positionViewAtIndex(at, ListView.Beginning)
+        }
+        onPressed: (mouse) => alertIndexTouch.jumpTo(mouse.y)
+        onPositionChanged: (mouse) => { if (alertIndexTouch.pressed) alertIndexTouch.jumpTo(mouse.y) }
+        onReleased: alertIndexTouch.letter = ""
+        onCanceled: alertIndexTouch.letter = ""
+    }
+    Rectangle {
+        objectName: "countryAlertIndexHint"
+        z: 1
+        visible: alertIndexTouch.letter.length > 0
+        anchors.centerIn: list
+        width: 56
+        height: 56
+        radius: 8
+        color: AppTheme.colors.bg3
+        StyledText {
+            anchors.centerIn: parent
+            text: alertIndexTouch.letter
+            weight: "bold"
+            pixelSize: 24
+            color: AppTheme.colors.textPrimary
         }
     }
 }

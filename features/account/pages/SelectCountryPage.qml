@@ -66,15 +66,44 @@ BasePage {
                 text: modelData
                 pixelSize: ScreenUtil.sp(10)
                 color: AppTheme.colors.textSecondary
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        const i = page.ctl.indexOfTag(parent.modelData)
-                        if (i >= 0)
-                            list.positionViewAtIndex(i, ListView.Beginning)
-                    }
-                }
             }
+        }
+    }
+    // A touch or a drag along the letters jumps to the letter's group and shows the letter large.
+    MouseArea {
+        id: indexTouch
+        property string letter
+        objectName: "countryIndexTouch"
+        anchors.fill: indexBar
+        enabled: indexBar.visible
+        function jumpTo(y) {
+            const letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+            indexTouch.letter = letters[Math.max(0, Math.min(letters.length - 1, Math.floor(y / 16)))]
+            const i = page.ctl ? page.ctl.indexOfTag(indexTouch.letter) : -1
+            if (i >= 0)
+                list.positionViewAtIndex(i, ListView.Beginning)
+        }
+        onPressed: (mouse) => indexTouch.jumpTo(mouse.y)
+        onPositionChanged: (mouse) => { if (indexTouch.pressed) indexTouch.jumpTo(mouse.y) }
+        onReleased: indexTouch.letter = ""
+        onCanceled: indexTouch.letter = ""
+    }
+    Rectangle {
+        objectName: "countryIndexHint"
+        z: 1
+        visible: indexTouch.letter.length > 0
+        anchors.centerIn: list
+        width: 56
+        height: 56
+        radius: 8
+        color: AppTheme.colors.bg3
+        StyledText {
+            objectName: "countryIndexHintText"
+            anchors.centerIn: parent
+            text: indexTouch.letter
+            weight: "bold"
+            pixelSize: 24
+            color: AppTheme.colors.textPrimary
         }
     }
 

@@ -39,6 +39,39 @@ OrderedJson userFaText(const QString& s)
 
 } // namespace
 
+QString faBizTypeName(FaBizType type)
+{
+    const char* name = nullptr;
+    switch (type) {
+    case FaBizType::BIND_GOOGLE: name = "BIND_GOOGLE"; break;
+    case FaBizType::UNBIND_GOOGLE: name = "UNBIND_GOOGLE"; break;
+    case FaBizType::BIND_MOBILE: name = "BIND_MOBILE"; break;
+    case FaBizType::UPDATE_MOBILE: name = "UPDATE_MOBILE"; break;
+    case FaBizType::BIND_EMAIL: name = "BIND_EMAIL"; break;
+    case FaBizType::UPDATE_EMAIL: name = "UPDATE_EMAIL"; break;
+    case FaBizType::UPDATE_PASSWD: name = "UPDATE_PASSWD"; break;
+    case FaBizType::RESET_PASSWD: name = "RESET_PASSWD"; break;
+    case FaBizType::RESET_GOOGLE: name = "RESET_GOOGLE"; break;
+    case FaBizType::RESET_GOOGLE_UNLOGIN: name = "RESET_GOOGLE_UNLOGIN"; break;
+    case FaBizType::FA_USER_ENABLE: name = "FA_USER_ENABLE"; break;
+    case FaBizType::FA_USER_DISABLE: name = "FA_USER_DISABLE"; break;
+    case FaBizType::CLOSE_USER: name = "CLOSE_USER"; break;
+    case FaBizType::withdraw: name = "withdraw"; break;
+    case FaBizType::saveWithdrawAddress: name = "saveWithdrawAddress"; break;
+    case FaBizType::saveWithdrawInnerAddress: name = "saveWithdrawInnerAddress"; break;
+    case FaBizType::deleteWithdrawAddress: name = "deleteWithdrawAddress"; break;
+    case FaBizType::checkRavuCardCVV: name = "checkRavuCardCVV"; break;
+    case FaBizType::checkMVKCardCVV: name = "checkMVKCardCVV"; break;
+    case FaBizType::checkMVKCardFreeze: name = "checkMVKCardFreeze"; break;
+    case FaBizType::checkMVKCardOpen: name = "checkMVKCardOpen"; break;
+    case FaBizType::CreateMVKCardOpen: name = "CreateMVKCardOpen"; break;
+    case FaBizType::ModifyMVKCardPin: name = "ModifyMVKCardPin"; break;
+    case FaBizType::redPacketCreate: name = "redPacketCreate"; break;
+    case FaBizType::visaOutboundTransfer: name = "visaOutboundTransfer"; break;
+    }
+    return name ? QStringLiteral("FaBizType.") + QLatin1String(name) : QString();
+}
+
 UserFaRepository& UserFaRepository::shared()
 {
     if (UserFaRepository* registered = Get::tryFind<UserFaRepository>())

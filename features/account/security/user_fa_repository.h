@@ -26,13 +26,13 @@ enum class FaBizType : int {
     RESET_PASSWD = 13,
     RESET_GOOGLE = 33,
     RESET_GOOGLE_UNLOGIN = 43,
+    FA_USER_ENABLE = 127,
+    FA_USER_DISABLE = 128,
+    CLOSE_USER = 131,
     withdraw = 101,
     saveWithdrawAddress = 102,
     saveWithdrawInnerAddress = 104,
     deleteWithdrawAddress = 105,
-    FA_USER_ENABLE = 127,
-    FA_USER_DISABLE = 128,
-    CLOSE_USER = 131,
     checkRavuCardCVV = 132,
     checkMVKCardCVV = 133,
     checkMVKCardFreeze = 134,
@@ -47,6 +47,9 @@ inline int faBizTypeCode(FaBizType type)
 {
     return static_cast<int>(type);
 }
+
+/// The member's name text, "FaBizType." and the member ("FaBizType.BIND_GOOGLE"); empty for no member.
+QString faBizTypeName(FaBizType type);
 
 struct FaCheckItemOptions
 {

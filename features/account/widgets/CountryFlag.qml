@@ -1,8 +1,8 @@
 import QtQuick
 import App
 
-// A country's flag from the network, clipped to a circle; a grey disc while it loads, when it
-// fails and when the country has none.
+// A country's flag from the network, clipped to a circle; the shared empty-country picture while it
+// loads, when it fails and when the country has none.
 NetWorkImage {
     id: root
 
@@ -16,7 +16,7 @@ NetWorkImage {
         Rectangle {
             objectName: "countryFlagPlaceholder"
             radius: width / 2
-            color: AppTheme.colors.bg3
+            color: ImageLoader.emptyCountry(root).color
         }
     }
 }

@@ -10,7 +10,7 @@ Row {
     property alias text: number.text
     property var validator: null
 
-    signal countryTapped()
+    signal tapCountry()
     signal changed(string text)
 
     objectName: "mobileInputBox"
@@ -35,9 +35,16 @@ Row {
                 weight: "medium"
                 color: AppTheme.colors.white78
             }
-            StyledText { text: "\u25BE"; color: AppTheme.colors.textTertiary }
+            SafeSvgAsset {
+                objectName: "mobileInputBoxArrow"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10
+                height: 10
+                path: "assets/ravu_images/common/icon-arrow-down.svg"
+                colorFilter: AppTheme.colors.textTertiary
+            }
         }
-        MouseArea { anchors.fill: parent; onClicked: root.countryTapped() }
+        MouseArea { anchors.fill: parent; onClicked: root.tapCountry() }
     }
     InputField {
         id: number
@@ -45,7 +52,8 @@ Row {
         width: root.width - countryBox.width - root.spacing
         hintText: Lt.text("ravu_mobile_hint")
         maxLength: 15
-        field.inputMethodHints: Qt.ImhDialableCharactersOnly
+        keyboardType: "phone"
+        textInputAction: "next"
         validator: root.validator
         onChanged: (text) => root.changed(text)
     }

@@ -15,7 +15,8 @@ InputField {
     // The suffix ends 12 from the edge; the text alone keeps the field's own padding.
     rightPadding: root.hasText ? 12 : ScreenUtil.w(16)
     obscureText: root.obscure
-    field.inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+    keyboardType: "visiblePassword"
+    textInputAction: "next"
     onChanged: (text) => root.hasText = text.length > 0
 
     suffixIcon: Component {

@@ -9,6 +9,7 @@
 #include "features/home/utils/home_page_open.h"
 #include "common/service/currency_service.h"
 #include "features/trade/market/controller/market_controller.h"
+#include "features/trade/market/controller/market_symbol_list_controller.h"
 #include "features/trade/market/controller/star_symbol_controller.h"
 #include "features/trade/market/pages/market_page_state.h"
 #include "features/trade/common/utils/trade_route_helper.h"
@@ -176,6 +177,11 @@ void HomeMarketController::onInit()
 {
     BaseController::onInit();
     registerMarketServices();
+    // The market tab's lists keep the mini-charts' prices current too.
+    MarketSymbolListController::setListResultConsumer([](const QList<MarketListRow>& rows) {
+        if (HomeMarketController* home = HomeMarketController::to())
+            HomeMarketControllerKLine::refreshLineData(*home, rows);
+    });
     // The hot list until the user's favourites say otherwise.
     _marketTabIndex = 1;
     try {

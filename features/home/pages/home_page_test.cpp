@@ -614,6 +614,11 @@ TEST_P(HomePageTest, MarketCardPagesForEachTab)
     page().tap("marketCardTab0");
     page().tap("marketCardStarTab1");
     ASSERT_TRUE(page().waitFor([&] { return market->starTabIndex() == 1; }, 5000));
+    // The favourites pages sit in the shared page view that follows the shown page's height.
+    ASSERT_TRUE(page().waitFor([&] {
+        QObject* view = page().item("marketCardStarPages")->property("viewState").value<QObject*>();
+        return view && view->property("currentPage").toInt() == 1;
+    }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return !market->futureRecommendList().isEmpty(); }, 5000));
     if (market->model()->count() == 0) {
         EXPECT_TRUE(page().item("marketFutureRecommend")->isVisible());

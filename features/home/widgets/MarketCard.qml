@@ -100,24 +100,38 @@ Column {
                     }
                 }
             }
-            KeepAliveWrapper {
-                visible: !!root && root.starTab === 0
-                wanted: visible
+            // The three pages side by side; the view follows the shown page's height over 100 ms and a
+            // tab jumps straight to its page.
+            ExpandablePageView {
+                objectName: "marketCardStarPages"
                 width: root ? root.width : 0
-                sourceComponent: MarketSpotStarTabPage { market: root ? root.market : null; onMore: root._jumpToMarketPage() }
-            }
-            KeepAliveWrapper {
-                visible: !!root && root.starTab === 1
-                wanted: visible
-                width: root ? root.width : 0
-                sourceComponent: MarketFutureStarTabPage { market: root ? root.market : null; onMore: root._jumpToMarketPage() }
-            }
-            KeepAliveWrapper {
-                visible: !!root && root.starTab === 2
-                wanted: visible
-                x: ScreenUtil.w(16)
-                width: root ? root.width - ScreenUtil.w(32) : 0
-                sourceComponent: MarketVevozStarTabPage { market: root ? root.market : null; home: root ? root.home : null }
+                currentIndex: root ? root.starTab : 0
+                pageAnimationDuration: 0
+                onPageChanged: (index) => {}
+                pages: [starSpotPage, starFuturePage, starVevozPage]
+
+                Component {
+                    id: starSpotPage
+                    MarketSpotStarTabPage { width: root ? root.width : 0; market: root ? root.market : null; onMore: root._jumpToMarketPage() }
+                }
+                Component {
+                    id: starFuturePage
+                    MarketFutureStarTabPage { width: root ? root.width : 0; market: root ? root.market : null; onMore: root._jumpToMarketPage() }
+                }
+                Component {
+                    id: starVevozPage
+                    Item {
+                        width: root ? root.width : 0
+                        implicitHeight: vevozStarPage.implicitHeight
+                        MarketVevozStarTabPage {
+                            id: vevozStarPage
+                            x: ScreenUtil.w(16)
+                            width: parent.width - ScreenUtil.w(32)
+                            market: root ? root.market : null
+                            home: root ? root.home : null
+                        }
+                    }
+                }
             }
         }
     }

@@ -205,11 +205,19 @@ TEST_F(MarketListsTest, SpotListFiltersSortsAndFlagsFavourites)
 {
     loadSpot();
     star->addSpotStarSymbol("ETH_USDT");
+    // Every result is handed on as well (the home card's mini-chart prices follow it).
+    QStringList handedOn;
+    MarketSymbolListController::setListResultConsumer([&handedOn](const QList<MarketListRow>& rows) {
+        handedOn.clear();
+        for (const MarketListRow& row : rows)
+            handedOn << row.symbol;
+    });
     MarketSpotPlateSubTabController list;
     list.onInit();
     QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     list.setActive(true);
     EXPECT_EQ(symbols(*list.model()), (QStringList{"btc_usdt", "eth_usdt", "doge_usdt", "hid_usdt", "eth_btc"}));
+    EXPECT_EQ(handedOn, symbols(*list.model()));
     EXPECT_TRUE(list.model()->rows().at(1).isStar) << "favourites match regardless of case";
 
     struct Case { const char* text; QStringList expected; };
@@ -224,7 +232,9 @@ TEST_F(MarketListsTest, SpotListFiltersSortsAndFlagsFavourites)
         market->setSearchText(QStringLiteral("  %1 ").arg(c.text));
         advance(MarketSymbolListController::kFrameMs);
         EXPECT_EQ(symbols(*list.model()), c.expected) << c.text;
+        EXPECT_EQ(handedOn, c.expected) << c.text;
     }
+    MarketSymbolListController::setListResultConsumer({});
     market->setSearchText("c/u");
     advance(MarketSymbolListController::kFrameMs);
     const MarketListRow& r = list.model()->rows().first();

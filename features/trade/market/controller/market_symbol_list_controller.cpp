@@ -9,6 +9,14 @@
 
 #include <QSet>
 
+namespace {
+MarketSymbolListController::ListResultConsumer& listResultConsumer()
+{
+    static MarketSymbolListController::ListResultConsumer consumer;
+    return consumer;
+}
+} // namespace
+
 MarketSymbolListController::MarketSymbolListController(Kind kind, Source source, QString sortTag,
                                                        std::optional<qint64> plateId, QObject* parent)
     : BaseController(parent), _kind(kind), _source(source), _sortTag(std::move(sortTag)), _plateId(plateId),
@@ -156,9 +164,23 @@ void MarketSymbolListController::recompute()
     }
     const std::vector<const MarketListRow*> rows = _kind == Kind::spot ? computeSpot() : computeFuture();
     _lastChangedRows = _model.setRows(rows, _versions);
+    if (_handsResultsOn) {
+        if (const ListResultConsumer& consumer = listResultConsumer()) {
+            QList<MarketListRow> copy;
+            copy.reserve(qsizetype(rows.size()));
+            for (const MarketListRow* row : rows)
+                copy.append(*row);
+            consumer(copy);
+        }
+    }
     // The model no longer points at rows of replaced data.
     _retired.clear();
     _retiredData.reset();
+}
+
+void MarketSymbolListController::setListResultConsumer(ListResultConsumer consumer)
+{
+    listResultConsumer() = std::move(consumer);
 }
 
 void MarketSymbolListController::keepFor(std::shared_ptr<const void> data) const
@@ -451,11 +473,13 @@ std::vector<const MarketListRow*> MarketSymbolListController::computeFuture() co
 MarketSpotPlateSubTabController::MarketSpotPlateSubTabController(std::optional<qint64> plateId, QObject* parent)
     : MarketSymbolListController(Kind::spot, Source::market, MarketSymbolHeaderSortController::spotListTag, plateId, parent)
 {
+    _handsResultsOn = true;
 }
 
 MarketFuturePlateSubTabController::MarketFuturePlateSubTabController(std::optional<qint64> plateId, QObject* parent)
     : MarketSymbolListController(Kind::future, Source::market, MarketSymbolHeaderSortController::futureListTag, plateId, parent)
 {
+    _handsResultsOn = true;
 }
 
 StarSpotSubTabController::StarSpotSubTabController(QObject* parent)

@@ -86,6 +86,11 @@ public:
     /// Rows redrawn by the last model update.
     int lastChangedRows() const { return _lastChangedRows; }
 
+    /// Takes every result of the market tab's spot and futures lists (the home market card keeps its
+    /// mini-charts' prices with them); the home card sets it, since it sits above this module.
+    using ListResultConsumer = std::function<void(const QList<MarketListRow>& rows)>;
+    static void setListResultConsumer(ListResultConsumer consumer);
+
 Q_SIGNALS:
     void servicesFound();
     void starControllerChanged();
@@ -105,6 +110,8 @@ protected:
     virtual bool searchesEveryLevel() const { return false; }
     virtual bool isChecked(const MarketListRow&) const { return false; }
     void schedule();
+    /// The market tab's lists hand their results on (see setListResultConsumer).
+    bool _handsResultsOn = false;
 
 private:
     void subscribe();

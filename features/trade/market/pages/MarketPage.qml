@@ -61,7 +61,8 @@ Rectangle {
                 backgroundColor: AppTheme.colors.cardBg1
                 hintText: ""
                 maxLength: pageState.marketController.searchMaxLength
-                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+                keyboardType: "visiblePassword"
+                textInputAction: Qt.EnterKeySearch
                 onChanged: (text) => pageState.marketController.searchText = text
                 Behavior on width { NumberAnimation { duration: 200 } }
                 Binding { target: pageState.marketController; property: "isSearchFocused"; value: search.field.hasFocus }

@@ -102,6 +102,9 @@ TEST_P(MarketPageTest, ListsFillFromTheSandboxAndFollowLivePrices)
     page().typeText("searchBoxFieldInput", "  eth ");
     ASSERT_TRUE(page().waitFor([&] { return state()->marketController()->searchText() == "eth"; }));
     EXPECT_TRUE(state()->marketController()->isSearchFocused()) << "the field narrows and shows Cancel";
+    QQuickItem* field = page().item("searchBoxField");
+    EXPECT_EQ(field->property("enterKeyType").toInt(), int(Qt::EnterKeySearch)) << "the keyboard's key searches";
+    EXPECT_TRUE(field->property("inputMethodHints").toInt() & Qt::ImhNoPredictiveText) << "no suggestions";
     ASSERT_TRUE(page().waitFor([&] { return spot->model()->count() > 0 && spot->model()->count() < 10; }));
     for (const MarketListRow& r : spot->model()->rows())
         EXPECT_TRUE(r.pairText().contains("ETH")) << r.symbol.toStdString();

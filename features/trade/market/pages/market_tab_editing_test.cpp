@@ -220,6 +220,18 @@ TEST_P(MarketTabEditingTest, PickerListsSearchSortAndStarAndLeavesNothingBehind)
         EXPECT_TRUE(state->starSpotList()->model()->rows().first().isStar);
         page().settle();
         page().screenshot(shotName("symbol_picker_favourites"));
+        {
+            // The favourites list starts right under its Spot/Futures pills.
+            const auto bottomOf = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height())).y(); };
+            const auto topOf = [](QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).y(); };
+            EXPECT_NEAR(topOf(page().item("select_market_symbol_dialog_star_spot")),
+                        bottomOf(page().item("selectMarketSymbolStarSubTabBar")), 0.5);
+            EXPECT_NEAR(page().item("selectMarketSymbolStarSubTab0")->height(), ScreenUtil::instance().h(24), 0.5);
+            // The sheet's titles scroll from its left edge.
+            EXPECT_TRUE(page().item("selectMarketSymbolTabBar")->inherits("QQuickFlickable"));
+            EXPECT_NEAR(page().item("selectMarketSymbolTab0")->mapToScene(QPointF(0, 0)).x(),
+                        page().item("selectMarketSymbolDialog")->mapToScene(QPointF(0, 0)).x(), 0.5);
+        }
         EXPECT_EQ(page().item("select_market_symbol_dialog_star_spot_visibility")->property("key").toString(),
                   "select_market_symbol_dialog_star_spot_sravu_tab");
         EXPECT_EQ(page().item("select_market_symbol_dialog_spot_plate_visibility")->property("key").toString(),

@@ -50,6 +50,7 @@ Rectangle {
             width: parent.width
             hintText: Lt.text("finance_invitation_code_input_placeholder")
             maxLength: 50
+            keyboardType: "text"
             textInputAction: "done"
             text: root.controller ? root.controller.code : ""
             onChanged: (text) => { if (root.controller) root.controller.code = text }

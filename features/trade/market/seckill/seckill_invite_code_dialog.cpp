@@ -6,8 +6,10 @@
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/property_update.h"
+#include "platform/get/get.h"
 #include "platform/router/router.h"
 
+#include <QPointer>
 #include <stdexcept>
 
 namespace {
@@ -32,8 +34,14 @@ QCoro::Task<bool> defaultChangeInviter(QString code)
 } // namespace
 
 SeckillInviteCodeController::SeckillInviteCodeController(std::function<void()> onComplete, QObject* parent)
-    : QObject(parent), _onComplete(std::move(onComplete))
+    : BaseController(parent), _onComplete(std::move(onComplete))
 {
+}
+
+void SeckillInviteCodeController::onClose()
+{
+    _code.clear();
+    BaseController::onClose();
 }
 
 void SeckillInviteCodeController::setChangeInviter(ChangeInviter change)
@@ -107,13 +115,18 @@ QCoro::Task<> SeckillInviteCodeController::bindInviteCode()
 
 void SeckillInviteCodeDialog::show(std::function<void()> onComplete)
 {
-    auto* controller = new SeckillInviteCodeController(std::move(onComplete));
+    // A controller left by a dialog that is closing answers for that dialog only.
+    Get::remove<SeckillInviteCodeController>();
+    Get::lazyPut<SeckillInviteCodeController>(
+        [onComplete = std::move(onComplete)]() { return new SeckillInviteCodeController(onComplete); });
+    auto* controller = Get::find<SeckillInviteCodeController>();
     auto task = Router::instance().dialog(
         RoutePage{QUrl(QStringLiteral("qrc:/App/features/trade/market/seckill/SeckillInviteCodeDialog.qml")),
                   {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(controller)}}},
         DialogOptions{QString(), QVariant(), false});
-    AppErrorZone::run([](QCoro::Task<QVariant> shown, SeckillInviteCodeController* controller) -> QCoro::Task<> {
+    AppErrorZone::run([](QCoro::Task<QVariant> shown, QPointer<SeckillInviteCodeController> controller) -> QCoro::Task<> {
         (void)co_await Navigation::await(QStringLiteral("seckill invite code"), std::move(shown));
-        controller->deleteLater();
-    }(std::move(task), controller));
+        if (controller && Get::tryFind<SeckillInviteCodeController>() == controller)
+            Get::remove<SeckillInviteCodeController>();
+    }(std::move(task), QPointer<SeckillInviteCodeController>(controller)));
 }

@@ -4,13 +4,15 @@
 // the dialog open with an error; a bound code, or skipping, closes it and runs the completion. A
 // request that fails keeps it open either way.
 #include <QCoro/QCoroTask>
+#include "common/base/base_controller.h"
 #include "common/base/error_zone.h"
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class SeckillInviteCodeController : public QObject
+// Lives in the service locator while its dialog is open.
+class SeckillInviteCodeController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +45,9 @@ public:
     Q_INVOKABLE void cancel();
 
     static void setChangeInviter(ChangeInviter change);
+
+    /// Lets the code field's text go.
+    void onClose() override;
 
 Q_SIGNALS:
     void codeChanged();

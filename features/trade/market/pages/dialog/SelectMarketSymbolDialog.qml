@@ -69,7 +69,8 @@ Rectangle {
             height: ScreenUtil.h(33)
             hintText: Lt.text("search")
             maxLength: dialogState.picker ? dialogState.picker.searchMaxLength : 20
-            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+            keyboardType: "visiblePassword"
+            textInputAction: Qt.EnterKeySearch
             onChanged: (text) => dialogState.searchChanged(text)
             onClear: dialogState.searchChanged("")
         }
@@ -79,39 +80,49 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: ScreenUtil.h(8)
             Layout.preferredHeight: ScreenUtil.h(40)
-            Row {
-                id: tabRow
-                x: ScreenUtil.w(6)
-                height: parent.height
-                // Keys, not texts: a text change redraws the titles instead of rebuilding the tabs, and
-                // the tabs size from the row by name, since a tab being taken down has no parent.
-                Repeater {
-                    model: ["futures_favorites", "flutter_spot", "flutter_futures"]
-                    delegate: CustomInkWell {
-                        required property int index
-                        required property string modelData
-                        objectName: "selectMarketSymbolTab" + index
-                        width: tabText.implicitWidth + ScreenUtil.w(20)
-                        height: tabRow.height
-                        onTap: root.currentTab = index
-                        Text {
-                            id: tabText
-                            anchors.centerIn: parent
-                            textFormat: Text.PlainText
-                            text: Lt.text(modelData)
-                            color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
-                            font.family: AppTheme.fontFamily
-                            font.weight: root.currentTab === index ? Font.Medium : Font.Normal
-                            font.pointSize: ScreenUtil.spFont(root.currentTab === index ? 18 : 16)
-                        }
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: ScreenUtil.w(20)
-                            height: ScreenUtil.h(2)
-                            radius: ScreenUtil.r(2)
-                            visible: root.currentTab === index
-                            color: AppTheme.colors.textPrimary
+            // The titles scroll when they outgrow the sheet, from its left edge.
+            Flickable {
+                objectName: "selectMarketSymbolTabBar"
+                anchors.fill: parent
+                contentWidth: tabRow.width
+                contentHeight: height
+                interactive: contentWidth > width
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Row {
+                    id: tabRow
+                    height: parent.height
+                    // Keys, not texts: a text change redraws the titles instead of rebuilding the tabs, and
+                    // the tabs size from the row by name, since a tab being taken down has no parent.
+                    Repeater {
+                        model: ["futures_favorites", "flutter_spot", "flutter_futures"]
+                        delegate: CustomInkWell {
+                            required property int index
+                            required property string modelData
+                            objectName: "selectMarketSymbolTab" + index
+                            width: tabText.implicitWidth + ScreenUtil.w(20)
+                            height: tabRow.height
+                            onTap: root.currentTab = index
+                            Text {
+                                id: tabText
+                                anchors.centerIn: parent
+                                textFormat: Text.PlainText
+                                text: Lt.text(modelData)
+                                color: root.currentTab === index ? AppTheme.colors.textPrimary : AppTheme.colors.textTertiary
+                                font.family: AppTheme.fontFamily
+                                font.weight: root.currentTab === index ? Font.Medium : Font.Normal
+                                font.pointSize: ScreenUtil.spFont(root.currentTab === index ? 18 : 16)
+                            }
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: ScreenUtil.w(20)
+                                height: ScreenUtil.h(2)
+                                radius: ScreenUtil.r(2)
+                                visible: root.currentTab === index
+                                color: AppTheme.colors.textPrimary
+                            }
                         }
                     }
                 }

@@ -11,10 +11,11 @@ ColumnLayout {
     property bool shown: false
     property int starSubTab: 0
 
-    spacing: ScreenUtil.h(8)
+    // The lists start right under the pills (no gap above their header).
+    spacing: 0
     Row {
+        objectName: "selectMarketSymbolStarSubTabBar"
         Layout.leftMargin: ScreenUtil.w(16)
-        Layout.topMargin: ScreenUtil.h(8)
         spacing: ScreenUtil.w(8)
         Repeater {
             model: [Lt.text("market_choose_present"), Lt.text("market_choose_future")]
