@@ -677,6 +677,44 @@ TEST(DepthChartTest, BlankWithoutBothSidesAndAReadoutThatStaysUntilATap)
     EXPECT_FALSE(chart.isLongPress());
 }
 
+// Only a press held still shows the readout, and only a tap clears it: a swipe across the chart, or a
+// page scroll that takes the press over, is neither.
+TEST(DepthChartTest, ASwipeOrAScrollIsNeitherALongPressNorATap)
+{
+    ScopedVirtualClock time;
+    QQuickWindow window;
+    PaintCounting<DepthChart> chart;
+    chart.showIn(window, QSizeF(300, 200));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    chart.setData({{98, 9}, {99, 5}, {100, 2}}, {{101, 1}, {102, 4}, {103, 7}});
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 80));
+    time.advance(600);
+    ASSERT_TRUE(chart.isLongPress()) << "held still for 500 ms";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 80));
+    EXPECT_TRUE(chart.isLongPress()) << "the readout stays after the finger lifts";
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 80));
+    QTest::mouseMove(&window, QPoint(160, 80));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(160, 80));
+    EXPECT_TRUE(chart.isLongPress()) << "a quick swipe is no tap";
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(200, 80));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(200, 80));
+    ASSERT_FALSE(chart.isLongPress()) << "a tap clears the readout";
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    QTest::mouseMove(&window, QPoint(60, 120));
+    time.advance(600);
+    EXPECT_FALSE(chart.isLongPress()) << "a press that moved first never turns into a long press";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 120));
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    chart.ungrabMouse(); // what a scrolling page does when it takes the press over
+    time.advance(600);
+    EXPECT_FALSE(chart.isLongPress()) << "a press the page took over is no long press";
+}
+
 // Hidden behind the candles, the depth chart paints nothing for a new book (each would be a whole
 // picture and a frame); shown again, it paints the latest one.
 TEST(DepthChartTest, AHiddenChartPaintsOnlyOnceShownAgain)
