@@ -5,6 +5,7 @@
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -276,6 +277,27 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     EXPECT_TRUE(page().item("nftFeeBlock")->isVisible());
     EXPECT_EQ(page().text("nftTotalWithFeeText"), "200 USDT");
     page().screenshot(shotName(QStringLiteral("spot_trade_page_note_buy")));
+}
+
+// The order row shares its width 208 : 167 between the form and the book, the form on the right by
+// default; its gap and the gap above the bottom tabs follow the screen.
+TEST_P(SpotTradePageScreens, TheOrderRowSharesItsWidthAndItsGapsFollowTheScreen)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(414, 600);
+    const double w = ScreenUtil::instance().scaleWidth(), hs = ScreenUtil::instance().scaleHeight();
+    SpotTradePageState state;
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"),
+                            {{"pageState", QVariant::fromValue(&state)}, {"autoStart", false}}, PageLoadOptions{{414, 600}, true}));
+    page().settle();
+    const QQuickItem* row = page().item("orderRow");
+    const QQuickItem* form = page().item("spotTradeLeftWidget");
+    const QQuickItem* book = page().item("spotTradeRightWidget");
+    EXPECT_DOUBLE_EQ(row->property("spacing").toDouble(), 15 * w);
+    EXPECT_GT(form->x(), book->x()) << "the right layout puts the form on the right";
+    EXPECT_NEAR(form->x() - (book->x() + book->width()), 15 * w, 0.5);
+    EXPECT_NEAR(form->width() / book->width(), 208.0 / 167.0, 0.01);
+    EXPECT_DOUBLE_EQ(page().item("spotTradeBottomGap")->height(), 20 * hs);
 }
 
 TEST_P(SpotTradePageScreens, ThePriceFieldShowsThePriceThatWillBeSent)
