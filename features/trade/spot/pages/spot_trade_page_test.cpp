@@ -370,7 +370,7 @@ TEST_P(SpotTradeDialogScreens, WarningAndConfirmationRender)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"),
-                                {{"side", c.side}}, PageLoadOptions{{311, 200}, false}));
+                                {{"state", c.side}}, PageLoadOptions{{311, 200}, false}));
         page().settle();
         EXPECT_EQ(page().text("mostTipText"), QString::fromUtf8(c.text)) << "side " << c.side;
         QQuickItem* tick = page().item("mostTipCheck");
