@@ -325,9 +325,9 @@ TEST_P(SpotOrdersScreens, SheetsAndPlaceholdersRender)
     }
 }
 
-// On a wider, lower phone than the design's, the two small sheets keep their proportions: every
-// length follows the screen, not only the type.
-TEST_P(SpotOrdersScreens, TheOrderTypeAndCoinNoticeSheetsScaleWithTheScreen)
+// On a wider, lower phone than the design's, the two small sheets and the lists' placeholder keep
+// their proportions: every length follows the screen, not only the type.
+TEST_P(SpotOrdersScreens, TheSmallSheetsAndTheListPlaceholderScaleWithTheScreen)
 {
     struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
     ScreenUtil::instance().configure(414, 600);
@@ -358,6 +358,18 @@ TEST_P(SpotOrdersScreens, TheOrderTypeAndCoinNoticeSheetsScaleWithTheScreen)
         EXPECT_DOUBLE_EQ(confirm->x(), 20 * w);
         EXPECT_DOUBLE_EQ(confirm->y() - (title->y() + title->height()), 250 * hs) << "the scrolling box";
         EXPECT_EQ(h.text("coinTipsPause"), "2. XFR Deposit/Withdrawal Pause Time: 17:00 ~ 18:50 (UTC+8)");
+    }
+    {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/widgets/SpotTraderListShimmerWidget.qml", {},
+                           PageLoadOptions{{414, 600}, true}));
+        h.settle();
+        const QQuickItem* left = h.item("shimmerLeftBar");
+        EXPECT_NEAR(left->width(), 200 * w, 0.01);
+        EXPECT_NEAR(left->height(), 18 * hs, 0.01);
+        EXPECT_NEAR(h.item("shimmerTopRightBar")->width(), 100 * w, 0.01);
+        EXPECT_NEAR(h.item("shimmerBottomRightBar")->width(), 50 * w, 0.01);
+        EXPECT_EQ(h.findAll("shimmerLeftBar").size(), 10);
     }
 }
 
