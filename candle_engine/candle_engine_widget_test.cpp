@@ -715,6 +715,13 @@ TEST(DepthChartTest, ASwipeOrAScrollIsNeitherALongPressNorATap)
     chart.ungrabMouse(); // what a scrolling page does when it takes the press over
     time.advance(600);
     EXPECT_FALSE(chart.isLongPress()) << "a press the page took over is no long press";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 40));
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    time.advance(600);
+    EXPECT_TRUE(chart.keepMouseGrab()) << "a long press keeps its finger from a scrolling page";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_FALSE(chart.keepMouseGrab());
 }
 
 // Hidden behind the candles, the depth chart paints nothing for a new book (each would be a whole

@@ -245,6 +245,7 @@ void DepthChart::mousePressEvent(QMouseEvent* event)
         if (!_pressing)
             return;
         _pressIsLong = true;
+        setKeepMouseGrab(true); // moving up or down now moves the readout, not the page
         onLongPressStart(_down);
     }, this);
     event->accept();
@@ -283,4 +284,5 @@ void DepthChart::cancelPress()
     Clock::instance().cancel(_timerId);
     _pressing = false;
     _pressIsLong = false;
+    setKeepMouseGrab(false);
 }
