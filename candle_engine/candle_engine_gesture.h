@@ -46,6 +46,8 @@ public:
     void pinchUpdate(double distance);
     void pinchEnd();
     bool isPinching() const { return _pinching; }
+    /// A drag, long press or pinch is under way: the finger is the chart's, not a scrolling page's.
+    bool holdsPointer() const { return _pinching || _mode == Mode::drag || _mode == Mode::longPress; }
     MyScaleGestureRecognizer& scaleRecognizer() { return _scale; }
 
 private:

@@ -310,6 +310,7 @@ void KChartWidget::onHorizontalDragEnd(double velocity)
 
 void KChartWidget::onLongPressStart(QPointF p)
 {
+    keepPointerWhileHeld(); // the 500 ms timer starts it, between two moves
     _isOnTap = false;
     _isLongPress = true;
     _showCross = true;
@@ -545,19 +546,47 @@ void KChartWidget::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 void KChartWidget::mousePressEvent(QMouseEvent* event)
 {
     _gesture->pointerDown(event->position());
+    keepPointerWhileHeld();
     event->accept();
 }
 
 void KChartWidget::mouseMoveEvent(QMouseEvent* event)
 {
     _gesture->pointerMove(event->position());
+    keepPointerWhileHeld();
     event->accept();
 }
 
 void KChartWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     _gesture->pointerUp(event->position());
+    keepPointerWhileHeld();
     event->accept();
+}
+
+void KChartWidget::mouseUngrabEvent()
+{
+    // A scrolling page took over a press the chart had not made its own yet.
+    _gesture->pointerCancel();
+    keepPointerWhileHeld();
+}
+
+void KChartWidget::touchUngrabEvent()
+{
+    if (_gesture->isPinching())
+        _gesture->pinchEnd();
+    _gesture->scaleRecognizer().reset();
+    _gesture->pointerCancel();
+    keepPointerWhileHeld();
+}
+
+void KChartWidget::keepPointerWhileHeld()
+{
+    // Once a drag, long press or pinch is recognised, moving up or down moves the cross or the chart,
+    // not the page around it; until then the page may still take the press.
+    const bool hold = _gesture->holdsPointer();
+    setKeepMouseGrab(hold);
+    setKeepTouchGrab(hold);
 }
 
 void KChartWidget::touchEvent(QTouchEvent* event)
@@ -577,11 +606,13 @@ void KChartWidget::touchEvent(QTouchEvent* event)
             _gesture->pinchStart(scale.span());
         else
             _gesture->pinchUpdate(scale.span());
+        keepPointerWhileHeld();
         event->accept();
         return;
     }
     if (_gesture->isPinching()) {
         _gesture->pinchEnd();
+        keepPointerWhileHeld();
         event->accept();
         return;
     }
@@ -604,6 +635,7 @@ void KChartWidget::touchEvent(QTouchEvent* event)
     default:
         break;
     }
+    keepPointerWhileHeld();
     event->accept();
 }
 

@@ -160,12 +160,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void touchEvent(QTouchEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchUngrabEvent() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void build();
     void reset();
     void priceCallback();
+    void keepPointerWhileHeld();
     void paintChart(QPainter& painter, QSizeF size);
     void paintInfoWindow(QPainter& painter, QSizeF size);
     void updateImplicitHeight();

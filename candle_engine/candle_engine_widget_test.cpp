@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -677,6 +679,51 @@ TEST(DepthChartTest, BlankWithoutBothSidesAndAReadoutThatStaysUntilATap)
     EXPECT_FALSE(chart.isLongPress());
 }
 
+// Only a press held still shows the readout, and only a tap clears it: a swipe across the chart, or a
+// page scroll that takes the press over, is neither.
+TEST(DepthChartTest, ASwipeOrAScrollIsNeitherALongPressNorATap)
+{
+    ScopedVirtualClock time;
+    QQuickWindow window;
+    PaintCounting<DepthChart> chart;
+    chart.showIn(window, QSizeF(300, 200));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    chart.setData({{98, 9}, {99, 5}, {100, 2}}, {{101, 1}, {102, 4}, {103, 7}});
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 80));
+    time.advance(600);
+    ASSERT_TRUE(chart.isLongPress()) << "held still for 500 ms";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 80));
+    EXPECT_TRUE(chart.isLongPress()) << "the readout stays after the finger lifts";
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 80));
+    QTest::mouseMove(&window, QPoint(160, 80));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(160, 80));
+    EXPECT_TRUE(chart.isLongPress()) << "a quick swipe is no tap";
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(200, 80));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(200, 80));
+    ASSERT_FALSE(chart.isLongPress()) << "a tap clears the readout";
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    QTest::mouseMove(&window, QPoint(60, 120));
+    time.advance(600);
+    EXPECT_FALSE(chart.isLongPress()) << "a press that moved first never turns into a long press";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 120));
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    chart.ungrabMouse(); // what a scrolling page does when it takes the press over
+    time.advance(600);
+    EXPECT_FALSE(chart.isLongPress()) << "a press the page took over is no long press";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 40));
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    time.advance(600);
+    EXPECT_TRUE(chart.keepMouseGrab()) << "a long press keeps its finger from a scrolling page";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_FALSE(chart.keepMouseGrab());
+}
+
 // Hidden behind the candles, the depth chart paints nothing for a new book (each would be a whole
 // picture and a frame); shown again, it paints the latest one.
 TEST(DepthChartTest, AHiddenChartPaintsOnlyOnceShownAgain)
@@ -734,6 +781,55 @@ TEST(KChartGestureTest, PointerInputBecomesTapLongPressOrDrag)
     gesture.pinchUpdate(200);
     gesture.pinchEnd();
     EXPECT_DOUBLE_EQ(chart.scaleX(), 2);
+}
+
+// Inside a page that scrolls up and down: the page may take a press the chart has not made its own,
+// and that press then turns into nothing; a long press or a drag the chart has recognised keeps the
+// finger, so moving it up or down moves the cross instead of the page.
+TEST(KChartWidgetTest, APressThePageScrollsAwayIsNoLongPressAndALongPressKeepsItsFinger)
+{
+    ScopedVirtualClock time;
+    QQmlEngine engine;
+    QQmlComponent page(&engine);
+    page.setData("import QtQuick\nFlickable { width: 375; height: 400; contentHeight: 1200 }", QUrl());
+    std::unique_ptr<QObject> root(page.create());
+    auto* flick = qobject_cast<QQuickItem*>(root.get());
+    ASSERT_TRUE(flick) << qPrintable(page.errorString());
+    QQuickWindow window;
+    window.resize(375, 400);
+    flick->setParentItem(window.contentItem());
+    KChartWidget chart;
+    chart.setDatas(candles(300));
+    chart.setSize(QSizeF(375, 400));
+    chart.setParentItem(flick->property("contentItem").value<QQuickItem*>());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(100, 100));
+    chart.ungrabMouse(); // what the page does when it takes the press over
+    time.advance(600);
+    EXPECT_FALSE(chart.isLongPress()) << "a press the page took over is no long press";
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(100, 100));
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(100, 100));
+    time.advance(600);
+    ASSERT_TRUE(chart.isLongPress());
+    for (int y = 110; y <= 200; y += 10)
+        QTest::mouseMove(&window, QPoint(100, y));
+    EXPECT_DOUBLE_EQ(chart.selectY(), 200) << "the cross follows the finger down";
+    EXPECT_EQ(flick->property("contentY").toDouble(), 0) << "the page stays";
+    EXPECT_TRUE(chart.isLongPress());
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_FALSE(chart.isLongPress());
+
+    const double before = chart.scrollX();
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::mouseMove(&window, QPoint(215, 100));
+    for (int i = 1; i <= 6; ++i)
+        QTest::mouseMove(&window, QPoint(215 + 5 * i, 100 + 8 * i)); // a drag that drifts down
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(245, 148));
+    EXPECT_DOUBLE_EQ(chart.scrollX(), before + 30) << "a recognised drag keeps scrolling the chart";
+    EXPECT_EQ(flick->property("contentY").toDouble(), 0);
 }
 
 // The pinch recogniser claims the gesture while it holds two pointers, and lets go when one lifts.

@@ -1,5 +1,6 @@
 #include "candle_engine/depth_chart.h"
 
+#include "candle_engine/candle_engine_gesture.h"
 #include "candle_engine/renderer/text_painter.h"
 #include "platform/core/clock.h"
 
@@ -244,6 +245,7 @@ void DepthChart::mousePressEvent(QMouseEvent* event)
         if (!_pressing)
             return;
         _pressIsLong = true;
+        setKeepMouseGrab(true); // moving up or down now moves the readout, not the page
         onLongPressStart(_down);
     }, this);
     event->accept();
@@ -251,19 +253,36 @@ void DepthChart::mousePressEvent(QMouseEvent* event)
 
 void DepthChart::mouseMoveEvent(QMouseEvent* event)
 {
-    if (_pressIsLong)
+    if (_pressIsLong) {
         onLongPressMove(event->position());
-    else
-        _down = event->position();
+    } else if (_pressing) {
+        // A press that moves before it is long is a swipe: neither a long press nor a tap.
+        const QPointF d = event->position() - _down;
+        if (std::abs(d.x()) > KChartGesture::kSlop || std::abs(d.y()) > KChartGesture::kSlop)
+            cancelPress();
+    }
     event->accept();
 }
 
 void DepthChart::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool tap = _pressing && !_pressIsLong;
+    cancelPress();
+    if (tap)
+        onTap();
+    event->accept();
+}
+
+void DepthChart::mouseUngrabEvent()
+{
+    // A scrolling page took the press over.
+    cancelPress();
+}
+
+void DepthChart::cancelPress()
+{
     Clock::instance().cancel(_timerId);
     _pressing = false;
-    if (!_pressIsLong)
-        onTap();
     _pressIsLong = false;
-    event->accept();
+    setKeepMouseGrab(false);
 }

@@ -79,8 +79,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
 
 private:
+    void cancelPress();
 
     std::vector<DepthEntity> _bids, _asks;
     DepthChartColors _colors = DepthChartColors::light();

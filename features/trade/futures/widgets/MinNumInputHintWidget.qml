@@ -8,14 +8,14 @@ Rectangle {
     property string text
     signal done()
     implicitWidth: 375
-    implicitHeight: 40
+    implicitHeight: ScreenUtil.h(40)
     color: AppTheme.colors.inputBg
     Text {
         objectName: "minHintText"
         anchors.left: parent.left
-        anchors.leftMargin: 14
+        anchors.leftMargin: ScreenUtil.w(14)
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(200, parent.width - 100)
+        width: Math.min(ScreenUtil.w(200), parent.width - ScreenUtil.w(100))
         textFormat: Text.PlainText
         text: root.text
         wrapMode: Text.Wrap
@@ -28,7 +28,7 @@ Rectangle {
     Text {
         objectName: "minHintDone"
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: ScreenUtil.w(12)
         anchors.verticalCenter: parent.verticalCenter
         text: Lt.text("finish")
         font.pointSize: ScreenUtil.spFont(14)

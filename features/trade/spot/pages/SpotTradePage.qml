@@ -91,18 +91,18 @@ Rectangle {
                             objectName: "orderRow"
                             x: 16
                             width: parent.width - 32
-                            spacing: 15
+                            spacing: ScreenUtil.w(15)
                             layoutDirection: root.pageState && root.pageState.layoutLeft ? Qt.LeftToRight : Qt.RightToLeft
                             SpotTradeLeftWidget {
                                 objectName: "spotTradeLeftWidget"
                                 Layout.alignment: Qt.AlignTop
-                                Layout.preferredWidth: (orderRow.width - 15) * 208 / 375
+                                Layout.preferredWidth: (orderRow.width - orderRow.spacing) * 208 / 375
                                 form: root.form
                                 layoutSide: root.pageState && root.pageState.layoutLeft ? "left" : "right"
                             }
                             SpotTradeRightWidget {
                                 Layout.alignment: Qt.AlignTop
-                                Layout.preferredWidth: (orderRow.width - 15) * 167 / 375
+                                Layout.preferredWidth: (orderRow.width - orderRow.spacing) * 167 / 375
                                 Layout.preferredHeight: 372
                                 book: root.pageState ? root.pageState.book : null
                             }
@@ -117,7 +117,7 @@ Rectangle {
                             sourceComponent: Component { SpotRiskWarningWidget {} }
                         }
 
-                        Item { width: 1; height: 20 }
+                        Item { objectName: "spotTradeBottomGap"; width: 1; height: ScreenUtil.h(20) }
 
                         // Open orders and assets.
                         SpotTradeBottomWidget {

@@ -47,11 +47,10 @@ TEST_P(SpotRiseFallColours, ConfirmationTagAndSubmitButtonTakeTheSideRole)
 {
     for (const bool buy : {true, false}) {
         const QColor expected = buy ? colors().positive() : colors().negative();
-        const QVariantMap summary{{"side", buy ? 0 : 1}, {"orderType", 0},       {"price", "65000"},
-                                  {"quantity", "0.01"},  {"total", "650"},       {"baseCurrency", "BTC"},
-                                  {"quoteCurrency", "USDT"}};
+        const QVariantMap properties{{"state", buy ? 0 : 1}, {"orderType", 0}, {"price", "65000"}, {"quantity", "0.01"},
+                                     {"total", "650"}, {"baseName", "BTC"}, {"quoteName", "USDT"}};
         ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
-                                {{"summary", summary}}, PageLoadOptions{{375, 320}, false}));
+                                properties, PageLoadOptions{{375, 320}, false}));
         EXPECT_EQ(page().item("tipsTextLabel")->property("color").value<QColor>(), expected) << buy;
         EXPECT_EQ(page().item("confirmSideTag")->property("color").value<QColor>(),
                   buy ? colors().positiveA10() : colors().negativeA10())

@@ -1,10 +1,12 @@
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 
+#include "common/models/authorize_token.h"
 #include "common/service/event_bus.h"
 #include "common/service/init_service.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/global_state/spot_provider.h"
 #include "features/trade/common/utils/dateformat.h"
@@ -278,6 +280,27 @@ TEST_P(SpotTradePageScreens, FormAndOpenOrdersRender)
     page().screenshot(shotName(QStringLiteral("spot_trade_page_note_buy")));
 }
 
+// The order row shares its width 208 : 167 between the form and the book, the form on the right by
+// default; its gap and the gap above the bottom tabs follow the screen.
+TEST_P(SpotTradePageScreens, TheOrderRowSharesItsWidthAndItsGapsFollowTheScreen)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(414, 600);
+    const double w = ScreenUtil::instance().scaleWidth(), hs = ScreenUtil::instance().scaleHeight();
+    SpotTradePageState state;
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotTradePage.qml"),
+                            {{"pageState", QVariant::fromValue(&state)}, {"autoStart", false}}, PageLoadOptions{{414, 600}, true}));
+    page().settle();
+    const QQuickItem* row = page().item("orderRow");
+    const QQuickItem* form = page().item("spotTradeLeftWidget");
+    const QQuickItem* book = page().item("spotTradeRightWidget");
+    EXPECT_DOUBLE_EQ(row->property("spacing").toDouble(), 15 * w);
+    EXPECT_GT(form->x(), book->x()) << "the right layout puts the form on the right";
+    EXPECT_NEAR(form->x() - (book->x() + book->width()), 15 * w, 0.5);
+    EXPECT_NEAR(form->width() / book->width(), 208.0 / 167.0, 0.01);
+    EXPECT_DOUBLE_EQ(page().item("spotTradeBottomGap")->height(), 20 * hs);
+}
+
 TEST_P(SpotTradePageScreens, ThePriceFieldShowsThePriceThatWillBeSent)
 {
     SpotTradePageState state;
@@ -347,7 +370,7 @@ TEST_P(SpotTradeDialogScreens, WarningAndConfirmationRender)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"),
-                                {{"side", c.side}}, PageLoadOptions{{311, 200}, false}));
+                                {{"state", c.side}}, PageLoadOptions{{311, 200}, false}));
         page().settle();
         EXPECT_EQ(page().text("mostTipText"), QString::fromUtf8(c.text)) << "side " << c.side;
         QQuickItem* tick = page().item("mostTipCheck");
@@ -364,44 +387,59 @@ TEST_P(SpotTradeDialogScreens, ConfirmationRenders)
     const struct
     {
         const char* what;
-        QVariantMap summary;
+        QVariantMap properties;
         QString pair, side;
         Rows rows;
         const char* shot;
     } cases[] = {
         {"limit buy",
-         {{"side", 0}, {"orderType", 0}, {"price", "65000"}, {"quantity", "0.01"}, {"total", "650"},
-          {"baseCurrency", "BTC"}, {"quoteCurrency", "USDT"}},
+         {{"state", 0}, {"orderType", 0}, {"price", "65000"}, {"quantity", "0.01"}, {"total", "650"},
+          {"baseName", "BTC"}, {"quoteName", "USDT"}},
          "BTC/USDT", "Buy",
          {{"Type", "Limit Order"}, {"Order Price", "65000 USDT"}, {"Quantity", "0.01 BTC"}, {"Fill Amount", "650 USDT"}},
          "spot_order_confirmation"},
         {"market buy in the quote currency",
-         {{"side", 0}, {"orderType", 1}, {"quantity", "100"}, {"unitIndex", 1}, {"baseCurrency", "BTC"},
-          {"quoteCurrency", "USDT"}},
+         {{"state", 0}, {"orderType", 1}, {"quantity", "100"}, {"unitIndex", 1}, {"baseName", "BTC"},
+          {"quoteName", "USDT"}},
          "BTC/USDT", "Buy", {{"Type", "Market Order"}, {"Order Price", "Market"}, {"Fill Amount", "100 USDT"}}, nullptr},
         {"market sell in the base currency",
-         {{"side", 1}, {"orderType", 1}, {"quantity", "0.5"}, {"unitIndex", 0}, {"baseCurrency", "BTC"},
-          {"quoteCurrency", "USDT"}},
+         {{"state", 1}, {"orderType", 1}, {"quantity", "0.5"}, {"unitIndex", 0}, {"baseName", "BTC"},
+          {"quoteName", "USDT"}},
          "BTC/USDT", "Sell", {{"Type", "Market Order"}, {"Order Price", "Market"}, {"Quantity", "0.5 BTC"}}, nullptr},
         {"note sell",
-         {{"side", 1}, {"orderType", 0}, {"isNft", true}, {"nftId", "VN-7"}, {"price", "1"}, {"quantity", "100"},
-          {"total", "100"}, {"baseCurrency", "vNote"}, {"quoteCurrency", "USDT"}},
+         {{"state", 1}, {"orderType", 0}, {"noteMarket", true}, {"nftId", "VN-7"}, {"price", "1"}, {"quantity", "100"},
+          {"total", "100"}, {"baseName", "vNote"}, {"quoteName", "USDT"}},
          "vNote/USDT", "Sell",
          {{"Type", "Limit Order"}, {"Order Price", "1 USDT"}, {"Softnote serial number", "VN-7"}, {"Quantity", "100 vNote"},
           {"Fill Amount", "100 USDT"}},
          "spot_order_confirmation_note_sell"},
         {"note buy",
-         {{"side", 0}, {"orderType", 0}, {"isNft", true}, {"price", "1"}, {"quantity", "100"}, {"total", "100"},
-          {"feeAmount", "0.2"}, {"totalWithFee", "100.2"}, {"baseCurrency", "vNote"}, {"quoteCurrency", "USDT"}},
+         {{"state", 0}, {"orderType", 0}, {"noteMarket", true}, {"price", "1"}, {"quantity", "100"}, {"total", "100"},
+          {"feeAmount", "0.2"}, {"totalWithFee", "100.2"}, {"baseName", "vNote"}, {"quoteName", "USDT"}},
          "vNote/USDT", "Buy",
          {{"Type", "Limit Order"}, {"Order Price", "1 USDT"}, {"Quantity", "100 vNote"}, {"Fees", "0.2 USDT"},
           {"Total (Including Fees)", "100.2 USDT"}},
          nullptr},
     };
     const QStringList rowNames{"rowType", "rowPrice", "rowSerial", "rowQuantity", "rowFillAmount", "rowFees", "rowNftTotal"};
+    // Only a signed-in user confirms an order (the shared rows draw "--" for a guest).
+    const bool ownUser = Get::tryFind<UserService>() == nullptr;
+    UserService* user = ownUser ? Get::put(new UserService()) : Get::find<UserService>();
+    user->setAuthToken(AuthorizeToken::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"userVO", QJsonObject{{"userId", 7}}}}));
+    struct SignOut
+    {
+        UserService* user;
+        bool own;
+        ~SignOut()
+        {
+            user->setAuthToken(AuthorizeToken());
+            if (own)
+                Get::remove<UserService>();
+        }
+    } signOut{user, ownUser};
     for (const auto& c : cases) {
         ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml"),
-                                {{"summary", c.summary}}, PageLoadOptions{{375, 360}, false}));
+                                c.properties, PageLoadOptions{{375, 360}, false}));
         page().settle();
         EXPECT_EQ(page().text("confirmPair"), c.pair) << c.what;
         EXPECT_EQ(page().item("confirmSideTag")->property("message").toString(), c.side) << c.what;
@@ -409,9 +447,16 @@ TEST_P(SpotTradeDialogScreens, ConfirmationRenders)
         for (const QString& name : rowNames) {
             QQuickItem* row = page().item(name);
             if (row->isVisible())
-                shown.append({row->property("label").toString(), row->property("value").toString()});
+                shown.append({row->property("title").toString(), row->property("value").toString()});
         }
         EXPECT_EQ(shown, c.rows) << c.what;
+        // The shared row and button pieces, the Type row 14 under the header, the others 12 apart.
+        EXPECT_EQ(page().item("rowType")->property("titleToken").toString(), "regular12textSecondary");
+        EXPECT_EQ(page().item("rowPrice")->property("valueToken").toString(), "medium12textPrimary");
+        EXPECT_DOUBLE_EQ(page().item("rowType")->property("topMargin").toDouble(), 14);
+        EXPECT_DOUBLE_EQ(page().item("rowPrice")->property("topMargin").toDouble(), 12);
+        EXPECT_TRUE(page().item("orderConfirm")->property("backgroundColor").isValid()) << "the app's button";
+        EXPECT_DOUBLE_EQ(page().item("orderConfirm")->height(), 40);
         EXPECT_EQ(page().item("noTipsReset")->property("label").toString(),
                   QStringLiteral("Do Not Remind Again (Adjustable in Settings)"));
         if (c.shot)

@@ -17,17 +17,17 @@ Column {
         model: 10
         delegate: Item {
             width: root.width
-            height: 106
+            height: ScreenUtil.h(106)
             Column {
-                x: 16; y: 12
-                spacing: 10
-                Bar { width: 200; height: 18 }
-                Bar { width: 200; height: 18 }
-                Bar { width: 200; height: 18 }
+                x: ScreenUtil.w(16); y: ScreenUtil.h(12)
+                spacing: ScreenUtil.h(10)
+                Bar { objectName: "shimmerLeftBar"; width: ScreenUtil.w(200); height: ScreenUtil.h(18) }
+                Bar { width: ScreenUtil.w(200); height: ScreenUtil.h(18) }
+                Bar { width: ScreenUtil.w(200); height: ScreenUtil.h(18) }
             }
-            Bar { x: parent.width - 116; y: 12; width: 100; height: 18 }
-            Bar { x: parent.width - 66; y: 70; width: 50; height: 18 }
-            Bar { x: 16; y: parent.height - 1; width: parent.width - 32; height: 1 }
+            Bar { objectName: "shimmerTopRightBar"; x: parent.width - ScreenUtil.w(116); y: ScreenUtil.h(12); width: ScreenUtil.w(100); height: ScreenUtil.h(18) }
+            Bar { objectName: "shimmerBottomRightBar"; x: parent.width - ScreenUtil.w(66); y: ScreenUtil.h(70); width: ScreenUtil.w(50); height: ScreenUtil.h(18) }
+            Bar { x: ScreenUtil.w(16); y: parent.height - height; width: parent.width - ScreenUtil.w(32); height: ScreenUtil.h(1) }
         }
     }
 }

@@ -84,7 +84,15 @@ protected:
     std::pair<QString, QString> confirmationRows()
     {
         PageHarness sheet;
-        if (!sheet.load(kConfirmationQml, {{"summary", confirmed}}, PageLoadOptions{{375, 320}, false}))
+        // The form's summary under the sheet's own input names.
+        QVariantMap properties = confirmed;
+        properties.insert("state", confirmed.value("side"));
+        properties.insert("baseName", confirmed.value("baseCurrency"));
+        properties.insert("quoteName", confirmed.value("quoteCurrency"));
+        properties.insert("noteMarket", confirmed.value("isNft"));
+        for (const char* key : {"side", "baseCurrency", "quoteCurrency", "isNft", "symbol"})
+            properties.remove(key);
+        if (!sheet.load(kConfirmationQml, properties, PageLoadOptions{{375, 320}, false}))
             return {};
         sheet.settle();
         return {sheet.item("rowQuantity")->property("value").toString(), sheet.item("rowFillAmount")->property("value").toString()};

@@ -46,7 +46,7 @@ QCoro::Task<std::optional<bool>> showMostWarning(SpotTradeLeftWidgetState* form,
     form->tradeMostChecked(false);
     AlertOptions o;
     o.customContent = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/TradeMostCbDialog.qml"));
-    o.customProperties = {{QStringLiteral("side"), side}, {QStringLiteral("form"), QVariant::fromValue(form)}};
+    o.customProperties = {{QStringLiteral("state"), side}, {QStringLiteral("form"), QVariant::fromValue(form)}};
     o.negativeText = Lt::of().cancel();
     o.negativeOnPressed = [] { closeAlert(QStringLiteral("cancel")); };
     o.positiveOnPressed = [] { closeAlert(QStringLiteral("confirm")); };

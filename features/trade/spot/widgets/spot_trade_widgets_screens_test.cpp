@@ -182,6 +182,20 @@ TEST_P(SpotTradeWidgetScreens, MinimumHintBar)
     page().screenshot(shotName("spot_min_hint"));
     page().tap("minHintDone");
     EXPECT_FALSE(hint.showOrder());
+
+    // On a wider phone the text's room (at most 200) and the margins grow with the screen.
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(414, 600);
+    const double w = ScreenUtil::instance().scaleWidth();
+    hint.setShowOrderAmountHintView(true);
+    ASSERT_TRUE(page().load(kWidgets + "SpotInputMinHintWidget.qml", {{"hint", QVariant::fromValue(&hint)}}, box(414, 44)));
+    page().settle();
+    QQuickItem* bar = qobject_cast<QQuickItem*>(page().root());
+    QQuickItem* text = page().item("minHintText");
+    QQuickItem* done = page().item("minHintDone");
+    EXPECT_NEAR(text->x(), 14 * w, 0.01);
+    EXPECT_NEAR(text->width(), 200 * w, 0.01);
+    EXPECT_NEAR(bar->width() - done->x() - done->width(), 12 * w, 0.01);
 }
 
 TEST_P(SpotTradeWidgetScreens, OpeningCountdownAndNoticeStrips)

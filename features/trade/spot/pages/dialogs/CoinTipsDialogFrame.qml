@@ -14,7 +14,7 @@ Rectangle {
 
     width: root.screenWidth - 80
     height: tips.implicitHeight
-    radius: 10
+    radius: ScreenUtil.r(10)
     color: AppTheme.colors.pageSecondary
 
     DialogWidget {

@@ -11,21 +11,20 @@ Column {
     readonly property string code: root.coin.toUpperCase()
 
     function fill(key, first, second) {
-        let t = Lt.text(key).replace("%1$s", first)
-        return second === undefined ? t : t.replace("%2$s", second)
+        return Lt.format(key, second === undefined ? [first] : [first, second])
     }
 
     objectName: "coinTipsDialog"
     width: parent ? parent.width : 311
-    topPadding: 22
+    topPadding: ScreenUtil.h(22)
     spacing: 0
 
     SpotCoinTips { id: tips }
 
     Text {
         objectName: "coinTipsTitle"
-        x: 32
-        width: root.width - 64
+        x: ScreenUtil.w(32)
+        width: root.width - 2 * ScreenUtil.w(32)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
@@ -36,26 +35,26 @@ Column {
     }
     Flickable {
         width: root.width
-        height: 250
+        height: ScreenUtil.h(250)
         clip: true
-        contentHeight: body.implicitHeight + 32
+        contentHeight: body.implicitHeight + 2 * ScreenUtil.h(16)
         Column {
             id: body
-            x: 16; y: 16
-            width: root.width - 32
+            x: ScreenUtil.w(16); y: ScreenUtil.h(16)
+            width: root.width - 2 * ScreenUtil.w(16)
             spacing: 0
             // Each paragraph carries the gap below it.
             component Para: Text {
                 textFormat: Text.PlainText
                 width: body.width
-                bottomPadding: 10
+                bottomPadding: ScreenUtil.h(10)
                 wrapMode: Text.Wrap
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(13)
             }
-            Para { text: root.fill("coin_content2", root.code); bottomPadding: 12 }
+            Para { text: root.fill("coin_content2", root.code); bottomPadding: ScreenUtil.h(12) }
             Para { text: Lt.text("coin_content3"); font.bold: true; color: AppTheme.colors.textPrimary }
-            Para { objectName: "coinTipsSupply"; text: root.fill("coin_content4", tips.supplyTime(root.coin)); bottomPadding: 4 }
+            Para { objectName: "coinTipsSupply"; text: root.fill("coin_content4", tips.supplyTime(root.coin)); bottomPadding: ScreenUtil.h(4) }
             Para { text: Lt.text("coin_content5"); font.pointSize: ScreenUtil.spFont(11) }
             Para { objectName: "coinTipsPause"; text: root.fill("coin_content6", root.code, tips.pauseTime(root.coin)) }
             Para { text: root.fill("coin_content7", root.code) }
@@ -66,10 +65,10 @@ Column {
     }
     Rectangle {
         objectName: "coinTipsConfirm"
-        x: 20
-        width: root.width - 40
-        height: 40
-        radius: 5
+        x: ScreenUtil.w(20)
+        width: root.width - 2 * ScreenUtil.w(20)
+        height: ScreenUtil.h(40)
+        radius: ScreenUtil.r(5)
         color: AppTheme.colors.btnPrimary
         Text {
             anchors.centerIn: parent
@@ -82,8 +81,8 @@ Column {
     Text {
         objectName: "coinTipsNotToday"
         anchors.horizontalCenter: parent.horizontalCenter
-        topPadding: 12
-        bottomPadding: 12
+        topPadding: ScreenUtil.h(12)
+        bottomPadding: ScreenUtil.h(12)
         text: Lt.text("today_no_show")
         color: AppTheme.colors.textTertiary
         font.pointSize: ScreenUtil.spFont(12)

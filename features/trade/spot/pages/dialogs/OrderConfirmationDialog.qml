@@ -5,46 +5,56 @@ import App
 import App.features.trade
 
 // The order confirmation sheet's content (the sheet carries the title): the pair and side, the order's rows, "do not remind again" and "Confirm".
-// summary: side, orderType, price, quantity, unitIndex, total, feeAmount, totalWithFee, nftId,
-// isNft, baseCurrency, quoteCurrency (display names).
 Rectangle {
     id: root
     objectName: "orderConfirmationDialog"
-    property var summary: ({})
+    /// Side: 0 buy, 1 sell.
+    property int state: 0
+    /// 0 limit, 1 market.
+    property int orderType: 0
+    property string price
+    /// A base quantity, or in a market order entered in the quote currency a quote amount.
+    property string quantity
+    /// The market quantity's unit: 0 base, 1 quote.
+    property int unitIndex: 0
+    property string total
+    property string feeAmount
+    property string totalWithFee
+    /// The serial of the note being sold, or none.
+    property var nftId: null
+    /// The symbol: its base and quote currencies and market type.
+    property var marketConfig: null
+    // Read by the opener from the currency configurations (empty when unknown) and the note-market test.
+    property string baseName
+    property string quoteName
+    property bool noteMarket: false
     property bool isChecked: false
-    readonly property bool buying: summary.side === 0
-    readonly property bool limit: summary.orderType === 0
-    readonly property bool nft: summary.isNft === true
-    readonly property string base: summary.baseCurrency || ""
-    readonly property string quote: summary.quoteCurrency || ""
+    readonly property bool buying: root.state === 0
+    readonly property bool limit: root.orderType === 0
+    readonly property string serial: root.nftId === null || root.nftId === undefined ? "" : String(root.nftId)
     implicitWidth: 375
-    implicitHeight: column.implicitHeight + 30
+    implicitHeight: column.implicitHeight + ScreenUtil.h(10) + ScreenUtil.h(20)
     color: AppTheme.colors.dialogBackground
 
-    component Line: RowLayout {
-        property string label
-        property string value
+    component Line: TitleValueRowWidget {
         Layout.fillWidth: true
-        Layout.topMargin: 12
-        Text { textFormat: Text.PlainText; text: label; font.pointSize: ScreenUtil.spFont(12); color: AppTheme.colors.textSecondary }
-        Item { Layout.fillWidth: true }
-        Text { textFormat: Text.PlainText; text: value; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium; color: AppTheme.colors.textPrimary }
+        topMargin: ScreenUtil.h(12)
     }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.topMargin: 10
-        anchors.bottomMargin: 20
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
+        anchors.topMargin: ScreenUtil.h(10)
+        anchors.bottomMargin: ScreenUtil.h(20)
         spacing: 0
         Row {
-            spacing: 8
+            spacing: ScreenUtil.w(8)
             Text {
                 objectName: "confirmPair"
                 textFormat: Text.PlainText
-                text: root.base + "/" + root.quote
+                text: root.baseName + "/" + root.quoteName
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.DemiBold
                 color: AppTheme.colors.textPrimary
@@ -58,45 +68,43 @@ Rectangle {
                 level: root.buying ? "rise" : "fall"
             }
         }
-        Line { objectName: "rowType"; Layout.topMargin: 14; label: Lt.text("type"); value: root.limit ? Lt.text("limit_order") : Lt.text("market_order") }
-        Line { objectName: "rowPrice"; label: Lt.text("order_price"); value: root.summary.orderType === 1 ? Lt.text("market_price") : (root.summary.price || "") + " " + root.quote }
-        Line { objectName: "rowSerial"; visible: !root.buying && root.nft; label: Lt.text("softnote_serial"); value: root.summary.nftId || "" }
-        Line { objectName: "rowQuantity"; visible: root.limit || root.summary.unitIndex === 0; label: Lt.text("count"); value: (root.summary.quantity || "") + " " + root.base }
+        Line { objectName: "rowType"; topMargin: ScreenUtil.h(14); title: Lt.text("type"); value: root.limit ? Lt.text("limit_order") : Lt.text("market_order") }
+        Line { objectName: "rowPrice"; title: Lt.text("order_price"); value: root.orderType === 1 ? Lt.text("market_price") : root.price + " " + root.quoteName }
+        Line { objectName: "rowSerial"; visible: !root.buying && root.noteMarket; title: Lt.text("softnote_serial"); value: root.serial }
+        Line { objectName: "rowQuantity"; visible: root.limit || root.unitIndex === 0; title: Lt.text("count"); value: root.quantity + " " + root.baseName }
         Line {
             objectName: "rowFillAmount"
-            visible: !root.nft && (root.limit || root.summary.unitIndex === 1)
-            label: Lt.text("vovoz_turnover")
-            value: (root.limit ? (root.summary.total || "") : (root.summary.quantity || "")) + " " + root.quote
+            visible: !root.noteMarket && (root.limit || root.unitIndex === 1)
+            title: Lt.text("vovoz_turnover")
+            value: (root.limit ? root.total : root.quantity) + " " + root.quoteName
         }
-        Line { objectName: "rowFees"; visible: root.buying && root.nft; label: Lt.text("fee_softnote"); value: (root.summary.feeAmount || "") + " " + root.quote }
+        Line { objectName: "rowFees"; visible: root.buying && root.noteMarket; title: Lt.text("fee_softnote"); value: root.feeAmount + " " + root.quoteName }
         Line {
             objectName: "rowNftTotal"
-            visible: root.nft
-            label: root.buying ? Lt.text("vovoz_total") : Lt.text("spot_entrust_amount_title")
-            value: (root.buying ? (root.summary.totalWithFee || "") : (root.summary.total || "")) + " " + root.quote
+            visible: root.noteMarket
+            title: root.buying ? Lt.text("vovoz_total") : Lt.text("spot_entrust_amount_title")
+            value: (root.buying ? root.totalWithFee : root.total) + " " + root.quoteName
         }
         AppCheckboxView {
             objectName: "noTipsReset"
-            Layout.topMargin: 12
+            Layout.topMargin: ScreenUtil.h(12)
             checked: root.isChecked
             label: Lt.text("no_tips_reset")
             onChanged: (v) => root.isChecked = v
         }
-        Rectangle {
+        XTextButton {
             objectName: "orderConfirm"
-            Layout.topMargin: 16
+            Layout.topMargin: ScreenUtil.h(16)
             Layout.fillWidth: true
-            height: 40
-            radius: 20
-            color: AppTheme.colors.btnPrimary
+            Layout.preferredHeight: ScreenUtil.h(40)
+            backgroundColor: AppTheme.colors.btnPrimary
+            onPressed: Router.closeBottomSheet({"isChecked": root.isChecked})
             Text {
-                anchors.centerIn: parent
                 text: Lt.text("confirm")
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
                 color: AppTheme.colors.btnWhite
             }
-            MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet({"isChecked": root.isChecked}) }
         }
     }
 }

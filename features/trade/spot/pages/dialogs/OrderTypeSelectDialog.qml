@@ -17,10 +17,10 @@ Column {
             required property int index
             objectName: "orderTypeRow" + index
             width: root.width
-            height: 56
+            height: ScreenUtil.h(56)
             color: AppTheme.colors.pageSecondary
             Text {
-                x: 16
+                x: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 text: modelData
@@ -31,9 +31,9 @@ Column {
                 objectName: "orderTypeCheck" + index
                 visible: index === root.orderType
                 anchors.right: parent.right
-                anchors.rightMargin: 16
+                anchors.rightMargin: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
-                width: 12; height: 12
+                width: ScreenUtil.w(12); height: ScreenUtil.w(12)
                 path: "assets/image/svg/icon_sheet_select.svg"
                 colorFilter: AppTheme.colors.textPrimary
             }

@@ -8,12 +8,13 @@ import App.features.trade
 ColumnLayout {
     id: root
     objectName: "tradeMostCbDialog"
-    property int side: 0
+    /// Side: 0 buy, 1 sell.
+    property int state: 0
     /// The order form, told of every change of the tick box.
     property var form: null
     property bool ticked: false
     width: parent ? parent.width : 271
-    spacing: 12
+    spacing: ScreenUtil.h(12)
     onTickedChanged: if (root.form) root.form.tradeMostChecked(root.ticked)
 
     TokenText {
@@ -21,7 +22,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         token: "medium14textPrimary"
-        text: root.side !== 0 ? Lt.text("small_last_price_tips") : Lt.text("bigger_last_price_tips")
+        text: root.state !== 0 ? Lt.text("small_last_price_tips") : Lt.text("bigger_last_price_tips")
     }
     AppCheckboxView {
         objectName: "mostTipCheck"

@@ -362,20 +362,30 @@ QCoro::Task<std::optional<QVariantMap>> showOrderConfirmationDialog(QString quan
                                                                     std::optional<SpotMarketConfig> marketConfig,
                                                                     QString totalWithFee, QString total)
 {
-    const QVariantMap summary{{QStringLiteral("quantity"), quantity},
-                              {QStringLiteral("unitIndex"), unitIndex},
-                              {QStringLiteral("feeAmount"), feeAmount},
-                              {QStringLiteral("orderType"), orderType},
-                              {QStringLiteral("price"), price},
-                              {QStringLiteral("nftId"), nftId.value_or(QString())},
-                              {QStringLiteral("side"), state},
-                              {QStringLiteral("isNft"), marketConfig && NftUtils::isNft(marketConfig->type)},
-                              {QStringLiteral("baseCurrency"), currencyName(marketConfig ? marketConfig->baseCurrency : std::nullopt)},
-                              {QStringLiteral("quoteCurrency"), currencyName(marketConfig ? marketConfig->quoteCurrency : std::nullopt)},
-                              {QStringLiteral("totalWithFee"), totalWithFee},
-                              {QStringLiteral("total"), total}};
+    QVariantMap symbol;
+    if (marketConfig) {
+        symbol.insert(QStringLiteral("symbol"), marketConfig->symbol.value_or(QString()));
+        symbol.insert(QStringLiteral("baseCurrency"), marketConfig->baseCurrency.value_or(QString()));
+        symbol.insert(QStringLiteral("quoteCurrency"), marketConfig->quoteCurrency.value_or(QString()));
+        symbol.insert(QStringLiteral("type"), marketConfig->type.value_or(QString()));
+    }
+    const QVariantMap properties{
+        {QStringLiteral("quantity"), quantity},
+        {QStringLiteral("unitIndex"), unitIndex},
+        {QStringLiteral("feeAmount"), feeAmount},
+        {QStringLiteral("orderType"), orderType},
+        {QStringLiteral("price"), price},
+        {QStringLiteral("nftId"), nftId ? QVariant(*nftId) : QVariant()},
+        {QStringLiteral("state"), state},
+        {QStringLiteral("marketConfig"), marketConfig ? QVariant(symbol) : QVariant()},
+        {QStringLiteral("totalWithFee"), totalWithFee},
+        {QStringLiteral("total"), total},
+        {QStringLiteral("baseName"), currencyName(marketConfig ? marketConfig->baseCurrency : std::nullopt)},
+        {QStringLiteral("quoteName"), currencyName(marketConfig ? marketConfig->quoteCurrency : std::nullopt)},
+        {QStringLiteral("noteMarket"), marketConfig && NftUtils::isNft(marketConfig->type)},
+    };
     RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/OrderConfirmationDialog.qml")),
-                      {{QStringLiteral("summary"), summary}}};
+                      properties};
     QVariant result = co_await showBottomDialog(content, lt("order_confirmation"));
     if (result.metaType() == QMetaType::fromType<QJSValue>())
         result = result.value<QJSValue>().toVariant();

@@ -4,6 +4,7 @@
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/trade/common/apis/config_repositories.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
@@ -321,6 +322,54 @@ TEST_P(SpotOrdersScreens, SheetsAndPlaceholdersRender)
             EXPECT_FALSE(h.item("statusAll")->isVisible());
         }
         h.screenshot(shot(s.name));
+    }
+}
+
+// On a wider, lower phone than the design's, the two small sheets and the lists' placeholder keep
+// their proportions: every length follows the screen, not only the type.
+TEST_P(SpotOrdersScreens, TheSmallSheetsAndTheListPlaceholderScaleWithTheScreen)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(414, 600);
+    const double w = ScreenUtil::instance().scaleWidth(), hs = ScreenUtil::instance().scaleHeight();
+    ASSERT_GT(w, 1.05);
+    ASSERT_GT(hs, 1.1);
+    {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/pages/dialogs/OrderTypeSelectDialog.qml", {{"orderType", 0}},
+                           PageLoadOptions{{414, 140}, true}));
+        h.settle();
+        EXPECT_DOUBLE_EQ(h.item("orderTypeRow0")->height(), 56 * hs);
+        EXPECT_DOUBLE_EQ(h.item("orderTypeCheck0")->width(), 12 * w);
+        const QQuickItem* row = h.item("orderTypeRow0");
+        const QQuickItem* check = h.item("orderTypeCheck0");
+        EXPECT_DOUBLE_EQ(row->width() - (check->x() + check->width()), 16 * w);
+    }
+    {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/pages/dialogs/DialogWidget.qml", {{"coin", "xfr"}},
+                           PageLoadOptions{{334, 520}, true}));
+        h.settle();
+        const QQuickItem* title = h.item("coinTipsTitle");
+        EXPECT_DOUBLE_EQ(title->y(), 22 * hs);
+        EXPECT_DOUBLE_EQ(title->x(), 32 * w);
+        const QQuickItem* confirm = h.item("coinTipsConfirm");
+        EXPECT_DOUBLE_EQ(confirm->height(), 40 * hs);
+        EXPECT_DOUBLE_EQ(confirm->x(), 20 * w);
+        EXPECT_DOUBLE_EQ(confirm->y() - (title->y() + title->height()), 250 * hs) << "the scrolling box";
+        EXPECT_EQ(h.text("coinTipsPause"), "2. XFR Deposit/Withdrawal Pause Time: 17:00 ~ 18:50 (UTC+8)");
+    }
+    {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/widgets/SpotTraderListShimmerWidget.qml", {},
+                           PageLoadOptions{{414, 600}, true}));
+        h.settle();
+        const QQuickItem* left = h.item("shimmerLeftBar");
+        EXPECT_NEAR(left->width(), 200 * w, 0.01);
+        EXPECT_NEAR(left->height(), 18 * hs, 0.01);
+        EXPECT_NEAR(h.item("shimmerTopRightBar")->width(), 100 * w, 0.01);
+        EXPECT_NEAR(h.item("shimmerBottomRightBar")->width(), 50 * w, 0.01);
+        EXPECT_EQ(h.findAll("shimmerLeftBar").size(), 10);
     }
 }
 
