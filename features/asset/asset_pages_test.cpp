@@ -284,6 +284,20 @@ TEST_P(AssetPageTest, PledgeAdvantagesPageReadsInTheLightThemeAndLeadsToThePledg
         EXPECT_LT(left.red(), left.green() - 100) << left.name().toStdString();
         EXPECT_GT(right.red(), 170) << right.name().toStdString();
         EXPECT_GT(right.blue(), 220) << right.name().toStdString();
+        // Its label is painted in the same gradient: cyan strokes at its start, lavender ones at its end.
+        QQuickItem* label = page->item("veVozBadgeLabel");
+        const auto anyIn = [&](qreal from, qreal to, const std::function<bool(const QColor&)>& test) {
+            const QRectF r = label->mapRectToScene(QRectF(label->width() * from, 0, label->width() * (to - from), label->height()));
+            for (int y = int(r.top() * ratio); y < int(r.bottom() * ratio); ++y)
+                for (int x = int(r.left() * ratio); x < int(r.right() * ratio); ++x)
+                    if (test(frame.pixelColor(x, y)))
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(anyIn(0, 0.25, [](const QColor& c) { return c.green() > 180 && c.blue() > 180 && c.red() < 90; }))
+            << "cyan at the label's start";
+        EXPECT_TRUE(anyIn(0.75, 1, [](const QColor& c) { return c.red() > 150 && c.blue() - c.green() >= 30; }))
+            << "lavender at the label's end";
     }
     // The comparison: wealth return alone, 100,000 to 105,000, against 113,000 with contract earnings on top.
     EXPECT_TRUE(shows("veVozCompareChart"));

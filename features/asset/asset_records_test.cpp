@@ -37,7 +37,23 @@ TEST(AssetRecords, TotalBalanceReadsOnlyTextsAndMapsAndSurvivesItsWriter)
     EXPECT_FALSE(full.assets->invest.has_value()) << "a text entry is ignored";
     EXPECT_EQ(full.assets->futuresU->totalUsdtAmount, "3");
     EXPECT_EQ(full.assets->byKey("ravu_CARD")->totalBtcAmount, "0.5");
-    EXPECT_EQ(TotalAssetsBalance::fromJson(full.toJson()), full);
+    EXPECT_EQ(TotalAssetsBalance::fromJson(toQJsonValue(full.toJson()).toObject()), full);
+    // The writer keeps the record's key order (the cached text is written from it).
+    const auto keysOf = [](const OrderedJson& j) {
+        QStringList keys;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            keys << QString::fromStdString(it.key());
+        return keys;
+    };
+    const OrderedJson written = full.toJson();
+    EXPECT_EQ(keysOf(written), (QStringList{"totalUsdtAmount", "totalBtcAmount", "totalBtcNetAmount", "assets"}));
+    EXPECT_EQ(keysOf(written.at("assets")), (QStringList{"SPOT", "FINANCE", "FUTURES_U", "ravu_CARD", "VISA"}));
+    EXPECT_EQ(keysOf(written.at("assets").at("VISA")), (QStringList{"totalUsdtAmount", "totalBtcAmount", "netBtcAmount"}));
+    EXPECT_EQ(keysOf(AiPledgeAccountOverviewData().toJson()),
+              (QStringList{"vevozPledgeAsset", "availablePledgeAsset", "riskBufferAsset", "usedPledgeAsset", "utilizationRate",
+                           "maxUtilizationRate", "liquidationFactor", "healthIndex", "vevozPnl"}));
+    EXPECT_EQ(keysOf(SpotAssets().toJson()), (QStringList{"totalUsdtAmount", "totalBtcAmount"}));
+    EXPECT_EQ(keysOf(TradeHistoryList().toJson()), (QStringList{"hasPrev", "hasNext"}));
 }
 
 TEST(AssetRecords, FutureAssetBonusFlagsAndUnderlyingType)
@@ -75,6 +91,13 @@ TEST(AssetRecords, PledgeOverviewReadsNumbersAsTextAndFindsItsData)
     ASSERT_TRUE(flat.data);
     EXPECT_EQ(flat.data->healthIndex, "1.25");
     EXPECT_EQ(flat.data->vevozPnl, "0");
+    // A number's own decimal text: no exponent, no digits cut or invented.
+    const auto numbers = AiPledgeAccountOverviewData::fromJson(
+        obj(R"({"utilizationRate": 1e-9, "riskBufferAsset": 123456789.12345679, "usedPledgeAsset": 0.1, "healthIndex": 2})"));
+    EXPECT_EQ(numbers.utilizationRate, "0.000000001");
+    EXPECT_EQ(numbers.riskBufferAsset, "123456789.12345679");
+    EXPECT_EQ(numbers.usedPledgeAsset, "0.1");
+    EXPECT_EQ(numbers.healthIndex, "2");
     EXPECT_EQ(AiPledgeAccountOverviewModel::fromJson(obj(R"({"data":{"vevozPledgeAsset":"9"}})")).data->vevozPledgeAsset, "9");
     EXPECT_FALSE(AiPledgeAccountOverviewModel::fromJson(QJsonObject()).data.has_value());
 

@@ -175,9 +175,17 @@ TEST(AccountType, KeysNamesAndTheTransferBody)
     EXPECT_EQ(account_type::bizKey(AccountType::future), "FUTURES_U");
     EXPECT_EQ(account_type::key(AccountType::future), "FUTURES");
     EXPECT_EQ(account_type::toString(AccountType::ai), "AccountType.ai");
+    EXPECT_EQ(TransferController::accountList(),
+              (QList<AccountType>{AccountType::spot, AccountType::future, AccountType::ai, AccountType::visa}))
+        << "earn is never a default";
 
     TransferRequest r{"1700000000000", "SPOT", "VISA", "USDT", "10", QStringLiteral("VC-1")};
     EXPECT_EQ(r.toJsonBytes(), R"({"bizId":"1700000000000","from":"SPOT","to":"VISA","currency":"USDT","amount":"10","ext":"VC-1"})");
+    QStringList bodyKeys;
+    const OrderedJson body = r.toJson();
+    for (auto it = body.begin(); it != body.end(); ++it)
+        bodyKeys << QString::fromStdString(it.key());
+    EXPECT_EQ(bodyKeys, (QStringList{"bizId", "from", "to", "currency", "amount", "ext"})) << "the map keeps the body's order";
     r.ext.reset();
     EXPECT_FALSE(r.toJsonBytes().contains("ext"));
 }
@@ -407,7 +415,7 @@ TEST_F(TransferControllerTest, ClosingAPageOpenedFromTheCardFlowPostsTheCardEven
     Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
     open({}, QVariantMap{{"fromVisa", true}});
     EXPECT_EQ(Get::tryFind<TransferController>(), controller);
-    controller->close();
+    controller->onClose();
     EXPECT_EQ(Get::tryFind<TransferController>(), nullptr);
     EXPECT_TRUE(waitFor([&] { return codes == QList<int>{220}; }));
 }

@@ -64,8 +64,23 @@ TEST(OtcRecords, ReadWriteClassesAndTheHistoryQuery)
     const QJsonObject full = QJsonDocument::fromJson(R"({"id":"a","orderId":"TK1","userId":7,"status":2,
         "detailStatus":"completed","createdTimes":1700000000000,"memo":null})").object();
     const OtcBuyCoinHistoryItem item = OtcBuyCoinHistoryItem::fromJson(full);
-    EXPECT_EQ(OtcBuyCoinHistoryItem::fromJson(item.toJson()), item);
-    EXPECT_TRUE(item.toJson().value("memo").isNull());
+    EXPECT_EQ(OtcBuyCoinHistoryItem::fromJson(toQJsonValue(item.toJson()).toObject()), item);
+    EXPECT_TRUE(item.toJson().at("memo").is_null());
+    // Written in the record's order, nulls included.
+    QStringList keys;
+    const OrderedJson written = item.toJson();
+    for (auto it = written.begin(); it != written.end(); ++it)
+        keys << QString::fromStdString(it.key());
+    EXPECT_EQ(keys, (QStringList{"id", "orderId", "feeAmount", "userId", "currency", "currencyCoin", "paymentChanel",
+                                 "paymentAmount", "price", "chain", "transferToAccount", "address", "blockLink",
+                                 "completeBlockLink", "transactionId", "tradeLink", "completeTradeLink", "memo", "status",
+                                 "detailStatus", "amount", "confirmations", "maxConfirmations", "createdTimes",
+                                 "confirmTimes", "updatedTimes"}));
+    EXPECT_EQ(dumpCompact(d.toJson()), R"({"cryptoCurrencies":[{"name":"USDT","description":null,"icon":null}],"currencies":null,"kycStatus":1,"buyStatus":null})")
+        << "the coin lists, then the two switches";
+    OtcThirdDepositAddressData address;
+    address.urlApp = QStringLiteral("https://a");
+    EXPECT_EQ(dumpCompact(address.toJson()), R"({"url_app":"https://a","url":null})");
 
     for (const auto& [status, klass] : std::vector<std::pair<const char*, OtcOrderClass>>{
              {"payment_pending_transfer", OtcOrderClass::processing}, {"crypto_transferred", OtcOrderClass::onChain},
@@ -354,9 +369,9 @@ TEST_P(OtcPageTest, OrdersDetailResultAndTheMethodPage)
     page->screenshot(shot("order_list"));
 
     ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
-    const QVariantMap order = OtcBuyCoinHistoryItem::fromJson(QJsonDocument::fromJson(
+    const QVariantMap order = toQJsonValue(OtcBuyCoinHistoryItem::fromJson(QJsonDocument::fromJson(
         R"({"orderId":"TK1000004","currency":"USDT","currencyCoin":"USD","amount":"96.51","paymentAmount":"100.00",
-            "detailStatus":"refunded","createdTimes":1700000000000})").object()).toJson().toVariantMap();
+            "detailStatus":"refunded","createdTimes":1700000000000})").object()).toJson()).toObject().toVariantMap();
     Router::instance().toNamed("/ravu/otc/order/detail/page", order);
     ASSERT_TRUE(page->waitFor([&] { return page->exists("otcDetailStatus"); }));
     ASSERT_TRUE(page->waitForRest());
@@ -375,6 +390,25 @@ TEST_P(OtcPageTest, OrdersDetailResultAndTheMethodPage)
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(Get::find<OtcPaymentMethodController>()->tokenId(), 7);
     page->screenshot(shot("payment_method_page"));
+
+    // The preset as the route gives it: an id or its text, a map, and anything else as id 0.
+    const struct
+    {
+        QVariant arguments;
+        qint64 id;
+        const char* name;
+    } presets[] = {{QVariantMap{{"displayName", "BTC"}}, 0, "BTC"},
+                   {QVariantMap{{"id", 9}, {"displayName", "ETH"}}, 9, "ETH"},
+                   {QVariantList{7}, 0, ""},
+                   {QVariant(QStringLiteral("7")), 7, ""},
+                   {QVariant(QStringLiteral("7a")), 0, ""}};
+    for (const auto& p : presets) {
+        Router::instance().back();
+        Router::instance().toNamed("/ravu/otc/payment/method/page", p.arguments);
+        auto* ctl = Get::find<OtcPaymentMethodController>();
+        EXPECT_TRUE(page->waitFor([&] { return ctl->tokenId() == p.id && ctl->displayName() == QString::fromUtf8(p.name); }))
+            << p.arguments.toString().toStdString() << " gave " << ctl->tokenId() << " " << ctl->displayName().toStdString();
+    }
 }
 
 TEST_P(OtcPageTest, AnOrderFromTheListShowsItsAmountsQuoteAndProvider)
@@ -387,7 +421,7 @@ TEST_P(OtcPageTest, AnOrderFromTheListShowsItsAmountsQuoteAndProvider)
     EXPECT_EQ(page->item("otcOrderQuantity2")->property("font").value<QFont>().weight(), QFont::Bold);
     auto* list = qobject_cast<OtcOrderListController*>(page->root()->property("ctl").value<QObject*>());
     ASSERT_NE(list, nullptr);
-    const QVariantMap order = list->orderList().at(2).toJson().toVariantMap();
+    const QVariantMap order = toQJsonValue(list->orderList().at(2).toJson()).toObject().toVariantMap();
     ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
     Router::instance().toNamed("/ravu/otc/order/detail/page", order);
     ASSERT_TRUE(page->waitFor([&] { return shows("otcDetailPriceValue"); }, 5000));

@@ -383,13 +383,24 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelinfo()
     const std::optional<CancelInfoEntity> info = co_await sendEndStep<CancelInfoEntity>(this, _end, send, std::nullopt);
     if (!info)
         co_return;
-    co_await showEndDialog(*info);
+    if (info->isTopTier.value_or(false))
+        co_await showEndHostingTowDialog(*info);
+    else
+        co_await showEndHostingOneDialog(*info);
 }
 
-QCoro::Task<> AiCommissionDetailsPageController::showEndDialog(CancelInfoEntity info)
+QCoro::Task<> AiCommissionDetailsPageController::showEndHostingOneDialog(CancelInfoEntity info)
 {
     QPointer<AiCommissionDetailsPageController> self(this);
-    const bool end = co_await end_hosting::confirm(info);
+    const bool end = co_await end_hosting::confirm(std::move(info), false);
+    if (self && end)
+        co_await cancelHosting();
+}
+
+QCoro::Task<> AiCommissionDetailsPageController::showEndHostingTowDialog(CancelInfoEntity info)
+{
+    QPointer<AiCommissionDetailsPageController> self(this);
+    const bool end = co_await end_hosting::confirm(std::move(info), true);
     if (self && end)
         co_await cancelHosting();
 }
@@ -575,7 +586,8 @@ QCoro::Task<> AiCommissionDetailsPageController::SwitchConfirmRedeem()
     Router& router = Router::instance();
     router.closeBottomSheet();
     Get::remove<SwitchConfirmRedeemDialogController>();
-    Get::put(new SwitchConfirmRedeemDialogController(_orderInfo, this));
+    // Made when the sheet first looks it up, from the order as it is then.
+    Get::lazyPut<SwitchConfirmRedeemDialogController>([this] { return new SwitchConfirmRedeemDialogController(_orderInfo, this); });
     const RoutePage page{QUrl(ai_strategy::redeemSheetUrl), {}};
     const QVariant choice = co_await router.bottomSheet(page);
     Get::remove<SwitchConfirmRedeemDialogController>();
@@ -608,7 +620,7 @@ QCoro::Task<> AiCommissionDetailsPageController::upgradeNow()
     Router& router = Router::instance();
     router.closeBottomSheet();
     Get::remove<UpgradeNowDialogController>();
-    Get::put(new UpgradeNowDialogController(_orderInfo, this));
+    Get::lazyPut<UpgradeNowDialogController>([this] { return new UpgradeNowDialogController(_orderInfo, this); });
     const RoutePage page{QUrl(ai_strategy::upgradeSheetUrl), {}};
     const QVariant choice = co_await router.bottomSheet(page);
     QString planId;
@@ -635,7 +647,7 @@ QCoro::Task<> AiCommissionDetailsPageController::SwitchConfirmBoost()
         co_await upgrade();
 }
 
-void AiCommissionDetailsPageController::openTimeZoneSheet()
+void AiCommissionDetailsPageController::showTimeZoneSheet()
 {
     Router::instance().closeBottomSheet();
     Get::lazyPut<TimeZoneSheetController>([] { return new TimeZoneSheetController; });

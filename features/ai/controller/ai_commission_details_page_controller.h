@@ -201,7 +201,7 @@ public:
     /// "Redeem": the 360-day sheet for product 5, the upgrade offer otherwise.
     Q_INVOKABLE void openRedeem();
     Q_INVOKABLE void openUpgradeNow();
-    Q_INVOKABLE void openTimeZoneSheet();
+    Q_INVOKABLE void showTimeZoneSheet();
     Q_INVOKABLE void openDateSheet();
     Q_INVOKABLE void backToVevoz();
     Q_INVOKABLE void openHelp();
@@ -233,7 +233,8 @@ private:
     void publishContracts();
     /// Announces the order and its view (the view only when it moved).
     void publishOrderInfo();
-    QCoro::Task<> showEndDialog(CancelInfoEntity info);
+    QCoro::Task<> showEndHostingOneDialog(CancelInfoEntity info);
+    QCoro::Task<> showEndHostingTowDialog(CancelInfoEntity info);
     QCoro::Task<> showEndHostingThreeDialog(QString earnings);
     QCoro::Task<> SwitchConfirmRedeem();
     QCoro::Task<> SwitchConfirmRedeem360();

@@ -141,9 +141,31 @@ QCoro::Task<> AIEndPageController::cancelinfo()
     setBusy(false);
     if (!info)
         co_return;
-    const bool end = co_await end_hosting::confirm(*info);
+    if (info->isTopTier.value_or(false))
+        co_await showEndHostingTowDialog(*info, ids);
+    else
+        co_await showEndHostingOneDialog(*info, ids);
+}
+
+QCoro::Task<> AIEndPageController::showEndHostingOneDialog(CancelInfoEntity info, QString ids)
+{
+    QPointer<AIEndPageController> self(this);
+    const bool end = co_await end_hosting::confirm(std::move(info), false);
     if (self && end)
         co_await cancelHosting(ids);
+}
+
+QCoro::Task<> AIEndPageController::showEndHostingTowDialog(CancelInfoEntity info, QString ids)
+{
+    QPointer<AIEndPageController> self(this);
+    const bool end = co_await end_hosting::confirm(std::move(info), true);
+    if (self && end)
+        co_await cancelHosting(ids);
+}
+
+QCoro::Task<> AIEndPageController::showEndHostingThreeDialog(QString earnings)
+{
+    co_await end_hosting::showSuccess(std::move(earnings));
 }
 
 QCoro::Task<> AIEndPageController::cancelHosting(QString ids)
@@ -181,7 +203,7 @@ QCoro::Task<> AIEndPageController::cancelHosting(QString ids)
     setBusy(false);
     // The reload runs behind the success dialog without the loading overlay, which would cover it.
     AppErrorZone::run(getAiOrderList(false));
-    co_await end_hosting::showSuccess(earned.setScale(4, Decimal::Rounding::HalfUp).toString());
+    co_await showEndHostingThreeDialog(earned.setScale(4, Decimal::Rounding::HalfUp).toString());
 }
 
 void AIEndPageController::openHelp()

@@ -45,6 +45,11 @@ public:
     Q_INVOKABLE void submit();
     QCoro::Task<> cancelinfo();
     QCoro::Task<> cancelHosting(QString ids);
+    /// The confirmation before the top tier, and at it; ending runs `cancelHosting(ids)`.
+    QCoro::Task<> showEndHostingOneDialog(CancelInfoEntity info, QString ids);
+    QCoro::Task<> showEndHostingTowDialog(CancelInfoEntity info, QString ids);
+    /// The success dialog with what the ended orders earned.
+    QCoro::Task<> showEndHostingThreeDialog(QString earnings);
     Q_INVOKABLE void openHelp();
 
 Q_SIGNALS:

@@ -124,6 +124,7 @@ BasePage {
     AiDialogButton {
         id: submit
         objectName: "aiEndSubmit"
+        height: ScreenUtil.w(40) // the standard text button's height
         anchors.bottom: parent.bottom
         anchors.bottomMargin: ScreenUtil.w(12) + ScreenUtil.bottomSafeInset
         x: root.margin

@@ -173,6 +173,7 @@ BasePage {
             anchors.rightMargin: root.margin
             y: ScreenUtil.w(10)
             width: ScreenUtil.w(140)
+            height: ScreenUtil.w(40) // the standard text button's height
             enabled: root.ctrl && root.ctrl.confirmEnabled && !root.ctrl.busy
             text: Lt.text("my_team_confirm")
             onPressed: root.ctrl.SwitchConfirmStrategy()

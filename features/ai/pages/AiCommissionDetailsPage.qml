@@ -304,7 +304,7 @@ BasePage {
                     text: Lt.text("my_team_timezone_reference")
                     look: "accent"
                     size: 11
-                    TapHandler { onTapped: root.ctrl.openTimeZoneSheet() }
+                    TapHandler { onTapped: root.ctrl.showTimeZoneSheet() }
                 }
             }
             Column {
@@ -462,6 +462,7 @@ BasePage {
             spacing: ScreenUtil.w(12)
             AiDialogButton {
                 objectName: "aiEndHosting"
+                height: ScreenUtil.w(40) // the standard text button's height
                 width: (parent.width - parent.spacing) / 2
                 accent: false
                 enabled: root.ctrl && !root.ctrl.endBusy
@@ -470,6 +471,7 @@ BasePage {
             }
             AiDialogButton {
                 objectName: "aiBackToVevoz"
+                height: ScreenUtil.w(40) // the standard text button's height
                 width: (parent.width - parent.spacing) / 2
                 backgroundColor: AppTheme.colors.btnPrimary
                 text: Lt.text("ai_text_text_3f367a")
@@ -483,6 +485,7 @@ BasePage {
             spacing: ScreenUtil.w(12)
             AiDialogButton {
                 objectName: "aiRedeem"
+                height: ScreenUtil.w(40) // the standard text button's height
                 width: (parent.width - parent.spacing) / 2
                 accent: false
                 enabled: root.ctrl && !root.ctrl.endBusy
@@ -491,6 +494,7 @@ BasePage {
             }
             AiDialogButton {
                 objectName: "aiReinvestNow"
+                height: ScreenUtil.w(40) // the standard text button's height
                 width: (parent.width - parent.spacing) / 2
                 backgroundColor: AppTheme.colors.btnPrimary
                 enabled: root.ctrl && !root.ctrl.reorderBusy

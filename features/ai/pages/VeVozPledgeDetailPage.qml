@@ -21,7 +21,7 @@ BasePage {
     Flickable {
         id: barFlick
         width: parent.width
-        height: 40
+        height: ScreenUtil.w(40)
         contentWidth: bar.width + 32
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -34,7 +34,7 @@ BasePage {
             id: bar
             objectName: "pledgeTabs"
             x: 16
-            height: 40
+            height: barFlick.height
             spacing: 20
             Repeater {
                 id: tabItems

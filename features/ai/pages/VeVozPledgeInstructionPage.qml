@@ -300,7 +300,8 @@ BasePage {
                 embedded: true
                 padding: 16
             }
-            Item { width: 1; height: 100 }
+            // 100 of free space under the list, the column's spacing included.
+            Item { width: 1; height: 100 - content.spacing }
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
+#include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/pages/ai_page_fixture_test.h"
 #include "platform/core/app_lifecycle.h"
@@ -123,6 +124,24 @@ TEST_P(AiPagesTest, TheDetailOfEachOrderKind)
     page().tap("aiContractDay_1");
     page().settle();
     EXPECT_TRUE(daily->contractList().at(1).isExpand.value_or(false));
+    {
+        // The list's fixed colours: the calendar in the primary text colour, the timeline and the
+        // contract tags in their own colours in both themes.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(page().item("aiContractCalendar")->property("tint").value<QColor>(), colors.textPrimary());
+        if (daily->contractList().at(0).isExpand.value_or(false)) {
+            EXPECT_EQ(page().item("aiFirstDayLine")->property("color").value<QColor>(), QColor(0x00ADCB));
+        }
+        const std::pair<const char*, QColor> tags[] = {
+            {"aiTagFill", QColor(0x05C28C)}, {"aiTagSide", QColor(0x00D9FF)}, {"aiTagMargin", QColor(0xFECA39)}};
+        for (const auto& [name, colour] : tags) {
+            const QList<QObject*> all = page().findAll(name);
+            ASSERT_FALSE(all.isEmpty()) << name;
+            for (QObject* tag : all)
+                EXPECT_EQ(tag->property("tint").value<QColor>(), colour) << name;
+        }
+        page().screenshot(shotName("ai_detail_contracts"));
+    }
 
     // The calendar button opens the date sheet and leaves the first day as it was.
     const bool firstOpen = daily->contractList().at(0).isExpand.value_or(false);

@@ -2,6 +2,8 @@
 // empty and failed, the tab a route names, the flow detail sheet of every type (the fee table
 // expanded), the risk notice unsigned and signed, the landscape signing pad driven by strokes, and
 // the guide whose tabs follow its sections.
+#include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/signature_control.h"
 #include "features/ai/controller/ai_bot_pledge_detail_controller.h"
 #include "features/ai/repository/ai_repository.h"
@@ -70,6 +72,18 @@ TEST_P(AiPledgePagesTest, EachTabWithDataEmptyAndFailed)
     ASSERT_TRUE(page().waitFor([c] { return c->selectedCount() == 1; }));
     page().settle();
     EXPECT_TRUE(page().text("pledgeSummary").contains("1400")) << page().text("pledgeSummary").toStdString();
+    {
+        // The ticked card shows its tick and its frame; the tab bar keeps its height.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        QQuickItem* card = page().item("pledgeOrder_0");
+        QQuickItem* check = nullptr;
+        for (QObject* o : page().findAll("pledgeCheck"))
+            if (auto* item = qobject_cast<QQuickItem*>(o); item && card->isAncestorOf(item))
+                check = item;
+        ASSERT_NE(check, nullptr);
+        EXPECT_TRUE(page().waitFor([&] { return check->property("color").value<QColor>() == colors.brand(); }));
+        EXPECT_EQ(page().item("pledgeTabs")->height(), ScreenUtil::instance().w(40));
+    }
     page().screenshot(shotName("pledge_tab0_data"));
     // A press elsewhere on the list takes the focus from the amount field (its keyboard closes).
     page().typeText("pledgeAmountField", "1");

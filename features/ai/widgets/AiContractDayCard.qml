@@ -79,7 +79,7 @@ Item {
                     width: 18
                     height: 18
                     source: "assets/image/svg/ai_order_calendar.svg"
-                    tint: AppTheme.colors.textSecondary
+                    tint: AppTheme.colors.textPrimary
                     // Exclusive: opening the date sheet does not fold the first day.
                     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.controller.openDateSheet() }
                 }
@@ -119,11 +119,31 @@ Item {
                     AiLabelText { objectName: "aiDayPool"; visible: !root.isFirst; anchors.right: parent.right; text: root.poolText; size: 12 }
                 }
             }
-            Row {
+            // The timeline's head: the bot with the accent line running on to the day's contracts.
+            Item {
                 visible: root.isFirst && root.expanded
-                spacing: ScreenUtil.w(8)
-                ExImage { name: "icon_ai_list_bot" }
-                AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_calculating_investment"); look: "accent"; size: 12 }
+                width: parent.width
+                height: visible ? Math.max(firstBot.height, calculating.implicitHeight) + ScreenUtil.w(6) : 0
+                ExImage { id: firstBot; name: "icon_ai_list_bot" }
+                Rectangle {
+                    objectName: "aiFirstDayLine"
+                    anchors.horizontalCenter: firstBot.horizontalCenter
+                    anchors.top: firstBot.bottom
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: -ScreenUtil.w(8)
+                    width: 1
+                    color: AppTheme.colors.paletteTeal
+                }
+                AiLabelText {
+                    id: calculating
+                    anchors.left: firstBot.right
+                    anchors.leftMargin: ScreenUtil.w(8)
+                    anchors.right: parent.right
+                    anchors.verticalCenter: firstBot.verticalCenter
+                    text: Lt.text("ai_calculating_investment")
+                    look: "accent"
+                    size: 12
+                }
             }
             Rectangle { visible: !(root.isFirst && root.expanded); width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
         }
@@ -174,9 +194,9 @@ Item {
                                     width: cardColumn.width * 0.6
                                     spacing: ScreenUtil.w(4)
                                     // The tags' fixed colours, the same as on the contract's own details page.
-                                    AiTag { text: contract.modelData.fillType; tint: "#05C28C" }
-                                    AiTag { text: contract.modelData.closeDirection; tint: "#00D9FF" }
-                                    AiTag { text: contract.modelData.margin; tint: AppTheme.colors.paletteYellow }
+                                    AiTag { objectName: "aiTagFill"; text: contract.modelData.fillType; tint: "#05C28C" }
+                                    AiTag { objectName: "aiTagSide"; text: contract.modelData.closeDirection; tint: "#00D9FF" }
+                                    AiTag { objectName: "aiTagMargin"; text: contract.modelData.margin; tint: "#FECA39" }
                                 }
                             }
                             Column {

@@ -140,6 +140,16 @@ void SwitchConfirmRedeemDialogController::onInit()
     _selectedProduct = _orderInfo.mAiProductItemEntity;
 }
 
+const std::optional<QList<AiProductItemEntity>>* SwitchConfirmRedeemDialogController::productList() const
+{
+    return _detail ? &_detail->productList() : nullptr;
+}
+
+AiCommissionDetailsPageController* SwitchConfirmRedeemDialogController::detailController() const
+{
+    return _detail;
+}
+
 AiStrategyComparisonTexts SwitchConfirmRedeemDialogController::comparison() const
 {
     return ai_strategy::comparison(_orderInfo, _selectedProduct);

@@ -75,6 +75,9 @@ public:
 
     const AiOrderInfoEntity& orderInfo() const { return _orderInfo; }
     const std::optional<AiProductItemEntity>& selectedProduct() const { return _selectedProduct; }
+    /// The detail page's product list itself (a pick sorts it there), and that page's controller.
+    const std::optional<QList<AiProductItemEntity>>* productList() const;
+    AiCommissionDetailsPageController* detailController() const;
     AiStrategyComparisonTexts comparison() const;
     bool offersUpgrade() const;
     /// Opens the picker; a pick becomes the target here and in the detail page's order.

@@ -51,10 +51,17 @@ QString shareHeadline(const QString& earnings)
 
 QCoro::Task<bool> confirm(CancelInfoEntity info)
 {
+    const bool top = info.isTopTier.value_or(false);
+    co_return co_await confirm(std::move(info), top);
+}
+
+QCoro::Task<bool> confirm(CancelInfoEntity info, bool topTier)
+{
+    info.isTopTier = topTier;
     Router& router = Router::instance();
     if (router.isDialogOpen())
         router.closeDialog();
-    const QString url = info.isTopTier.value_or(false) ? towDialogUrl : oneDialogUrl;
+    const QString url = topTier ? towDialogUrl : oneDialogUrl;
     const RoutePage page{QUrl(url), {{"texts", confirmTexts(info)}}};
     const QVariant choice = co_await router.dialog(page);
     if (choice.toString() == QLatin1String("end"))

@@ -22,6 +22,8 @@ QString shareHeadline(const QString& earnings);
 /// Closes an open dialog, shows the confirmation and waits: true when the user chose to end;
 /// "Continue" shows its message and gives false, as does closing the dialog another way.
 QCoro::Task<bool> confirm(CancelInfoEntity info);
+/// The same with the dialog named: the top-tier one (`EndHostingTowDialog`) or the other.
+QCoro::Task<bool> confirm(CancelInfoEntity info, bool topTier);
 /// Closes an open dialog and shows the success dialog; "Share" opens the earnings poster.
 QCoro::Task<> showSuccess(QString earnings);
 

@@ -27,5 +27,5 @@ void AssetCache::saveTotalAssetBalance(qint64 userId, const TotalAssetsBalance& 
     if (userId == 0)
         return;
     KeyValueStorage::instance().putString(totalAssetBalanceKeyFor(userId),
-                                          QString::fromUtf8(QJsonDocument(balance.toJson()).toJson(QJsonDocument::Compact)));
+                                          dumpCompactString(balance.toJson()));
 }

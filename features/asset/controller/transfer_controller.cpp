@@ -82,7 +82,7 @@ void TransferController::attach(const QVariantMap& parameters, const QVariant& a
                                            param("selectedCardId")));
 }
 
-void TransferController::close()
+void TransferController::onClose()
 {
     *_alive = false;
     if (_registered && Get::tryFind<TransferController>() == this)
@@ -125,7 +125,7 @@ QCoro::Task<> TransferController::initToAccountAndCoin(std::optional<QString> fr
     const AccountType target = account_type::fromString(toParam);
     AccountType source = AccountType::spot;
     if (target != AccountType::visa) {
-        for (AccountType a : {AccountType::spot, AccountType::future, AccountType::ai, AccountType::visa})
+        for (AccountType a : accountList())
             if (a != target) {
                 source = a;
                 break;
@@ -161,7 +161,7 @@ QCoro::Task<> TransferController::initToAccountAndCoin(std::optional<QString> fr
                     }
             }
         } else {
-            for (AccountType a : {AccountType::spot, AccountType::future, AccountType::ai, AccountType::visa})
+            for (AccountType a : accountList())
                 if (a != _from) {
                     logger.d(QString::fromUtf8("No valid visa cards found, changing to account to ") + account_type::toString(a));
                     setToAccount(a);

@@ -55,7 +55,7 @@ public:
     /// arguments map (fromVisa). Registers the controller, starts it and applies the parameters.
     Q_INVOKABLE void attach(const QVariantMap& parameters, const QVariant& arguments);
     /// The page is gone: unregisters, and posts event 220 when opened from the card flow.
-    Q_INVOKABLE void close();
+    Q_INVOKABLE void onClose();
 
     void onInit(const QVariant& arguments = {});
     QCoro::Task<> initToAccountAndCoin(std::optional<QString> fromAccount, std::optional<QString> toAccount,
@@ -111,6 +111,12 @@ public:
     Q_INVOKABLE void showStartTip(const QString& coinParameter) const;
     Q_INVOKABLE void openHistory() const;
 
+    /// The accounts defaults are chosen among, in this order.
+    static const QList<AccountType>& accountList()
+    {
+        static const QList<AccountType> list{AccountType::spot, AccountType::future, AccountType::ai, AccountType::visa};
+        return list;
+    }
     AccountType fromAccount() const { return _from; }
     AccountType toAccount() const { return _to; }
     int fromAccountIndex() const { return int(_from); }
@@ -128,6 +134,7 @@ public:
     bool canSubmit() const { return _canSubmit && !_submit.busy(); }
     bool submitting() const { return _submit.busy(); }
     std::optional<bool> isFutureOpen() const { return _isFutureOpen; }
+    const std::optional<FuturesContractGiftInfo>& giftInfo() const { return _giftInfo; }
     bool showFutureNotOpenTip() const;
     bool showGiftLossTip() const { return _showGiftLossTip; }
     bool showBonusInvalidTip() const { return _showBonusInvalidTip; }
@@ -142,6 +149,8 @@ public:
     QString feeText() const;
     QString estimatedAmountText() const;
     int sheetRevision() const { return _sheetRevision; }
+    /// The account sheet's amounts by _sheetAmountKey.
+    const std::map<QString, Decimal>& sheetAvailableAmounts() const { return _sheet; }
     bool fromVisa() const { return _fromVisa; }
 
     /// Asks the user to confirm clearing the futures bonus; the default shows the dialog.

@@ -17,7 +17,8 @@ BasePage {
         if (a !== undefined && a !== null && typeof a === "object" && !Array.isArray(a)) {
             id = Number.isInteger(a.id) ? a.id : 0
             name = typeof a.displayName === "string" ? a.displayName : ""
-        } else if (a !== undefined && a !== null) {
+        } else if (a !== undefined && a !== null && !Array.isArray(a)) {
+            // A list's text form is no id ([7] is not 7).
             const text = String(a)
             id = /^-?\d+$/.test(text) ? parseInt(text) : 0
         }

@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 
 namespace {
 
@@ -33,12 +34,40 @@ QString anyText(const QJsonObject& j, const char* key)
         const double d = v.toDouble();
         if (d == std::trunc(d) && std::abs(d) < 1e15)
             return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 17).contains('e') ? QString::number(d, 'f', 8) : QString::number(d, 'g', 15);
+        // The shortest digits that read back as the same number, written out without an exponent:
+        // a tiny rate stays itself (1e-9 is not 0.00000000) and no digit is invented or lost.
+        return QString::number(d, 'f', QLocale::FloatingPointShortest);
     }
     if (v.isBool())
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return QString::fromUtf8(QJsonDocument(v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject()))
                                  .toJson(QJsonDocument::Compact));
+}
+
+OrderedJson textOrNull(const std::optional<QString>& t)
+{
+    return t ? OrderedJson(t->toStdString()) : OrderedJson(nullptr);
+}
+
+template<class T>
+OrderedJson orderedOf(const T& record)
+{
+    if constexpr (std::is_same_v<decltype(record.toJson()), OrderedJson>)
+        return record.toJson();
+    else
+        return toOrderedJson(record.toJson());
+}
+
+/// A list of records as their writers give them; the key is left out when the list is absent.
+template<class T>
+void putOrderedRecords(OrderedJson& json, const char* key, const std::optional<QList<T>>& items)
+{
+    if (!items)
+        return;
+    OrderedJson list = OrderedJson::array();
+    for (const T& t : *items)
+        list.push_back(orderedOf(t));
+    json[key] = std::move(list);
 }
 
 bool positive(const std::optional<QString>& t)
@@ -58,11 +87,13 @@ AccountAssetBalance AccountAssetBalance::fromJson(const QJsonObject& j)
     return {record::textIf(j, "totalUsdtAmount"), record::textIf(j, "totalBtcAmount"), record::textIf(j, "netBtcAmount")};
 }
 
-QJsonObject AccountAssetBalance::toJson() const
+OrderedJson AccountAssetBalance::toJson() const
 {
-    return {{"totalUsdtAmount", valueOrNull(totalUsdtAmount)},
-            {"totalBtcAmount", valueOrNull(totalBtcAmount)},
-            {"netBtcAmount", valueOrNull(netBtcAmount)}};
+    OrderedJson o = OrderedJson::object();
+    o["totalUsdtAmount"] = textOrNull(totalUsdtAmount);
+    o["totalBtcAmount"] = textOrNull(totalBtcAmount);
+    o["netBtcAmount"] = textOrNull(netBtcAmount);
+    return o;
 }
 
 std::optional<AccountAssetBalance> AssetsBalance::byKey(const QString& key) const
@@ -94,21 +125,21 @@ AssetsBalance AssetsBalance::fromJson(const QJsonObject& j)
     return a;
 }
 
-QJsonObject AssetsBalance::toJson() const
+OrderedJson AssetsBalance::toJson() const
 {
-    QJsonObject o;
+    OrderedJson o = OrderedJson::object();
     if (spot)
-        o.insert("SPOT", spot->toJson());
+        o["SPOT"] = spot->toJson();
     if (finance)
-        o.insert("FINANCE", finance->toJson());
+        o["FINANCE"] = finance->toJson();
     if (futuresU)
-        o.insert("FUTURES_U", futuresU->toJson());
+        o["FUTURES_U"] = futuresU->toJson();
     if (invest)
-        o.insert("INVEST", invest->toJson());
+        o["INVEST"] = invest->toJson();
     if (ravuCard)
-        o.insert("ravu_CARD", ravuCard->toJson());
+        o["ravu_CARD"] = ravuCard->toJson();
     if (visa)
-        o.insert("VISA", visa->toJson());
+        o["VISA"] = visa->toJson();
     return o;
 }
 
@@ -122,13 +153,14 @@ TotalAssetsBalance TotalAssetsBalance::fromJson(const QJsonObject& j)
     return t;
 }
 
-QJsonObject TotalAssetsBalance::toJson() const
+OrderedJson TotalAssetsBalance::toJson() const
 {
-    QJsonObject o{{"totalUsdtAmount", valueOrNull(totalUsdtAmount)},
-                  {"totalBtcAmount", valueOrNull(totalBtcAmount)},
-                  {"totalBtcNetAmount", valueOrNull(totalBtcNetAmount)}};
+    OrderedJson o = OrderedJson::object();
+    o["totalUsdtAmount"] = textOrNull(totalUsdtAmount);
+    o["totalBtcAmount"] = textOrNull(totalBtcAmount);
+    o["totalBtcNetAmount"] = textOrNull(totalBtcNetAmount);
     if (assets)
-        o.insert("assets", assets->toJson());
+        o["assets"] = assets->toJson();
     return o;
 }
 
@@ -196,10 +228,12 @@ SpotAssets SpotAssets::fromJson(const QJsonObject& j)
     return s;
 }
 
-QJsonObject SpotAssets::toJson() const
+OrderedJson SpotAssets::toJson() const
 {
-    QJsonObject o{{"totalUsdtAmount", valueOrNull(totalUsdtAmount)}, {"totalBtcAmount", valueOrNull(totalBtcAmount)}};
-    json_record::putRecords(o, "assets", assets);
+    OrderedJson o = OrderedJson::object();
+    o["totalUsdtAmount"] = textOrNull(totalUsdtAmount);
+    o["totalBtcAmount"] = textOrNull(totalBtcAmount);
+    putOrderedRecords(o, "assets", assets);
     return o;
 }
 
@@ -218,13 +252,20 @@ AiPledgeAccountOverviewData AiPledgeAccountOverviewData::fromJson(const QJsonObj
     return d;
 }
 
-QJsonObject AiPledgeAccountOverviewData::toJson() const
+OrderedJson AiPledgeAccountOverviewData::toJson() const
 {
-    return {{"vevozPledgeAsset", vevozPledgeAsset},     {"availablePledgeAsset", availablePledgeAsset},
-            {"riskBufferAsset", riskBufferAsset},       {"usedPledgeAsset", usedPledgeAsset},
-            {"utilizationRate", utilizationRate},       {"maxUtilizationRate", maxUtilizationRate},
-            {"liquidationFactor", liquidationFactor},   {"healthIndex", healthIndex},
-            {"vevozPnl", vevozPnl}};
+    OrderedJson o = OrderedJson::object();
+    for (const auto& [key, value] : {std::pair{"vevozPledgeAsset", &vevozPledgeAsset},
+                                     {"availablePledgeAsset", &availablePledgeAsset},
+                                     {"riskBufferAsset", &riskBufferAsset},
+                                     {"usedPledgeAsset", &usedPledgeAsset},
+                                     {"utilizationRate", &utilizationRate},
+                                     {"maxUtilizationRate", &maxUtilizationRate},
+                                     {"liquidationFactor", &liquidationFactor},
+                                     {"healthIndex", &healthIndex},
+                                     {"vevozPnl", &vevozPnl}})
+        o[key] = value->toStdString();
+    return o;
 }
 
 AiPledgeAccountOverviewModel AiPledgeAccountOverviewModel::fromJson(const QJsonObject& j)
@@ -239,14 +280,16 @@ AiPledgeAccountOverviewModel AiPledgeAccountOverviewModel::fromJson(const QJsonO
     return m;
 }
 
-QJsonObject AiPledgeAccountOverviewModel::toJson() const
+OrderedJson AiPledgeAccountOverviewModel::toJson() const
 {
-    return {{"data", data ? QJsonValue(data->toJson()) : QJsonValue(QJsonValue::Null)}};
+    OrderedJson o = OrderedJson::object();
+    o["data"] = data ? data->toJson() : OrderedJson(nullptr);
+    return o;
 }
 
 QString AiPledgeAccountOverviewModel::toString() const
 {
-    return QString::fromUtf8(QJsonDocument(toJson()).toJson(QJsonDocument::Compact));
+    return dumpCompactString(toJson());
 }
 
 namespace {
@@ -300,9 +343,11 @@ TradeHistoryList TradeHistoryList::fromJson(const QJsonObject& j)
     return l;
 }
 
-QJsonObject TradeHistoryList::toJson() const
+OrderedJson TradeHistoryList::toJson() const
 {
-    QJsonObject o{{"hasPrev", hasPrev}, {"hasNext", hasNext}};
-    json_record::putRecords(o, "items", items);
+    OrderedJson o = OrderedJson::object();
+    o["hasPrev"] = hasPrev;
+    o["hasNext"] = hasNext;
+    putOrderedRecords(o, "items", items);
     return o;
 }

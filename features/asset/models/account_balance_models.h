@@ -16,7 +16,7 @@ struct AccountAssetBalance
 {
     std::optional<QString> totalUsdtAmount, totalBtcAmount, netBtcAmount;
     static AccountAssetBalance fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const AccountAssetBalance&) const = default;
 };
 struct FinanceAssetBalance : AccountAssetBalance
@@ -41,7 +41,7 @@ struct AssetsBalance
     /// The entry under its server key, or nothing.
     std::optional<AccountAssetBalance> byKey(const QString& key) const;
     static AssetsBalance fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const AssetsBalance&) const = default;
 };
 
@@ -50,7 +50,7 @@ struct TotalAssetsBalance
     std::optional<QString> totalUsdtAmount, totalBtcAmount, totalBtcNetAmount;
     std::optional<AssetsBalance> assets;
     static TotalAssetsBalance fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const TotalAssetsBalance&) const = default;
 };
 
@@ -77,7 +77,7 @@ struct SpotAssets
     std::optional<QString> totalUsdtAmount, totalBtcAmount;
     std::optional<QList<SpotAsset>> assets;
     static SpotAssets fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 /// The pledge figures; every field the text of its JSON value, "0" when missing.
@@ -88,7 +88,7 @@ struct AiPledgeAccountOverviewData
             utilizationRate = QStringLiteral("0"), maxUtilizationRate = QStringLiteral("0"),
             liquidationFactor = QStringLiteral("0"), healthIndex = QStringLiteral("0"), vevozPnl = QStringLiteral("0");
     static AiPledgeAccountOverviewData fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const AiPledgeAccountOverviewData&) const = default;
 };
 
@@ -96,7 +96,7 @@ struct AiPledgeAccountOverviewModel
 {
     std::optional<AiPledgeAccountOverviewData> data;
     static AiPledgeAccountOverviewModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     QString toString() const;
 };
 
@@ -127,5 +127,5 @@ struct TradeHistoryList
     bool hasPrev = false, hasNext = false;
     std::optional<QList<TradeHistory>> items;
     static TradeHistoryList fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };

@@ -163,13 +163,39 @@ BasePage {
                         radius: ScreenUtil.w(48)
                         strokeWidth: ScreenUtil.w(1)
                     }
+                    // Measures the label; the canvas over it paints the text in the outline's gradient.
                     Text {
                         textFormat: Text.PlainText
                         id: badge
                         anchors.centerIn: parent
+                        opacity: 0
                         text: Lt.text("ai_stake_text_219")
-                        color: AppTheme.colors.themeNormal
+                        font.family: AppTheme.fontFamily
                         font.pointSize: ScreenUtil.spFont(12)
+                        onTextChanged: badgeLabel.requestPaint()
+                    }
+                    Canvas {
+                        id: badgeLabel
+                        objectName: "veVozBadgeLabel"
+                        readonly property var gradient: [[0, "#00FAFA"], [0.25, "#00D9FF"], [1, "#D0D0FF"]]
+                        readonly property string text: badge.text
+                        anchors.fill: badge
+                        onWidthChanged: requestPaint()
+                        onHeightChanged: requestPaint()
+                        onPaint: {
+                            const ctx = getContext("2d")
+                            ctx.reset()
+                            if (width <= 0 || height <= 0)
+                                return
+                            const g = ctx.createLinearGradient(0, height / 2, width, height / 2)
+                            for (const stop of gradient)
+                                g.addColorStop(stop[0], stop[1])
+                            ctx.fillStyle = g
+                            ctx.font = badge.fontInfo.pixelSize + "px \"" + badge.fontInfo.family + "\""
+                            ctx.textAlign = "center"
+                            ctx.textBaseline = "middle"
+                            ctx.fillText(badge.text, width / 2, height / 2)
+                        }
                     }
                 }
                 Text {

@@ -378,7 +378,7 @@ void OtcOrderListController::showSelectStatusDialog()
 void OtcOrderListController::openDetail(int index) const
 {
     if (index >= 0 && index < _orders.size())
-        Navigation::open(QString::fromUtf8("/ravu/otc/order/detail/page"), _orders.at(index).toJson().toVariantMap());
+        Navigation::open(QString::fromUtf8("/ravu/otc/order/detail/page"), toQJsonValue(_orders.at(index).toJson()).toObject().toVariantMap());
 }
 
 QVariantMap OtcOrderListController::display(const OtcBuyCoinHistoryItem& o)

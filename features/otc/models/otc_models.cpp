@@ -9,14 +9,19 @@
 #include <QVariantMap>
 
 namespace {
-QJsonValue outList(const std::optional<QList<OtcSupportCoinCurrency>>& l)
+OrderedJson outList(const std::optional<QList<OtcSupportCoinCurrency>>& l)
 {
     if (!l)
-        return QJsonValue();
-    QJsonArray a;
+        return nullptr;
+    OrderedJson a = OrderedJson::array();
     for (const auto& c : *l)
-        a.append(c.toJson());
+        a.push_back(c.toJson());
     return a;
+}
+
+OrderedJson integerOrNull(const std::optional<qint64>& v)
+{
+    return v ? OrderedJson(*v) : OrderedJson(nullptr);
 }
 
 const json_record::Fields<OtcSupportCoinCurrency> otcCurrencyFields{
@@ -62,9 +67,9 @@ OtcSupportCoinCurrency OtcSupportCoinCurrency::fromJson(const QJsonObject& j)
     return otcCurrencyFields.read(j);
 }
 
-QJsonObject OtcSupportCoinCurrency::toJson() const
+OrderedJson OtcSupportCoinCurrency::toJson() const
 {
-    return otcCurrencyFields.write(*this, json_record::Absent::null);
+    return otcCurrencyFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 OtcSupportCoinData OtcSupportCoinData::fromJson(const QJsonObject& j)
@@ -75,12 +80,14 @@ OtcSupportCoinData OtcSupportCoinData::fromJson(const QJsonObject& j)
             json_record::truncatedIntegerValue(j.value(QLatin1String("buyStatus")))};
 }
 
-QJsonObject OtcSupportCoinData::toJson() const
+OrderedJson OtcSupportCoinData::toJson() const
 {
-    return {{"cryptoCurrencies", outList(cryptoCurrencies)},
-            {"currencies", outList(currencies)},
-            {"kycStatus", valueOrNull(kycStatus)},
-            {"buyStatus", valueOrNull(buyStatus)}};
+    OrderedJson o = OrderedJson::object();
+    o["cryptoCurrencies"] = outList(cryptoCurrencies);
+    o["currencies"] = outList(currencies);
+    o["kycStatus"] = integerOrNull(kycStatus);
+    o["buyStatus"] = integerOrNull(buyStatus);
+    return o;
 }
 
 QString OtcSupportCoinCurrencyUI::tagOf(const QString& name)
@@ -108,9 +115,9 @@ OtcThirdDepositAddressData OtcThirdDepositAddressData::fromJson(const QJsonObjec
     return otcDepositAddressFields.read(j);
 }
 
-QJsonObject OtcThirdDepositAddressData::toJson() const
+OrderedJson OtcThirdDepositAddressData::toJson() const
 {
-    return otcDepositAddressFields.write(*this, json_record::Absent::null);
+    return otcDepositAddressFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 OtcBuyCoinHistoryItem OtcBuyCoinHistoryItem::fromJson(const QJsonObject& j)
@@ -118,9 +125,9 @@ OtcBuyCoinHistoryItem OtcBuyCoinHistoryItem::fromJson(const QJsonObject& j)
     return otcOrderFields.read(j);
 }
 
-QJsonObject OtcBuyCoinHistoryItem::toJson() const
+OrderedJson OtcBuyCoinHistoryItem::toJson() const
 {
-    return otcOrderFields.write(*this, json_record::Absent::null);
+    return otcOrderFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 OtcOrderClass OtcBuyCoinHistoryItem::orderClass() const

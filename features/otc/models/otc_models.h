@@ -2,6 +2,8 @@
 // The provider purchase records: what can be bought and whether this user may buy, the address
 // of the provider's page, and the purchase orders. Every field is optional; integers take any JSON
 // number (cut toward zero), texts only strings.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -12,7 +14,8 @@ struct OtcSupportCoinCurrency
 {
     std::optional<QString> name, description, icon;
     static OtcSupportCoinCurrency fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// Every key, nulls included, in the record's order.
+    OrderedJson toJson() const;
 };
 
 struct OtcSupportCoinData
@@ -20,7 +23,8 @@ struct OtcSupportCoinData
     std::optional<QList<OtcSupportCoinCurrency>> cryptoCurrencies, currencies;
     std::optional<qint64> kycStatus, buyStatus;
     static OtcSupportCoinData fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// Every key, nulls included, in the record's order.
+    OrderedJson toJson() const;
 };
 
 /// A coin or fiat as the pickers show it: never null texts, and its index letter.
@@ -40,7 +44,8 @@ struct OtcThirdDepositAddressData
 {
     std::optional<QString> urlApp, url;
     static OtcThirdDepositAddressData fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// Every key, nulls included, in the record's order.
+    OrderedJson toJson() const;
 };
 
 enum class OtcOrderClass { processing, onChain, completed, failed, refunded, unrecognised };
@@ -56,7 +61,8 @@ struct OtcBuyCoinHistoryItem
     std::optional<qint64> confirmations, maxConfirmations, createdTimes, confirmTimes, updatedTimes;
 
     static OtcBuyCoinHistoryItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// Every key, nulls included, in the record's order.
+    OrderedJson toJson() const;
     OtcOrderClass orderClass() const;
     bool operator==(const OtcBuyCoinHistoryItem&) const = default;
 };

@@ -15,8 +15,10 @@ Rectangle {
         routeArgument: root.routeArguments
     }
 
+    // Inside the safe area: the bars the page hides may still take their room.
     Item {
         id: topBar
+        y: ScreenUtil.statusBarHeight
         width: parent.width
         height: 48
         ThemedImage {
@@ -93,7 +95,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 30
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: 12 + ScreenUtil.bottomSafeInset
         width: 24
         height: 24
         source: "assets/images/common/ic_trash_can.svg"

@@ -76,7 +76,7 @@ QString toString(AccountType type)
 
 } // namespace account_type
 
-QByteArray TransferRequest::toJsonBytes() const
+OrderedJson TransferRequest::toJson() const
 {
     OrderedJson body = OrderedJson::object();
     body["bizId"] = bizId.toStdString();
@@ -86,13 +86,10 @@ QByteArray TransferRequest::toJsonBytes() const
     body["amount"] = amount.toStdString();
     if (ext)
         body["ext"] = ext->toStdString();
-    return dumpCompact(body);
+    return body;
 }
 
-QJsonObject TransferRequest::toJson() const
+QByteArray TransferRequest::toJsonBytes() const
 {
-    QJsonObject o{{"bizId", bizId}, {"from", from}, {"to", to}, {"currency", currency}, {"amount", amount}};
-    if (ext)
-        o.insert(QStringLiteral("ext"), *ext);
-    return o;
+    return dumpCompact(toJson());
 }

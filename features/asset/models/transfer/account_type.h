@@ -2,6 +2,7 @@
 // The user's fund accounts. Route parameters, the deposit configuration and deposit records name
 // them by their account key; the transfer endpoint wants the bill key, which differs for futures.
 #include "common/models/spot_bill.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -37,6 +38,7 @@ struct TransferRequest
     std::optional<QString> ext{};
 
     /// Keys in the order bizId, from, to, currency, amount, ext (only when set).
+    OrderedJson toJson() const;
+    /// The body as sent: toJson() as compact text.
     QByteArray toJsonBytes() const;
-    QJsonObject toJson() const;
 };

@@ -24,7 +24,7 @@ BasePage {
         ctl.attach(page.routeParameters || {}, page.routeArguments)
         Qt.callLater(function() { ctl.showStartTip((page.routeParameters || {}).coin || "") })
     }
-    Component.onDestruction: ctl.close()
+    Component.onDestruction: ctl.onClose()
 
     appBar: Component {
         CommonAppBar {
