@@ -149,6 +149,7 @@ TEST_F(ImAnnouncementSandboxTest, ManagersComposeMembersReadAndTheListReloadsASe
     EXPECT_EQ(detail.entry().nickname, QStringLiteral("Alice Tan"));
 
     // A member's save is refused by the service; its reason shows and the page stays.
+    SnackBarState::instance().resetForTest(); // only this save's words, not an earlier test's
     ImAnnouncementAddController compose;
     compose.start(QVariantMap{{"groupInfo", groupInfo(group, 200)}, {"announcementDetail", "mine"}});
     EXPECT_FALSE(await(compose.onSetGroupNotification(QStringLiteral("mine"))));
