@@ -359,6 +359,27 @@ TEST_P(AccountPagesTest, Countries)
     }
     page.reset();
 
+    {
+        // On a short screen the list scrolls: the top row's letter stays pinned over it, on the page's
+        // background; back at the start the first row's own header shows and the pinned one hides.
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(kPages + "SelectCountryPage.qml", {{"routeArguments", QVariantMap{{"showCountryCode", true}}}},
+                               {{375, 560}, true}));
+        ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryRow").size() >= 8; }));
+        QQuickItem* list = page->item("countryList");
+        ASSERT_GT(list->property("contentHeight").toDouble(), list->height());
+        EXPECT_FALSE(page->item("countryGroup_pinned")->isVisible());
+        list->setProperty("contentY", 100); // inside the B group: A's header and row are 76 high
+        EXPECT_TRUE(page->waitFor([&] { return page->item("countryGroup_pinned")->isVisible(); }));
+        EXPECT_EQ(page->text("countryGroup_pinnedText"), "B");
+        EXPECT_EQ(page->item("countryGroup_pinned")->property("color").value<QColor>(),
+                  page->item("selectCountryPage")->property("backgroundColor").value<QColor>());
+        page->screenshot(shot("select_country_pinned_letter"));
+        list->setProperty("contentY", 0);
+        EXPECT_TRUE(page->waitFor([&] { return !page->item("countryGroup_pinned")->isVisible(); }));
+    }
+    page.reset();
+
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(load("RegisterCountryPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("registerCountryName") != "--"; }));
