@@ -635,8 +635,8 @@ TEST_F(SecurityCentreTest, AuthenticatorUnbindThenBindTheNewOneAndSwitchIt)
     // Unbind (the demo has e-mail, mobile and authenticator bound).
     SecurityGAFormController unbind;
     unbind.setArguments({{"gaFaBizType", "UNBIND"}});
-    EXPECT_EQ(unbind.pageFaBizType(), FaBizType::UNBIND_GOOGLE);
-    EXPECT_EQ(unbind.pageMsgType(), MsgType::USER_2014);
+    EXPECT_EQ(unbind.faBizType(), FaBizType::UNBIND_GOOGLE);
+    EXPECT_EQ(unbind.msgType(), MsgType::USER_2014);
     EXPECT_FALSE(unbind.alwaysShowGoogle());
     ASSERT_TRUE(await(unbind.handleBindGoogle(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode)));
     const QString resultId = unbind.faResultId();
@@ -946,8 +946,8 @@ TEST_F(SecurityCentreTest, SwitchingSmsVerificationOffOpensTheResultPage)
     Router::instance().push("/security/mobileEnable");
     SecurityMobileEnableController c;
     c.setArguments({{"mobileFaBizType", "DISABLE"}});
-    EXPECT_EQ(c.pageMsgType(), MsgType::USER_2033);
-    await(c._getFaCheckItem(*c.pageFaBizType()));
+    EXPECT_EQ(c.msgType(), MsgType::USER_2033);
+    await(c._getFaCheckItem(*c.faBizType()));
     EXPECT_TRUE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
                                      FaBizType::FA_USER_DISABLE, c.faCheckId())));
     ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));
