@@ -181,6 +181,19 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
         ScreenUtil::instance().setBottomSafeInset(0);
         page->settle();
     }
+    {
+        // Number keyboards; the return key moves e-mail -> SMS -> authenticator and ends there.
+        const auto focused = [&](const char* name) { return page->item(name)->hasActiveFocus(); };
+        for (const char* field : {"emailCodeTextInput", "mobileCodeTextInput", "googleCodeTextInput"})
+            EXPECT_EQ(page->item(field)->property("inputMethodHints").toInt(), int(Qt::ImhDigitsOnly)) << field;
+        page->item("emailCodeTextInput")->forceActiveFocus();
+        QTest::keyClick(page->item("emailCodeTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return focused("mobileCodeTextInput"); }));
+        QTest::keyClick(page->item("mobileCodeTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return focused("googleCodeTextInput"); }));
+        QTest::keyClick(page->item("googleCodeTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return !focused("googleCodeTextInput"); }));
+    }
     advance(1000);
     EXPECT_EQ(page->text("emailSendText"), "59s");
     page->screenshot(shot("login_verification"));
@@ -217,6 +230,8 @@ TEST_P(AccountPagesTest, ResetVerification)
     // The reset step's own labels, not the sign-in step's.
     EXPECT_EQ(page->text("emailLabel"), "de***@ravu.test  Email Verification");
     EXPECT_EQ(page->text("mobileLabel"), "+65 812****67 6-Digit Verification Code Sent to Phone");
+    EXPECT_LE(page->item("mobileLabel")->property("contentWidth").toDouble(), page->item("mobileBlock")->width())
+        << "the long wording wraps inside the margins";
     struct Case
     {
         const char* field;
@@ -258,6 +273,21 @@ TEST_P(AccountPagesTest, RegisterForm)
     advance(500);
     EXPECT_FALSE(TagDebouncer::instance().isThrottled("register-form"));
     page->screenshot(shot("register_form"));
+    {
+        // An e-mail keyboard moving on from the account, a visible-password one ending on the
+        // invitation; the clear button follows the account's text and focus.
+        const auto focused = [&](const char* name) { return page->item(name)->hasActiveFocus(); };
+        const auto hints = [&](const char* name) { return page->item(name)->property("inputMethodHints").toInt(); };
+        EXPECT_EQ(hints("registerAccountTextInput"), int(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase));
+        EXPECT_EQ(hints("registerReferralTextInput"), int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhSensitiveData));
+        page->item("registerAccountTextInput")->forceActiveFocus();
+        EXPECT_TRUE(page->waitFor([&] { return page->item("registerAccountClear")->isVisible(); }));
+        QTest::keyClick(page->item("registerAccountTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return focused("registerReferralTextInput"); }));
+        EXPECT_FALSE(page->item("registerAccountClear")->isVisible()) << "no focus, no clear button";
+        QTest::keyClick(page->item("registerReferralTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return !focused("registerReferralTextInput"); }));
+    }
 
     // "Log In" in medium 14, opaque 00B7D4; a phone number brings the chip of flag, code and arrow.
     QQuickItem* login = page->item("registerLogin");

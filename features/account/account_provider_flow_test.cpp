@@ -26,6 +26,17 @@ TEST_F(AccountFlowTest, ThePasskeyPrefillLeavesNextOffUntilAPasswordIsTyped)
     }
 }
 
+TEST_F(AccountFlowTest, TheLastSignInPrefillAlsoLeavesNextOff)
+{
+    LoginHistoryUtil::saveLoginHistory("demo@ravu.test", "");
+    LoginController login;
+    QStringList filled;
+    QObject::connect(&login, &LoginController::accountTextRequested, [&](const QString& t) { filled << t; });
+    login.prefillFromHistory({});
+    EXPECT_EQ(filled, QStringList{"demo@ravu.test"});
+    EXPECT_FALSE(login.isNextEnabled()) << "the account is there, the password is not";
+}
+
 TEST_F(AccountFlowTest, UnsupportedPasskeysAndProviders)
 {
     LoginController login;
@@ -203,6 +214,23 @@ TEST_F(AccountFlowTest, ADismissedPasskeySheetIsACancellationNotAFailure)
     EXPECT_EQ(last.kind, SnackBarKind::warn);
     EXPECT_EQ(last.text, LtRuntime::textByKey("passkey_verification_canceled"));
     EXPECT_FALSE(user().isLogin());
+}
+
+TEST_F(AccountFlowTest, APasskeySignInWithoutARelyingPartyIsToldSo)
+{
+    CancellingAuthenticator device; // never reached
+    ScopedVendor<PasskeyAuthenticator> scoped(device);
+    RecordingAnalyticsSdk analytics;
+    ScopedVendor<AnalyticsSdk> useAnalytics(analytics);
+    AnalyticsService::instance().resetForTest();
+    sandbox().addRoute("POST", "/v1/uaa/webauthn/login/begin", [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonObject{{"publicKeyCredentialRequestOptions", QJsonObject{{"challenge", "c1"}, {"rpId", "  "}}}});
+    });
+    EXPECT_FALSE(run(PasskeyService::instance().loginWithPasskey("demo@ravu.test")));
+    EXPECT_TRUE(device.lastRpId.isNull()) << "no assertion without a relying party";
+    EXPECT_TRUE(pumpUntil([&] { return !analytics.events("login_fail").isEmpty(); }));
+    EXPECT_EQ(analytics.events("login_fail").last().parameters.value("fail_reason").toString(), "login rpId is empty");
+    AnalyticsService::instance().resetForTest();
 }
 
 /// A device that signs the challenge.

@@ -61,5 +61,7 @@ public:
 
 private:
     PasskeyService() = default;
-    QCoro::Task<PasskeyAssertionResponse> _assert(QString userName);
+    /// emptyRpId: the failure's text when the options name no relying party (sign-in and
+    /// verification word it apart).
+    QCoro::Task<PasskeyAssertionResponse> _assert(QString userName, const char* emptyRpId);
 };
