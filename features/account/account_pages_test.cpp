@@ -265,6 +265,16 @@ TEST_P(AccountPagesTest, RegisterForm)
     ASSERT_TRUE(page->waitForRest()); // the column lays the panel out on the next frame
     EXPECT_EQ(page->item("registerSuggestions")->mapToScene({0, 0}).y() - row->mapToScene({0, row->height()}).y(), 4)
         << "the suggestions sit 4 under the account row";
+    {
+        // The account's text is a plain 14: a wider phone leaves it as it is.
+        const auto size = [&] { return page->item("registerAccountTextInput")->property("font").value<QFont>().pointSizeF(); };
+        const double before = size();
+        ScreenUtil::instance().configure(414, 896);
+        page->settle();
+        EXPECT_DOUBLE_EQ(size(), before);
+        ScreenUtil::instance().resetForTest();
+        page->settle();
+    }
     page->typeText("registerReferralTextInput", "ab1");
     EXPECT_EQ(page->text("registerReferralTextInput"), "AB1");
     page->tap("registerCreate");

@@ -125,7 +125,8 @@ BasePage {
                     keyboardType: "emailAddress"
                     textInputAction: "next"
                     field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
-                    textColor: page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppTheme.colors.white78
+                    // A plain 14 on every screen width; grey while locked.
+                    style: TextStyles.regular(page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppTheme.colors.white78, 14)
                     cursorColor: AppTheme.colors.paletteTeal
                     errorText: page.ctl ? page.ctl.accountError : ""
                     onChanged: (text) => {
