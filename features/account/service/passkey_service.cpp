@@ -87,12 +87,19 @@ PasskeyModel PasskeyModel::fromJson(const QJsonObject& json)
     return m;
 }
 
-QJsonObject PasskeyModel::toJson() const
+OrderedJson PasskeyModel::toJson() const
 {
-    return {{"id", valueOrNull(id)},           {"username", valueOrNull(username)},         {"deviceId", valueOrNull(deviceId)},
-            {"userId", valueOrNull(userId)},   {"displayName", valueOrNull(displayName)},   {"credentialId", valueOrNull(credentialId)},
-            {"handle", valueOrNull(handle)},   {"publicKey", valueOrNull(publicKey)},       {"createTime", valueOrNull(createTime)},
-            {"updateTime", valueOrNull(updateTime)}};
+    const auto put = [](const auto& v) { return toOrderedJson(valueOrNull(v)); };
+    return {{"id", put(id)},
+            {"username", put(username)},
+            {"deviceId", put(deviceId)},
+            {"userId", put(userId)},
+            {"displayName", put(displayName)},
+            {"credentialId", put(credentialId)},
+            {"handle", put(handle)},
+            {"publicKey", put(publicKey)},
+            {"createTime", put(createTime)},
+            {"updateTime", put(updateTime)}};
 }
 
 PasskeyService& PasskeyService::instance()
