@@ -181,6 +181,19 @@ TEST_P(AccountPagesTest, VerificationShowsTheCheckedItems)
         ScreenUtil::instance().setBottomSafeInset(0);
         page->settle();
     }
+    {
+        // Number keyboards; the return key moves e-mail -> SMS -> authenticator and ends there.
+        const auto focused = [&](const char* name) { return page->item(name)->hasActiveFocus(); };
+        for (const char* field : {"emailCodeTextInput", "mobileCodeTextInput", "googleCodeTextInput"})
+            EXPECT_EQ(page->item(field)->property("inputMethodHints").toInt(), int(Qt::ImhDigitsOnly)) << field;
+        page->item("emailCodeTextInput")->forceActiveFocus();
+        QTest::keyClick(page->item("emailCodeTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return focused("mobileCodeTextInput"); }));
+        QTest::keyClick(page->item("mobileCodeTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return focused("googleCodeTextInput"); }));
+        QTest::keyClick(page->item("googleCodeTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return !focused("googleCodeTextInput"); }));
+    }
     advance(1000);
     EXPECT_EQ(page->text("emailSendText"), "59s");
     page->screenshot(shot("login_verification"));
@@ -217,6 +230,8 @@ TEST_P(AccountPagesTest, ResetVerification)
     // The reset step's own labels, not the sign-in step's.
     EXPECT_EQ(page->text("emailLabel"), "de***@ravu.test  Email Verification");
     EXPECT_EQ(page->text("mobileLabel"), "+65 812****67 6-Digit Verification Code Sent to Phone");
+    EXPECT_LE(page->item("mobileLabel")->property("contentWidth").toDouble(), page->item("mobileBlock")->width())
+        << "the long wording wraps inside the margins";
     struct Case
     {
         const char* field;
@@ -250,6 +265,16 @@ TEST_P(AccountPagesTest, RegisterForm)
     ASSERT_TRUE(page->waitForRest()); // the column lays the panel out on the next frame
     EXPECT_EQ(page->item("registerSuggestions")->mapToScene({0, 0}).y() - row->mapToScene({0, row->height()}).y(), 4)
         << "the suggestions sit 4 under the account row";
+    {
+        // The account's text is a plain 14: a wider phone leaves it as it is.
+        const auto size = [&] { return page->item("registerAccountTextInput")->property("font").value<QFont>().pointSizeF(); };
+        const double before = size();
+        ScreenUtil::instance().configure(414, 896);
+        page->settle();
+        EXPECT_DOUBLE_EQ(size(), before);
+        ScreenUtil::instance().resetForTest();
+        page->settle();
+    }
     page->typeText("registerReferralTextInput", "ab1");
     EXPECT_EQ(page->text("registerReferralTextInput"), "AB1");
     page->tap("registerCreate");
@@ -258,6 +283,21 @@ TEST_P(AccountPagesTest, RegisterForm)
     advance(500);
     EXPECT_FALSE(TagDebouncer::instance().isThrottled("register-form"));
     page->screenshot(shot("register_form"));
+    {
+        // An e-mail keyboard moving on from the account, a visible-password one ending on the
+        // invitation; the clear button follows the account's text and focus.
+        const auto focused = [&](const char* name) { return page->item(name)->hasActiveFocus(); };
+        const auto hints = [&](const char* name) { return page->item(name)->property("inputMethodHints").toInt(); };
+        EXPECT_EQ(hints("registerAccountTextInput"), int(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase));
+        EXPECT_EQ(hints("registerReferralTextInput"), int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase | Qt::ImhSensitiveData));
+        page->item("registerAccountTextInput")->forceActiveFocus();
+        EXPECT_TRUE(page->waitFor([&] { return page->item("registerAccountClear")->isVisible(); }));
+        QTest::keyClick(page->item("registerAccountTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return focused("registerReferralTextInput"); }));
+        EXPECT_FALSE(page->item("registerAccountClear")->isVisible()) << "no focus, no clear button";
+        QTest::keyClick(page->item("registerReferralTextInput")->window(), Qt::Key_Return);
+        EXPECT_TRUE(page->waitFor([&] { return !focused("registerReferralTextInput"); }));
+    }
 
     // "Log In" in medium 14, opaque 00B7D4; a phone number brings the chip of flag, code and arrow.
     QQuickItem* login = page->item("registerLogin");
@@ -356,6 +396,27 @@ TEST_P(AccountPagesTest, Countries)
         page->screenshot(shot("select_country_index_hint"));
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(6));
         EXPECT_TRUE(page->waitFor([&] { return !page->item("countryIndexHint")->isVisible(); }));
+    }
+    page.reset();
+
+    {
+        // On a short screen the list scrolls: the top row's letter stays pinned over it, on the page's
+        // background; back at the start the first row's own header shows and the pinned one hides.
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(page->load(kPages + "SelectCountryPage.qml", {{"routeArguments", QVariantMap{{"showCountryCode", true}}}},
+                               {{375, 560}, true}));
+        ASSERT_TRUE(page->waitFor([&] { return page->findAll("countryRow").size() >= 8; }));
+        QQuickItem* list = page->item("countryList");
+        ASSERT_GT(list->property("contentHeight").toDouble(), list->height());
+        EXPECT_FALSE(page->item("countryGroup_pinned")->isVisible());
+        list->setProperty("contentY", 100); // inside the B group: A's header and row are 76 high
+        EXPECT_TRUE(page->waitFor([&] { return page->item("countryGroup_pinned")->isVisible(); }));
+        EXPECT_EQ(page->text("countryGroup_pinnedText"), "B");
+        EXPECT_EQ(page->item("countryGroup_pinned")->property("color").value<QColor>(),
+                  page->item("selectCountryPage")->property("backgroundColor").value<QColor>());
+        page->screenshot(shot("select_country_pinned_letter"));
+        list->setProperty("contentY", 0);
+        EXPECT_TRUE(page->waitFor([&] { return !page->item("countryGroup_pinned")->isVisible(); }));
     }
     page.reset();
 

@@ -81,6 +81,22 @@ TEST(AccountRecords, AnswersAreReadAsSent)
     EXPECT_TRUE(empty.toJson().contains("faItems"));
     EXPECT_THROW(FaCheckItemResp::fromJson({{"faCheckId", 5}}), FaFormatError);
 
+    // Written back in their listed key order, nulls included, not sorted by name.
+    const FaCheckItemResp check = FaCheckItemResp::fromJson(
+        {{"isAnswer", 1}, {"faCheckId", "c"}, {"faItems", QJsonArray{QJsonObject{{"msgType", "m"}, {"validateItemType", 2}}}}});
+    EXPECT_EQ(dumpCompactString(check.toJson()),
+              R"({"faResultId":null,"faCheckId":"c","mobile":null,"email":null,"accountName":null,"countryCode":null,)"
+              R"("passkeyEnable":null,"faLastEnable":null,"isAnswer":1,"params":null,)"
+              R"("faItems":[{"validateItemType":2,"priority":null,"msgType":"m"}]})");
+    const UserSecurityLevel level = UserSecurityLevel::fromJson({{"isAuthGoogle", 1}, {"email", "a@b.io"}, {"userId", 9}});
+    EXPECT_EQ(dumpCompactString(level.toJson()),
+              R"({"userId":9,"level":null,"isAuthEmail":null,"isAuthMobile":null,"mobile":null,"email":"a@b.io","isAuthGoogle":1})");
+    EXPECT_EQ(dumpCompactString(UserFaResp::fromJson({{"data", QJsonArray{QJsonObject{{"enable", 1}, {"type", "GA"}}}}}).toJson()),
+              R"({"data":[{"type":"GA","bind":null,"enable":1}]})");
+    EXPECT_EQ(dumpCompactString(PasskeyModel::fromJson({{"updateTime", 2}, {"displayName", "Phone"}, {"id", 4}}).toJson()),
+              R"({"id":4,"username":null,"deviceId":null,"userId":null,"displayName":"Phone","credentialId":null,)"
+              R"("handle":null,"publicKey":null,"createTime":null,"updateTime":2})");
+
     ThirdLoginResp third = ThirdLoginResp::fromJson({{"accessToken", ""}, {"oauthStep", 2}});
     EXPECT_FALSE(third.toAuthorizeToken().has_value());
     third = ThirdLoginResp::fromJson({{"accessToken", "a"}, {"refreshToken", "r"}, {"oauthStep", 2}});

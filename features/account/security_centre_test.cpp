@@ -9,7 +9,9 @@
 #include "common/utils/encrypt_utils.h"
 #include "common/utils/navigation.h"
 #include "features/account/controller/scan_login_controller.h"
+#include "common/theme/app_theme_data.h"
 #include "features/account/controller/security_center_home_controller.h"
+#include "features/account/models/user_item_models.h"
 #include "features/account/controller/security_ga_success_controller.h"
 #include "features/account/controller/security_ga_controllers.h"
 #include "features/account/controller/security_email_form_controller.h"
@@ -510,6 +512,14 @@ TEST_F(SecurityCentreTest, CentreAndSettingsReadTheSandboxConfiguration)
     EXPECT_EQ(setting.emailText(), "Enabled");
     EXPECT_TRUE(setting.levelImage().endsWith("security-level-3.png"));
     EXPECT_EQ(setting.dataSource().size(), 7);
+    ASSERT_TRUE(setting.gaBindModel() && setting.emailBindModel() && setting.mobileBindModel());
+    EXPECT_EQ(setting.gaBindModel()->type.value_or(QString()), QString("GA"));
+    EXPECT_FALSE(security_items::isBound(setting.passkeyBindModel()));
+    ASSERT_TRUE(centre.emailBindModel());
+    EXPECT_EQ(centre.emailBindModel()->enable.value_or(0), 1);
+    const auto row = setting.dataSource().at(1).value<SecurityItemModel>();
+    EXPECT_EQ(row.titleColor, AppThemeData::instance().currentColors()->textPrimary());
+    EXPECT_EQ(row.subTitleColor, QColor(0xFF808080));
 
     // Switching the mobile check off is seen on the next fetch.
     await(centre.getBindStatus(false));
@@ -625,8 +635,8 @@ TEST_F(SecurityCentreTest, AuthenticatorUnbindThenBindTheNewOneAndSwitchIt)
     // Unbind (the demo has e-mail, mobile and authenticator bound).
     SecurityGAFormController unbind;
     unbind.setArguments({{"gaFaBizType", "UNBIND"}});
-    EXPECT_EQ(unbind.pageFaBizType(), FaBizType::UNBIND_GOOGLE);
-    EXPECT_EQ(unbind.pageMsgType(), MsgType::USER_2014);
+    EXPECT_EQ(unbind.faBizType(), FaBizType::UNBIND_GOOGLE);
+    EXPECT_EQ(unbind.msgType(), MsgType::USER_2014);
     EXPECT_FALSE(unbind.alwaysShowGoogle());
     ASSERT_TRUE(await(unbind.handleBindGoogle(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode)));
     const QString resultId = unbind.faResultId();
@@ -848,6 +858,10 @@ TEST(SecurityEmailHome, ChangeNeedsTwoItemsOnElseAsksForTheMissingOne)
         home.set(k.items);
         EXPECT_EQ(home.showChange(), k.showChange);
         EXPECT_EQ(home.riskContentKey(), k.key);
+        // The home reads the centre's models of the three items; a type the answer lacks has none.
+        const bool hasGa = std::any_of(k.items.begin(), k.items.end(), [](const UserFaModel& m) { return m.type == QStringLiteral("GA"); });
+        EXPECT_EQ(home.gaBindModel().has_value(), hasGa);
+        EXPECT_TRUE(security_items::isBound(home.emailBindModel()));
     }
 }
 
@@ -932,8 +946,8 @@ TEST_F(SecurityCentreTest, SwitchingSmsVerificationOffOpensTheResultPage)
     Router::instance().push("/security/mobileEnable");
     SecurityMobileEnableController c;
     c.setArguments({{"mobileFaBizType", "DISABLE"}});
-    EXPECT_EQ(c.pageMsgType(), MsgType::USER_2033);
-    await(c._getFaCheckItem(*c.pageFaBizType()));
+    EXPECT_EQ(c.msgType(), MsgType::USER_2033);
+    await(c._getFaCheckItem(*c.faBizType()));
     EXPECT_TRUE(await(c.handleSubmit(sandbox_accounts::kFixedCode, "", sandbox_accounts::kFixedCode,
                                      FaBizType::FA_USER_DISABLE, c.faCheckId())));
     ASSERT_TRUE(waitFor([&] { return Router::instance().currentRoute() == "/security/gaSuccess"; }));

@@ -122,6 +122,10 @@ TEST_P(SecurityPagesTest, SettingsTab)
     EXPECT_EQ(page->item("settingRowTitle")->property("pixelSize").toDouble(), 14);
     EXPECT_EQ(page->item("settingLevelWord")->property("pixelSize").toDouble(), 14);
     EXPECT_EQ(page->item("twoFaBindTip")->property("color").value<QColor>(), QColor(0xFF808080));
+    // The rows' colours come with their items: the theme's title colour, the fixed grey status.
+    const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+    EXPECT_EQ(page->item("settingRowTitle")->property("color").value<QColor>(), colors.textPrimary());
+    EXPECT_EQ(page->item("settingRowStatus")->property("color").value<QColor>(), QColor(0xFF808080));
     page->screenshot(shot("security_setting_tab"));
 }
 

@@ -186,7 +186,7 @@ TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysO
     for (const auto& f : cases) {
         SCOPED_TRACE(f.what);
         armFailure(sandbox(), path, f);
-        await(c._getFaCheckItem(*c.pageFaBizType()));
+        await(c._getFaCheckItem(*c.faBizType()));
         EXPECT_FALSE(await(tap()));
         EXPECT_EQ(deletes(), 1) << "never sent again by itself";
         EXPECT_FALSE(Loading::isShowing());
@@ -196,7 +196,7 @@ TEST_F(SecuritySubmitFailureTest, AnSmsSwitchTheServerDidNotTakeSaysWhyAndStaysO
     // A second tap while the switch is pending sends nothing.
     sandbox().clearReceived();
     sandbox().clearHttpFaults();
-    await(c._getFaCheckItem(*c.pageFaBizType()));
+    await(c._getFaCheckItem(*c.faBizType()));
     ASSERT_NO_FATAL_FAILURE(expectASecondTapWhilePendingSendsNothing(path, tap, [&] { return deletes() == 1; }));
     EXPECT_EQ(deletes(), 1);
 }

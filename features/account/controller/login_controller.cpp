@@ -191,6 +191,8 @@ void LoginController::prefillFromHistory(const QString& currentAccount)
     } else {
         changeLoginType(RegisterType::email);
     }
+    // The form has just opened: nothing typed in the password yet.
+    checkIsValid(account, QString());
     Q_EMIT formChanged();
 }
 
@@ -277,11 +279,7 @@ void LoginController::hideSuggestions()
 
 void LoginController::updateClearIcon(const QString& account, bool focused)
 {
-    const bool show = !account.isEmpty() && focused;
-    if (show == _showClearIcon)
-        return;
-    _showClearIcon = show;
-    Q_EMIT formChanged();
+    updateProperty(this, _showClearIcon, !account.isEmpty() && focused, &LoginController::showClearIconChanged);
 }
 
 QString LoginController::selectPhoneHistory(int index, const QString& password)

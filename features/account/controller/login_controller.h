@@ -31,7 +31,7 @@ class LoginController : public BaseController
     Q_PROPERTY(bool showEmailSuggestions READ showEmailSuggestions NOTIFY formChanged)
     Q_PROPERTY(QStringList emailSuggestions READ emailSuggestions NOTIFY formChanged)
     Q_PROPERTY(bool showHistory READ showHistory NOTIFY formChanged)
-    Q_PROPERTY(bool showClearIcon READ showClearIcon NOTIFY formChanged)
+    Q_PROPERTY(bool showClearIcon READ showClearIcon NOTIFY showClearIconChanged)
     Q_PROPERTY(QVariantList historyList READ historyVariant NOTIFY formChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY formChanged)
     Q_PROPERTY(bool isFromThirdLogin READ isFromThirdLogin NOTIFY formChanged)
@@ -114,6 +114,7 @@ public:
     CaptchaController* captchaController() const;
 
 Q_SIGNALS:
+    void showClearIconChanged();
     void loginTypeChanged();
     void selectedCountryChanged();
     void isNextEnabledChanged();

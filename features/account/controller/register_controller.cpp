@@ -122,6 +122,16 @@ void RegisterController::setIsValid(bool valid)
     updateProperty(this, _isValid, valid, &RegisterController::isValidChanged);
 }
 
+void RegisterController::updateShowClear(const QString& account, bool focused)
+{
+    updateProperty(this, _showClear, !account.isEmpty() && focused, &RegisterController::showClearChanged);
+}
+
+const QStringList& RegisterController::emailDomains()
+{
+    return account_flow::emailSuffixes();
+}
+
 void RegisterController::setArguments(const QVariantMap& arguments)
 {
     _isFromThirdLogin = arguments.value(QStringLiteral("isFromThirdLogin")).toBool();

@@ -51,6 +51,7 @@ class RegisterController : public BaseController
     Q_PROPERTY(bool isFromThirdLogin READ isFromThirdLogin NOTIFY isFromThirdLoginChanged)
     Q_PROPERTY(bool isFromPasskey READ isFromPasskey NOTIFY isFromPasskeyChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    Q_PROPERTY(bool showClear READ showClear NOTIFY showClearChanged)
     Q_PROPERTY(bool variantB READ variantB CONSTANT)
     Q_PROPERTY(bool showAppleButton READ showAppleButton CONSTANT)
 
@@ -77,12 +78,18 @@ public:
     bool isFromThirdLogin() const { return _isFromThirdLogin; }
     bool isFromPasskey() const { return _isFromPasskey; }
     bool isBusy() const { return _busy.on(); }
+    /// The account field's clear button: text in the field and the focus on it.
+    bool showClear() const { return _showClear; }
+    const std::optional<RegisterCountryResp>& registerCountryResp() const { return _registerCountryResp; }
+    /// The suffixes the e-mail suggestions complete with, in their order.
+    static const QStringList& emailDomains();
     bool showAppleButton() const;
 
     Q_INVOKABLE void setArguments(const QVariantMap& arguments);
     Q_INVOKABLE void updateInputType(const QString& text, const QString& account);
     Q_INVOKABLE void checkIsValid(const QString& account);
     Q_INVOKABLE void clearAccountError();
+    Q_INVOKABLE void updateShowClear(const QString& account, bool focused);
     Q_INVOKABLE void hideSuggestions();
     Q_INVOKABLE void setAgreed(bool agreed, const QString& account);
     /// A link of the agreement row: the web page of path on the current line, under title.
@@ -119,6 +126,7 @@ Q_SIGNALS:
     void isFromThirdLoginChanged();
     void isFromPasskeyChanged();
     void isBusyChanged();
+    void showClearChanged();
     void accountTextRequested(const QString& text);
     void accountFocusRequested();
 
@@ -131,6 +139,7 @@ protected:
     std::optional<CountryInfo> _selectedCountry;
     std::optional<RegisterCountryResp> _registerCountryResp;
     bool _isValid = false;
+    bool _showClear = false;
     QString _accountError;
     QString _termsError;
     bool _agreed = false;

@@ -10,6 +10,7 @@
 class ResetPasswordConfirmController : public BaseController
 {
     Q_OBJECT
+    Q_PROPERTY(QString faResultId READ faResultId NOTIFY changed)
     Q_PROPERTY(bool isEnable READ isEnable NOTIFY changed)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY changed)
     Q_PROPERTY(QString confirmError READ confirmError NOTIFY changed)

@@ -6,6 +6,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
+#include "common/theme/app_theme_data.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/captcha_controller.h"
@@ -271,7 +272,14 @@ void SecurityCenterHomeController::tapDeleteAccount()
 
 // ---- the profile tab's list ---------------------------------------------------------------------
 
-SecuritySettingController::SecuritySettingController(QObject* parent) : BaseController(parent) {}
+SecuritySettingController::SecuritySettingController(QObject* parent) : BaseController(parent)
+{
+    // The rows carry the theme's title colour: a theme switch gives them the new one.
+    connect(&AppThemeData::instance(), &AppThemeData::themeChanged, this, [this] {
+        _announcedBindState.dataSource.reset();
+        publishBindState();
+    });
+}
 
 SecuritySettingController::~SecuritySettingController()
 {
@@ -355,6 +363,8 @@ QVariantList SecuritySettingController::dataSource() const
         m.describe = describe;
         m.showArrow = showArrow;
         m.bottom = bottom;
+        m.titleColor = AppThemeData::instance().currentColors()->textPrimary();
+        m.subTitleColor = QColor(0xFF808080);
         return QVariant::fromValue(m);
     };
     return {row(levelStr(), QString(), false, 22, levelDesc()),

@@ -69,6 +69,11 @@ public:
     QCoro::Task<> getBindStatus(bool isShowLoading = true);
 
     std::optional<DoubleAuthLevel> doubleAuthLevel() const { return _doubleAuthLevel; }
+    /// The last item of each type received (none before the first answer; a later answer without
+    /// the type keeps it).
+    const std::optional<UserFaModel>& emailBindModel() const { return _state.email; }
+    const std::optional<UserFaModel>& mobileBindModel() const { return _state.mobile; }
+    const std::optional<UserFaModel>& gaBindModel() const { return _state.ga; }
     int enabledCount() const { return _state.enabledCount; }
     int boundCount() const { return _state.boundCount; }
 
@@ -156,6 +161,11 @@ public:
     QCoro::Task<> getBindStatus();
 
     std::optional<DoubleAuthLevel> doubleAuthLevel() const { return _doubleAuthLevel; }
+    /// The last item of each type received, passkeys included.
+    const std::optional<UserFaModel>& emailBindModel() const { return _state.email; }
+    const std::optional<UserFaModel>& mobileBindModel() const { return _state.mobile; }
+    const std::optional<UserFaModel>& gaBindModel() const { return _state.ga; }
+    const std::optional<UserFaModel>& passkeyBindModel() const { return _state.passkey; }
     int enabledCount() const { return _state.enabledCount; }
     int boundCount() const { return _state.boundCount; }
     QString levelStr() const { return SecurityCenterHomeController::_getLeveStr(_doubleAuthLevel); }

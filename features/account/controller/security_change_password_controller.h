@@ -32,8 +32,8 @@ public:
     QString emailTapLabel() const { return sendLabelOf(false); }
     QString mobileTapLabel() const { return sendLabelOf(true); }
 
-    std::optional<MsgType> pageMsgType() const override { return MsgType::USER_2008; }
-    std::optional<FaBizType> pageFaBizType() const override { return FaBizType::UPDATE_PASSWD; }
+    std::optional<MsgType> msgType() const override { return MsgType::USER_2008; }
+    std::optional<FaBizType> faBizType() const override { return FaBizType::UPDATE_PASSWD; }
 
 private:
     SubmitGuard _change;

@@ -116,8 +116,8 @@ public:
     QString faResultId() const { return _faResultId; }
 
     void setArguments(const QVariantMap& arguments) override;
-    std::optional<FaBizType> pageFaBizType() const override { return security_ga::bizTypeOf(_action); }
-    std::optional<MsgType> pageMsgType() const override { return security_ga::msgTypeOf(_action); }
+    std::optional<FaBizType> faBizType() const override { return security_ga::bizTypeOf(_action); }
+    std::optional<MsgType> msgType() const override { return security_ga::msgTypeOf(_action); }
     bool alwaysShowGoogle() const override { return _action == QLatin1String("BIND"); }
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                    std::optional<FaBizType> faBizType, QString faCheckId) override;

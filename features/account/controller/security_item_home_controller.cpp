@@ -25,9 +25,15 @@ QCoro::Task<> SecurityItemHomeController::refreshData()
     // The page may close while either answer is on its way.
     const std::shared_ptr<bool> alive = _alive;
     Loading::show(LoadingMaskType::clear);
-    co_await getBindStatus(false);
-    if (*alive)
-        co_await _getSecurityLevel();
+    try {
+        co_await getBindStatus(false);
+        if (*alive)
+            co_await _getSecurityLevel();
+    } catch (...) {
+        // A failure must not leave the touch-blocking overlay up.
+        Loading::dismiss();
+        throw;
+    }
     Loading::dismiss();
 }
 

@@ -52,8 +52,8 @@ class SecurityLogoutVerificationController : public SecurityVerificationControll
     Q_OBJECT
 public:
     explicit SecurityLogoutVerificationController(QObject* parent = nullptr);
-    std::optional<FaBizType> pageFaBizType() const override { return FaBizType::CLOSE_USER; }
-    std::optional<MsgType> pageMsgType() const override { return MsgType::USER_2037; }
+    std::optional<FaBizType> faBizType() const override { return FaBizType::CLOSE_USER; }
+    std::optional<MsgType> msgType() const override { return MsgType::USER_2037; }
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                    std::optional<FaBizType> faBizType, QString faCheckId) override;
 };

@@ -112,7 +112,7 @@ void SecurityMobileEnableController::setArguments(const QVariantMap& arguments)
     logger.d(QStringLiteral(">>>SecurityMobileEnableController::arguments:") + _mode);
 }
 
-std::optional<FaBizType> SecurityMobileEnableController::pageFaBizType() const
+std::optional<FaBizType> SecurityMobileEnableController::faBizType() const
 {
     if (_mode == QLatin1String("DISABLE"))
         return FaBizType::FA_USER_DISABLE;
@@ -121,7 +121,7 @@ std::optional<FaBizType> SecurityMobileEnableController::pageFaBizType() const
     return std::nullopt;
 }
 
-std::optional<MsgType> SecurityMobileEnableController::pageMsgType() const
+std::optional<MsgType> SecurityMobileEnableController::msgType() const
 {
     if (_mode == QLatin1String("DISABLE"))
         return MsgType::USER_2033;

@@ -63,8 +63,8 @@ class SecurityMobileEnableController : public SecurityVerificationController
 public:
     explicit SecurityMobileEnableController(QObject* parent = nullptr);
     void setArguments(const QVariantMap& arguments) override;
-    std::optional<FaBizType> pageFaBizType() const override;
-    std::optional<MsgType> pageMsgType() const override;
+    std::optional<FaBizType> faBizType() const override;
+    std::optional<MsgType> msgType() const override;
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                    std::optional<FaBizType> faBizType, QString faCheckId) override;
     QCoro::Task<bool> handleEnableMobile(QString emailCode, QString googleCode, QString mobileCode, QString faCheckId);

@@ -208,7 +208,7 @@ void SecurityVerificationController::startPage(const QVariantMap& arguments)
         if (!*alive)
             return;
         setArguments(arguments);
-        setFaBizType(pageFaBizType());
+        setFaBizType(faBizType());
     }, Qt::QueuedConnection);
 }
 
@@ -219,7 +219,7 @@ QString SecurityVerificationController::userAddress(bool isMobile)
 
 void SecurityVerificationController::sendCode(bool isMobile)
 {
-    requestCode(pageMsgType(), isMobile);
+    requestCode(msgType(), isMobile);
 }
 
 void SecurityVerificationController::requestCode(std::optional<MsgType> msgType, bool isMobile)
@@ -271,7 +271,7 @@ void SecurityVerificationController::submit(const QString& emailCode, const QStr
     account_flow::start([](SecurityVerificationController* self, std::shared_ptr<bool> alive, QString e, QString m,
                            QString g) -> QCoro::Task<> {
         const QString checkId = self->faCheckId();
-        const std::optional<FaBizType> biz = self->pageFaBizType();
+        const std::optional<FaBizType> biz = self->faBizType();
         const bool ret = co_await self->handleSubmit(e, m, g, biz, checkId);
         logger.d(QStringLiteral(">>>>>_handleSubmit:ret:") + (ret ? QStringLiteral("true") : QStringLiteral("false")));
         if (*alive)

@@ -66,8 +66,8 @@ public:
     void applyWithdrawRiskRules(const QList<QJsonObject>& rules);
 
     // The page contract: what a screen built on the shared verification page supplies.
-    virtual std::optional<FaBizType> pageFaBizType() const { return std::nullopt; }
-    virtual std::optional<MsgType> pageMsgType() const { return std::nullopt; }
+    virtual std::optional<FaBizType> faBizType() const { return std::nullopt; }
+    virtual std::optional<MsgType> msgType() const { return std::nullopt; }
     virtual bool alwaysShowGoogle() const { return false; }
     virtual QString primaryButtonText() const;
     /// Receives the route arguments before the check items are fetched.

@@ -10,14 +10,14 @@
 namespace {
 
 // Entries keep the key order of the list's format; the stored authorisation is carried as it is.
-OrderedJson entryJson(qint64 userId, const QString& userName, const QString& avatar, const QJsonObject& authToken,
+OrderedJson entryJson(qint64 userId, const QString& userName, const QString& avatar, OrderedJson authToken,
                       qint64 nowMs)
 {
     OrderedJson e = OrderedJson::object();
     e["userId"] = userId;
     e["userName"] = userName.toStdString();
     e["avatar"] = avatar.toStdString();
-    e["authToken"] = toOrderedJson(authToken);
+    e["authToken"] = std::move(authToken);
     e["lastLoginTime"] = nowMs;
     return e;
 }
@@ -56,12 +56,19 @@ QJsonArray SavedAccounts::read()
 bool SavedAccounts::saveCurrentUser(UserService& user)
 {
     const UserInfo& info = user.userInfo();
-    return save(user.getUserId(), info.userName().value_or(QString()), info.headImg().value_or(QString()),
-                user.authToken().toJsonObject(), Clock::instance().nowMs());
+    // The token in its own key order, not an object's sorted one.
+    return saveEntry(user.getUserId(), info.userName().value_or(QString()), info.headImg().value_or(QString()),
+                     user.authToken().toJson(), Clock::instance().nowMs());
 }
 
 bool SavedAccounts::save(qint64 userId, const QString& userName, const QString& avatar, const QJsonObject& authToken,
                          qint64 nowMs)
+{
+    return saveEntry(userId, userName, avatar, toOrderedJson(authToken), nowMs);
+}
+
+bool SavedAccounts::saveEntry(qint64 userId, const QString& userName, const QString& avatar, OrderedJson authToken,
+                              qint64 nowMs)
 {
     try {
         bool ok = false;
@@ -72,7 +79,7 @@ bool SavedAccounts::save(qint64 userId, const QString& userName, const QString& 
                 break;
             }
         }
-        list.insert(list.begin(), entryJson(userId, userName, avatar, authToken, nowMs));
+        list.insert(list.begin(), entryJson(userId, userName, avatar, std::move(authToken), nowMs));
         while (list.size() > std::size_t(maxAccounts))
             list.erase(list.end() - 1);
         KeyValueStorage::instance().putString(key, dumpCompactString(list), true);

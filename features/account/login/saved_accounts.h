@@ -4,6 +4,8 @@
 //   {"userId": int, "userName": text, "avatar": text, "authToken": {the stored authorisation},
 //    "lastLoginTime": epoch ms}
 // The entries carry tokens, so the key-value store keeps the list in the secret store only.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -30,4 +32,8 @@ public:
 
     /// Drops the entry of userId, if any.
     static void remove(qint64 userId);
+
+private:
+    static bool saveEntry(qint64 userId, const QString& userName, const QString& avatar, OrderedJson authToken,
+                          qint64 nowMs);
 };

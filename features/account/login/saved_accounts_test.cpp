@@ -79,6 +79,9 @@ TEST_F(SavedAccountsTest, TheSignedInUserIsSavedWithItsTokenOutOfPlainFiles)
     EXPECT_EQ(entry.value("userName").toString(), "alice");
     EXPECT_EQ(entry.value("avatar").toString(), "https://img/a.png");
     EXPECT_EQ(entry.value("lastLoginTime").toInteger(), 1741147200000);
+    // The token keeps its own key order, not an object's sorted one.
+    EXPECT_TRUE(KeyValueStorage::instance().getString(SavedAccounts::key).contains(
+        R"("authToken":{"accessToken":"acc-42-zzsecret","refreshToken":"ref-42","userVO":)"));
     EXPECT_FALSE(storage.plainFileBytes().contains("zzsecret"));
     EXPECT_FALSE(storage.secureStoreBytes().contains("zzsecret")) << "sealed at rest";
 }

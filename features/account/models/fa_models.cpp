@@ -87,9 +87,9 @@ FaItems FaItems::fromJson(const QJsonObject& json)
     return faItemFields.read(json);
 }
 
-QJsonObject FaItems::toJson() const
+OrderedJson FaItems::toJson() const
 {
-    return faItemFields.write(*this, json_record::Absent::null);
+    return faItemFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 FaCheckItemResp FaCheckItemResp::fromJson(const QJsonObject& json)
@@ -105,11 +105,16 @@ FaCheckItemResp FaCheckItemResp::fromJson(const QJsonObject& json)
     return r;
 }
 
-QJsonObject FaCheckItemResp::toJson() const
+OrderedJson FaCheckItemResp::toJson() const
 {
-    QJsonObject o = checkFields.write(*this, json_record::Absent::null);
-    o.insert(QStringLiteral("params"), params ? QJsonValue(*params) : QJsonValue(QJsonValue::Null));
-    json_record::putRecords(o, "faItems", faItems);
+    OrderedJson o = checkFields.writeOrdered(*this, json_record::Absent::null);
+    o["params"] = params ? toOrderedJson(*params) : OrderedJson(nullptr);
+    if (faItems) {
+        OrderedJson list = OrderedJson::array();
+        for (const FaItems& item : *faItems)
+            list.push_back(item.toJson());
+        o["faItems"] = std::move(list);
+    }
     return o;
 }
 
@@ -149,9 +154,9 @@ UserFaModel UserFaModel::fromJson(const QJsonObject& json)
     return userFaFields.read(json);
 }
 
-QJsonObject UserFaModel::toJson() const
+OrderedJson UserFaModel::toJson() const
 {
-    return userFaFields.write(*this, json_record::Absent::null);
+    return userFaFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 UserFaResp UserFaResp::fromJson(const QJsonObject& json)
@@ -161,14 +166,14 @@ UserFaResp UserFaResp::fromJson(const QJsonObject& json)
     return r;
 }
 
-QJsonObject UserFaResp::toJson() const
+OrderedJson UserFaResp::toJson() const
 {
-    QJsonArray a;
-    for (const UserFaModel& m : data.value_or(QList<UserFaModel>()))
-        a.append(m.toJson());
-    QJsonObject o;
-    o.insert(QStringLiteral("data"), data ? QJsonValue(a) : QJsonValue(QJsonValue::Null));
-    return o;
+    if (!data)
+        return {{"data", nullptr}};
+    OrderedJson list = OrderedJson::array();
+    for (const UserFaModel& m : *data)
+        list.push_back(m.toJson());
+    return {{"data", std::move(list)}};
 }
 
 FaUserItem FaUserItem::fromJson(const QJsonObject& json)

@@ -1,6 +1,7 @@
 #pragma once
 // Records of the two-factor exchange: the check items of an action, the codes sent back, the result id.
 #include "common/utils/json_record.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -49,7 +50,7 @@ struct FaItems
     std::optional<int> priority;
     std::optional<QString> msgType;
     static FaItems fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 class FaFormatError : public std::runtime_error
@@ -74,7 +75,7 @@ struct FaCheckItemResp
 
     /// Throws FaFormatError when a key holds a value of another type.
     static FaCheckItemResp fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct User2faVerifyReq
@@ -109,14 +110,14 @@ struct UserFaModel
     std::optional<int> bind;
     std::optional<int> enable;
     static UserFaModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct UserFaResp
 {
     std::optional<QList<UserFaModel>> data;
     static UserFaResp fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 /// A number read leniently: integers stay, other numbers are truncated, texts are parsed.

@@ -60,10 +60,13 @@ UserSecurityLevel UserSecurityLevel::fromJson(const QJsonObject& json)
     return r;
 }
 
-QJsonObject UserSecurityLevel::toJson() const
+OrderedJson UserSecurityLevel::toJson() const
 {
-    return {{"userId", valueOrNull(userId)},         {"level", valueOrNull(level)},
-            {"isAuthEmail", valueOrNull(isAuthEmail)}, {"isAuthMobile", valueOrNull(isAuthMobile)},
-            {"mobile", valueOrNull(mobile)},                 {"email", valueOrNull(email)},
-            {"isAuthGoogle", valueOrNull(isAuthGoogle)}};
+    return {{"userId", toOrderedJson(valueOrNull(userId))},
+            {"level", toOrderedJson(valueOrNull(level))},
+            {"isAuthEmail", toOrderedJson(valueOrNull(isAuthEmail))},
+            {"isAuthMobile", toOrderedJson(valueOrNull(isAuthMobile))},
+            {"mobile", toOrderedJson(valueOrNull(mobile))},
+            {"email", toOrderedJson(valueOrNull(email))},
+            {"isAuthGoogle", toOrderedJson(valueOrNull(isAuthGoogle))}};
 }

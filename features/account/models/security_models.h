@@ -1,5 +1,7 @@
 #pragma once
 // Records of the security centre: the password change body and the QR web sign-in exchange.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -62,5 +64,6 @@ struct UserSecurityLevel
     std::optional<QString> mobile;
     std::optional<QString> email;
     static UserSecurityLevel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// Keys in the record's written order (not the declaration order).
+    OrderedJson toJson() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the profile tab lists: the plain title and subtitle, the personal information row with
 // its icon, verification state and subtitle style, and the security settings row.
+#include <QColor>
 #include <QMetaType>
 #include <QString>
 
@@ -39,6 +40,8 @@ struct SecurityItemModel : BaseUserItemModel
     Q_PROPERTY(QString describe MEMBER describe)
     Q_PROPERTY(bool showArrow MEMBER showArrow)
     Q_PROPERTY(double bottom MEMBER bottom)
+    Q_PROPERTY(QColor titleColor MEMBER titleColor)
+    Q_PROPERTY(QColor subTitleColor MEMBER subTitleColor)
 
 public:
     /// The secondary line under the row.
@@ -46,6 +49,8 @@ public:
     bool showArrow = false;
     /// The space below the level card.
     double bottom = 8;
+    QColor titleColor = Qt::black;
+    QColor subTitleColor = Qt::black;
 };
 
 Q_DECLARE_METATYPE(InfoItemModel)

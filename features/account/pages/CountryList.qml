@@ -3,7 +3,8 @@ import App
 import App.features.account
 
 // The country list of the country picker: a letter header above the first country of each letter,
-// then one CountryItem per country; a tap chooses the row through the controller.
+// then one CountryItem per country; a tap chooses the row through the controller. Once scrolled, the
+// top row's letter stays pinned at the top, filled with the host's background.
 ListView {
     id: list
 
@@ -14,12 +15,37 @@ ListView {
     /// Names of the rows and of the group headers (a header is named with its tag after the prefix).
     property string rowName: "countryRow"
     property string groupName: "countryGroup_"
+    /// The fill behind the pinned letter: the background the list sits on.
+    property color headerColor: AppTheme.colors.bgCommonPrimary
     /// Runs with the tapped country before the row chooses it.
     signal tap(var country)
 
     objectName: "countryList"
     clip: true
     model: list.controller ? list.controller.filterCountryList : []
+
+    // The letter of the row at the top. Parented to the list itself, not its content, so it does not
+    // scroll; while the list is at its start the first row's own header is in view and this one hides.
+    Rectangle {
+        id: pinned
+        readonly property Item topRow: list.count > 0 ? list.itemAt(0, list.contentY + 1) : null
+        readonly property string tag: pinned.topRow && pinned.topRow.modelData ? (pinned.topRow.modelData.tag || "") : ""
+        objectName: list.groupName + "pinned"
+        parent: list
+        z: 2
+        width: list.width
+        height: 28
+        color: list.headerColor
+        visible: list.contentY > list.originY && pinned.tag.length > 0
+        StyledText {
+            objectName: list.groupName + "pinnedText"
+            anchors.fill: parent
+            text: pinned.tag
+            verticalAlignment: Text.AlignVCenter
+            weight: "medium"
+            color: AppTheme.colors.textSecondary
+        }
+    }
 
     component CountryItem: Rectangle {
         id: item

@@ -81,6 +81,9 @@ BasePage {
                 spacing: 8
                 StyledText {
                     objectName: "emailLabel"
+                    // A long address or phone wording wraps inside the margins.
+                    width: parent.width
+                    wrapMode: Text.Wrap
                     text: page.emailLabel
                     weight: "medium"
                     color: AppTheme.colors.white78
@@ -90,7 +93,8 @@ BasePage {
                     objectName: "emailCode"
                     hintText: Lt.text("placeholder_input_email_verification_code")
                     maxLength: 6
-                    field.inputMethodHints: Qt.ImhDigitsOnly
+                    keyboardType: "number"
+                    textInputAction: "next"
                     validator: function(text) { return page.ctl ? page.ctl.codeError(text, "placeholder_input_email_verification_code") : "" }
                     onChanged: page.validate()
                     suffixIcon: Component {
@@ -120,6 +124,9 @@ BasePage {
                 topPadding: 8
                 StyledText {
                     objectName: "mobileLabel"
+                    // A long address or phone wording wraps inside the margins.
+                    width: parent.width
+                    wrapMode: Text.Wrap
                     text: page.mobileLabel
                     weight: "medium"
                     color: AppTheme.colors.white78
@@ -129,7 +136,8 @@ BasePage {
                     objectName: "mobileCode"
                     hintText: Lt.text("placeholder_input_mobile_verification_code")
                     maxLength: 6
-                    field.inputMethodHints: Qt.ImhDigitsOnly
+                    keyboardType: "number"
+                    textInputAction: "next"
                     validator: function(text) { return page.ctl ? page.ctl.codeError(text, "placeholder_input_mobile_verification_code") : "" }
                     onChanged: page.validate()
                     suffixIcon: Component {
@@ -159,7 +167,8 @@ BasePage {
                     objectName: "googleCode"
                     hintText: Lt.text("placeholder_input_google_verify")
                     maxLength: 6
-                    field.inputMethodHints: Qt.ImhDigitsOnly
+                    keyboardType: "number"
+                    textInputAction: "done"
                     validator: function(text) { return page.ctl ? page.ctl.codeError(text, page.googleEmptyKey) : "" }
                     onChanged: page.validate()
                     suffixIcon: Component {

@@ -41,7 +41,16 @@ BasePage {
     }
     Connections {
         target: account.field
-        function onHasFocusChanged() { if (!account.field.hasFocus) hideLists.restart() }
+        function onHasFocusChanged() {
+            if (page.ctl)
+                page.ctl.updateShowClear(account.text, account.field.hasFocus)
+            if (!account.field.hasFocus)
+                hideLists.restart()
+        }
+    }
+    Connections {
+        target: account
+        function onTextChanged() { if (page.ctl) page.ctl.updateShowClear(account.text, account.field.hasFocus) }
     }
 
     Connections {
@@ -113,8 +122,11 @@ BasePage {
                     width: parent.width - (chip.visible ? chip.width + 12 : 0)
                     hintText: Lt.text("email_address_or_mobile_number") + " (" + Lt.text("exclude_country_code") + ")"
                     maxLength: page.ctl && page.ctl.isPhoneMode ? 30 : 100
+                    keyboardType: "emailAddress"
+                    textInputAction: "next"
                     field.readOnly: page.ctl ? page.ctl.isFromThirdLogin : false
-                    textColor: page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppTheme.colors.white78
+                    // A plain 14 on every screen width; grey while locked.
+                    style: TextStyles.regular(page.ctl && page.ctl.isFromThirdLogin ? "#808080" : AppTheme.colors.white78, 14)
                     cursorColor: AppTheme.colors.paletteTeal
                     errorText: page.ctl ? page.ctl.accountError : ""
                     onChanged: (text) => {
@@ -124,12 +136,12 @@ BasePage {
                     suffixIcon: Component {
                         ExImage {
                             objectName: "registerAccountClear"
-                            visible: account.text.length > 0 && account.field.hasFocus && page.ctl && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey
+                            visible: page.ctl ? page.ctl.showClear && !page.ctl.isFromThirdLogin && !page.ctl.isFromPasskey : false
                             width: 16
                             height: 16
                             name: "icon_close"
                             args: ({ "width": 16, "height": 16, "color": AppTheme.colors.textTertiary })
-                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: { account.text = ""; page.ctl.updateInputType("", "") } }
+                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: { account.text = ""; page.ctl.updateInputType("", ""); page.ctl.updateShowClear("", false) } }
                         }
                     }
                 }
@@ -174,7 +186,8 @@ BasePage {
                 objectName: "registerReferral"
                 hintText: Lt.text("regist_invite_code_hint")
                 maxLength: 6
-                field.inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
+                keyboardType: "visiblePassword"
+                textInputAction: "done"
                 inputFormatters: [upperCase, { formatText: (old, t) => t.replace(/[^a-zA-Z0-9]/g, "") }]
                 UpperCaseTextFormatter { id: upperCase }
             }

@@ -84,7 +84,7 @@ BasePage {
                         statusText: page.ctl ? page.ctl.gaStatus : ""
                         statusColor: page.ctl && page.ctl.gaOn ? AppTheme.colors.themeNormal : undefined
                         showArrow: true
-                        onTapped: page.ctl.tapGoogle()
+                        onTap: page.ctl.tapGoogle()
                     }
                     BindItemView {
                         objectName: "emailRow"
@@ -93,7 +93,7 @@ BasePage {
                         statusText: page.ctl ? page.ctl.emailStatus : ""
                         statusColor: page.ctl && page.ctl.emailOn ? AppTheme.colors.themeNormal : undefined
                         showArrow: true
-                        onTapped: page.ctl.tapEmail()
+                        onTap: page.ctl.tapEmail()
                     }
                     BindItemView {
                         objectName: "mobileRow"
@@ -102,7 +102,7 @@ BasePage {
                         statusText: page.ctl ? page.ctl.mobileStatus : ""
                         statusColor: page.ctl && page.ctl.mobileOn ? AppTheme.colors.themeNormal : undefined
                         showArrow: true
-                        onTapped: page.ctl.tapMobile()
+                        onTap: page.ctl.tapMobile()
                     }
                     SectionTitle { text: Lt.text("password_management") }
                     BindItemView {
@@ -111,7 +111,7 @@ BasePage {
                         title: Lt.text("login_password")
                         statusText: Lt.text("change")
                         showArrow: true
-                        onTapped: page.ctl.tapPassword()
+                        onTap: page.ctl.tapPassword()
                     }
                     SectionTitle { text: Lt.text("account_management") }
                     BindItemView {
@@ -120,7 +120,7 @@ BasePage {
                         title: Lt.text("close_account")
                         statusText: Lt.text("permanently_close_account")
                         showArrow: true
-                        onTapped: page.ctl.tapDeleteAccount()
+                        onTap: page.ctl.tapDeleteAccount()
                     }
                 }
             }

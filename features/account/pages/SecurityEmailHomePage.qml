@@ -59,7 +59,7 @@ BasePage {
             visible: page.ctl ? page.ctl.showChange : false
             title: Lt.text("ravu_change_email")
             showArrow: true
-            onTapped: page.ctl.handleChangeEmail()
+            onTap: page.ctl.handleChangeEmail()
         }
     }
 }

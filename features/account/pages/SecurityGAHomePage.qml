@@ -55,7 +55,7 @@ BasePage {
             showOneTimeTip: true
             showSwitch: true
             switchValue: page.ctl ? page.ctl.gaOn : false
-            onTapped: homeState.handleVerify()
+            onTap: homeState.handleVerify()
         }
         BindItemView {
             objectName: "gaChangeRow"
@@ -63,7 +63,7 @@ BasePage {
             visible: page.ctl ? page.ctl.gaBound : false
             title: Lt.text("ravu_change_google_authenticator")
             showArrow: true
-            onTapped: homeState.handleChangeGA()
+            onTap: homeState.handleChangeGA()
         }
     }
 }

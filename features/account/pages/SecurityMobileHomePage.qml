@@ -61,7 +61,7 @@ BasePage {
             showSwitch: true
             showOneTimeTip: true
             switchValue: page.ctl ? page.ctl.mobileOn : false
-            onTapped: homeState.handleVerify()
+            onTap: homeState.handleVerify()
         }
         BindItemView {
             objectName: "mobileChangeRow"
@@ -69,7 +69,7 @@ BasePage {
             visible: page.ctl ? page.ctl.showChange : false
             title: Lt.text("ravu_change_mobile_number")
             showArrow: true
-            onTapped: homeState.handleChangeMobile()
+            onTap: homeState.handleChangeMobile()
         }
     }
 }

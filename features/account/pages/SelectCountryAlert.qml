@@ -86,6 +86,7 @@ Rectangle {
         width: parent.width - 32
         controller: sheet.ctl
         showCountryCode: sheet.showCountryCode
+        headerColor: sheet.color
     }
     // The letters at the right edge, where the list has room for them; a touch jumps to the group.
     Column {

@@ -115,5 +115,6 @@ BasePage {
         anchors.bottom: parent.bottom
         width: parent.width - 32 - (indexBar.visible ? 8 : 0)
         controller: page.ctl
+        headerColor: page.getBackgroundColor()
     }
 }

@@ -87,12 +87,19 @@ PasskeyModel PasskeyModel::fromJson(const QJsonObject& json)
     return m;
 }
 
-QJsonObject PasskeyModel::toJson() const
+OrderedJson PasskeyModel::toJson() const
 {
-    return {{"id", valueOrNull(id)},           {"username", valueOrNull(username)},         {"deviceId", valueOrNull(deviceId)},
-            {"userId", valueOrNull(userId)},   {"displayName", valueOrNull(displayName)},   {"credentialId", valueOrNull(credentialId)},
-            {"handle", valueOrNull(handle)},   {"publicKey", valueOrNull(publicKey)},       {"createTime", valueOrNull(createTime)},
-            {"updateTime", valueOrNull(updateTime)}};
+    const auto put = [](const auto& v) { return toOrderedJson(valueOrNull(v)); };
+    return {{"id", put(id)},
+            {"username", put(username)},
+            {"deviceId", put(deviceId)},
+            {"userId", put(userId)},
+            {"displayName", put(displayName)},
+            {"credentialId", put(credentialId)},
+            {"handle", put(handle)},
+            {"publicKey", put(publicKey)},
+            {"createTime", put(createTime)},
+            {"updateTime", put(updateTime)}};
 }
 
 PasskeyService& PasskeyService::instance()
@@ -155,7 +162,7 @@ QString PasskeyService::_normalizeRpId(const QString& text)
     return rest.section(QLatin1Char(':'), 0, 0);
 }
 
-QCoro::Task<PasskeyAssertionResponse> PasskeyService::_assert(QString userName)
+QCoro::Task<PasskeyAssertionResponse> PasskeyService::_assert(QString userName, const char* emptyRpId)
 {
     const QJsonObject options = co_await getLoginOptions(userName);
     const QJsonObject request = options.value(QStringLiteral("publicKeyCredentialRequestOptions")).toObject();
@@ -165,7 +172,7 @@ QCoro::Task<PasskeyAssertionResponse> PasskeyService::_assert(QString userName)
     req.challenge = request.value(QStringLiteral("challenge")).toString();
     req.rpId = _normalizeRpId(request.value(QStringLiteral("rpId")).toString());
     if (req.rpId.isEmpty())
-        throw std::runtime_error("authenticate rpId is empty");
+        throw std::runtime_error(emptyRpId);
     if (request.contains(QStringLiteral("allowCredentials"))) {
         QList<PasskeyCredentialDescriptor> allowed;
         for (const QJsonValue& v : request.value(QStringLiteral("allowCredentials")).toArray()) {
@@ -203,7 +210,7 @@ QCoro::Task<bool> PasskeyService::loginWithPasskey(QString userName)
     QString failure;
     std::optional<PasskeyError::Kind> kind;
     try {
-        const PasskeyAssertionResponse response = co_await _assert(userName);
+        const PasskeyAssertionResponse response = co_await _assert(userName, "login rpId is empty");
         const QJsonObject token = co_await completeLogin(response, userName);
         co_await AuthorizeController::instance().login(AuthorizeToken::fromJson(token));
         account_flow::navigateAfterLogin();
@@ -239,7 +246,7 @@ QCoro::Task<std::optional<QString>> PasskeyService::getPasskeyCredentialString(Q
     QString failure;
     bool noCredentials = false;
     try {
-        co_return passkeyCredentialText(co_await _assert(userName));
+        co_return passkeyCredentialText(co_await _assert(userName, "authenticate rpId is empty"));
     } catch (const PasskeyError& e) {
         failure = QString::fromUtf8(e.what()) + QLatin1Char(' ') + e.code();
         noCredentials = e.kind() == PasskeyError::Kind::noCredentials;

@@ -2,6 +2,7 @@
 // The app's one entry to passkeys: support check, the pre-check of a user name, passkey sign-in,
 // the signed-in user's passkey list and deletion, and assertions for business verification.
 // Holds the platform authenticator (platform/vendors/passkey).
+#include "platform/core/ordered_json.h"
 #include "platform/vendors/passkey/passkey_authenticator.h"
 
 #include <QCoro/QCoroTask>
@@ -27,7 +28,7 @@ struct PasskeyModel
     std::optional<qint64> updateTime;
     /// Throws std::invalid_argument when a key holds a value of another type.
     static PasskeyModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 class PasskeyService
@@ -61,5 +62,7 @@ public:
 
 private:
     PasskeyService() = default;
-    QCoro::Task<PasskeyAssertionResponse> _assert(QString userName);
+    /// emptyRpId: the failure's text when the options name no relying party (sign-in and
+    /// verification word it apart).
+    QCoro::Task<PasskeyAssertionResponse> _assert(QString userName, const char* emptyRpId);
 };

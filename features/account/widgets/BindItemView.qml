@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // One row of a security screen (its text sizes are fixed, not scaled with the screen): title (with the one-time-code tip when asked), an optional switch,
-// the status text and the trailing arrow. A tap on the row or a change of the switch calls tapped();
+// the status text and the trailing arrow. A tap on the row or a change of the switch calls tap();
 // the owner decides what happens and rebinds switchValue.
 Rectangle {
     id: root
@@ -14,16 +14,17 @@ Rectangle {
     property bool switchValue: false
     property bool showArrow: false
     property bool showOneTimeTip: false
-    property real verticalPadding: 16
+    // Above and below the content.
+    property real padding: 16
 
-    signal tapped()
+    signal tap()
 
     implicitWidth: 343
-    implicitHeight: Math.max(48, content.implicitHeight + 2 * root.verticalPadding)
+    implicitHeight: Math.max(48, content.implicitHeight + 2 * root.padding)
     radius: 6
     color: "transparent"
 
-    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
+    MouseArea { anchors.fill: parent; onClicked: root.tap() }
 
     Row {
         id: content
@@ -65,7 +66,7 @@ Rectangle {
                 visible: root.showSwitch
                 anchors.verticalCenter: parent.verticalCenter
                 value: root.switchValue
-                onToggle: root.tapped()
+                onToggle: root.tap()
             }
             StyledText {
                 objectName: "bindItemStatus"

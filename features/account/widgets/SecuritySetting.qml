@@ -137,7 +137,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     text: rowItem.rowModel.title
                     pixelSize: 14
-                    color: AppTheme.colors.textPrimary
+                    color: rowItem.rowModel.titleColor
                 }
                 Row {
                     anchors.right: parent.right
@@ -149,7 +149,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         text: rowItem.rowModel.subTitle
                         pixelSize: 14
-                        color: "#808080"
+                        color: rowItem.rowModel.subTitleColor
                     }
                     SafeSvgAsset {
                         objectName: "securitySettingArrow"

@@ -103,8 +103,8 @@ class RavuCardSecurityController : public SecurityVerificationController
     Q_OBJECT
 public:
     explicit RavuCardSecurityController(QObject* parent = nullptr) : SecurityVerificationController(parent) {}
-    std::optional<FaBizType> pageFaBizType() const override { return FaBizType::checkRavuCardCVV; }
-    std::optional<MsgType> pageMsgType() const override { return MsgType::ravuCard_3001; }
+    std::optional<FaBizType> faBizType() const override { return FaBizType::checkRavuCardCVV; }
+    std::optional<MsgType> msgType() const override { return MsgType::ravuCard_3001; }
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                    std::optional<FaBizType> faBizType, QString faCheckId) override;
 };

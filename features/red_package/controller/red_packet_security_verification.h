@@ -19,8 +19,8 @@ public:
     void onClose() override;
 
     QString maskedEmail() const { return _maskedEmail; }
-    std::optional<FaBizType> pageFaBizType() const override { return FaBizType::redPacketCreate; }
-    std::optional<MsgType> pageMsgType() const override { return MsgType::REDPACKET_CREATE; }
+    std::optional<FaBizType> faBizType() const override { return FaBizType::redPacketCreate; }
+    std::optional<MsgType> msgType() const override { return MsgType::REDPACKET_CREATE; }
 
     /// The result id, or nothing when the sheet stays open (a stop, a refusal or an error).
     QCoro::Task<std::optional<QString>> onSubmit(QString emailCode, QString mobileCode, QString googleCode);

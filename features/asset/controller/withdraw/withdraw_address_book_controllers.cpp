@@ -875,12 +875,12 @@ WithdrawAddressVerificationController::WithdrawAddressVerificationController(Kin
 {
 }
 
-std::optional<FaBizType> WithdrawAddressVerificationController::pageFaBizType() const
+std::optional<FaBizType> WithdrawAddressVerificationController::faBizType() const
 {
     return checkFor(_kind).biz;
 }
 
-std::optional<MsgType> WithdrawAddressVerificationController::pageMsgType() const
+std::optional<MsgType> WithdrawAddressVerificationController::msgType() const
 {
     return checkFor(_kind).msg;
 }
@@ -893,7 +893,7 @@ QCoro::Task<bool> WithdrawAddressVerificationController::handleSubmit(QString em
     if (!hold)
         co_return false;
     QPointer<WithdrawAddressVerificationController> self(this);
-    const FaBizType biz = faBizType.value_or(*pageFaBizType());
+    const FaBizType biz = faBizType.value_or(*this->faBizType());
     std::optional<WithdrawAddress> entry;
     if (_kind == Kind::remove) {
         const QVariant a = _arguments.value("address");

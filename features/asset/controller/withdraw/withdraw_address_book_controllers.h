@@ -327,8 +327,8 @@ class WithdrawAddressVerificationController : public SecurityVerificationControl
 public:
     enum class Kind { addChain, addInner, remove };
     WithdrawAddressVerificationController(Kind kind, QObject* parent = nullptr);
-    std::optional<FaBizType> pageFaBizType() const override;
-    std::optional<MsgType> pageMsgType() const override;
+    std::optional<FaBizType> faBizType() const override;
+    std::optional<MsgType> msgType() const override;
     void setArguments(const QVariantMap& arguments) override { _arguments = arguments; }
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                    std::optional<FaBizType> faBizType, QString faCheckId) override;

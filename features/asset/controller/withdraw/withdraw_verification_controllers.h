@@ -11,8 +11,8 @@ class WithdrawSecurityVerificationControllerBase : public SecurityVerificationCo
     Q_OBJECT
     Q_PROPERTY(bool submitBusy READ submitBusy NOTIFY submitBusyChanged)
 public:
-    std::optional<FaBizType> pageFaBizType() const override { return FaBizType::withdraw; }
-    std::optional<MsgType> pageMsgType() const override { return MsgType::WALLET_2002; }
+    std::optional<FaBizType> faBizType() const override { return FaBizType::withdraw; }
+    std::optional<MsgType> msgType() const override { return MsgType::WALLET_2002; }
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
                                    std::optional<FaBizType> faBizType, QString faCheckId) override;
     bool submitBusy() const { return _busy; }

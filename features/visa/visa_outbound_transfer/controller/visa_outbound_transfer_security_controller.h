@@ -8,8 +8,8 @@ class VisaOutboundTransferSecurityController : public SecurityVerificationContro
     Q_OBJECT
 public:
     explicit VisaOutboundTransferSecurityController(QObject* parent = nullptr) : SecurityVerificationController(parent) {}
-    std::optional<FaBizType> pageFaBizType() const override { return FaBizType::visaOutboundTransfer; }
-    std::optional<MsgType> pageMsgType() const override { return MsgType::VISA_2018; }
+    std::optional<FaBizType> faBizType() const override { return FaBizType::visaOutboundTransfer; }
+    std::optional<MsgType> msgType() const override { return MsgType::VISA_2018; }
     QString primaryButtonText() const override;
     void setArguments(const QVariantMap& arguments) override;
     QCoro::Task<bool> handleSubmit(QString emailCode, QString mobileCode, QString googleCode,
