@@ -134,4 +134,22 @@ TEST_P(AmountFieldsPageTest, StepsTypesAndShowsTheDisabledBox)
     page().screenshot(shotName("trade_amount_fields"));
 }
 
+// Editing the leverage ends with a finger anywhere else: the suffix comes back. A mouse there leaves
+// the field being edited.
+TEST_P(AmountFieldsPageTest, ATouchOutsideEndsTheEdit)
+{
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    ASSERT_TRUE(page().load(files.write("Fields.qml", kFields)));
+    QQuickItem* input = page().item("leverageTextInput");
+    input->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page().item("leverage")->property("text").toString() == "10"; }));
+    const QPoint outside(300, 240);
+    QTest::mouseClick(page().window(), Qt::LeftButton, {}, outside);
+    EXPECT_TRUE(input->hasActiveFocus()) << "a mouse outside keeps the edit";
+    QTest::touchEvent(page().window(), finger).press(0, outside);
+    QTest::touchEvent(page().window(), finger).release(0, outside);
+    EXPECT_FALSE(input->hasActiveFocus());
+    EXPECT_EQ(page().item("leverage")->property("text").toString(), "10X");
+}
+
 INSTANTIATE_PAGE_THEMES(AmountFieldsPageTest);
