@@ -129,6 +129,9 @@ TEST_P(AmountFieldsPageTest, StepsTypesAndShowsTheDisabledBox)
         EXPECT_EQ(hint->property("color").value<QColor>(), c.textSecondary());
         EXPECT_NEAR(fontPixelSize(hint->property("font").value<QFont>()), fontPixelSize(input->property("font").value<QFont>()), 0.5);
         EXPECT_EQ(hint->property("font").value<QFont>().weight(), QFont::Normal);
+        EXPECT_EQ(hint->property("lineHeightMode").toInt(), 1 /* FixedHeight */);
+        EXPECT_NEAR(hint->property("lineHeight").toDouble(), fontPixelSize(hint->property("font").value<QFont>()), 0.5)
+            << "line height 1.0 of the hint style";
     }
     page().settle();
     page().screenshot(shotName("trade_amount_fields"));
