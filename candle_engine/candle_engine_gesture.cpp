@@ -22,6 +22,8 @@ void KChartGesture::pointerDown(QPointF p)
     _down = _last = p;
     _samples.clear();
     _samples.emplace_back(Clock::instance().elapsedMs(), p.x());
+    // The drag's "down" is the touch itself: it stops a running fling at once, whatever the press becomes.
+    _chart.onHorizontalDragDown();
     _longPressTimer = Timer::singleShot(kLongPressMs, [this] {
         if (_mode != Mode::pending)
             return;
@@ -40,7 +42,6 @@ void KChartGesture::pointerMove(QPointF p)
             _longPressTimer.cancel();
             if (std::abs(p.x() - _down.x()) >= std::abs(p.y() - _down.y())) {
                 _mode = Mode::drag;
-                _chart.onHorizontalDragDown();
                 _last = p; // movement counts from where the drag was recognised
             } else {
                 _mode = Mode::none;

@@ -777,6 +777,16 @@ TEST(KChartGestureTest, PointerInputBecomesTapLongPressOrDrag)
     EXPECT_FALSE(chart.isLongPress()) << "a drag never turns into a long press";
     gesture.pointerUp(QPointF(250, 101));
 
+    gesture.pointerDown(QPointF(200, 300));
+    gesture.pointerMove(QPointF(215, 300));
+    time.advance(16);
+    gesture.pointerMove(QPointF(245, 300));
+    gesture.pointerUp(QPointF(245, 300));
+    ASSERT_TRUE(chart.isFlinging());
+    gesture.pointerDown(QPointF(100, 300));
+    EXPECT_FALSE(chart.isFlinging()) << "a touch stops the fling at once, before it is a drag or a tap";
+    gesture.pointerUp(QPointF(100, 300));
+
     gesture.pinchStart(100);
     gesture.pinchUpdate(200);
     gesture.pinchEnd();

@@ -25,6 +25,8 @@ Item {
     property int maxLength: -1
     /// The keyboard's action key ("search" on a search field).
     property int enterKeyType: Qt.EnterKeyDefault
+    /// A touch inside this item is not "outside" (a form box with its clear and eye buttons).
+    property Item touchInside: root
     readonly property bool hasFocus: input.activeFocus
 
     signal changed(string text)
@@ -89,6 +91,28 @@ Item {
                     root.openSelectionMenu()
                 else
                     root.closeSelectionMenu()
+            }
+        }
+    }
+
+    // A finger that touches the screen outside the focused field takes the focus away (the keyboard
+    // closes); a mouse or a stylus does not. The watcher lies over the window and accepts nothing, so
+    // the touch goes on to whatever is under it.
+    Item {
+        id: outsideWatch
+        // Read by the journey driver: this item covers nothing a tap is meant for.
+        readonly property bool passesTouches: true
+        parent: input.activeFocus && root.Window.window ? root.Window.window.contentItem : null
+        anchors.fill: parent
+        z: 1000000
+        PointHandler {
+            acceptedDevices: PointerDevice.TouchScreen
+            onActiveChanged: {
+                if (!active || !root.touchInside)
+                    return
+                const p = root.touchInside.mapFromItem(outsideWatch, point.position.x, point.position.y)
+                if (p.x < 0 || p.y < 0 || p.x > root.touchInside.width || p.y > root.touchInside.height)
+                    input.focus = false
             }
         }
     }

@@ -49,6 +49,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - root.rightPadding - suffix.width
             height: root.lineHeightPx
+            // the box holds the suffix (clear, eye) too: a touch there is not outside
+            touchInside: box
             onChanged: (text) => {
                 if (root.validateOnInteraction)
                     root.touched = true
@@ -62,29 +64,6 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: root.suffixIcon
             height: Math.max(ScreenUtil.w(16), item ? item.implicitHeight : 0)
-        }
-    }
-
-    // A finger that touches the screen outside the focused field takes the focus away (the keyboard
-    // closes); a mouse or a stylus does not. The watcher lies over the window and accepts nothing, so
-    // the touch goes on to whatever is under it.
-    Item {
-        id: outsideWatch
-        // Read by the journey driver: this item covers nothing a tap is meant for.
-        readonly property bool passesTouches: true
-        parent: input.hasFocus && root.Window.window ? root.Window.window.contentItem : null
-        anchors.fill: parent
-        z: 1000000
-        PointHandler {
-            acceptedDevices: PointerDevice.TouchScreen
-            onActiveChanged: {
-                if (!active)
-                    return
-                // The box holds the suffix (clear, eye) too: a touch there is not outside.
-                const p = box.mapFromItem(outsideWatch, point.position.x, point.position.y)
-                if (p.x < 0 || p.y < 0 || p.x > box.width || p.y > box.height)
-                    input.inputItem.focus = false
-            }
         }
     }
 

@@ -40,7 +40,8 @@ Rectangle {
             objectName: "appTabControllerBar"
             Layout.fillWidth: true
             Layout.preferredHeight: ScreenUtil.h(40)
-            contentWidth: tabRow.width + 2 * ScreenUtil.w(16)
+            // 16 at each side, and every tab (the last too) followed by its 16
+            contentWidth: tabRow.width + 3 * ScreenUtil.w(16)
             flickableDirection: Flickable.HorizontalFlick
             clip: true
             TabStripFollower {

@@ -52,6 +52,7 @@ Rectangle {
         anchors.leftMargin: root.horizontalAlignment === TextInput.AlignHCenter ? 0 : 10
 
         Text {
+            id: labelText
             objectName: "futuresInputViewLabel"
             x: 0
             y: root.floating ? ScreenUtil.w(4) : (parent.height - height) / 2
@@ -65,6 +66,9 @@ Rectangle {
             font.pointSize: root.floating ? ScreenUtil.spFont(9) : root.hintStyle.font.pointSize
             visible: root.label.length > 0 && (root.floating || field.text.length === 0)
             elide: Text.ElideRight
+            // the hint style's line height of 1.0: one font size, not the font's taller line
+            lineHeightMode: Text.FixedHeight
+            lineHeight: ScreenUtil.fontPixels(font)
         }
 
         AppTextField {
@@ -74,7 +78,7 @@ Rectangle {
             anchors.right: unitText.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            anchors.topMargin: root.floating ? ScreenUtil.w(4) + ScreenUtil.spFont(9) * 1.4 : 0
+            anchors.topMargin: root.floating ? ScreenUtil.w(4) + labelText.height : 0
             anchors.bottomMargin: root.floating ? ScreenUtil.w(6) : 0
             readOnly: !root.enabled
             inputMethodHints: Qt.ImhFormattedNumbersOnly

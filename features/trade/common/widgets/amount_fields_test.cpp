@@ -129,9 +129,30 @@ TEST_P(AmountFieldsPageTest, StepsTypesAndShowsTheDisabledBox)
         EXPECT_EQ(hint->property("color").value<QColor>(), c.textSecondary());
         EXPECT_NEAR(fontPixelSize(hint->property("font").value<QFont>()), fontPixelSize(input->property("font").value<QFont>()), 0.5);
         EXPECT_EQ(hint->property("font").value<QFont>().weight(), QFont::Normal);
+        EXPECT_EQ(hint->property("lineHeightMode").toInt(), 1 /* FixedHeight */);
+        EXPECT_NEAR(hint->property("lineHeight").toDouble(), fontPixelSize(hint->property("font").value<QFont>()), 0.5)
+            << "line height 1.0 of the hint style";
     }
     page().settle();
     page().screenshot(shotName("trade_amount_fields"));
+}
+
+// Editing the leverage ends with a finger anywhere else: the suffix comes back. A mouse there leaves
+// the field being edited.
+TEST_P(AmountFieldsPageTest, ATouchOutsideEndsTheEdit)
+{
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    ASSERT_TRUE(page().load(files.write("Fields.qml", kFields)));
+    QQuickItem* input = page().item("leverageTextInput");
+    input->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page().item("leverage")->property("text").toString() == "10"; }));
+    const QPoint outside(300, 240);
+    QTest::mouseClick(page().window(), Qt::LeftButton, {}, outside);
+    EXPECT_TRUE(input->hasActiveFocus()) << "a mouse outside keeps the edit";
+    QTest::touchEvent(page().window(), finger).press(0, outside);
+    QTest::touchEvent(page().window(), finger).release(0, outside);
+    EXPECT_FALSE(input->hasActiveFocus());
+    EXPECT_EQ(page().item("leverage")->property("text").toString(), "10X");
 }
 
 INSTANTIATE_PAGE_THEMES(AmountFieldsPageTest);

@@ -119,6 +119,16 @@ TEST_P(SelectionTabsPageTest, EachControlReportsWhatTheUserChose)
                            "remember false", "extra 2"}));
     EXPECT_FALSE(page().item("remember")->property("value").toBool()) << "the self-keeping box flips itself";
     page().settle();
+    {
+        // The strip: 16 at each side, and every tab followed by 16, the last one too.
+        QQuickItem* bar = page().item("appTabControllerBar");
+        auto* content = bar->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(content);
+        const auto left = [&](const char* n) { return page().item(n)->mapToItem(content, QPointF()).x(); };
+        const double side = left("appTab0");
+        EXPECT_NEAR(left("appTab1") - page().item("appTab0")->width(), 2 * side, 1);
+        EXPECT_NEAR(bar->property("contentWidth").toDouble(), left("appTab2") + page().item("appTab2")->width() + 2 * side, 1);
+    }
     page().screenshot(shotName("trade_selection_tabs"));
 }
 

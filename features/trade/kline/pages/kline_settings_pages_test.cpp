@@ -127,6 +127,18 @@ TEST_P(KlineSettingsPageTest, BollPageEditsResetsAndConfirms)
     EXPECT_EQ(page().text("field_periodFieldInput"), "21");
     EXPECT_EQ(page().text("field_bandwidthFieldInput"), "2.0");
     page().screenshot(shotName("indicator_boll_page"));
+    {
+        // The frame: the content, then straight under it the pill button, 16 in from each side, 30 above the
+        // bottom safe area.
+        QQuickItem* body = page().item("indicatorPageBody");
+        QQuickItem* confirm = page().item("indicatorPageConfirm");
+        const QQuickItem* frame = qobject_cast<QQuickItem*>(root);
+        EXPECT_DOUBLE_EQ(body->y() + body->height(), confirm->y());
+        EXPECT_DOUBLE_EQ(confirm->height(), 40);
+        EXPECT_DOUBLE_EQ(confirm->x(), 16);
+        EXPECT_DOUBLE_EQ(confirm->width(), frame->width() - 32);
+        EXPECT_DOUBLE_EQ(frame->height() - confirm->y() - confirm->height(), 30 + ScreenUtil::instance().bottomSafeInset());
+    }
 
     page().setText("field_periodFieldInput", "");
     page().typeText("field_periodFieldInput", "0");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 DefaultTextValueEditor::DefaultTextValueEditor(const TextEditingValue& value)
-    : _text(value.text), _selection(MutableTextRange::fromSelection(value.selectionBase, value.selectionExtent))
+    : _text(value.text), _selection(MutableTextRange::fromTextSelection(value.selectionBase, value.selectionExtent))
 {
 }
 

@@ -3,6 +3,7 @@
 // while characters are removed or a "0" is put in front.
 #include "common/utils/text_input_formatter.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -11,11 +12,18 @@ struct MutableTextRange
 {
     int base = 0;
     int extent = 0;
-    static std::optional<MutableTextRange> fromSelection(int base, int extent)
+    static std::optional<MutableTextRange> fromTextSelection(int base, int extent)
     {
         if (base < 0 || extent < 0)
             return std::nullopt;
         return MutableTextRange{base, extent};
+    }
+    /// None for a negative end or an empty range.
+    static std::optional<MutableTextRange> fromComposingRange(int start, int end)
+    {
+        if (start < 0 || end < 0 || start == end)
+            return std::nullopt;
+        return MutableTextRange{start, end};
     }
 };
 
@@ -28,6 +36,14 @@ public:
     virtual ~TextValueEditor() = default;
 
     virtual QString text() const = 0;
+    /// The text as UTF-16 code units.
+    QList<char16_t> codeUnits() const
+    {
+        QList<char16_t> units;
+        for (const QChar c : text())
+            units.append(c.unicode());
+        return units;
+    }
     virtual QChar operator[](int i) const = 0;
     virtual int length() const = 0;
     bool isEmpty() const { return length() == 0; }
@@ -75,6 +91,9 @@ public:
     int index = 0;
     QChar operator[](int i) const { return _editor[i]; }
     int length() const { return _editor.length(); }
+    QList<char16_t> codeUnits() const { return _editor.codeUnits(); }
+    bool isEmpty() const { return _editor.isEmpty(); }
+    bool isNotEmpty() const { return _editor.isNotEmpty(); }
     void prefix(const QString& text)
     {
         _editor.prefix(text);

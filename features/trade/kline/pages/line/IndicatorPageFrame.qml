@@ -39,9 +39,9 @@ Rectangle {
         ]
     }
     Flickable {
+        objectName: "indicatorPageBody"
         anchors.top: bar.bottom
         anchors.bottom: confirm.top
-        anchors.bottomMargin: 8
         width: parent.width
         contentHeight: root.contentHeight
         clip: true
