@@ -39,6 +39,7 @@
 #include "tests/support/sandbox_app_fixture.h"
 #include "features/asset/snack_bar_said_test.h"
 
+#include <QPointer>
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -191,6 +192,17 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     EXPECT_EQ(deposit.selectedToken()->id, 6);
     EXPECT_EQ(deposit.selectedNetwork()->address.value_or(""), address) << "the address is stable per user and network";
     EXPECT_EQ(deposit.networkList()->size(), 1);
+}
+
+// The deposit screens share one controller until the deposit page closes; the next one starts afresh.
+TEST_F(DepositTransferTest, TheDepositPagesCloseEndsTheSharedControllersRegistration)
+{
+    QPointer<DepositController> first = &DepositController::ensure();
+    first->pageStarted(QVariant());
+    EXPECT_EQ(&DepositController::ensure(), first.data());
+    first->pageClosed();
+    ASSERT_TRUE(waitFor([&] { return first.isNull(); }));
+    EXPECT_FALSE(Get::isRegistered<DepositController>());
 }
 
 // The address of a network chosen first lands after the next choice: the later choice stands.
