@@ -126,9 +126,17 @@ TEST(DepositRecords, NetworkNamesKeysAndTypes)
     const TokenRelationNetwork text = net(R"({"isNeedMemo":"1","depositStatus":1,"relationDepositStatus":0})");
     EXPECT_FALSE(text.isNeedMemo.has_value());
     EXPECT_FALSE(token_network::isDepositUsable(text));
-    const QJsonObject json = net(R"({"id":3,"chain":"TRX"})").toJson();
+    const QJsonObject json = toQJsonValue(net(R"({"id":3,"chain":"TRX"})").toJson()).toObject();
     EXPECT_EQ(json.size(), 21);
     EXPECT_TRUE(json.value("contract").isNull());
+    // The writers keep the records' key order.
+    EXPECT_EQ(dumpCompact(net(R"({"withdrawNeedMemo":1,"chain":"TRX","id":3})").toJson()),
+              QByteArray(R"({"id":3,"currencyId":null,"currency":null,"chainId":null,"chain":"TRX","protocol":null,)"
+                         R"("weight":null,"isNeedMemo":null,"confirmations":null,"depositMinAmount":null,)"
+                         R"("withdrawMinAmount":null,"withdrawPrecision":null,"depositStatus":null,"withdrawStatus":null,)"
+                         R"("relationDepositStatus":null,"relationWithdrawStatus":null,"contract":null,)"
+                         R"("supportDepositSpeed":null,"tradeLink":null,"blockLink":null,"withdrawNeedMemo":1})"));
+    EXPECT_EQ(dumpCompact(DepositAddress{QString("r1"), QString("77")}.toJson()), QByteArray(R"({"address":"r1","memo":"77"})"));
 
     QJSEngine engine;
     QJSValue fromPage = engine.newObject();
