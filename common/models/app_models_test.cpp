@@ -7,6 +7,7 @@
 #include "common/models/visa_splash_ad_data.h"
 #include "common/repository/token_repository.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
@@ -181,4 +182,11 @@ TEST(BannerModelsTest, ReadersAndWriters)
     EXPECT_EQ(HomeBannerItem::fromJson(b.toJson()), b);
     EXPECT_EQ(b.toJson().size(), 18);
     EXPECT_EQ(b.picture(false), "dark.png") << "light falls back to the dark picture";
+
+    // A plain list fills "data" and leaves "ts" out; written back, "ts" is there as null.
+    const HomeBannerListModel list = HomeBannerListModel::fromJson(QJsonObject{{"data", QJsonArray{b.toJson()}}});
+    const QByteArray written = dumpCompact(list.toJson());
+    EXPECT_TRUE(written.startsWith(R"({"data":[{"id":4,"templateCode":null,"weight":null,)")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith(R"("closeButton":null,"isNeedLogin":null}],"ts":null})")) << written.toStdString();
+    EXPECT_EQ(dumpCompact(HomeBannerListModel{}.toJson()), QByteArray(R"({"ts":null})"));
 }

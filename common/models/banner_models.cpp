@@ -68,6 +68,19 @@ HomeBannerListModel HomeBannerListModel::fromJson(const QJsonObject& json)
     return m;
 }
 
+OrderedJson HomeBannerListModel::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    if (data) {
+        OrderedJson list = OrderedJson::array();
+        for (const HomeBannerItem& item : *data)
+            list.push_back(bannerFields.writeOrdered(item, json_record::Absent::null));
+        o["data"] = std::move(list);
+    }
+    o["ts"] = ts ? OrderedJson(*ts) : OrderedJson(nullptr);
+    return o;
+}
+
 BannerModel BannerModel::fromJson(const QJsonObject& j)
 {
     return adFields.read(j);

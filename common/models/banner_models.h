@@ -2,6 +2,7 @@
 // The back end's banners, shown by several features: template items of a slot ("HOME_BANNER_NEW",
 // "HOME_HELP", "home_topad", the AI list's, the assets guide, ...) and the app banners. A value of
 // another type than its key's fails the record.
+#include "platform/core/ordered_json.h"
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -35,6 +36,8 @@ struct HomeBannerListModel
     std::optional<QList<HomeBannerItem>> data;
     std::optional<qint64> ts;
     static HomeBannerListModel fromJson(const QJsonObject& json);
+    /// "data" (each item's keys in the item table's order) only when present, then "ts" always.
+    OrderedJson toJson() const;
 };
 
 /// An app banner of "/v1/app/public/banner/listByApp".

@@ -93,6 +93,15 @@ QString displayName(SpotBillType type)
     }
 }
 
+SpotBillType fromType(const std::optional<QString>& code)
+{
+    if (code)
+        for (SpotBillType t : {SpotBillType::deposit, SpotBillType::withdraw, SpotBillType::transfer})
+            if (codes(t).contains(*code))
+                return t;
+    return SpotBillType::other;
+}
+
 SpotBillType fromOtherType(const std::optional<QString>& code)
 {
     if (!code)
@@ -135,8 +144,8 @@ QString displayOtherName(SpotBillType type, const std::optional<QString>& remark
 
 QString key(SpotBillType type)
 {
-    static const char* names[] = {"all", "deposit", "withdraw", "transfer", "other",
-                                  "fee", "coupon", "optionsTrade", "systemAdd", "systemSub"};
+    static const char* names[] = {"deposit", "withdraw", "transfer", "other", "all",
+                                  "optionsTrade", "fee", "coupon", "systemAdd", "systemSub"};
     return QString::fromLatin1(names[static_cast<int>(type)]);
 }
 
@@ -174,16 +183,37 @@ SpotBill SpotBill::fromJson(const QJsonObject& j)
     return b;
 }
 
+OrderedJson SpotBill::toJson() const
+{
+    const auto text = [](const std::optional<QString>& v) { return v ? OrderedJson(v->toStdString()) : OrderedJson(); };
+    OrderedJson j = OrderedJson::object();
+    j["id"] = text(id);
+    j["currency"] = text(currency);
+    j["amount"] = text(amount);
+    j["afterAmount"] = text(afterAmount);
+    j["from"] = text(from);
+    j["to"] = text(to);
+    j["side"] = text(side);
+    j["type"] = text(type);
+    j["timestamp"] = timestamp ? OrderedJson(*timestamp) : OrderedJson();
+    j["symbol"] = text(symbol);
+    j["bizId"] = text(bizId);
+    j["remark"] = text(remark);
+    return j;
+}
+
 SpotBillType SpotBill::typeEnum() const
 {
-    const QString t = type.value_or(QString());
-    if (t == QLatin1String("DEPOSIT"))
-        return SpotBillType::deposit;
-    if (t == QLatin1String("WITHDRAW"))
-        return SpotBillType::withdraw;
-    if (t == QLatin1String("TRANSFER_IN") || t == QLatin1String("TRANSFER_OUT"))
-        return SpotBillType::transfer;
-    return SpotBillType::other;
+    if (!_typeEnum)
+        _typeEnum = spot_bill_type::fromType(type);
+    return *_typeEnum;
+}
+
+SpotBillType SpotBill::otherTypeEnum() const
+{
+    if (!_otherTypeEnum)
+        _otherTypeEnum = spot_bill_type::fromOtherType(type);
+    return *_otherTypeEnum;
 }
 
 std::optional<QString> SpotBill::displayInfo() const
@@ -193,7 +223,7 @@ std::optional<QString> SpotBill::displayInfo() const
         return getDisplayAccountName(bizTypeFromString(from)) + QStringLiteral(" > ")
                + getDisplayAccountName(bizTypeFromString(to));
     if (typeEnum() == SpotBillType::other) {
-        const SpotBillType kind = spot_bill_type::fromOtherType(type);
+        const SpotBillType kind = otherTypeEnum();
         if (kind == SpotBillType::systemAdd || kind == SpotBillType::systemSub || kind == SpotBillType::optionsTrade
             || kind == SpotBillType::fee)
             return spot_bill_type::displayOtherName(kind, remark);
@@ -207,7 +237,7 @@ QString SpotBill::displayAmountPre() const
 {
     const Decimal v = StringDecimalExtension::toDecimalOrZero(amount.value_or(QString()));
     const QString digits = DecimalNumberFormatExtension::format(v.abs(), 18, 0, true);
-    return (side.value_or(QString()) == QLatin1String("ADD") ? QStringLiteral("+") : QStringLiteral("-")) + digits;
+    return (isAddSide() ? QStringLiteral("+") : QStringLiteral("-")) + digits;
 }
 
 QString SpotBill::displayAmount() const
@@ -218,7 +248,23 @@ QString SpotBill::displayAmount() const
 
 QString SpotBill::displayTime() const
 {
-    return IntExtension::formatDate(timestamp.value_or(Clock::instance().nowMs()));
+    if (!_displayTime)
+        _displayTime = IntExtension::formatDate(timestamp.value_or(Clock::instance().nowMs()));
+    return *_displayTime;
+}
+
+OrderedJson SpotBillList::toJson() const
+{
+    OrderedJson j = OrderedJson::object();
+    j["hasPrev"] = hasPrev ? OrderedJson(*hasPrev) : OrderedJson();
+    j["hasNext"] = hasNext ? OrderedJson(*hasNext) : OrderedJson();
+    if (items) {
+        OrderedJson list = OrderedJson::array();
+        for (const SpotBill& b : *items)
+            list.push_back(b.toJson());
+        j["items"] = std::move(list);
+    }
+    return j;
 }
 
 SpotBillList SpotBillList::fromJson(const QJsonObject& j)

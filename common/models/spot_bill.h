@@ -4,6 +4,7 @@
 // The fund-record kinds live in fund_records:: because the spot order form's BizType came first.
 #include "common/market/market_rows.h"
 #include "common/models/token_model.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -22,7 +23,7 @@ QString getDisplayAccountName(BizType type);
 
 } // namespace fund_records
 
-enum class SpotBillType { all, deposit, withdraw, transfer, other, fee, coupon, optionsTrade, systemAdd, systemSub };
+enum class SpotBillType { deposit, withdraw, transfer, other, all, optionsTrade, fee, coupon, systemAdd, systemSub };
 
 namespace spot_bill_type {
 /// The server bill codes of the category.
@@ -32,6 +33,8 @@ QString typeParam(SpotBillType type);
 /// The categories a user chooses from.
 QList<SpotBillType> typeValues();
 QString displayName(SpotBillType type);
+/// deposit, withdraw or transfer when the code is one of theirs (exact, upper case), else other.
+SpotBillType fromType(const std::optional<QString>& code);
 /// The kind inside "other" that a bill code belongs to (coupon, system credit or debit, options
 /// trade, fee), else other.
 SpotBillType fromOtherType(const std::optional<QString>& code);
@@ -48,8 +51,13 @@ struct SpotBill
     std::optional<QString> symbol, bizId, remark;
 
     static SpotBill fromJson(const QJsonObject& json);
+    /// All 12 keys in the server's order, absent ones as null.
+    OrderedJson toJson() const;
+    bool isAddSide() const { return side == QLatin1String("ADD"); }
     /// deposit, withdraw, transfer or other by the bill's code.
     SpotBillType typeEnum() const;
+    /// The kind inside other (coupon, system grant or deduction, options, fee), else other.
+    SpotBillType otherTypeEnum() const;
     /// "from > to" for a transfer; the kind's name for system, options and fee bills; else the remark.
     std::optional<QString> displayInfo() const;
     /// "+" for "ADD", "-" otherwise, then the amount with its own decimals, grouped.
@@ -58,6 +66,10 @@ struct SpotBill
     QString displayAmount() const;
     /// The time in the app's date-time format; now when missing.
     QString displayTime() const;
+
+    // Worked out once, so a bill without a time shows the same one on its row and its detail page.
+    mutable std::optional<SpotBillType> _typeEnum, _otherTypeEnum;
+    mutable std::optional<QString> _displayTime;
 };
 
 struct SpotBillList
@@ -65,6 +77,8 @@ struct SpotBillList
     std::optional<bool> hasPrev, hasNext;
     std::optional<QList<SpotBill>> items;
     static SpotBillList fromJson(const QJsonObject& json);
+    /// hasPrev and hasNext (null when absent), then items only when present.
+    OrderedJson toJson() const;
 };
 
 /// A coin of the spot account joined with its token record (the row of the spot tab).

@@ -93,29 +93,39 @@ QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapDataTx(QString cur
     return convertMapFor(QStringLiteral("currencyNames"), std::move(currencyNames));
 }
 
-QJsonObject TokenRelationNetwork::toJson() const
+OrderedJson TokenRelationNetwork::toJson() const
 {
-    return QJsonObject{{"id", valueOrNull(id)},
-                       {"currencyId", valueOrNull(currencyId)},
-                       {"currency", valueOrNull(currency)},
-                       {"chainId", valueOrNull(chainId)},
-                       {"chain", valueOrNull(chain)},
-                       {"protocol", valueOrNull(protocol)},
-                       {"weight", valueOrNull(weight)},
-                       {"isNeedMemo", valueOrNull(isNeedMemo)},
-                       {"confirmations", valueOrNull(confirmations)},
-                       {"depositMinAmount", valueOrNull(depositMinAmount)},
-                       {"withdrawMinAmount", valueOrNull(withdrawMinAmount)},
-                       {"withdrawPrecision", valueOrNull(withdrawPrecision)},
-                       {"depositStatus", valueOrNull(depositStatus)},
-                       {"withdrawStatus", valueOrNull(withdrawStatus)},
-                       {"relationDepositStatus", valueOrNull(relationDepositStatus)},
-                       {"relationWithdrawStatus", valueOrNull(relationWithdrawStatus)},
-                       {"contract", valueOrNull(contract)},
-                       {"supportDepositSpeed", valueOrNull(supportDepositSpeed)},
-                       {"tradeLink", valueOrNull(tradeLink)},
-                       {"blockLink", valueOrNull(blockLink)},
-                       {"withdrawNeedMemo", valueOrNull(withdrawNeedMemo)}};
+    const auto put = [](const auto& v) -> OrderedJson {
+        if (!v)
+            return nullptr;
+        if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, QString>)
+            return v->toStdString();
+        else
+            return *v;
+    };
+    OrderedJson o = OrderedJson::object();
+    o["id"] = put(id);
+    o["currencyId"] = put(currencyId);
+    o["currency"] = put(currency);
+    o["chainId"] = put(chainId);
+    o["chain"] = put(chain);
+    o["protocol"] = put(protocol);
+    o["weight"] = put(weight);
+    o["isNeedMemo"] = put(isNeedMemo);
+    o["confirmations"] = put(confirmations);
+    o["depositMinAmount"] = put(depositMinAmount);
+    o["withdrawMinAmount"] = put(withdrawMinAmount);
+    o["withdrawPrecision"] = put(withdrawPrecision);
+    o["depositStatus"] = put(depositStatus);
+    o["withdrawStatus"] = put(withdrawStatus);
+    o["relationDepositStatus"] = put(relationDepositStatus);
+    o["relationWithdrawStatus"] = put(relationWithdrawStatus);
+    o["contract"] = put(contract);
+    o["supportDepositSpeed"] = put(supportDepositSpeed);
+    o["tradeLink"] = put(tradeLink);
+    o["blockLink"] = put(blockLink);
+    o["withdrawNeedMemo"] = put(withdrawNeedMemo);
+    return o;
 }
 
 QString TokenRelationNetwork::networkName() const

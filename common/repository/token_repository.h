@@ -25,8 +25,8 @@ struct TokenRelationNetwork
         blockLink;
 
     static TokenRelationNetwork fromJson(const QJsonObject& json);
-    /// Every JSON key, absent values as null.
-    QJsonObject toJson() const;
+    /// Every JSON key in the record's order, absent values as null.
+    OrderedJson toJson() const;
     /// "chain(protocol)", or the chain alone without a protocol.
     QString networkName() const;
     /// Two records of the same reply: every JSON field equal.

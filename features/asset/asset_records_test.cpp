@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 #include "tests/support/test_text.h"
+#include "tests/support/scoped_instance.h"
+#include "platform/core/clock.h"
 
 namespace {
 using test_text::obj;
@@ -174,6 +176,42 @@ TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)
         EXPECT_EQ(b.typeEnum(), c.type) << c.json;
     }
     EXPECT_EQ(SpotBill::fromJson(obj(R"({"type":7})")).type, "7");
+    // The kind by code: exact upper-case codes only.
+    const struct
+    {
+        const char* code;
+        SpotBillType type, other;
+    } kinds[] = {{"TRANSFER_OUT", SpotBillType::transfer, SpotBillType::other},
+                 {"FEE", SpotBillType::other, SpotBillType::fee},
+                 {"BINARY_OPTIONS_LOSE", SpotBillType::other, SpotBillType::optionsTrade},
+                 {"COUPON_SUB", SpotBillType::other, SpotBillType::coupon},
+                 {"DEPOSIT", SpotBillType::deposit, SpotBillType::other},
+                 {"deposit", SpotBillType::other, SpotBillType::other}};
+    for (const auto& k : kinds) {
+        EXPECT_EQ(spot_bill_type::fromType(QString(k.code)), k.type) << k.code;
+        EXPECT_EQ(SpotBill::fromJson(QJsonObject{{"type", k.code}}).otherTypeEnum(), k.other) << k.code;
+    }
+    // Each kind keeps its own key after the reorder.
+    const char* keys[] = {"deposit", "withdraw", "transfer", "other", "all", "optionsTrade", "fee", "coupon", "systemAdd", "systemSub"};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(spot_bill_type::key(SpotBillType(i)), keys[i]);
+        EXPECT_EQ(spot_bill_type::fromKey(keys[i]), SpotBillType(i));
+    }
+    EXPECT_TRUE(SpotBill::fromJson(obj(R"({"side":"ADD"})")).isAddSide());
+    EXPECT_FALSE(SpotBill::fromJson(obj(R"({"side":"add"})")).isAddSide());
+    // Written back with all twelve keys in the server's order.
+    EXPECT_EQ(QString::fromUtf8(dumpCompact(SpotBill::fromJson(obj(R"({"remark":"r","type":72,"id":"9","timestamp":5})")).toJson())),
+              R"({"id":"9","currency":null,"amount":null,"afterAmount":null,"from":null,"to":null,"side":null,)"
+              R"("type":"72","timestamp":5,"symbol":null,"bizId":null,"remark":"r"})");
+    // A bill without a time keeps the first time it showed.
+    {
+        VirtualClock clock;
+        ScopedInstance<Clock> useClock(clock);
+        const SpotBill timeless = SpotBill::fromJson(obj(R"({"id":"t"})"));
+        const QString shown = timeless.displayTime();
+        clock.advance(5000);
+        EXPECT_EQ(timeless.displayTime(), shown);
+    }
     EXPECT_EQ(SpotBill::fromJson(obj(R"({"side":"ADD","amount":"1234.5"})")).displayAmountPre(), "+1,234.5");
     EXPECT_EQ(SpotBill::fromJson(obj(R"({"side":"SUB","amount":"0.00012"})")).displayAmountPre(), "-0.00012");
     EXPECT_EQ(SpotBill::fromJson(obj(R"({"side":"ADD","amount":"1234.5"})")).displayAmount(), "1,234.5");
@@ -190,6 +228,8 @@ TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)
     EXPECT_EQ(page.hasNext, true);
     EXPECT_FALSE(page.hasPrev.has_value());
     EXPECT_EQ(page.items->size(), 1);
+    EXPECT_EQ(QString::fromUtf8(dumpCompact(SpotBillList::fromJson(obj(R"({"hasNext":false})")).toJson())),
+              R"({"hasPrev":null,"hasNext":false})") << "no items key without a list";
 }
 
 TEST(AssetTexts, AmountsPerValuationPrecisionAndMask)
@@ -296,6 +336,9 @@ TEST(FundHistory, RecordsKeepOnlyFieldsOfTheirKindAndPagesCountOnlyIntegers)
     EXPECT_FALSE(deposits.items->at(1).id.has_value());
     EXPECT_EQ(deposits.items->at(1).displayStatus(), "In Progress");
     EXPECT_EQ(deposits.items->at(1).depositAccountKey(), "FUTURES_U");
+    EXPECT_EQ(d.depositAccount(), AccountType::spot) << "no key is the spot account";
+    EXPECT_EQ(deposits.items->at(1).depositAccount(), AccountType::spot) << "an unknown key is the spot account";
+    EXPECT_EQ(DepositHistory::fromJson(QJsonObject{{"transferToAccount", "FUTURES"}}).depositAccount(), AccountType::future);
     EXPECT_EQ(deposits.totalCount, 2);
     EXPECT_EQ(deposits.pageCount, 0) << "a count that is no integer is 0";
     EXPECT_EQ(d.toJson().size(), 23);

@@ -65,7 +65,7 @@ protected:
         SpotAssetModel usdt;
         usdt.token.currency = "USDT";
         usdt.token.displayName = "USDT";
-        page.setInitCoinAsset(usdt);
+        page.attach(QVariant::fromValue(usdt));
     }
 };
 
@@ -401,7 +401,11 @@ TEST_F(AssetSandboxTest, CoinPageHoldsOneTickerHandleSoLeavingEndsTheChannel)
         advance(100);
         return ticking();
     }));
-    page.close();
+    // The route's pop ends the registration; the locator's close releases the channel.
+    EXPECT_EQ(Get::tryFind<SpotCoinAssetController>(), &page);
+    page.detach();
+    EXPECT_EQ(Get::tryFind<SpotCoinAssetController>(), nullptr);
+    EXPECT_TRUE(page.cancelToken()->isCancelled());
     ASSERT_TRUE(waitFor([&] { return !ticking(); }));
 }
 

@@ -39,6 +39,7 @@
 #include "tests/support/sandbox_app_fixture.h"
 #include "features/asset/snack_bar_said_test.h"
 
+#include <QPointer>
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -125,9 +126,17 @@ TEST(DepositRecords, NetworkNamesKeysAndTypes)
     const TokenRelationNetwork text = net(R"({"isNeedMemo":"1","depositStatus":1,"relationDepositStatus":0})");
     EXPECT_FALSE(text.isNeedMemo.has_value());
     EXPECT_FALSE(token_network::isDepositUsable(text));
-    const QJsonObject json = net(R"({"id":3,"chain":"TRX"})").toJson();
+    const QJsonObject json = toQJsonValue(net(R"({"id":3,"chain":"TRX"})").toJson()).toObject();
     EXPECT_EQ(json.size(), 21);
     EXPECT_TRUE(json.value("contract").isNull());
+    // The writers keep the records' key order.
+    EXPECT_EQ(dumpCompact(net(R"({"withdrawNeedMemo":1,"chain":"TRX","id":3})").toJson()),
+              QByteArray(R"({"id":3,"currencyId":null,"currency":null,"chainId":null,"chain":"TRX","protocol":null,)"
+                         R"("weight":null,"isNeedMemo":null,"confirmations":null,"depositMinAmount":null,)"
+                         R"("withdrawMinAmount":null,"withdrawPrecision":null,"depositStatus":null,"withdrawStatus":null,)"
+                         R"("relationDepositStatus":null,"relationWithdrawStatus":null,"contract":null,)"
+                         R"("supportDepositSpeed":null,"tradeLink":null,"blockLink":null,"withdrawNeedMemo":1})"));
+    EXPECT_EQ(dumpCompact(DepositAddress{QString("r1"), QString("77")}.toJson()), QByteArray(R"({"address":"r1","memo":"77"})"));
 
     QJSEngine engine;
     QJSValue fromPage = engine.newObject();
@@ -191,6 +200,17 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     EXPECT_EQ(deposit.selectedToken()->id, 6);
     EXPECT_EQ(deposit.selectedNetwork()->address.value_or(""), address) << "the address is stable per user and network";
     EXPECT_EQ(deposit.networkList()->size(), 1);
+}
+
+// The deposit screens share one controller until the deposit page closes; the next one starts afresh.
+TEST_F(DepositTransferTest, TheDepositPagesCloseEndsTheSharedControllersRegistration)
+{
+    QPointer<DepositController> first = &DepositController::ensure();
+    first->pageStarted(QVariant());
+    EXPECT_EQ(&DepositController::ensure(), first.data());
+    first->pageClosed();
+    ASSERT_TRUE(waitFor([&] { return first.isNull(); }));
+    EXPECT_FALSE(Get::isRegistered<DepositController>());
 }
 
 // The address of a network chosen first lands after the next choice: the later choice stands.

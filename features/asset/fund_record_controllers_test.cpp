@@ -156,7 +156,7 @@ protected:
 TEST_F(FundRecordControllersTest, WithdrawalQueriesPerFilterAndWhatTheyLeaveOut)
 {
     WithdrawHistoryController c;
-    await(c.loadPage(true));
+    await(c.loadWithdrawList());
     QVariantMap q = fake.calls.last().query;
     EXPECT_EQ(q.value("page"), 1);
     EXPECT_TRUE(q.value("overlay").toBool());
@@ -182,11 +182,31 @@ TEST_F(FundRecordControllersTest, WithdrawalQueriesPerFilterAndWhatTheyLeaveOut)
         k.change();
         ASSERT_TRUE(waitFor([&] { return fake.calls.last().query.value(k.key) == k.value; })) << k.key;
     }
+    EXPECT_EQ(c.filterStatus(), WithdrawStatus::inProgress);
+    EXPECT_EQ(c.filterType(), WithdrawType::internal);
+    EXPECT_EQ(c.filterDateRange().startTime, month.startTime);
+    EXPECT_EQ(c.filterCurrency(), "usdt");
     c.changeFilterCurrency("");
     ASSERT_TRUE(waitFor([&] { return !fake.calls.last().query.contains("currency"); }));
     EXPECT_EQ(c.filters().first().toMap().value("label").toString().toStdString(), "All Assets");
     EXPECT_EQ(row(c, 0).value("amount").toString().toStdString(), "-1,234.5");
     EXPECT_EQ(row(c, 0).value("status").toString().toStdString(), "Under Review");
+}
+
+TEST(DepositStatusFilter, EachStatusSendsItsCodeUnderItsName)
+{
+    const struct
+    {
+        DepositStatus status;
+        std::optional<int> code;
+        const char* name;
+    } table[] = {{DepositStatus::all, std::nullopt, "all"},
+                 {DepositStatus::pending, 2, "status_in_progress"},
+                 {DepositStatus::done, 3, "status_done"}};
+    for (const auto& t : table) {
+        EXPECT_EQ(deposit_status::code(t.status), t.code) << t.name;
+        EXPECT_EQ(deposit_status::displayName(t.status), LtRuntime::textByKey(t.name)) << t.name;
+    }
 }
 
 TEST_F(FundRecordControllersTest, NumberedPagesStopAtTheTotalAndAppendOnlyTheNextPage)
@@ -212,7 +232,7 @@ TEST_F(FundRecordControllersTest, NumberedPagesStopAtTheTotalAndAppendOnlyTheNex
     EXPECT_EQ(fake.calls.size(), 3) << "nothing after the total";
 
     // A failed next page keeps the list and is asked again.
-    await(c.loadPage(true));
+    await(c.loadWithdrawList(true));
     fake.fail = true;
     c.onRowBuilt(19);
     ASSERT_TRUE(waitFor([&] { return !c.nextPageInFlight(); }));
@@ -343,7 +363,15 @@ TEST_F(FundRecordControllersTest, TradeAndBillListsQueryTheirFiltersAndNameTheir
     EXPECT_EQ(fill.value("lines").toList().at(4).toList().at(1).toString(), LtRuntime::textByKey("taker"));
 
     OtherHistoryController other;
-    await(other.loadPage(true));
+    await(other.loadBillList());
+    EXPECT_TRUE(fake.calls.last().query.value("overlay").toBool());
+    EXPECT_FALSE(fake.calls.last().query.contains("fromId"));
+    ASSERT_TRUE(other.billList() && other.billList()->items);
+    EXPECT_EQ(other.billList()->items->size(), 2);
+    EXPECT_EQ(other.filterBillType(), SpotBillType::other);
+    const qsizetype sentBills = fake.calls.size();
+    await(other.loadBillList(QString("b1")));
+    EXPECT_EQ(fake.calls.size(), sentBills) << "a page after a bill that is not the last would not continue the list";
     EXPECT_EQ(fake.calls.last().query.value("types"), spot_bill_type::typeParam(SpotBillType::other));
     EXPECT_EQ(fake.calls.last().query.value("limit"), 20);
     EXPECT_EQ(row(other, 0).value("title").toString().toStdString(), "USDT");
@@ -356,6 +384,8 @@ TEST_F(FundRecordControllersTest, TradeAndBillListsQueryTheirFiltersAndNameTheir
     EXPECT_EQ(fake.calls.size(), otherCalls) << "a filter that did not change reloads nothing";
     other.changeFilterCurrency("btc");
     ASSERT_TRUE(waitFor([&] { return fake.calls.last().query.value("currency") == "btc"; }));
+    EXPECT_EQ(other.filterCurrency(), "btc");
+    EXPECT_EQ(other.filterDateRange().startTime, lastThirtyDays().startTime);
 
     EventContractFundRecordController events;
     await(events.loadPage(true));

@@ -206,6 +206,20 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     page->screenshot(shot("other_filters_sheet"));
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    {
+        // The sheet's opener hands back the confirmed type and range, preset to what it was given.
+        const DateRange month = lastThirtyDays();
+        auto opened = SelectWithdrawOtherFilterBottomDialog::show(WithdrawType::internal, month);
+        ASSERT_TRUE(page->waitFor([&] { return shows("otherFilterOption_chain"); }, 5000));
+        ASSERT_TRUE(page->waitForRest());
+        page->tap("otherFilterOption_chain");
+        page->tap("sheetConfirm");
+        const auto picked = await(std::move(opened));
+        ASSERT_TRUE(picked.has_value());
+        EXPECT_EQ(picked->first, WithdrawType::chain);
+        EXPECT_EQ(picked->second.startTime, month.startTime);
+        EXPECT_EQ(picked->second.endTime, month.endTime);
+    }
 
     page->tap("withdrawRow0");
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawDetailCancel"); }, 5000));

@@ -413,11 +413,23 @@ TEST_F(TransferControllerTest, ClosingAPageOpenedFromTheCardFlowPostsTheCardEven
 {
     QList<int> codes;
     Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
-    open({}, QVariantMap{{"fromVisa", true}});
-    EXPECT_EQ(Get::tryFind<TransferController>(), controller);
-    controller->onClose();
-    EXPECT_EQ(Get::tryFind<TransferController>(), nullptr);
-    EXPECT_TRUE(waitFor([&] { return codes == QList<int>{220}; }));
+    // The page's close and a removal from the locator both end the registration, which closes it.
+    for (const bool byPage : {true, false}) {
+        codes.clear();
+        delete controller;
+        open({}, QVariantMap{{"fromVisa", true}});
+        EXPECT_EQ(Get::tryFind<TransferController>(), controller);
+        if (byPage)
+            controller->detach();
+        else
+            Get::remove<TransferController>({}, true);
+        EXPECT_EQ(Get::tryFind<TransferController>(), nullptr);
+        controller->detach(); // a second close posts nothing more
+        EXPECT_TRUE(waitFor([&] { return !codes.isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(codes, QList<int>{220}) << (byPage ? "page close" : "locator removal");
+        EXPECT_TRUE(controller->cancelToken()->isCancelled());
+    }
 }
 
 // The currency list of a transfer from spot closes before the balances answer: the late answer

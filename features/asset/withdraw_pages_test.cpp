@@ -8,6 +8,7 @@
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/themed_image.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -17,6 +18,7 @@
 #include "features/asset/apis/withdraw_repository.h"
 #include "features/asset/controller/fund_record_controllers.h"
 #include "features/asset/controller/withdraw/withdraw_address_book_controllers.h"
+#include "features/asset/controller/withdraw/withdraw_bind_2fa_dialog.h"
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
 #include "common/models/spot_bill.h"
 #include "l10n/lt_runtime.h"
@@ -451,6 +453,13 @@ TEST_P(WithdrawPagesTest, TheAddressBookShowsItsFirstPageAndItsSheetsAndTheOther
     ASSERT_TRUE(page->waitFor([&] { return shows("addressCurrencyRow1"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("address_currency"));
+    // The keyboard's search key ends the input: the field gives up the focus.
+    auto* searchInput = page->item("addressCurrencySearch")->findChild<QQuickItem*>("searchBarField")->property("inputItem").value<QQuickItem*>();
+    ASSERT_NE(searchInput, nullptr);
+    searchInput->forceActiveFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(searchInput->hasActiveFocus());
+    QMetaObject::invokeMethod(searchInput, "accepted");
+    EXPECT_FALSE(searchInput->hasActiveFocus());
     // A touch on the letter bar moves the list to that letter's rows ("M", the bar's middle, for MVT).
     page->tap("addressCurrencyIndexArea");
     EXPECT_TRUE(page->waitFor([&] { return page->item("addressCurrencyList")->property("contentY").toDouble() > 0; }));
@@ -511,9 +520,16 @@ TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
     for (const auto& [file, name, probe] : {std::tuple{"WithdrawBind2FaDialog.qml", "bind_prompt", "withdrawBindNow"},
                                             std::tuple{"SelectWithdrawTypeModalSheet.qml", "type_sheet", "withdrawTypeRow1"}}) {
         const RoutePage sheet{QUrl(pages + QString::fromLatin1(file)), {}};
-        QCoro::Task<QVariant> shown = showBottomDialog(sheet, QString());
+        const bool bind = QString::fromLatin1(name) == "bind_prompt";
+        QCoro::Task<QVariant> shown = bind ? WithdrawBind2FaDialog::show() : showBottomDialog(sheet, QString());
         ASSERT_TRUE(page->waitFor([&] { return shows(QString::fromLatin1(probe)); }, 5000)) << file;
         ASSERT_TRUE(page->waitForRest());
+        if (bind) {
+            // A swipe must not dismiss the prompt, and its frame has no title.
+            EXPECT_FALSE(page->item("bottomDialogFrame")->property("enableDrag").toBool());
+            EXPECT_TRUE(page->item("bottomDialogFrame")->property("isScrollControlled").toBool());
+            EXPECT_EQ(page->item("bottomDialogFrame")->property("title").toString(), QString());
+        }
         page->screenshot(shot(QString::fromLatin1(name)));
         if (QString::fromLatin1(name) == "type_sheet") {
             // The sheet's rows: icon and chevron each, a line under the on-chain row, "0 Fees" on the internal one.
@@ -537,6 +553,12 @@ TEST_P(WithdrawPagesTest, ThePasskeyStepTheBindPromptAndTheTypeSheetAreDrawn)
     PageHarness leaf;
     ASSERT_TRUE(leaf.load(QUrl(pages + "WithdrawPasskeyVerificationPage.qml"), {{"width", 375}, {"height", 640}}));
     ASSERT_TRUE(leaf.waitForRest());
+    // The key is drawn in the theme's own variant.
+    const bool dark = GetParam() == PageTheme::Dark;
+    EXPECT_EQ(leaf.item("withdrawPasskeyImage")->property("status").toInt(), ThemedImage::Ready);
+    EXPECT_EQ(leaf.item("withdrawPasskeyImage")->property("loadedPath").toString().endsWith(
+                  dark ? QStringLiteral("passkey_dark.svg") : QStringLiteral("passkey_light.svg")),
+              true);
     leaf.screenshot(shot("passkey"));
 }
 

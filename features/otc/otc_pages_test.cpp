@@ -498,7 +498,7 @@ TEST_P(OtcPageTest, TheCurrencyAndDateLabelsOpenTheirSheetsAndFilterTheOrders)
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }, 5000));
     ASSERT_NE(list->filterTime(), before) << "the range picked applies";
     ASSERT_TRUE(page->waitFor([&] {
-        return lastQuery().queryItemValue("startTime") == QString::number(list->filterTime().first);
+        return lastQuery().queryItemValue("startTime") == QString::number(list->filterTime().startTime);
     }, 5000)) << lastQuery().toString().toStdString();
     EXPECT_EQ(lastQuery().queryItemValue("currency"), "BTC") << "the coin stays chosen";
 }

@@ -985,7 +985,5 @@ void VeVozPledgeDetailController::publishSelection()
     updateProperty(this, _announcedSelection.totalOutstandingAmountText, totalOutstandingAmountText(), &VeVozPledgeDetailController::totalOutstandingAmountTextChanged);
     updateProperty(this, _announcedSelection.pledgeAmount, pledgeAmount(), &VeVozPledgeDetailController::pledgeAmountChanged);
     updateProperty(this, _announcedSelection.repayAmount, repayAmount(), &VeVozPledgeDetailController::repayAmountChanged);
-    // The rows carry their ticks: a selection redraws them too.
-    publishLists();
     Q_EMIT selectionChanged();
 }

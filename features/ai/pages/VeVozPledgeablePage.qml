@@ -95,7 +95,7 @@ Item {
             objectName: "pledgeOrder_" + index
             width: list.width
             isSelectMode: root.ctrl.isPledgeMode
-            isSelected: modelData.selected
+            isSelected: root.ctrl.selectedVevozOrderIds.indexOf(modelData.id) >= 0
             isSelectable: modelData.selectable
             orderSummary: modelData.summary !== undefined ? modelData.summary : null
             fallbackTitle: modelData.fallbackTitle

@@ -85,7 +85,7 @@ Item {
                 x: 16
                 width: list.width - 32
                 isSelectMode: root.ctrl.isRepayMode
-                isSelected: modelData.selected
+                isSelected: root.ctrl.selectedPledgeOrderIds.indexOf(modelData.id) >= 0
                 isSelectable: modelData.selectable
                 orderSummary: modelData.summary !== undefined ? modelData.summary : null
                 fallbackTitle: modelData.fallbackTitle

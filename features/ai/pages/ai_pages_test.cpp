@@ -523,6 +523,17 @@ TEST_P(AiPagesTest, TheStrategySheets)
     ASSERT_TRUE(page().load(widgets + "TimeZoneSheet.qml", {}, sheet));
     page().settle();
     ASSERT_NE(page().item("timeZoneRow9"), nullptr) << "the table comes from the sheet's controller";
+    {
+        // The close icon ends the title's row, and a divider comes under it.
+        QQuickItem* title = page().item("timeZoneTitle");
+        QQuickItem* close = page().item("timeZoneClose");
+        const QRectF t = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const QRectF c = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+        EXPECT_LT(c.top(), t.bottom());
+        EXPECT_GT(c.bottom(), t.top());
+        EXPECT_GE(c.left(), t.right());
+        EXPECT_GE(page().item("timeZoneDivider")->mapToScene(QPointF()).y(), std::max(t.bottom(), c.bottom()));
+    }
     page().screenshot(shotName("ai_sheet_time_zone"));
 
     AiOrderShareSheetState income(false, QString(), end_hosting::shareHeadline("12.34"));

@@ -10,7 +10,6 @@ AiSheetFrame {
     readonly property var rows: root.controller ? root.controller.rows : []
 
     objectName: "timeZoneSheet"
-    title: Lt.text("ai_bot_profit_timezone")
 
     PageControllerBinding {
         id: binding
@@ -19,12 +18,34 @@ AiSheetFrame {
         deleteOnClose: false
     }
 
-    ExImage {
-        objectName: "timeZoneClose"
-        anchors.right: parent.right
-        name: "icon_close"
-        TapHandler { onTapped: Router.closeBottomSheet() }
+    // The header: the title with the close icon at its right end, then a divider.
+    Item {
+        objectName: "timeZoneHeader"
+        width: parent.width
+        height: Math.max(timeZoneTitle.implicitHeight, timeZoneClose.height)
+        Text {
+            id: timeZoneTitle
+            objectName: "timeZoneTitle"
+            width: parent.width - timeZoneClose.width - ScreenUtil.w(12)
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: Lt.text("ai_bot_profit_timezone")
+            color: AppTheme.colors.textPrimary
+            font.family: AppTheme.fontFamily
+            font.weight: Font.DemiBold
+            font.pointSize: ScreenUtil.spFont(18)
+            wrapMode: Text.Wrap
+        }
+        ExImage {
+            id: timeZoneClose
+            objectName: "timeZoneClose"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            name: "icon_close"
+            TapHandler { onTapped: Router.closeBottomSheet() }
+        }
     }
+    Rectangle { objectName: "timeZoneDivider"; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
     AiLabelText { width: parent.width; text: Lt.text("my_team_ai_bot_utc_info"); look: "secondary"; size: 12 }
 
     component Cell: Text {

@@ -34,7 +34,7 @@ std::optional<QString> usdtOf(const std::optional<AccountAssetBalance>& a)
 
 } // namespace
 
-AssetController::AssetController(QObject* parent) : QObject(parent) {}
+AssetController::AssetController(QObject* parent) : BaseController(parent) {}
 
 AssetController::~AssetController()
 {
@@ -58,6 +58,7 @@ qint64 AssetController::currentUserId()
 
 void AssetController::onInit()
 {
+    BaseController::onInit();
     if (_started)
         return;
     _started = true;
@@ -100,6 +101,7 @@ void AssetController::onClose()
     _spotRefresh.dispose();
     _futureRefresh.dispose();
     _depositTaskRefresh.dispose();
+    BaseController::onClose();
 }
 
 void AssetController::_followUser()

@@ -8,6 +8,7 @@
 // Whose figures: the controller follows the signed-in user's id, not only the signed-in flag. A
 // change of id (sign-out, another account) drops the held balance at once, and a balance cached
 // or loaded for one user is never published for another (the cache is kept per user id).
+#include "common/base/base_controller.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/asset/models/account_balance_models.h"
 #include "platform/get/get.h"
@@ -19,7 +20,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class AssetController : public QObject, public GetLifeCycle
+class AssetController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT

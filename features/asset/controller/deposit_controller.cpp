@@ -43,7 +43,7 @@ QString blockConfirm(const QString& count)
 
 } // namespace
 
-DepositController::DepositController(QObject* parent) : QObject(parent) {}
+DepositController::DepositController(QObject* parent) : BaseController(parent) {}
 
 DepositController::~DepositController()
 {
@@ -54,13 +54,12 @@ DepositController& DepositController::ensure()
 {
     if (auto* found = Get::tryFind<DepositController>())
         return *found;
-    auto* made = Get::put(new DepositController());
-    made->onInit();
-    return *made;
+    return *Get::put(new DepositController());
 }
 
 void DepositController::onInit()
 {
+    BaseController::onInit();
     AppErrorZone::run(_initToAccount());
 }
 
@@ -180,6 +179,15 @@ void DepositController::pageStarted(const QVariant& arguments)
 void DepositController::pageClosed()
 {
     _pageOpen = false;
+    // The page's close ends the registration; the next deposit screen registers a fresh one. Queued:
+    // the page's handler is still calling into this object.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (Get::tryFind<DepositController>() == this)
+                Get::remove<DepositController>();
+        },
+        Qt::QueuedConnection);
 }
 
 void DepositController::maybeOpenSheet()

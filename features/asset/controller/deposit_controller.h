@@ -4,6 +4,7 @@
 // its own address and memo, and the account deposits are credited to. A network load for a
 // currency the user has left, or an address of a network chosen before the last, is dropped.
 // A network that needs a memo is only offered with one.
+#include "common/base/base_controller.h"
 #include "common/utils/reload_guard.h"
 #include "common/models/token_model.h"
 #include "common/repository/token_repository.h"
@@ -24,7 +25,7 @@ class QQuickItem;
 // saveImage's parameter: the meta-object code needs the whole type.
 Q_MOC_INCLUDE(<QtQuick/QQuickItem>)
 
-class DepositController : public QObject
+class DepositController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,7 +47,7 @@ public:
     /// The registered controller, or a new one registered and started.
     static DepositController& ensure();
 
-    void onInit();
+    void onInit() override;
     QCoro::Task<> setCurrencyId(qint64 id);
     Q_INVOKABLE void selectCurrencyId(qint64 id);
     Q_INVOKABLE void refreshNetworkList();

@@ -13,8 +13,8 @@ using namespace fund_record_rows;
 
 // ---- deposits --------------------------------------------------------------------------------
 
-namespace {
-std::optional<int> depositCode(DepositStatus s)
+namespace deposit_status {
+std::optional<int> code(DepositStatus s)
 {
     switch (s) {
     case DepositStatus::pending: return 2;
@@ -23,7 +23,7 @@ std::optional<int> depositCode(DepositStatus s)
     }
     return std::nullopt;
 }
-QString depositStatusName(DepositStatus s)
+QString displayName(DepositStatus s)
 {
     switch (s) {
     case DepositStatus::pending: return lt("status_in_progress");
@@ -32,7 +32,7 @@ QString depositStatusName(DepositStatus s)
     }
     return lt("all");
 }
-} // namespace
+} // namespace deposit_status
 
 DepositHistoryController::DepositHistoryController(QObject* parent)
     : DepositPagedList(parent), _range(lastThirtyDays())
@@ -42,7 +42,7 @@ DepositHistoryController::DepositHistoryController(QObject* parent)
 QVariantList DepositHistoryController::filters() const
 {
     return {filter(QStringLiteral("currency"), currencyLabel(_currency)), filter(QStringLiteral("date"), lt("date")),
-            filter(QStringLiteral("status"), _status == DepositStatus::all ? lt("status") : depositStatusName(_status))};
+            filter(QStringLiteral("status"), _status == DepositStatus::all ? lt("status") : deposit_status::displayName(_status))};
 }
 
 void DepositHistoryController::tapFilter(const QString& key)
@@ -54,7 +54,7 @@ void DepositHistoryController::tapFilter(const QString& key)
     } else if (key == QLatin1String("status")) {
         QVariantList choices;
         for (DepositStatus s : {DepositStatus::all, DepositStatus::pending, DepositStatus::done})
-            choices << choice(QString::number(int(s)), depositStatusName(s), s == _status);
+            choices << choice(QString::number(int(s)), deposit_status::displayName(s), s == _status);
         pickChoiceFilter(choices, lt("asset_select_status"), [this](const QString& picked) {
             changeFilterStatus(DepositStatus(std::clamp(picked.toInt(), 0, 2)));
         });
@@ -84,7 +84,7 @@ QCoro::Task<> DepositHistoryController::fetch(Ticket t)
     const auto alive = _alive;
     AssetRepository::DepositQuery q;
     q.currency = orNone(_currency);
-    q.status = depositCode(_status);
+    q.status = deposit_status::code(_status);
     q.startTime = _range.startTime;
     q.endTime = _range.endTime;
     q.showloading = t.first;

@@ -25,6 +25,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class FundHistoryListController : public QObject
 {
@@ -157,6 +158,12 @@ private:
 
 enum class DepositStatus { all, pending, done };
 
+namespace deposit_status {
+/// The code sent as "status": 2 in progress, 3 done, none for all.
+std::optional<int> code(DepositStatus status);
+QString displayName(DepositStatus status);
+} // namespace deposit_status
+
 using DepositPagedList = FundHistoryPagedList<DepositHistoryList>;
 
 class DepositHistoryController : public DepositPagedList
@@ -171,6 +178,8 @@ public:
     void changeFilterCurrency(const QString& currency);
     void changeFilterStatus(DepositStatus status);
     void changeFilterTime(const DateRange& range);
+    /// The first page with the overlay (a refresh, or nothing loaded yet), else the next page.
+    QCoro::Task<> loadDepositList(bool isRefresh = false) { return loadPage(isRefresh || !historyList()); }
     QString filterCurrency() const { return _currency; }
     DepositStatus filterStatus() const { return _status; }
     DateRange filterDateRange() const { return _range; }
@@ -187,6 +196,13 @@ private:
 
 using WithdrawPagedList = FundHistoryPagedList<WithdrawHistoryList>;
 
+/// The withdrawal records' type-and-date sheet, preset to the given values.
+struct SelectWithdrawOtherFilterBottomDialog
+{
+    /// The confirmed type and range; nothing when the sheet is dismissed.
+    static QCoro::Task<std::optional<std::pair<WithdrawType, DateRange>>> show(WithdrawType type, DateRange range);
+};
+
 class WithdrawHistoryController : public WithdrawPagedList
 {
     Q_OBJECT
@@ -199,6 +215,12 @@ public:
     void changeFilterCurrency(const QString& currency);
     void changeFilterStatus(WithdrawStatus status);
     void changeFilterTypeAndTime(WithdrawType type, const DateRange& range);
+    /// The first page with the overlay (a refresh, or nothing loaded yet), else the next page.
+    QCoro::Task<> loadWithdrawList(bool isRefresh = false) { return loadPage(isRefresh || !historyList()); }
+    QString filterCurrency() const { return _currency; }
+    WithdrawStatus filterStatus() const { return _status; }
+    DateRange filterDateRange() const { return _range; }
+    WithdrawType filterType() const { return _type; }
     /// A cancelled withdrawal, told by its detail page.
     void markCancelled(const QString& id);
 
@@ -291,6 +313,14 @@ public:
 
     /// Reloads only when the currency changes; "" (all) is sent as it is.
     void changeFilterCurrency(const QString& currency);
+    /// The first page with the overlay, or the page after the bill fromId while that bill is still
+    /// the last one loaded (any other id would append a page that no longer continues the list).
+    QCoro::Task<> loadBillList(std::optional<QString> fromId = std::nullopt);
+    QString filterCurrency() const { return _currency; }
+    /// The tab lists only the kind other; nothing changes it.
+    SpotBillType filterBillType() const { return SpotBillType::other; }
+    DateRange filterDateRange() const { return _range; }
+    const std::optional<SpotBillList>& billList() const { return historyList(); }
 
 protected:
     QCoro::Task<> fetch(Ticket ticket) override;

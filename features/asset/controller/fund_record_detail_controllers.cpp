@@ -239,7 +239,7 @@ QList<DetailInfoModel> FundRecordDetailController::detailRows() const
     if (_kind == QLatin1String("other")) {
         const SpotBill b = SpotBill::fromJson(_json);
         const QString remark = b.remark.value_or(QString());
-        return {{lt("type"), spot_bill_type::displayOtherName(spot_bill_type::fromOtherType(b.type), b.remark)},
+        return {{lt("type"), spot_bill_type::displayOtherName(b.otherTypeEnum(), b.remark)},
                 {lt("coin"), upper(b.currency)},
                 {lt("date"), b.displayTime()},
                 {lt("withdraw_address_note"), remark.isEmpty() ? QStringLiteral("-") : remark}};
@@ -250,7 +250,7 @@ QList<DetailInfoModel> FundRecordDetailController::detailRows() const
 QList<DetailInfoModel> FundRecordDetailController::getDataSource(const DepositHistory& d) const
 {
     const QString status = d.status == 3 ? lt("transferred_in") : lt("status_in_progress");
-    const QString account = account_type::getDisplayAccountName(account_type::fromString(d.depositAccountKey()));
+    const QString account = account_type::getDisplayAccountName(d.depositAccount());
     const bool onChain = d.type == 0;
     const auto orDash = [](const std::optional<QString>& t) { return t.value_or(QString()).isEmpty() ? QStringLiteral("-") : *t; };
     QList<DetailInfoModel> rows;

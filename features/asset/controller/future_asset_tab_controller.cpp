@@ -16,22 +16,12 @@
 #include "features/asset/utils/asset_texts.h"
 #include "features/asset/utils/stored_switch.h"
 #include "features/asset/utils/amount_value.h"
+#include "features/trade/futures/apis/futures_account_repository.h"
 #include "platform/core/property_update.h"
 
 using namespace asset_texts;
 
 namespace {
-
-/// The futures account calls the tab needs; quiet on failure (no message), as the tab polls.
-QCoro::Task<std::optional<bool>> isOpenFutureAccount()
-{
-    if (!UserSession::signedIn())
-        co_return false;
-    const auto data = co_await quietGet(QStringLiteral("/v1/future-u/user/compat/account/open"));
-    if (!data)
-        co_return std::nullopt;
-    co_return data->value(QLatin1String("data")).toBool(false) == true && data->value(QLatin1String("data")).isBool();
-}
 
 QCoro::Task<> postOpenFutureAccount()
 {
@@ -39,24 +29,9 @@ QCoro::Task<> postOpenFutureAccount()
                                         ApiClient::PostOptions::withoutLoading());
 }
 
-QCoro::Task<std::optional<double>> getFutureGiftGrant()
-{
-    if (!UserSession::signedIn())
-        co_return std::nullopt;
-    const auto data = co_await quietGet(QStringLiteral("/v1/future-u/user/grant/display"));
-    if (!data)
-        co_return std::nullopt;
-    const QJsonValue v = data->value(QLatin1String("currentAvailableGrant"));
-    if (v.isDouble())
-        co_return v.toDouble();
-    if (v.isString())
-        co_return v.toString().toDouble();
-    co_return 0.0;
-}
-
 } // namespace
 
-FutureAssetTabController::FutureAssetTabController(QObject* parent) : QObject(parent) {}
+FutureAssetTabController::FutureAssetTabController(QObject* parent) : BaseController(parent) {}
 
 FutureAssetTabController::~FutureAssetTabController()
 {
@@ -66,23 +41,27 @@ FutureAssetTabController::~FutureAssetTabController()
 
 void FutureAssetTabController::onInit()
 {
+    BaseController::onInit();
     if (_started)
         return;
     _started = true;
     _hide = KeyValueStorage::instance().getBool(hideKey, false);
-    _login = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
+    _assetController = AssetController::find();
+    _loginSubscription = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
         if (!e.loggedIn)
             _clear();
     });
-    if (AssetController* a = AssetController::find())
-        _hideAmount = connect(a, &AssetController::hideAssetAmountChanged, this, &FutureAssetTabController::cardsChanged);
+    if (_assetController)
+        _hideAmount = connect(_assetController, &AssetController::hideAssetAmountChanged, this,
+                              &FutureAssetTabController::cardsChanged);
 }
 
 void FutureAssetTabController::onClose()
 {
-    _login = Subscription();
+    _loginSubscription = Subscription();
     _cancelRefreshTime();
     disconnect(_hideAmount);
+    BaseController::onClose();
 }
 
 void FutureAssetTabController::_clear()
@@ -92,7 +71,7 @@ void FutureAssetTabController::_clear()
     _opened.reset();
     _assets.clear();
     _pledge.reset();
-    _grant.reset();
+    _futureGiftInfo.reset();
     Q_EMIT futureAccountOpenedChanged();
     Q_EMIT cardsChanged();
     Q_EMIT aiPledgeOverviewChanged();
@@ -118,7 +97,7 @@ QCoro::Task<> FutureAssetTabController::_checkOpenStatusAndGetAssets(bool showLo
     // The overlay goes whichever way this ends (the controller closed, the user gone meanwhile).
     const LoadingScope overlay(showLoading);
     const quint64 generation = _answers.current();
-    const std::optional<bool> open = co_await isOpenFutureAccount();
+    const std::optional<bool> open = co_await FuturesAccountRepository().isOpenFutureAccount();
     // An answer asked for a user who has signed out (or switched account) since is not theirs.
     if (!*alive || !_answers.isCurrent(generation) || !open)
         co_return;
@@ -170,16 +149,16 @@ QCoro::Task<> FutureAssetTabController::_getFutureGiftInfo()
         co_return;
     const std::shared_ptr<bool> alive = _alive;
     const quint64 generation = _answers.current();
-    const auto grant = co_await getFutureGiftGrant();
+    auto info = co_await FuturesAccountRepository().getFutureGiftInfo(false);
     if (!*alive || !_answers.isCurrent(generation) || _opened != true)
         co_return;
-    _grant = grant;
+    _futureGiftInfo = std::move(info);
     Q_EMIT cardsChanged();
 }
 
 void FutureAssetTabController::onCreatedOrVisible()
 {
-    if (AssetController* a = AssetController::find())
+    if (AssetController* a = assetController())
         a->reload();
     AppErrorZone::run(_checkOpenStatusAndGetAssets(!_opened.has_value()));
     _startRefreshTimer();
@@ -192,19 +171,19 @@ void FutureAssetTabController::onInvisible()
 
 void FutureAssetTabController::_startRefreshTimer()
 {
-    _timer.cancel();
+    _refreshTimer.cancel();
     if (!UserSession::signedIn()) {
         Q_EMIT pollingChanged();
         return;
     }
-    _timer = Timer::periodic(refreshMs, [this] { AppErrorZone::run(_checkOpenStatusAndGetAssets()); }, this);
+    _refreshTimer = Timer::periodic(refreshMs, [this] { AppErrorZone::run(_checkOpenStatusAndGetAssets()); }, this);
     Q_EMIT pollingChanged();
 }
 
 void FutureAssetTabController::_cancelRefreshTime()
 {
-    const bool was = _timer.isActive();
-    _timer.cancel();
+    const bool was = _refreshTimer.isActive();
+    _refreshTimer.cancel();
     if (was)
         Q_EMIT pollingChanged();
 }
@@ -232,14 +211,14 @@ void FutureAssetTabController::refresh()
 
 QCoro::Task<> FutureAssetTabController::refreshData()
 {
-    if (AssetController* a = AssetController::find())
+    if (AssetController* a = assetController())
         a->reload();
     co_await _checkOpenStatusAndGetAssets(false);
 }
 
 QVariantList FutureAssetTabController::cards() const
 {
-    const AssetController* a = AssetController::find();
+    const AssetController* a = assetController();
     const bool hidden = a && a->hideAssetAmount();
     const CurrencyService* c = Get::tryFind<CurrencyService>();
     QVariantList out;
@@ -248,7 +227,7 @@ QVariantList FutureAssetTabController::cards() const
             continue;
         const int p = c ? c->getTokenPrecision(f.coin.value_or(QString())) : 8;
         const auto fig = [&](const std::optional<QString>& v) { return hidden ? kMaskedRow : amountText(v.value_or(QString()), p); };
-        const QString grant = _grant ? Decimal::fromDouble(*_grant, 18).toString() : QStringLiteral("0");
+        const QString grant = _futureGiftInfo ? Decimal::fromDouble(_futureGiftInfo->currentAvailableGrant, 18).toString() : QStringLiteral("0");
         out.append(QVariantMap{{"coin", f.coin.value_or(QStringLiteral("USDT"))},
                                {"walletBalance", fig(f.walletBalance)},
                                {"notProfit", fig(f.notProfit)},

@@ -3,19 +3,24 @@
 // account is open, its balance entries, the AI pledge overview and the futures bonus. While the tab
 // is fully on screen with the app in front it reloads every 5 s; a lifecycle wrapper calls
 // onCreatedOrVisible / onInvisible. Sign-out stops the cycle and clears everything.
+#include "common/base/base_controller.h"
 #include "common/utils/reload_guard.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/utils/asset_texts.h"
+#include "features/trade/futures/models/futures_contract_gift.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
 #include "platform/get/subscription.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class FutureAssetTabController : public QObject, public GetLifeCycle
+class AssetController;
+
+class FutureAssetTabController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +53,14 @@ public:
     bool hasPledgeOverview() const { return _pledge.has_value(); }
     QVariantList cards() const;
     PledgeCardTexts pledgeTexts() const;
-    bool polling() const { return _timer.isActive(); }
+    bool polling() const { return _refreshTimer.isActive(); }
+    /// The futures bonus; absent until it arrives, and after a sign-out.
+    const std::optional<FuturesContractGiftInfo>& futureGiftInfo() const { return _futureGiftInfo; }
+    /// The 5-second cycle; inactive while the tab is hidden.
+    const Timer& refreshTimer() const { return _refreshTimer; }
+    const Subscription& loginSubscription() const { return _loginSubscription; }
+    /// The assets page's controller found at start (none when it was not registered yet).
+    AssetController* assetController() const { return _assetController.data(); }
 
     Q_INVOKABLE void onCreatedOrVisible();
     Q_INVOKABLE void onInvisible();
@@ -80,9 +92,10 @@ private:
     bool _started = false;
     QList<FutureAsset> _assets;
     std::optional<AiPledgeAccountOverviewData> _pledge;
-    std::optional<double> _grant;
-    Timer _timer;
-    Subscription _login;
+    std::optional<FuturesContractGiftInfo> _futureGiftInfo;
+    Timer _refreshTimer;
+    Subscription _loginSubscription;
+    QPointer<AssetController> _assetController;
     QMetaObject::Connection _hideAmount;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

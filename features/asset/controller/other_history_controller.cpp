@@ -48,6 +48,14 @@ void OtherHistoryController::changeFilterCurrency(const QString& currency)
     filtersUpdated();
 }
 
+QCoro::Task<> OtherHistoryController::loadBillList(std::optional<QString> fromId)
+{
+    if (!fromId)
+        co_await loadPage(true);
+    else if (!records().isEmpty() && records().last().id == *fromId)
+        co_await loadPage(false);
+}
+
 QCoro::Task<> OtherHistoryController::fetch(Ticket t)
 {
     const auto alive = _alive;
@@ -62,7 +70,7 @@ QVariantList OtherHistoryController::buildRows() const
 {
     QVariantList rows;
     for (const SpotBill& b : records()) {
-        const SpotBillType kind = spot_bill_type::fromOtherType(b.type);
+        const SpotBillType kind = b.otherTypeEnum();
         // The coin over the time; the amount, two spaces and the coin over the bill's kind.
         QVariantMap row = billRow(upper(b.currency), b.displayTime(), b.displayAmountPre() + QStringLiteral("  ") + upper(b.currency),
                                   b.side);

@@ -62,6 +62,8 @@ public:
 
     void setCryptoCurrencyList(const QList<TokenModel>& list);
     void setFiatCurrencyList(const QList<FiatCurrency>& list);
+    /// The crypto choices (BTC, USDT), in that order.
+    const QList<TokenModel>& cryptoCurrencyList() const { return _crypto; }
     const QList<FiatCurrency>& fiatCurrencyList() const { return _fiat; }
     void setSearchTextNow(const QString& text);
 

@@ -25,7 +25,7 @@ Decimal valueOf(const SpotAssetModel& m)
 }
 } // namespace
 
-SpotAssetTabController::SpotAssetTabController(QObject* parent) : QObject(parent)
+SpotAssetTabController::SpotAssetTabController(QObject* parent) : BaseController(parent)
 {
     _rows.setReader([this](int row) -> QVariant { return rowMap(_shown.value(row)); });
 }
@@ -39,11 +39,12 @@ SpotAssetTabController::~SpotAssetTabController()
 
 void SpotAssetTabController::onInit()
 {
+    BaseController::onInit();
     if (_started)
         return;
     _started = true;
     _hide = KeyValueStorage::instance().getBool(hideKey, false);
-    _login = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
+    _loginSubscription = AuthorizeController::instance().loginObserver().listen([this](const LoginEvent& e) {
         if (!e.loggedIn) {
             _balances.dropAll();
             setSpotAssets(std::nullopt);
@@ -71,10 +72,11 @@ void SpotAssetTabController::onInit()
 
 void SpotAssetTabController::onClose()
 {
-    _login = Subscription();
+    _loginSubscription = Subscription();
     for (const auto& c : std::as_const(_connections))
         disconnect(c);
     _connections.clear();
+    BaseController::onClose();
 }
 
 void SpotAssetTabController::setHideLessThanOneUsdt(bool hide)

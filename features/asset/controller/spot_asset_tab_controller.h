@@ -2,6 +2,7 @@
 // The spot tab's state: the spot balances joined with each coin's token record and with the coins
 // in transition, the two total texts, the stored small-assets switch and the shown rows. Loads when
 // the tab comes fully into view and on pull to refresh; only the latest list rebuild publishes.
+#include "common/base/base_controller.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/item_list_model.h"
 #include "common/models/spot_bill.h"
@@ -16,7 +17,7 @@
 
 class AssetController;
 
-class SpotAssetTabController : public QObject, public GetLifeCycle
+class SpotAssetTabController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -50,6 +51,8 @@ public:
     const QList<SpotAssetModel>& spotAssetList() const { return _list; }
     /// The entries shown, largest value first.
     const QList<SpotAssetModel>& shownList() const { return _shown; }
+    /// The sign-in listener held from start to close.
+    const Subscription& loginSubscription() const { return _loginSubscription; }
 
     /// Loads the balances (overlay only for the first load).
     QCoro::Task<> getSpotAssets();
@@ -82,7 +85,7 @@ private:
     /// Every sign-out drops the balances asked for before it.
     ReloadGuard _balances;
     ItemListModel _rows;
-    Subscription _login;
+    Subscription _loginSubscription;
     QList<QMetaObject::Connection> _connections;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

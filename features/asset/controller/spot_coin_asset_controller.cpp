@@ -29,7 +29,7 @@ bool on(const std::optional<qint64>& v)
 
 } // namespace
 
-SpotCoinAssetController::SpotCoinAssetController(QObject* parent) : QObject(parent)
+SpotCoinAssetController::SpotCoinAssetController(QObject* parent) : BaseController(parent)
 {
     if (AssetController* a = AssetController::find())
         _hideAmount = connect(a, &AssetController::hideAssetAmountChanged, this, &SpotCoinAssetController::coinChanged);
@@ -41,17 +41,40 @@ SpotCoinAssetController::SpotCoinAssetController(QObject* parent) : QObject(pare
 
 SpotCoinAssetController::~SpotCoinAssetController()
 {
+    detach();
     *_alive = false;
-    close();
 }
 
-void SpotCoinAssetController::close()
+void SpotCoinAssetController::attach(const QVariant& argument)
 {
+    if (!Get::isRegistered<SpotCoinAssetController>()) {
+        _registered = true;
+        Get::put(this, {}, false, Get::Ownership::Borrowed);
+    }
+    setArguments(argument);
+}
+
+void SpotCoinAssetController::detach()
+{
+    const bool mine = _registered && Get::tryFind<SpotCoinAssetController>() == this;
+    _registered = false;
+    if (mine)
+        Get::remove<SpotCoinAssetController>({}, true);
+    else
+        onClose();
+}
+
+void SpotCoinAssetController::onClose()
+{
+    if (_closed)
+        return;
+    _closed = true;
     _marketData = Subscription();
     _unsubscribePairsTicker();
     disconnect(_hideAmount);
     disconnect(_rates);
     disconnect(_fiat);
+    BaseController::onClose();
 }
 
 void SpotCoinAssetController::setArguments(const QVariant& argument)

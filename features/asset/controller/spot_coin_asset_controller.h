@@ -3,6 +3,7 @@
 // pairs and its bills by category with cursor paging. The page follows the shared "tickers"
 // channel while visible and holds at most one handle: a held one is released before it subscribes
 // again, so the channel's shared count stays balanced.
+#include "common/base/base_controller.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/models/spot_bill.h"
 #include "common/utils/reload_guard.h"
@@ -35,7 +36,7 @@ public:
     bool operator==(const SpotCoinTexts&) const = default;
 };
 
-class SpotCoinAssetController : public QObject
+class SpotCoinAssetController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -65,8 +66,13 @@ public:
 
     Q_INVOKABLE void onCreatedOrVisible() { _subscribePairsTicker(); }
     Q_INVOKABLE void onInvisible() { _unsubscribePairsTicker(); }
-    /// Releases the handle and listeners (the page's close).
-    Q_INVOKABLE void close();
+    /// The page is built: registers the controller (one per page; a page finding another one
+    /// registered keeps it unregistered), then reads the route's argument.
+    Q_INVOKABLE void attach(const QVariant& argument);
+    /// The route is popped: ends the registration, which closes the controller.
+    Q_INVOKABLE void detach();
+    /// Cancels the market-data listener, drops the ticker handle, then the base close.
+    void onClose() override;
 
     Q_INVOKABLE void tapTransfer();
     Q_INVOKABLE void tapDeposit();
@@ -83,6 +89,14 @@ public:
     bool tickerSubscribed() const { return _ticker != nullptr; }
 
     const std::optional<SpotBillList>& billList() const { return _bills; }
+    /// The coin's token joined with its spot balance; none until it loads.
+    const std::optional<SpotAssetModel>& coinAsset() const { return _coin; }
+    /// The pairs shown in the trading section (at most 4) and their symbol names.
+    const QList<SpotSymbol>& pairList() const { return _pairs; }
+    const QStringList& pairNameList() const { return _pairNames; }
+    /// The "tickers" subscription held while the page is visible; null otherwise.
+    const WsChannelSubscriptionPtr& pairsTickerSubscription() const { return _ticker; }
+    const Subscription& marketDataListener() const { return _marketData; }
     QCoro::Task<> _initPairNameList(QString currency);
     void _subscribePairsTicker();
     void _unsubscribePairsTicker();
@@ -103,6 +117,8 @@ private:
     ReloadGuard _reloadGuard;
     WsChannelSubscriptionPtr _ticker;
     Subscription _marketData;
+    bool _registered = false;
+    bool _closed = false;
     QMetaObject::Connection _hideAmount;
     /// The fiat line follows the rates and the chosen fiat, which often arrive after the page opens.
     QMetaObject::Connection _rates, _fiat;

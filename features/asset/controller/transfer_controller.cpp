@@ -56,24 +56,28 @@ QCoro::Task<bool> defaultConfirmClearBonus()
 
 } // namespace
 
-TransferController::TransferController(QObject* parent) : QObject(parent), confirmClearBonus(defaultConfirmClearBonus)
+TransferController::TransferController(QObject* parent) : BaseController(parent), confirmClearBonus(defaultConfirmClearBonus)
 {
 }
 
 TransferController::~TransferController()
 {
+    // Destroyed without its page's close: the registration ends, the card event is not posted.
+    _fromVisa = false;
+    detach();
     *_alive = false;
-    if (_registered && Get::tryFind<TransferController>() == this)
-        Get::remove<TransferController>({}, true);
 }
 
 void TransferController::attach(const QVariantMap& parameters, const QVariant& arguments)
 {
+    _routeArguments = arguments;
+    // A page already holding the registration keeps it; this one then starts unregistered.
     if (!Get::isRegistered<TransferController>()) {
-        Get::put(this, {}, false, Get::Ownership::Borrowed);
         _registered = true;
+        Get::put(this, {}, false, Get::Ownership::Borrowed);
+    } else {
+        onInit();
     }
-    onInit(arguments);
     const auto param = [&](const char* key) -> std::optional<QString> {
         const QVariant v = parameters.value(QString::fromLatin1(key));
         return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
@@ -82,24 +86,36 @@ void TransferController::attach(const QVariantMap& parameters, const QVariant& a
                                            param("selectedCardId")));
 }
 
+void TransferController::detach()
+{
+    const bool mine = _registered && Get::tryFind<TransferController>() == this;
+    _registered = false;
+    if (mine)
+        Get::remove<TransferController>({}, true);
+    else if (!_closed)
+        onClose();
+}
+
 void TransferController::onClose()
 {
+    if (_closed)
+        return;
+    _closed = true;
+    BaseController::onClose();
     *_alive = false;
-    if (_registered && Get::tryFind<TransferController>() == this)
-        Get::remove<TransferController>({}, true);
-    _registered = false;
     if (_fromVisa) {
         _fromVisa = false;
         EventBus::eventBus().fire(MessageEvent{220, {}});
     }
 }
 
-void TransferController::onInit(const QVariant& arguments)
+void TransferController::onInit()
 {
+    BaseController::onInit();
     if (CurrencyService* c = Get::tryFind<CurrencyService>())
         c->refreshTokenList();
-    if (arguments.typeId() == QMetaType::QVariantMap)
-        _fromVisa = arguments.toMap().value(QString::fromUtf8("fromVisa")).toBool();
+    if (_routeArguments.typeId() == QMetaType::QVariantMap)
+        _fromVisa = _routeArguments.toMap().value(QString::fromUtf8("fromVisa")).toBool();
     AppErrorZone::run(_checkFutureOpenStatus());
     AppErrorZone::run(getCardsData());
     AppErrorZone::run(getKYCCheck());

@@ -3,6 +3,7 @@
 // the coin, the futures-bonus warnings, the cards and the physical card's fee. It owns the submit:
 // one transfer at a time, from the tap until the request, the 500 ms wait and the refresh end, so
 // a second tap can never send a second transfer.
+#include "common/base/base_controller.h"
 #include "common/models/token_model.h"
 #include "common/network/submit_guard.h"
 #include "features/asset/apis/transfer_data_source.h"
@@ -19,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-class TransferController : public QObject
+class TransferController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -52,12 +53,15 @@ public:
     ~TransferController() override;
 
     /// Route input of the page: parameters (fromAccount, toAccount, coin, selectedCardId) and the
-    /// arguments map (fromVisa). Registers the controller, starts it and applies the parameters.
+    /// arguments map (fromVisa). Registers the controller (which starts it) and applies the parameters.
     Q_INVOKABLE void attach(const QVariantMap& parameters, const QVariant& arguments);
-    /// The page is gone: unregisters, and posts event 220 when opened from the card flow.
-    Q_INVOKABLE void onClose();
+    /// The page is gone: ends the registration, which closes the controller.
+    Q_INVOKABLE void detach();
 
-    void onInit(const QVariant& arguments = {});
+    /// Start-up at registration; reads the route arguments attach() was given.
+    void onInit() override;
+    /// The base close, then event 220 when the page was opened from the card flow.
+    void onClose() override;
     QCoro::Task<> initToAccountAndCoin(std::optional<QString> fromAccount, std::optional<QString> toAccount,
                                        std::optional<QString> coin, std::optional<QString> selectedCardId = std::nullopt);
     Q_INVOKABLE void swapFromToAccount();
@@ -230,6 +234,8 @@ private:
     int _sheetRevision = 0;
     bool _fromVisa = false;
     bool _registered = false;
+    bool _closed = false;
+    QVariant _routeArguments;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     /// Announces each shown value that moved on its own signal, then accountsChanged().

@@ -27,6 +27,20 @@ QString withdrawStatusRole(WithdrawStatus s)
 }
 } // namespace
 
+QCoro::Task<std::optional<std::pair<WithdrawType, DateRange>>> SelectWithdrawOtherFilterBottomDialog::show(WithdrawType type,
+                                                                                                      DateRange range)
+{
+    QVariantList options;
+    for (WithdrawType w : {WithdrawType::all, WithdrawType::chain, WithdrawType::internal})
+        options << choice(withdraw_type::key(w), withdraw_type::displayName(w), w == type);
+    const auto r = co_await pickOtherFilter(
+        QUrl(QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectWithdrawOtherFilterBottomDialog.qml")),
+        lt("withdraw_type"), options, withdraw_type::key(type), range);
+    if (!r)
+        co_return std::nullopt;
+    co_return std::pair{withdraw_type::fromKey(r->key), r->range};
+}
+
 WithdrawHistoryController::WithdrawHistoryController(QObject* parent)
     : WithdrawPagedList(parent), _range(lastThirtyDays())
 {
@@ -44,13 +58,12 @@ void WithdrawHistoryController::tapFilter(const QString& key)
     if (key == QLatin1String("currency")) {
         pickCurrencyFilter(_currency, [this](const QString& currency) { changeFilterCurrency(currency); });
     } else if (key == QLatin1String("date")) {
-        QVariantList options;
-        for (WithdrawType w : {WithdrawType::all, WithdrawType::chain, WithdrawType::internal})
-            options << choice(withdraw_type::key(w), withdraw_type::displayName(w), w == _type);
-        pickOtherFilters(QUrl(QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectWithdrawOtherFilterBottomDialog.qml")),
-                         lt("withdraw_type"), options, withdraw_type::key(_type), _range, [this](const OtherFilterResult& r) {
-            changeFilterTypeAndTime(withdraw_type::fromKey(r.key), r.range);
-        });
+        runFilterSheet([](WithdrawHistoryController* self, std::shared_ptr<bool> alive, WithdrawType type,
+                          DateRange range) -> QCoro::Task<> {
+            const auto picked = co_await SelectWithdrawOtherFilterBottomDialog::show(type, range);
+            if (*alive && picked)
+                self->changeFilterTypeAndTime(picked->first, picked->second);
+        }(this, _alive, _type, _range));
     } else if (key == QLatin1String("status")) {
         QVariantList choices;
         for (int i = 0; i <= int(WithdrawStatus::cancel); ++i) {

@@ -183,6 +183,11 @@ QString DepositHistory::depositAccountKey() const
     return transferToAccount.value_or(QStringLiteral("SPOT"));
 }
 
+AccountType DepositHistory::depositAccount() const
+{
+    return account_type::fromString(depositAccountKey());
+}
+
 template <class T>
 CountedHistoryList<T> CountedHistoryList<T>::fromJson(const QJsonObject& json)
 {

@@ -3,6 +3,8 @@
 // them. Each field is kept only when its JSON value has the field's kind (text or whole number);
 // anything else leaves it empty. Display times are computed once and kept, so a record shows the
 // same time on a list and on its detail page.
+#include "features/asset/models/transfer/account_type.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -45,6 +47,8 @@ struct DepositHistory
     QString displayStatus() const;
     /// The credited fund account's key; "SPOT" when absent.
     QString depositAccountKey() const;
+    /// The credited fund account; an absent or unknown key is the spot account.
+    AccountType depositAccount() const;
 
 private:
     mutable std::optional<QString> _displayTime;

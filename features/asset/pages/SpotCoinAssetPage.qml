@@ -12,8 +12,8 @@ BasePage {
     readonly property var coin: coinState.coin
 
     SpotCoinAssetController { id: coinState }
-    Component.onCompleted: coinState.setArguments(page.routeArguments)
-    Component.onDestruction: coinState.close()
+    Component.onCompleted: coinState.attach(page.routeArguments)
+    Component.onDestruction: coinState.detach()
 
     appBar: Component {
         LifecycleWrapper {

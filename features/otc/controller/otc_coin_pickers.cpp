@@ -18,7 +18,7 @@ QList<OtcSupportCoinCurrencyUI> pickerItemsOf(const std::optional<QList<OtcSuppo
 
 // ---- shared ----------------------------------------------------------------------------------
 
-OtcCoinPickerBase::OtcCoinPickerBase(QObject* parent) : QObject(parent) {}
+OtcCoinPickerBase::OtcCoinPickerBase(QObject* parent) : BaseController(parent) {}
 
 OtcCoinPickerBase::~OtcCoinPickerBase()
 {
@@ -27,6 +27,7 @@ OtcCoinPickerBase::~OtcCoinPickerBase()
 
 void OtcCoinPickerBase::onInit()
 {
+    BaseController::onInit();
     AppErrorZone::run(getSupportCoin());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase page's two pickers: the crypto coins in the server's order, and the fiat currencies
 // sorted by letter with a search. Each hands the chosen item to its onSelected and closes the sheet.
+#include "common/base/base_controller.h"
 #include "features/otc/models/otc_models.h"
 
 #include <QCoro/QCoroTask>
@@ -10,7 +11,7 @@
 #include <memory>
 
 /// What both pickers share: loading the supported coins, the shown list and choosing from it.
-class OtcCoinPickerBase : public QObject
+class OtcCoinPickerBase : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList showList READ showListVariant NOTIFY showListChanged)
@@ -20,7 +21,7 @@ public:
 
     std::function<void(const OtcSupportCoinCurrencyUI&)> onSelected;
 
-    void onInit();
+    void onInit() override;
     QCoro::Task<> getSupportCoin();
     virtual void setCurrencies(const OtcSupportCoinData& data) = 0;
     Q_INVOKABLE void choose(int index);

@@ -1,8 +1,10 @@
 #pragma once
 // The purchase page and its two pickers, the purchase order list and the payment result. They are
 // made for their pages through OtcServices and live as children of the page.
+#include "common/utils/date_util.h"
 #include "common/utils/reload_guard.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "features/otc/api/otc_repository.h"
 #include "features/otc/controller/otc_coin_pickers.h"
 #include "features/account/models/kyc_auth_info_resp.h"
 #include "features/otc/models/otc_models.h"
@@ -117,7 +119,9 @@ public:
     RefreshController* refreshController() { return &_refresh; }
     QString filterStatus() const { return _status; }
     QString filterCurrency() const { return _currency; }
-    std::pair<qint64, qint64> filterTime() const { return {_start, _end}; }
+    DateRange filterTime() const { return DateRange{_start, _end}; }
+    /// Orders asked per page.
+    static constexpr int pageSize = OtcRepository::pageSize;
     /// One order as the list and the detail page show it.
     static QVariantMap display(const OtcBuyCoinHistoryItem& o);
 

@@ -8,7 +8,7 @@
 
 QVariantMap WithdrawNetwork::toVariant() const
 {
-    QVariantMap m = network.toJson().toVariantMap();
+    QVariantMap m = toQJsonValue(network.toJson()).toObject().toVariantMap();
     m.insert(QStringLiteral("networkName"), network.networkName());
     m.insert(QStringLiteral("fee"), chainFee && chainFee->withdrawFeeAmount ? *chainFee->withdrawFeeAmount : QStringLiteral("0"));
     return m;

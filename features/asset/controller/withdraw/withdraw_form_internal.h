@@ -2,6 +2,7 @@
 // What the withdrawal form's units share: its sheets and pages, the passkey source and the routes
 // a finished road leaves behind. Not exposed to QML.
 #include "features/asset/controller/withdraw/withdraw_form_controller.h"
+#include "features/asset/controller/withdraw/withdraw_bind_2fa_dialog.h"
 #include "features/asset/controller/withdraw/withdraw_shared_pages.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/service/user_service.h"
@@ -15,7 +16,6 @@ namespace withdraw_form_internal {
 
 inline const QUrl kConfirmSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawConfirmOrderBottomDialog.qml"));
 inline const QUrl kConfirmSheetV2(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawConfirmOrderBottomDialogV2.qml"));
-inline const QUrl kBindSheet(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawBind2FaDialog.qml"));
 inline const QUrl kPasskeyPage(QStringLiteral("qrc:/App/features/asset/pages/withdraw/WithdrawPasskeyVerificationPage.qml"));
 using withdraw_shared_pages::kAccountSheet;
 using withdraw_shared_pages::kNetworkPage;

@@ -282,11 +282,7 @@ QCoro::Task<bool> WithdrawFormController::gateTier(Decimal usdt, withdraw_form::
                                                      faBound("EMAIL"), isPhoneOnlyRegisteredUser());
     if (prompt != tier)
         co_return false;
-    BottomDialogOptions o;
-    o.enableDrag = false;
-    o.isScrollControlled = true;
-    const RoutePage bind{kBindSheet, {}};
-    const QVariant answer = co_await showBottomDialog(bind, QString(), o);
+    const QVariant answer = co_await WithdrawBind2FaDialog::show();
     co_await applyBind2FaResult(answer);
     co_return true;
 }

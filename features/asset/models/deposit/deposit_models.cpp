@@ -9,9 +9,12 @@ DepositAddress DepositAddress::fromJson(const QJsonObject& json)
     return DepositAddress{record::textIf(json, "address"), record::textIf(json, "memo")};
 }
 
-QJsonObject DepositAddress::toJson() const
+OrderedJson DepositAddress::toJson() const
 {
-    return QJsonObject{{"address", valueOrNull(address)}, {"memo", valueOrNull(memo)}};
+    OrderedJson o = OrderedJson::object();
+    o["address"] = address ? OrderedJson(address->toStdString()) : OrderedJson(nullptr);
+    o["memo"] = memo ? OrderedJson(memo->toStdString()) : OrderedJson(nullptr);
+    return o;
 }
 
 DepositConfig DepositConfig::fromJson(const QJsonObject& json)
@@ -19,9 +22,11 @@ DepositConfig DepositConfig::fromJson(const QJsonObject& json)
     return DepositConfig{record::textIf(json, "transferToAccount")};
 }
 
-QJsonObject DepositConfig::toJson() const
+OrderedJson DepositConfig::toJson() const
 {
-    return QJsonObject{{"transferToAccount", valueOrNull(transferToAccount)}};
+    OrderedJson o = OrderedJson::object();
+    o["transferToAccount"] = transferToAccount ? OrderedJson(transferToAccount->toStdString()) : OrderedJson(nullptr);
+    return o;
 }
 
 QVariant DepositPageParams::toVariant() const

@@ -1,6 +1,8 @@
 #pragma once
 // The deposit address of one network and the deposit configuration. Values are kept only when they
 // have the expected JSON type.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>
@@ -10,14 +12,14 @@ struct DepositAddress
 {
     std::optional<QString> address, memo;
     static DepositAddress fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct DepositConfig
 {
     std::optional<QString> transferToAccount;
     static DepositConfig fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 /// The deposit page's route argument: the currency to show.

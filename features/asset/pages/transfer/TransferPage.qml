@@ -24,7 +24,7 @@ BasePage {
         ctl.attach(page.routeParameters || {}, page.routeArguments)
         Qt.callLater(function() { ctl.showStartTip((page.routeParameters || {}).coin || "") })
     }
-    Component.onDestruction: ctl.onClose()
+    Component.onDestruction: ctl.detach()
 
     appBar: Component {
         CommonAppBar {

@@ -20,6 +20,8 @@ BasePage {
         inputFormatters: [{ formatText: (old, t) => t.length > 20 ? old : t }]
         onChanged: function(text) { page.ctl.editSearch(text) }
         onCancel: Router.back()
+        // The search key ends the input: the field lets the keyboard go.
+        onSubmit: page.forceActiveFocus()
     }
 
     WithdrawAddressCurrencyListView {

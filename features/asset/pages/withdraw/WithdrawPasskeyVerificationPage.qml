@@ -32,11 +32,12 @@ BasePage {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12
             ThemedImage {
+                objectName: "withdrawPasskeyImage"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 96
                 height: 96
-                source: "assets/images/account/passkey.svg"
-                tint: AppTheme.colors.brand
+                source: AppTheme.isDarkMode ? "assets/images/account/passkey_dark.svg"
+                                            : "assets/images/account/passkey_light.svg"
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

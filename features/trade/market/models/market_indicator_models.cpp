@@ -17,15 +17,27 @@ std::optional<QJsonArray> listOf(const QJsonObject& json, QLatin1String key)
     return std::nullopt;
 }
 
+/// A list of records, each written by its own writer; null when absent.
 template<class Entry>
-QJsonValue historyJson(const std::optional<QList<Entry>>& list)
+OrderedJson historyJson(const std::optional<QList<Entry>>& list)
 {
     if (!list)
-        return QJsonValue();
-    QJsonArray out;
+        return OrderedJson(nullptr);
+    OrderedJson out = OrderedJson::array();
     for (const Entry& e : *list)
-        out.append(e.toJson());
+        out.push_back(e.toJson());
     return out;
+}
+
+OrderedJson textOrNull(const std::optional<QString>& v)
+{
+    return v ? OrderedJson(v->toStdString()) : OrderedJson(nullptr);
+}
+
+template<class Int>
+OrderedJson integerOrNull(const std::optional<Int>& v)
+{
+    return v ? OrderedJson(qint64(*v)) : OrderedJson(nullptr);
 }
 
 double doubleOrZero(const std::optional<QString>& text)
@@ -78,9 +90,25 @@ MarketBtcDominanceItem MarketBtcDominanceItem::fromJson(const QJsonObject& json)
     return {record::textIf(json, "symbolName"), record::textIf(json, "totalMarketCapPercent")};
 }
 
+OrderedJson MarketBtcDominanceItem::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["symbolName"] = textOrNull(symbolName);
+    o["totalMarketCapPercent"] = textOrNull(totalMarketCapPercent);
+    return o;
+}
+
 MarketFearGreedIndex MarketFearGreedIndex::fromJson(const QJsonObject& json)
 {
     return {record::textIf(json, "value"), record::textIf(json, "valueClassification")};
+}
+
+OrderedJson MarketFearGreedIndex::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["value"] = textOrNull(value);
+    o["valueClassification"] = textOrNull(valueClassification);
+    return o;
 }
 
 MarketGainersLosersRange MarketGainersLosersRange::fromJson(const QJsonObject& json)
@@ -113,9 +141,12 @@ OrderedJson MarketGainersLosersRange::toJson() const
     {                                                                                                              \
         return {json_record::integerValue(json.value(QLatin1String("timestamp"))), record::textIf(json, #figure)};     \
     }                                                                                                              \
-    QJsonObject Type::toJson() const                                                                               \
+    OrderedJson Type::toJson() const                                                                               \
     {                                                                                                              \
-        return {{QLatin1String("timestamp"), valueOrNull(timestamp)}, {QLatin1String(#figure), valueOrNull(figure)}};       \
+        OrderedJson o = OrderedJson::object();                                                                     \
+        o["timestamp"] = integerOrNull(timestamp);                                                                 \
+        o[#figure] = textOrNull(figure);                                                                           \
+        return o;                                                                                                  \
     }
 HISTORY_ENTRY(MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList, totalMarketCap)
 HISTORY_ENTRY(MarketCapVolumeTradeVolumePeriodTradeVolumeList, tradeVolume)
@@ -127,12 +158,14 @@ QList<MarketChartPoint> MarketCapVolumeTotalMarketCap::getFlSpotList() const
     return historyPoints(periodTotalMarketCapList, [](const auto& p) { return p.totalMarketCap; });
 }
 
-QJsonObject MarketCapVolumeTotalMarketCap::toJson() const
+OrderedJson MarketCapVolumeTotalMarketCap::toJson() const
 {
-    return {{QLatin1String("totalMarketCapLatest"), valueOrNull(totalMarketCapLatest)},
-            {QLatin1String("totalMarketCapRatio"), valueOrNull(totalMarketCapRatio)},
-            {QLatin1String("waveDirection"), valueOrNull(waveDirection)},
-            {QLatin1String("periodTotalMarketCapList"), historyJson(periodTotalMarketCapList)}};
+    OrderedJson o = OrderedJson::object();
+    o["totalMarketCapLatest"] = textOrNull(totalMarketCapLatest);
+    o["totalMarketCapRatio"] = textOrNull(totalMarketCapRatio);
+    o["waveDirection"] = integerOrNull(waveDirection);
+    o["periodTotalMarketCapList"] = historyJson(periodTotalMarketCapList);
+    return o;
 }
 
 MarketCapVolumeTotalMarketCap MarketCapVolumeTotalMarketCap::fromJson(const QJsonObject& json)
@@ -151,12 +184,14 @@ QList<MarketChartPoint> MarketCapVolumeTradeVolume::getFlSpotList() const
     return historyPoints(periodTradeVolumeList, [](const auto& p) { return p.tradeVolume; });
 }
 
-QJsonObject MarketCapVolumeTradeVolume::toJson() const
+OrderedJson MarketCapVolumeTradeVolume::toJson() const
 {
-    return {{QLatin1String("tradeVolumeLatest"), valueOrNull(tradeVolumeLatest)},
-            {QLatin1String("tradeVolumeRatio"), valueOrNull(tradeVolumeRatio)},
-            {QLatin1String("waveDirection"), valueOrNull(waveDirection)},
-            {QLatin1String("periodTradeVolumeList"), historyJson(periodTradeVolumeList)}};
+    OrderedJson o = OrderedJson::object();
+    o["tradeVolumeLatest"] = textOrNull(tradeVolumeLatest);
+    o["tradeVolumeRatio"] = textOrNull(tradeVolumeRatio);
+    o["waveDirection"] = integerOrNull(waveDirection);
+    o["periodTradeVolumeList"] = historyJson(periodTradeVolumeList);
+    return o;
 }
 
 MarketCapVolumeTradeVolume MarketCapVolumeTradeVolume::fromJson(const QJsonObject& json)
@@ -194,13 +229,15 @@ QList<MarketChartPoint> MarketCapVolumeMarketCapDetails::getChartPoints() const
     return out;
 }
 
-QJsonObject MarketCapVolumeMarketCapDetails::toJson() const
+OrderedJson MarketCapVolumeMarketCapDetails::toJson() const
 {
-    return {{QLatin1String("symbol"), valueOrNull(symbol)},
-            {QLatin1String("marketCap"), valueOrNull(marketCap)},
-            {QLatin1String("marketCapRatio"), valueOrNull(marketCapRatio)},
-            {QLatin1String("waveDirection"), valueOrNull(waveDirection)},
-            {QLatin1String("marketCapDetailList"), historyJson(marketCapDetailList)}};
+    OrderedJson o = OrderedJson::object();
+    o["symbol"] = textOrNull(symbol);
+    o["marketCap"] = textOrNull(marketCap);
+    o["marketCapRatio"] = textOrNull(marketCapRatio);
+    o["waveDirection"] = integerOrNull(waveDirection);
+    o["marketCapDetailList"] = historyJson(marketCapDetailList);
+    return o;
 }
 
 QColor MarketCapVolumeMarketCapDetails::getColor() const
@@ -237,11 +274,13 @@ MarketCapVolumeEntity MarketCapVolumeEntity::fromJson(const QJsonObject& json)
     return r;
 }
 
-QJsonObject MarketCapVolumeEntity::toJson() const
+OrderedJson MarketCapVolumeEntity::toJson() const
 {
-    return {{QLatin1String("marketCapDetails"), historyJson(marketCapDetails)},
-            {QLatin1String("tradeVolume"), tradeVolume ? QJsonValue(tradeVolume->toJson()) : QJsonValue()},
-            {QLatin1String("totalMarketCap"), totalMarketCap ? QJsonValue(totalMarketCap->toJson()) : QJsonValue()}};
+    OrderedJson o = OrderedJson::object();
+    o["marketCapDetails"] = historyJson(marketCapDetails);
+    o["tradeVolume"] = tradeVolume ? tradeVolume->toJson() : OrderedJson(nullptr);
+    o["totalMarketCap"] = totalMarketCap ? totalMarketCap->toJson() : OrderedJson(nullptr);
+    return o;
 }
 
 MarketEthFlowModel MarketEthFlowModel::fromJson(const QJsonObject& json)
@@ -268,4 +307,24 @@ MarketEthFlowModel MarketEthFlowModel::fromJson(const QJsonObject& json)
         r.flowDataDetails = QList<MarketEthFlowDetailItem>();
     }
     return r;
+}
+
+OrderedJson MarketEthFlowDetailItem::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["timestamp"] = integerOrNull(timestamp);
+    o["btcFlow"] = textOrNull(btcFlow);
+    o["ethFlow"] = textOrNull(ethFlow);
+    return o;
+}
+
+OrderedJson MarketEthFlowModel::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["type"] = textOrNull(type);
+    o["netFlow"] = textOrNull(netFlow);
+    o["inflow"] = textOrNull(inflow);
+    o["outflow"] = textOrNull(outflow);
+    o["flowDataDetails"] = historyJson(flowDataDetails);
+    return o;
 }

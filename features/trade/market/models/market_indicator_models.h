@@ -20,6 +20,8 @@ struct MarketBtcDominanceItem
     /// BTC #FECA39, ETH #1141FF, any other #EAEBEC.
     QColor getColor() const;
     static MarketBtcDominanceItem fromJson(const QJsonObject& json);
+    /// Both keys, in this order; absent values as null.
+    OrderedJson toJson() const;
 };
 
 struct MarketFearGreedIndex
@@ -28,6 +30,8 @@ struct MarketFearGreedIndex
     std::optional<QString> valueClassification;
 
     static MarketFearGreedIndex fromJson(const QJsonObject& json);
+    /// Both keys, in this order; absent values as null.
+    OrderedJson toJson() const;
 };
 
 struct MarketGainersLosersRange
@@ -66,7 +70,7 @@ struct MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList
     std::optional<qint64> timestamp;
     std::optional<QString> totalMarketCap;
     static MarketCapVolumeTotalMarketCapPeriodTotalMarketCapList fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct MarketCapVolumeTradeVolumePeriodTradeVolumeList
@@ -74,7 +78,7 @@ struct MarketCapVolumeTradeVolumePeriodTradeVolumeList
     std::optional<qint64> timestamp;
     std::optional<QString> tradeVolume;
     static MarketCapVolumeTradeVolumePeriodTradeVolumeList fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct MarketCapVolumeMarketCapDetailsMarketCapDetailList
@@ -82,7 +86,7 @@ struct MarketCapVolumeMarketCapDetailsMarketCapDetailList
     std::optional<qint64> timestamp;
     std::optional<QString> marketCap;
     static MarketCapVolumeMarketCapDetailsMarketCapDetailList fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct MarketCapVolumeTotalMarketCap
@@ -96,7 +100,7 @@ struct MarketCapVolumeTotalMarketCap
     /// One point per entry (x in milliseconds); an absent time or figure counts as 0.
     QList<MarketChartPoint> getFlSpotList() const;
     static MarketCapVolumeTotalMarketCap fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct MarketCapVolumeTradeVolume
@@ -109,7 +113,7 @@ struct MarketCapVolumeTradeVolume
 
     QList<MarketChartPoint> getFlSpotList() const;
     static MarketCapVolumeTradeVolume fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct MarketCapVolumeMarketCapDetails
@@ -129,7 +133,7 @@ struct MarketCapVolumeMarketCapDetails
     /// BTC #FECA39, ETH #1141FF, any other #A0A3A7.
     QColor getColor() const;
     static MarketCapVolumeMarketCapDetails fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct MarketCapVolumeEntity
@@ -140,7 +144,7 @@ struct MarketCapVolumeEntity
 
     static MarketCapVolumeEntity fromJson(const QJsonObject& json);
     /// Every key, absent values as null.
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct MarketEthFlowDetailItem
@@ -148,6 +152,9 @@ struct MarketEthFlowDetailItem
     std::optional<qint64> timestamp;
     std::optional<QString> btcFlow;
     std::optional<QString> ethFlow;
+
+    /// timestamp, btcFlow, ethFlow; absent values as null.
+    OrderedJson toJson() const;
 };
 
 struct MarketEthFlowModel
@@ -159,4 +166,6 @@ struct MarketEthFlowModel
     std::optional<QList<MarketEthFlowDetailItem>> flowDataDetails;
 
     static MarketEthFlowModel fromJson(const QJsonObject& json);
+    /// The four totals, then the details (null when absent).
+    OrderedJson toJson() const;
 };

@@ -29,7 +29,13 @@ TEST(MarketCapVolume, DetailHistoryBecomesPointsAndEveryRecordWritesItsKeys)
     EXPECT_EQ(series.first().date.timeSpec(), Qt::LocalTime);
     EXPECT_EQ(e.tradeVolume->getFlSpotList(), (QList<QPointF>{QPointF(2, 3)})) << "times are milliseconds as sent";
 
-    const QJsonObject written = e.toJson();
+    EXPECT_EQ(dumpCompact(e.toJson()),
+              QByteArray(R"({"marketCapDetails":[{"symbol":"ETH","marketCap":null,"marketCapRatio":null,"waveDirection":null,)"
+                         R"("marketCapDetailList":[{"timestamp":1700000000000,"marketCap":"42.5"},{"timestamp":null,"marketCap":"1"},)"
+                         R"({"timestamp":5,"marketCap":"n/a"}]}],"tradeVolume":{"tradeVolumeLatest":"9","tradeVolumeRatio":null,)"
+                         R"("waveDirection":null,"periodTradeVolumeList":[{"timestamp":2,"tradeVolume":"3"}]},"totalMarketCap":null})"))
+        << "every key in the record's order, absent ones as null";
+    const QJsonObject written = toQJsonValue(e.toJson()).toObject();
     EXPECT_TRUE(written.value("totalMarketCap").isNull());
     const QJsonObject volume = written.value("tradeVolume").toObject();
     EXPECT_TRUE(volume.value("tradeVolumeRatio").isNull());
@@ -76,4 +82,28 @@ TEST(MarketGainersLosersRange, ReadsOnlyTheRightKindsAndWritesRangesBeforeCounts
     EXPECT_EQ(dumpCompact(r.toJson()),
               QByteArray(R"({"gainerRange":["0-3%",">3%"],"loserRange":null,"equalRange":"0%","gainerCount":[3,1],)"
                          R"("loserCount":null,"equalCount":null})"));
+}
+
+// The small indicator records write their keys in their own order, absent ones as null.
+TEST(MarketIndicatorWriters, KeysComeInTheRecordsOrder)
+{
+    const MarketEthFlowModel flow = MarketEthFlowModel::fromJson(
+        obj(R"({"type":"BTC","outflow":"2","netFlow":"1","flowDataDetails":[{"ethFlow":"5","timestamp":7,"btcFlow":"4"}]})"));
+    const struct
+    {
+        QByteArray written;
+        QByteArray expected;
+    } cases[] = {
+        {dumpCompact(MarketBtcDominanceItem::fromJson(obj(R"({"totalMarketCapPercent":"54.1","symbolName":"BTC"})")).toJson()),
+         R"({"symbolName":"BTC","totalMarketCapPercent":"54.1"})"},
+        {dumpCompact(MarketFearGreedIndex::fromJson(obj(R"({"valueClassification":"Greed","value":"71"})")).toJson()),
+         R"({"value":"71","valueClassification":"Greed"})"},
+        {dumpCompact(MarketFearGreedIndex{}.toJson()), R"({"value":null,"valueClassification":null})"},
+        {dumpCompact(flow.toJson()),
+         R"({"type":"BTC","netFlow":"1","inflow":null,"outflow":"2","flowDataDetails":[{"timestamp":7,"btcFlow":"4","ethFlow":"5"}]})"},
+        {dumpCompact(MarketEthFlowModel{}.toJson()),
+         R"({"type":null,"netFlow":null,"inflow":null,"outflow":null,"flowDataDetails":null})"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.written, c.expected);
 }
