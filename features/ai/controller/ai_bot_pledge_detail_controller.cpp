@@ -985,5 +985,7 @@ void VeVozPledgeDetailController::publishSelection()
     updateProperty(this, _announcedSelection.totalOutstandingAmountText, totalOutstandingAmountText(), &VeVozPledgeDetailController::totalOutstandingAmountTextChanged);
     updateProperty(this, _announcedSelection.pledgeAmount, pledgeAmount(), &VeVozPledgeDetailController::pledgeAmountChanged);
     updateProperty(this, _announcedSelection.repayAmount, repayAmount(), &VeVozPledgeDetailController::repayAmountChanged);
+    Q_EMIT selectedVevozOrderIdsChanged();
+    Q_EMIT selectedPledgeOrderIdsChanged();
     Q_EMIT selectionChanged();
 }

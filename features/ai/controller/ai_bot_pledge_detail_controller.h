@@ -26,8 +26,8 @@ class VeVozPledgeDetailController : public BaseController
     Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
     Q_PROPERTY(bool isInitialDataLoaded READ isInitialDataLoaded NOTIFY isInitialDataLoadedChanged)
     // The ticks, read by the cards beside their rows, so a tick does not rebuild the lists.
-    Q_PROPERTY(QStringList selectedVevozOrderIds READ selectedVevozOrderIds NOTIFY selectionChanged)
-    Q_PROPERTY(QStringList selectedPledgeOrderIds READ selectedPledgeOrderIds NOTIFY selectionChanged)
+    Q_PROPERTY(QStringList selectedVevozOrderIds READ selectedVevozOrderIds NOTIFY selectedVevozOrderIdsChanged)
+    Q_PROPERTY(QStringList selectedPledgeOrderIds READ selectedPledgeOrderIds NOTIFY selectedPledgeOrderIdsChanged)
     Q_PROPERTY(QVariantList eligibleRows READ eligibleRows NOTIFY eligibleRowsChanged)
     Q_PROPERTY(QVariantList shownEligibleRows READ shownEligibleRows NOTIFY shownEligibleRowsChanged)
     Q_PROPERTY(int eligibleCount READ eligibleCount NOTIFY eligibleCountChanged)
@@ -185,6 +185,8 @@ Q_SIGNALS:
     void currentUnfilteredTotalCountChanged();
     void usedPledgeAssetTextChanged();
     void selectionChanged();
+    void selectedVevozOrderIdsChanged();
+    void selectedPledgeOrderIdsChanged();
     void isPledgeModeChanged();
     void isRepayModeChanged();
     void selectedCountChanged();
