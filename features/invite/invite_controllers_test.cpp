@@ -267,7 +267,7 @@ TEST_F(InviteControllersTest, HubLoadsTabsAndCountsOnlyAcceptedClaims)
     EXPECT_TRUE(sandbox().requests().isEmpty()) << "the selected tab loads nothing";
     hub->changeTab(2);
     ASSERT_TRUE(waitFor([&] { return hub->rewardList().size() == 10; }));
-    EXPECT_EQ(sent("/v1/invite/fund-retention-rebate/list").last().query.toString(), "limit=10&pageIndex=1&pageSize=10");
+    EXPECT_EQ(sent("/v1/invite/fund-retention-rebate/list").last().query.toString(), "pageIndex=1&pageSize=10&limit=10");
     hub->changeTab(1);
     ASSERT_TRUE(waitFor([&] { return hub->recordList().size() == 3; }));
 

@@ -224,7 +224,7 @@ TEST_F(InviteRepositoryTest, SendsEachCallsQuery)
     auto params = pulltorefresh::PagingParams::create(1, 10);
     params.extras = {{"limit", 10}};
     await(InviteRepository::getInviteRewardList(params));
-    EXPECT_EQ(sent("/v1/invite/fund-retention-rebate/list").last().query.toString(), "limit=10&pageIndex=1&pageSize=10");
+    EXPECT_EQ(sent("/v1/invite/fund-retention-rebate/list").last().query.toString(), "pageIndex=1&pageSize=10&limit=10");
 }
 
 TEST_F(InviteRepositoryTest, YesNoCallsAnswerTrueOnlyWhenAccepted)

@@ -9,10 +9,11 @@
 namespace {
 using Data = ApiClient::Data;
 
-QCoro::Task<Data> get(QString path, QVariantMap query = {}, bool overlay = false)
+QCoro::Task<Data> get(QString path, QVariantMap query = {}, bool overlay = false, QStringList order = {})
 {
     ApiClient::GetOptions options;
     options.queryParameters = std::move(query);
+    options.queryOrder = std::move(order);
     options.isShowLoading = overlay;
     co_return co_await ApiClient::instance().get(std::move(path), std::move(options));
 }
@@ -53,7 +54,7 @@ QString InviteRepository::codePath(const QString& pathTemplate, qint64 id)
 
 QCoro::Task<std::optional<InviteCodeModel>> InviteRepository::getInviteCodeList(pulltorefresh::PagingParams params)
 {
-    co_return read<InviteCodeModel>(co_await get(QStringLiteral("/v1/invite/invite-code/list"), query(params), true));
+    co_return read<InviteCodeModel>(co_await get(QStringLiteral("/v1/invite/invite-code/list"), query(params), true, params.queryOrder()));
 }
 
 QCoro::Task<bool> InviteRepository::addInviteCode(bool isDefault, QString remark, double selfCommissionRate)
@@ -82,7 +83,7 @@ QCoro::Task<bool> InviteRepository::setAsDefault(qint64 id)
 
 QCoro::Task<std::optional<InviteRewardModel>> InviteRepository::getInviteRewardList(pulltorefresh::PagingParams params)
 {
-    co_return read<InviteRewardModel>(co_await get(QStringLiteral("/v1/invite/fund-retention-rebate/list"), query(params), true));
+    co_return read<InviteRewardModel>(co_await get(QStringLiteral("/v1/invite/fund-retention-rebate/list"), query(params), true, params.queryOrder()));
 }
 
 QCoro::Task<SubmitOutcome> InviteRepository::receiveReward(qint64 id)
