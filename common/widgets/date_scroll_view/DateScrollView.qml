@@ -75,6 +75,8 @@ Tumbler {
             anchors.margins: root.scrollViewOptions.margin
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: root.scrollViewOptions.alignment
+            // The options' text scale grows or shrinks the row's text about its centre.
+            scale: root.scrollViewOptions.textScaleFactor
             token: named ? rowStyle : "regular16textSecondary"
             font: named ? textStyle.font : rowStyle.font
             color: named ? textStyle.color : rowStyle.color
