@@ -452,6 +452,7 @@ TEST_P(RedPackagePagesTest, PosterWithoutAReceiveUrlSaysTheCodeCouldNotBeDrawn)
     ASSERT_TRUE(appears("posterQrFailed"));
     idle();
     EXPECT_FALSE(shown("posterQr"));
+    EXPECT_EQ(textOf("posterQrFailed"), QStringLiteral("二维码生成失败")) << "a fixed text, not a catalogue entry";
     EXPECT_EQ(textOf("posterSenderLine"), "abSent you a Red Packet");
     page->screenshot(shot("red_packet_poster_no_url"));
     Router::instance().closeDialog();

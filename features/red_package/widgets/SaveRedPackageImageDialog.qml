@@ -98,7 +98,7 @@ Rectangle {
                             objectName: "posterQrFailed"
                             visible: root.qrData === ""
                             anchors.centerIn: parent
-                            text: Lt.text("red_package_qr_code_failed")
+                            text: "二维码生成失败" // a fixed text, the same in every language
                             color: AppTheme.colors.paletteRed
                             font.pointSize: ScreenUtil.spFont(12)
                         }
