@@ -179,6 +179,31 @@ QString sideChipText(int side)
     return Lt::of().other();
 }
 
+namespace {
+
+/// The pair filter of a symbol: its cached configuration, or one carrying only the symbol.
+SpotMarketConfig pairOf(const QString& symbol)
+{
+    SpotMarketConfig config = SpotMarketConfigRepository::instance().getSpotMarketConfig(symbol).value_or(SpotMarketConfig{});
+    config.symbol = symbol;
+    return config;
+}
+
+/// The filters a history tab sends: side 0 buys, 1 sells, other both; times in milliseconds.
+ScreenData screenData(const QString& symbol, int side, qint64 start, qint64 end)
+{
+    ScreenData f;
+    if (!symbol.isEmpty())
+        f.marketConfig = pairOf(symbol);
+    if (side == 0 || side == 1)
+        f.side = side == 0 ? TradeSide::buy : TradeSide::sell;
+    f.startTime = QDateTime::fromMSecsSinceEpoch(start);
+    f.endTime = QDateTime::fromMSecsSinceEpoch(end);
+    return f;
+}
+
+} // namespace
+
 std::optional<QString> sideKey(int side)
 {
     if (side == 0)
@@ -660,16 +685,11 @@ QVariantMap HistoryOrderWidgetState::filterValues() const
 
 QCoro::Task<SpotHistoryListState::Page> HistoryOrderWidgetState::fetch(std::optional<QString> cursor)
 {
-    ScreenData f;
-    if (!_symbol.isEmpty())
-        f.symbol = _symbol;
-    f.side = sideKey(_side);
+    ScreenData f = screenData(_symbol, _side, _start, _end);
     if (_type == 0 || _type == 1)
-        f.type = key(_type == 0 ? OrderType::limit : OrderType::market);
+        f.orderType = _type == 0 ? OrderType::limit : OrderType::market;
     if (!_status.isEmpty())
-        f.state = _status;
-    f.startTime = _start;
-    f.endTime = _end;
+        f.orderStatus = _status;
     SpotTradeRepository repo;
     const auto page = co_await repo.getSpotHistoryList(cursor, _hide, f);
     co_return toPage<SpotOrderInfo>(page, [](const SpotOrderInfo& o) {
@@ -684,12 +704,7 @@ HistoryDealWidgetState::HistoryDealWidgetState(QObject* parent) : SpotHistoryLis
 
 QCoro::Task<SpotHistoryListState::Page> HistoryDealWidgetState::fetch(std::optional<QString> cursor)
 {
-    ScreenData f;
-    if (!_symbol.isEmpty())
-        f.symbol = _symbol;
-    f.side = sideKey(_side);
-    f.startTime = _start;
-    f.endTime = _end;
+    ScreenData f = screenData(_symbol, _side, _start, _end);
     SpotTradeRepository repo;
     const auto page = co_await repo.getHistoryDeal(cursor, f);
     co_return toPage<SpotDealHistoryItemModel>(page, [](const SpotDealHistoryItemModel& d) {
@@ -745,7 +760,7 @@ QCoro::Task<SpotHistoryListState::Page> HistoryOrderDetailState::fetch(std::opti
 {
     ScreenData f;
     if (!_symbol.isEmpty())
-        f.symbol = _symbol;
+        f.marketConfig = pairOf(_symbol);
     SpotTradeRepository repo;
     const auto page = co_await repo.getHistoryDeal(cursor, f, _order.orderId);
     auto out = toPage<SpotDealHistoryItemModel>(page, [](const SpotDealHistoryItemModel& d) {
