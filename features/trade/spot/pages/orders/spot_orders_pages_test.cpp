@@ -373,6 +373,54 @@ TEST_P(SpotOrdersScreens, TheSmallSheetsAndTheListPlaceholderScaleWithTheScreen)
     }
 }
 
+// The order lists' sheets and rows on the same wider, lower phone: their lengths follow the screen;
+// the filter sheet's cells, gaps and buttons are the few given in fixed pixels.
+TEST_P(SpotOrdersScreens, TheOrderSheetsAndRowsScaleWithTheScreen)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(414, 600);
+    const double w = ScreenUtil::instance().scaleWidth(), hs = ScreenUtil::instance().scaleHeight();
+    const QVariantMap order{{"orderId", "1"}, {"symbol", "btc_usdt"}, {"side", "BUY"}, {"price", "100"}, {"origQty", "0.001"}};
+    struct Size
+    {
+        const char* item;
+        const char* property;
+        double expected;
+    };
+    struct Sheet
+    {
+        QString file;
+        QVariantMap props;
+        QList<Size> sizes;
+    };
+    const QList<Sheet> sheets{
+        {"pages/dialogs/ModifyOrderDialog.qml", {{"order", order}, {"isCurrentSymbol", true}, {"initCurrentMarketPrice", "100"}},
+         {{"modifyConfirm", "height", 44 * hs}, {"modifyConfirm", "width", 414 - 2 * 16 * w}, {"modifyClose", "width", 24 * w}}},
+        {"widgets/orders/SpotSymbolSelectDialog.qml", {{"selectedSymbol", "btc_usdt"}},
+         {{"symbolSearchBox", "height", 34 * hs}, {"symbolSearchBox", "x", 16 * w}}},
+        {"pages/dialogs/DirectionSelectDialog.qml", {{"selectSide", -1}}, {{"direction0", "width", (414 - 2 * 16 * w - 2 * 12 * w) / 3}}},
+        {"widgets/orders/SpotScreenDialog.qml", {{"values", QVariantMap{{"screenType", "all"}}}},
+         {{"sideAll", "width", (414 - 2 * 16 * w - 24) / 3}, {"sideAll", "height", 32}, {"filterConfirm", "height", 40}}},
+        {"widgets/orders/CurrentOrderItem.qml", {{"row", QVariantMap{{"pair", "BTC/USDT"}, {"typeTag", "Limit"}, {"sideTag", "Buy"}}}},
+         {{"currentOrderTagRow", "topPadding", 4 * hs}}},
+    };
+    for (const auto& s : sheets) {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/" + s.file, s.props, PageLoadOptions{{414, 600}, true})) << s.file.toStdString();
+        h.settle();
+        for (const auto& z : s.sizes)
+            EXPECT_NEAR(h.item(z.item)->property(z.property).toDouble(), z.expected, 0.01) << z.item << " " << z.property;
+    }
+    {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/widgets/SpotTradeBottomWidget.qml", {}, PageLoadOptions{{414, 600}, true}));
+        h.settle();
+        const QQuickItem* tabs = h.item("spotTradeBottomTabs");
+        EXPECT_NEAR(tabs->height(), 30 * hs, 0.01);
+        EXPECT_NEAR(tabs->mapToItem(h.item("spotTradeBottomWidget"), QPointF(0, 0)).x(), 16 * w, 0.01);
+    }
+}
+
 TEST_P(SpotOrdersScreens, TradePagePlacesSeesModifiesCancelsAndTheBalanceIsBack)
 {
     ASSERT_TRUE(openRoute("/trade/spot"));
