@@ -4,6 +4,7 @@
 #include "common/market/spot_market_config.h"
 #include "common/widgets/item_list_model.h"
 #include "features/trade/common/apis/follow_delegates.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/apis/ticker_repository.h"
 #include "features/trade/common/notifier/trade_notifiers.h"
 
@@ -205,9 +206,12 @@ private:
     bool _last7 = false, _last30 = false, _last90 = false;
 };
 
-/// Opens "Other Filters" on a tab's filters (the keys of SpotScreenDialogState::values); onConfirm
-/// receives the confirmed filters. Dismissing the sheet hands nothing back.
-void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&)> onConfirm);
+/// Opens "Other Filters" on a tab's filters, the sections chosen by type; onConfirm receives the
+/// confirmed filters. Dismissing the sheet hands nothing back. Absent times start on the last 30 days.
+void spotScreenSelect(std::function<void(const ScreenData&)> onConfirm, std::optional<QDateTime> endTime,
+                      std::optional<SpotMarketConfig> marketConfig, ScreenType type, std::optional<QDateTime> startTime,
+                      std::optional<QString> orderStatus = std::nullopt, std::optional<OrderType> orderType = std::nullopt,
+                      std::optional<TradeSide> side = std::nullopt);
 /// Opens the pair filter on the current symbol ("" for all pairs); onSelect receives the chosen
 /// symbol ("" for "All Pairs"). Dismissing the sheet hands nothing back.
 void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)> onSelect);

@@ -185,6 +185,16 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     page().tap("sideBuy");
     page().tap("filterConfirm");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 2; }, 5000));
+    // The sheet opens again on the tab's confirmed filters, the range kept.
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("spotScreenDialog"); }));
+    page().tap("historyOtherChip");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotScreenDialog"); }));
+    EXPECT_TRUE(page().item("sideBuy")->property("selected").toBool());
+    EXPECT_TRUE(page().item("typeAll")->property("selected").toBool());
+    EXPECT_TRUE(page().item("last30")->property("selected").toBool());
+    page().tap("filterConfirm");
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("spotScreenDialog"); }));
+    EXPECT_EQ(page().findAll("historyOrderRow").size(), 2);
 
     // The fills tab opens its own sheet, without type and status, and takes its confirmed side.
     ASSERT_TRUE(showTab("allOrdersTab2", "historyDealRow", 3));

@@ -510,10 +510,31 @@ void SpotHistoryListState::openSymbolSelect()
 void SpotHistoryListState::openFilterSheet()
 {
     QPointer<SpotHistoryListState> self(this);
-    spotScreenSelect(filterValues(), [self](const QVariantMap& filters) {
-        if (self)
-            self->applyFilter(filters);
-    });
+    const QVariantMap v = filterValues();
+    const ScreenType type = screenTypeFromKey(v.value(QStringLiteral("screenType")).toString());
+    const ScreenData now = screenData(_symbol, _side, _start, _end);
+    std::optional<OrderType> orderType;
+    const int t = v.value(QStringLiteral("orderType"), -1).toInt();
+    if (t == 0 || t == 1)
+        orderType = t == 0 ? OrderType::limit : OrderType::market;
+    std::optional<QString> status;
+    if (!v.value(QStringLiteral("orderStatus")).toString().isEmpty())
+        status = v.value(QStringLiteral("orderStatus")).toString();
+    auto confirmed = [self](const ScreenData& f) {
+        if (!self)
+            return;
+        // The tab keeps its filters in the server's terms: side 0 buy, 1 sell; type 0 limit, 1 market.
+        self->applyFilter({{QStringLiteral("symbol"), f.symbolKey().value_or(QString())},
+                           {QStringLiteral("side"), f.side ? (*f.side == TradeSide::buy ? 0 : 1) : -1},
+                           {QStringLiteral("orderType"), f.orderType ? (*f.orderType == OrderType::limit ? 0 : 1) : -1},
+                           {QStringLiteral("orderStatus"), f.orderStatus.value_or(QString())},
+                           {QStringLiteral("startTime"), f.startMs().value_or(0)},
+                           {QStringLiteral("endTime"), f.endMs().value_or(0)}});
+    };
+    if (type == ScreenType::all)
+        spotScreenSelect(confirmed, now.endTime, now.marketConfig, type, now.startTime, status, orderType, now.side);
+    else
+        spotScreenSelect(confirmed, now.endTime, now.marketConfig, type, now.startTime, std::nullopt, std::nullopt, now.side);
 }
 
 void SpotHistoryListState::setSymbol(const QString& symbol)
