@@ -184,6 +184,12 @@ void SpotSymbolSelectDialogState::setConfigs(const QList<SpotMarketConfig>& conf
     rebuild();
 }
 
+void SpotSymbolSelectDialogState::setConfigsValue(const QVariant& configs)
+{
+    if (configs.canConvert<QList<SpotMarketConfig>>())
+        setConfigs(configs.value<QList<SpotMarketConfig>>());
+}
+
 void SpotSymbolSelectDialogState::setSelectedSymbol(const QString& symbol)
 {
     QString found;
@@ -365,18 +371,30 @@ void spotScreenSelect(std::function<void(const ScreenData&)> onConfirm, std::opt
     });
 }
 
-void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)> onSelect)
+void spotSymbolSelect(std::function<void(const std::optional<SpotMarketConfig>&)> onSelect,
+                      std::optional<SpotMarketConfig> selectedConfig, QList<SpotMarketConfig> configs)
 {
+    const QString selectedSymbol = selectedConfig ? selectedConfig->symbol.value_or(QString()) : QString();
     // A bare sheet: the picker draws its own title bar, corners and height.
     AppBottomSheetSettings settings;
     settings.isScrollControlled = true;
     settings.useSafeArea = true;
     settings.backgroundColor = Qt::transparent;
     RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml")),
-                      {{QStringLiteral("selectedSymbol"), selectedSymbol}}};
-    whenClosedWithMap(showAppBottomSheet(content, settings), [select = std::move(onSelect)](const QVariantMap& r) {
-        if (select)
-            select(r.value(QStringLiteral("symbol")).toString());
+                      {{QStringLiteral("selectedSymbol"), selectedSymbol},
+                       {QStringLiteral("configs"), QVariant::fromValue(configs)}}};
+    whenClosedWithMap(showAppBottomSheet(content, settings), [select = std::move(onSelect), configs](const QVariantMap& r) {
+        if (!select)
+            return;
+        const QString symbol = r.value(QStringLiteral("symbol")).toString();
+        std::optional<SpotMarketConfig> chosen;
+        for (const auto& c : configs) {
+            if (!symbol.isEmpty() && c.symbol == symbol) {
+                chosen = c;
+                break;
+            }
+        }
+        select(chosen);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/utils/spot_trade_prefs.h"
+#include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "platform/core/clock.h"
@@ -224,6 +225,21 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     // The chosen pair reaches the tab's filter.
     page().tap("symbolRow");
     ASSERT_TRUE(page().waitFor([&] { return page().text("historySymbolChipText") == "ETH/USDT"; }));
+}
+
+TEST_P(SpotOrdersScreens, ThePairSheetOffersThePairsItIsGivenAndHandsBackTheChosenOne)
+{
+    ASSERT_TRUE(openRoute("/trade/spot/allOrders"));
+    const auto eth = SpotMarketConfigRepository::instance().getSpotMarketConfig("eth_usdt");
+    ASSERT_TRUE(eth);
+    std::optional<SpotMarketConfig> chosen;
+    bool called = false;
+    spotSymbolSelect([&](const std::optional<SpotMarketConfig>& c) { chosen = c, called = true; }, std::nullopt, {*eth});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotSymbolSelectDialog") && page().findAll("symbolRow").size() == 1; }));
+    page().tap("symbolRow");
+    ASSERT_TRUE(page().waitFor([&] { return called; }));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->symbol, "eth_usdt");
 }
 
 TEST_P(SpotOrdersScreens, OrderDetailShowsTheHeadAndItsFills)

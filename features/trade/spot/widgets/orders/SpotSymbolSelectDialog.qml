@@ -7,6 +7,8 @@ import App.features.trade
 Rectangle {
     id: root
     property string selectedSymbol: ""
+    /// The pairs on offer, from the opener; every cached pair when not given.
+    property var configs
     // Handed in by the sheet it is opened in.
     property bool enableDrag: true
     property bool isScrollControlled: true
@@ -32,7 +34,10 @@ Rectangle {
 
     SpotSymbolSelectDialogState {
         id: pickerState
-        Component.onCompleted: selectedSymbol = root.selectedSymbol
+        Component.onCompleted: {
+            setConfigsValue(root.configs)
+            selectedSymbol = root.selectedSymbol
+        }
     }
 
     Item {

@@ -329,7 +329,8 @@ void SpotTradeCurrentOrderingState::openAllOrders()
 
 // ---- all-orders: open orders ---------------------------------------------------------------------
 
-CurrentOrderWidgetState::CurrentOrderWidgetState(QObject* parent) : QObject(parent)
+CurrentOrderWidgetState::CurrentOrderWidgetState(QObject* parent)
+    : QObject(parent), _allConfigs(SpotMarketConfigRepository::instance().getAllMarketConfig())
 {
     bindModel(_model, &_rows);
     connect(&_refresh, &RefreshController::refreshRequested, this, &CurrentOrderWidgetState::onVisible);
@@ -421,10 +422,13 @@ void CurrentOrderWidgetState::setSide(int side)
 void CurrentOrderWidgetState::openSymbolSelect()
 {
     QPointer<CurrentOrderWidgetState> self(this);
-    spotSymbolSelect(_symbol, [self](const QString& symbol) {
+    std::optional<SpotMarketConfig> selected;
+    if (!_symbol.isEmpty())
+        selected = pairOf(_symbol);
+    spotSymbolSelect([self](const std::optional<SpotMarketConfig>& config) {
         if (self)
-            self->setSymbol(symbol);
-    });
+            self->setSymbol(config ? config->symbol.value_or(QString()) : QString());
+    }, selected, _allConfigs);
 }
 
 void CurrentOrderWidgetState::openDirectionSelect()
@@ -501,10 +505,13 @@ void SpotHistoryListState::openFilter()
 void SpotHistoryListState::openSymbolSelect()
 {
     QPointer<SpotHistoryListState> self(this);
-    spotSymbolSelect(_symbol, [self](const QString& symbol) {
+    std::optional<SpotMarketConfig> selected;
+    if (!_symbol.isEmpty())
+        selected = pairOf(_symbol);
+    spotSymbolSelect([self](const std::optional<SpotMarketConfig>& config) {
         if (self)
-            self->setSymbol(symbol);
-    });
+            self->setSymbol(config ? config->symbol.value_or(QString()) : QString());
+    }, selected, SpotMarketConfigRepository::instance().getAllMarketConfig());
 }
 
 void SpotHistoryListState::openFilterSheet()
