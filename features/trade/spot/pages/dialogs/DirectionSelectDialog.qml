@@ -38,7 +38,7 @@ Item {
                     textFormat: Text.PlainText
                     text: modelData.title
                     color: option.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(16)
+                    font.pointSize: ScreenUtil.pxFont(16)
                     font.weight: Font.Medium
                 }
                 onTap: Router.closeBottomSheet({ selectSide: modelData.side, index: index })

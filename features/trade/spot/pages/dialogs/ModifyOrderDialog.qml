@@ -113,7 +113,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("modify_order")
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(17)
+                font.pointSize: ScreenUtil.pxFont(17)
                 font.weight: Font.DemiBold
             }
             SafeSvgAsset {

@@ -21,6 +21,7 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/page_harness.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QFile>
@@ -423,7 +424,7 @@ TEST_P(SpotOrdersScreens, TheOrderSheetsAndRowsScaleWithTheScreen)
         {"pages/dialogs/ModifyOrderDialog.qml", {{"order", order}, {"isCurrentSymbol", true}, {"initCurrentMarketPrice", "100"}},
          {{"modifyConfirm", "height", 44 * hs}, {"modifyConfirm", "width", 414 - 2 * 16 * w}, {"modifyClose", "width", 24 * w}}},
         {"widgets/orders/SpotSymbolSelectDialog.qml", {{"selectedSymbol", "btc_usdt"}},
-         {{"symbolSearchBox", "height", 34 * hs}, {"symbolSearchBox", "x", 16 * w}}},
+         {{"symbolSearchBox", "height", 34 * hs}, {"symbolSearchBox", "x", 16 * w}, {"choiceText", "fontPixels", 16}}},
         {"pages/dialogs/DirectionSelectDialog.qml", {{"selectSide", -1}}, {{"direction0", "width", (414 - 2 * 16 * w - 2 * 12 * w) / 3}}},
         {"widgets/orders/SpotScreenDialog.qml", {{"values", QVariantMap{{"screenType", "all"}}}},
          {{"sideAll", "width", (414 - 2 * 16 * w - 24) / 3}, {"sideAll", "height", 32}, {"filterConfirm", "height", 40}}},
@@ -434,8 +435,14 @@ TEST_P(SpotOrdersScreens, TheOrderSheetsAndRowsScaleWithTheScreen)
         PageHarness h;
         ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/" + s.file, s.props, PageLoadOptions{{414, 600}, true})) << s.file.toStdString();
         h.settle();
-        for (const auto& z : s.sizes)
-            EXPECT_NEAR(h.item(z.item)->property(z.property).toDouble(), z.expected, 0.01) << z.item << " " << z.property;
+        for (const auto& z : s.sizes) {
+            // Type the design gives in points keeps its size on every screen.
+            const QQuickItem* item = h.item(z.item);
+            const double got = QLatin1String(z.property) == QLatin1String("fontPixels")
+                                   ? ScreenUtil::instance().fontPixels(item->property("font").value<QFont>())
+                                   : item->property(z.property).toDouble();
+            EXPECT_NEAR(got, z.expected, 0.01) << z.item << " " << z.property;
+        }
     }
     {
         PageHarness h;

@@ -94,7 +94,7 @@ Item {
                         textFormat: Text.PlainText
                         text: modelData[0] || ""
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                     }
                     Text {
                         objectName: modelData[2]
@@ -104,7 +104,7 @@ Item {
                         textFormat: Text.PlainText
                         text: modelData[1] || "--"
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                         font.weight: Font.Medium
                     }
                 }

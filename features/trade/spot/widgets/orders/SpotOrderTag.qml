@@ -27,6 +27,6 @@ Rectangle {
         textFormat: Text.PlainText
         text: root.text
         color: root.tone
-        font.pointSize: ScreenUtil.spFont(10)
+        font.pointSize: ScreenUtil.pxFont(10)
     }
 }

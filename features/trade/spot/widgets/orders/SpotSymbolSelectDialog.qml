@@ -49,7 +49,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("spot_search_symbol")
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
             font.weight: Font.Medium
         }
         Item {
@@ -82,13 +82,13 @@ Rectangle {
                 width: search.width - ScreenUtil.w(12) - ScreenUtil.w(14) - ScreenUtil.w(8) - ScreenUtil.w(40)
                 clip: true
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: ScreenUtil.pxFont(12)
                 onTextChanged: pickerState.search = text
                 Text {
                     visible: input.text.length === 0
                     text: Lt.text("spot_search_symbol")
                     color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                 }
             }
         }
@@ -119,7 +119,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: parent.label
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
         }
         SafeSvgAsset {
             visible: parent.ticked
