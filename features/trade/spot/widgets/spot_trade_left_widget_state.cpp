@@ -432,10 +432,10 @@ void SpotTradeLeftWidgetState::openUnitDialog()
     }
     const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();
     AppErrorZone::run([](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QString cur, QString quote, QString base) -> QCoro::Task<> {
-        const auto index = co_await showUnitSelectDialog(cur, quote, base);
-        if (!alive.expired() && index) {
+        const auto result = co_await showUnitSelectDialog(cur, quote, base);
+        if (!alive.expired() && result) {
             self->_total.clear();
-            self->selectUnit(*index);
+            self->selectUnit(result->value(QStringLiteral("index")).toInt());
         }
     }(this, _alive, current, quoteCurrency().toUpper(), baseCurrency().toUpper()));
 }
