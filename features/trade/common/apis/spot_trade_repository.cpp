@@ -163,14 +163,41 @@ QCoro::Task<std::optional<QList<SpotOrderInfo>>> SpotTradeRepository::getTradeEn
     co_return listPayload<SpotOrderInfo>(r, [](const QJsonObject& o) { return SpotOrderInfo::fromJson(o); });
 }
 
+std::optional<QString> ScreenData::symbolKey() const
+{
+    if (!marketConfig || !marketConfig->symbol)
+        return std::nullopt;
+    return marketConfig->symbol;
+}
+
+std::optional<QString> ScreenData::sideKey() const
+{
+    return side ? std::optional<QString>(tradeSideKey(*side)) : std::nullopt;
+}
+
+std::optional<QString> ScreenData::orderTypeKey() const
+{
+    return orderType ? std::optional<QString>(key(*orderType)) : std::nullopt;
+}
+
+std::optional<qint64> ScreenData::startMs() const
+{
+    return startTime ? std::optional<qint64>(startTime->toMSecsSinceEpoch()) : std::nullopt;
+}
+
+std::optional<qint64> ScreenData::endMs() const
+{
+    return endTime ? std::optional<qint64>(endTime->toMSecsSinceEpoch()) : std::nullopt;
+}
+
 QCoro::Task<std::optional<SpotHistoryOrderModel>>
 SpotTradeRepository::getSpotHistoryList(std::optional<QString> fromId, bool hideCancelled, ScreenData f)
 {
     Request::GetArgs args;
-    args.query({{QStringLiteral("symbol"), queryValue(f.symbol)},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
-                {QStringLiteral("side"), queryValue(f.side)},          {QStringLiteral("type"), queryValue(f.type)},
-                {QStringLiteral("state"), queryValue(f.state)},        {QStringLiteral("startTime"), queryValue(f.startTime)},
-                {QStringLiteral("endTime"), queryValue(f.endTime)},    {QStringLiteral("hiddenCanceled"), hideCancelled},
+    args.query({{QStringLiteral("symbol"), queryValue(f.symbolKey())},      {QStringLiteral("bizType"), QStringLiteral("SPOT")},
+                {QStringLiteral("side"), queryValue(f.sideKey())},          {QStringLiteral("type"), queryValue(f.orderTypeKey())},
+                {QStringLiteral("state"), queryValue(f.orderStatus)},        {QStringLiteral("startTime"), queryValue(f.startMs())},
+                {QStringLiteral("endTime"), queryValue(f.endMs())},    {QStringLiteral("hiddenCanceled"), hideCancelled},
                 {QStringLiteral("fromId"), queryValue(fromId)}});
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/history-order"), args);
     if (!r || !r->isObject())
@@ -182,10 +209,10 @@ QCoro::Task<std::optional<SpotDealHistoryModel>>
 SpotTradeRepository::getHistoryDeal(std::optional<QString> fromId, ScreenData f, std::optional<QString> orderId)
 {
     Request::GetArgs args;
-    args.query({{QStringLiteral("symbol"), queryValue(f.symbol)},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
-                {QStringLiteral("fromId"), queryValue(fromId)},     {QStringLiteral("orderSide"), queryValue(f.side)},
-                {QStringLiteral("orderId"), queryValue(orderId)},   {QStringLiteral("startTime"), queryValue(f.startTime)},
-                {QStringLiteral("endTime"), queryValue(f.endTime)}, {QStringLiteral("limit"), 20}});
+    args.query({{QStringLiteral("symbol"), queryValue(f.symbolKey())},   {QStringLiteral("bizType"), QStringLiteral("SPOT")},
+                {QStringLiteral("fromId"), queryValue(fromId)},     {QStringLiteral("orderSide"), queryValue(f.sideKey())},
+                {QStringLiteral("orderId"), queryValue(orderId)},   {QStringLiteral("startTime"), queryValue(f.startMs())},
+                {QStringLiteral("endTime"), queryValue(f.endMs())}, {QStringLiteral("limit"), 20}});
     const auto r = co_await Request::instance().get(kOrder + QStringLiteral("/trade"), args);
     if (!r || !r->isObject())
         co_return std::nullopt;

@@ -2,12 +2,16 @@
 // REST of spot trading: place, modify and cancel orders, open orders, history, balances, fee
 // vouchers, and the two amount checks the order form runs while the user types (exact decimals).
 #include "common/market/http_request.h"
+#include "common/market/spot_market_config.h"
+#include "common/market/spot_order_enums.h"
 #include "common/network/repo_result.h"
 #include "features/trade/common/models/coupon_status_count_item.h"
 #include "features/trade/common/models/spot_order_info.h"
+#include "features/trade/common/models/trade_side.h"
 #include "platform/decimal/decimal.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <optional>
 
@@ -60,11 +64,24 @@ struct CouponModel
     static CouponModel fromJson(const QJsonObject& json);
 };
 
-/// The history filter the spot history screens pass (every part may be absent).
+/// The history filter the spot history screens pass (every part may be absent: no filter).
 struct ScreenData
 {
-    std::optional<QString> symbol, side, type, state;
-    std::optional<qint64> startTime, endTime;
+    /// The pair; none, or a configuration without a symbol, means every pair.
+    std::optional<SpotMarketConfig> marketConfig;
+    std::optional<TradeSide> side;
+    std::optional<OrderType> orderType;
+    /// The status's server key ("FILLED", "CANCELED", "EXPIRED"): the status enumeration belongs to
+    /// the futures module, which sits above this one.
+    std::optional<QString> orderStatus;
+    std::optional<QDateTime> startTime, endTime;
+
+    /// The server texts of the request: the pair's symbol, "BUY"/"SELL", "LIMIT"/"MARKET", milliseconds.
+    std::optional<QString> symbolKey() const;
+    std::optional<QString> sideKey() const;
+    std::optional<QString> orderTypeKey() const;
+    std::optional<qint64> startMs() const;
+    std::optional<qint64> endMs() const;
 };
 
 class SpotTradeRepository

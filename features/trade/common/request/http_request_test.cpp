@@ -204,7 +204,8 @@ TEST_F(RequestTest, TheFillsPageIsReadIntoItsRecordAndTheSymbolListIsEmpty)
                                  {"items", {{{"tradeId", "7"}, {"orderId", "3"}, {"fee", "0.6335612"}, {"time", 1700000000000}}}}});
     SpotTradeRepository repo;
     ScreenData filter;
-    filter.symbol = QStringLiteral("btc_usdt");
+    filter.marketConfig = SpotMarketConfig{};
+    filter.marketConfig->symbol = QStringLiteral("btc_usdt");
     const auto page = await(repo.getHistoryDeal(QStringLiteral("41"), filter, QStringLiteral("3")));
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(page->hasNext);

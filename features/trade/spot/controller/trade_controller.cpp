@@ -55,3 +55,5 @@ TradeController* TradeController::find()
 {
     return Get::isRegistered<TradeController>() ? Get::find<TradeController>() : nullptr;
 }
+
+QObject* TradeController::symbolChangeController() const { return &SymbolChangeController::trade(); }

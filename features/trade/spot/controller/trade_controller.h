@@ -9,6 +9,8 @@ class TradeController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QString symbol READ symbol NOTIFY symbolChanged)
+    /// The trade tab's symbol notifier, handed to the tab host and the spot trade page.
+    Q_PROPERTY(QObject* symbolChangeController READ symbolChangeController CONSTANT)
 
 public:
     static constexpr const char* kFallbackSymbol = "btc_usdt";
@@ -19,6 +21,7 @@ public:
     void onInit() override;
 
     QString symbol() const { return _symbol; }
+    QObject* symbolChangeController() const;
     /// Reads the stored spot symbol again (the tab page's start).
     Q_INVOKABLE void start();
     /// Opens the spot symbol picker on the kept symbol; a pick is kept and announced to the page.

@@ -9,6 +9,8 @@ Item {
     objectName: "mainTradePage"
 
     property QtObject tradeController: null
+    /// The trade tab's symbol notifier, handed to the spot trade page.
+    property QtObject symbolChangeController: null
     /// The header's symbol tap, forwarded to the trade tab.
     signal symbolTap()
 
@@ -25,7 +27,10 @@ Item {
 
     Component {
         id: spotPage
-        SpotTradePage { symbolTapHandler: () => root.symbolTap() }
+        SpotTradePage {
+            symbolTapHandler: () => root.symbolTap()
+            symbolChangeController: root.symbolChangeController
+        }
     }
 
     AppTabController {

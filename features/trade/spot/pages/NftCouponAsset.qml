@@ -11,10 +11,11 @@ Column {
     readonly property bool hasNotes: signedIn && notes && notes.length > 0
 
     Item {
+        objectName: "notesHeader"
         width: root.width
-        height: 40
+        height: ScreenUtil.h(40)
         Text {
-            x: 16
+            x: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
             text: "Softnote"
             font.pointSize: ScreenUtil.spFont(14)
@@ -23,9 +24,9 @@ Column {
         }
         Row {
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 17
+            spacing: ScreenUtil.w(17)
             Repeater {
                 model: [Lt.text("wallet_recharge"), Lt.text("wallet_withdrawal_f"), Lt.text("records")]
                 delegate: Text {
@@ -47,11 +48,11 @@ Column {
             width: root.width
             Item {
                 width: root.width
-                height: 50
+                height: ScreenUtil.h(50)
                 Row {
-                    x: 16
+                    x: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
+                    spacing: ScreenUtil.w(6)
                     Text {
                         textFormat: Text.PlainText
                         text: modelData.nftId
@@ -68,7 +69,7 @@ Column {
                 }
                 Text {
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: modelData.amount + " " + modelData.name

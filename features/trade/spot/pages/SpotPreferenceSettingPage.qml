@@ -18,13 +18,24 @@ Rectangle {
         title: Lt.text("futures_preferences")
     }
 
-    Row {
+    // A start-aligned bar that scrolls sideways when the titles outgrow it.
+    Flickable {
         id: tabs
         objectName: "spotPreferenceTabs"
         anchors.top: bar.bottom
-        x: 16
-        height: 40
-        spacing: 24
+        width: parent.width
+        height: ScreenUtil.h(40)
+        clip: true
+        contentWidth: tabRow.width + 2 * ScreenUtil.w(16)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        interactive: contentWidth > width
+        boundsBehavior: Flickable.StopAtBounds
+        Row {
+        id: tabRow
+        x: ScreenUtil.w(16)
+        height: tabs.height
+        spacing: ScreenUtil.w(24)
         Repeater {
             model: root.pageState.tabTitles
             delegate: Item {
@@ -45,15 +56,17 @@ Rectangle {
                     font.weight: tab.selected ? Font.Medium : Font.Normal
                     color: tab.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                 }
+                // The underline spans the label.
                 Rectangle {
+                    objectName: "spotPreferenceTabIndicator_" + tab.index
                     visible: tab.selected
                     anchors.bottom: parent.bottom
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 16; height: 2; radius: 1
+                    width: parent.width; height: ScreenUtil.h(2)
                     color: AppTheme.colors.textPrimary
                 }
                 MouseArea { anchors.fill: parent; onClicked: root.currentTab = tab.index }
             }
+        }
         }
     }
     Rectangle { anchors.top: tabs.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
@@ -75,10 +88,10 @@ Rectangle {
             width: parent.width
 
             Column {
-                x: 16
-                width: parent.width - 32
-                topPadding: 16
-                spacing: 4
+                x: ScreenUtil.w(16)
+                width: parent.width - 2 * ScreenUtil.w(16)
+                topPadding: ScreenUtil.h(16)
+                spacing: ScreenUtil.h(4)
                 Text {
                     text: Lt.text("order_confirmation")
                     font.family: AppTheme.fontFamily
@@ -110,7 +123,7 @@ Rectangle {
                     required property var modelData
                     objectName: "spotPreferenceRow_" + modelData.key
                     width: toggles.width
-                    height: Math.max(label.implicitHeight, 24) + 32
+                    height: Math.max(label.implicitHeight, ScreenUtil.w(24)) + 2 * ScreenUtil.h(16)
                     readonly property bool value: {
                         const s = root.pageState
                         switch (modelData.key) {
@@ -135,7 +148,7 @@ Rectangle {
                     }
                     Text {
                         id: label
-                        x: 16
+                        x: ScreenUtil.w(16)
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, root.width - ScreenUtil.w(114))
                         textFormat: Text.PlainText
@@ -149,19 +162,19 @@ Rectangle {
                         objectName: "spotPreferenceInfo_" + row.modelData.key
                         visible: row.modelData.info.length > 0
                         anchors.left: label.right
-                        anchors.leftMargin: 8
+                        anchors.leftMargin: ScreenUtil.w(8)
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 14; height: 14
+                        width: ScreenUtil.w(14); height: ScreenUtil.w(14)
                         source: "assets/ravu_images/set_info_mini.svg"
                         tint: AppTheme.colors.textTertiary
-                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.pageState.showInfo(row.modelData.info) }
+                        MouseArea { anchors.fill: parent; anchors.margins: -ScreenUtil.w(8); onClicked: root.pageState.showInfo(row.modelData.info) }
                     }
                     AppSwitch {
                         objectName: "spotPreferenceSwitch_" + row.modelData.key
                         anchors.right: parent.right
-                        anchors.rightMargin: 16
+                        anchors.rightMargin: ScreenUtil.w(16)
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 42; height: 24; toggleSize: 18
+                        width: ScreenUtil.w(42); height: ScreenUtil.w(24); toggleSize: ScreenUtil.w(18)
                         // The kit's near-black track would vanish on the dark page.
                         activeColor: AppTheme.isDarkMode ? AppTheme.colors.themeNormal : "#151517"
                         value: row.value
@@ -179,11 +192,11 @@ Rectangle {
         anchors.top: tabs.bottom
         anchors.topMargin: 1
         width: parent.width
-        height: 200
+        height: ScreenUtil.h(200)
 
         Text {
-            x: 16
-            y: 16
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(16)
             text: Lt.text("spot_order_layout")
             font.family: AppTheme.fontFamily
             font.pointSize: ScreenUtil.spFont(14)
@@ -192,8 +205,8 @@ Rectangle {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 52
-            spacing: 40
+            y: ScreenUtil.h(52)
+            spacing: ScreenUtil.w(40)
             Repeater {
                 model: [
                     { key: "left", left: true, label: "spot_layoutleft",
@@ -207,10 +220,10 @@ Rectangle {
                     id: choice
                     required property var modelData
                     readonly property bool chosen: root.pageState.layoutLeft === modelData.left
-                    spacing: 8
+                    spacing: ScreenUtil.h(8)
                     ThemedImage {
                         objectName: "spotPreferenceLayout_" + choice.modelData.key
-                        width: 100; height: 113
+                        width: ScreenUtil.w(100); height: ScreenUtil.w(113)
                         source: AppThemeData.asset(choice.chosen ? choice.modelData.on : choice.modelData.off)
                         recolor: ({ "#17C186": AppTheme.colors.positive, "#FD5760": AppTheme.colors.negative })
                         MouseArea { anchors.fill: parent; onClicked: root.pageState.layoutLeft = choice.modelData.left }

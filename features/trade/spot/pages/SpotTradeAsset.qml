@@ -19,13 +19,13 @@ Column {
         id: assetRow
         property var row
         width: root.width
-        height: 56
+        height: ScreenUtil.h(56)
         GridLayout {
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.leftMargin: ScreenUtil.w(16)
+            anchors.rightMargin: ScreenUtil.w(16)
             columns: 2
-            rowSpacing: 2
+            rowSpacing: ScreenUtil.h(2)
             Text {
                 objectName: "assetCurrency"
                 // The left column takes the free width, so the amounts stand at the right edge.
@@ -67,8 +67,8 @@ Column {
 
     AppCheckboxView {
         objectName: "pairOnlyCheck"
-        x: 16
-        height: 36
+        x: ScreenUtil.w(16)
+        height: ScreenUtil.h(36)
         checked: root.assets ? root.assets.pairOnly : false
         label: Lt.text("current_pair_assets")
         onChanged: (v) => root.assets.pairOnly = v
@@ -82,8 +82,8 @@ Column {
         }
     }
     Text {
-        x: 16
-        height: 32
+        x: ScreenUtil.w(16)
+        height: ScreenUtil.h(32)
         verticalAlignment: Text.AlignVCenter
         visible: root.assets ? !root.assets.pairOnly : false
         text: Lt.text("other_non_0_assets")

@@ -21,21 +21,21 @@ Item {
     objectName: "spotTradeCurrentOrdering"
     clip: true
     // Grows with its rows: the trade page scrolls as a whole.
-    implicitHeight: head.height + (root.listState.signedIn ? Math.max(list.contentHeight, 120) : 0)
+    implicitHeight: head.height + (root.listState.signedIn ? Math.max(list.contentHeight, ScreenUtil.h(120)) : 0)
 
     Item {
         id: head
         width: root.width
-        height: root.listState.signedIn ? 36 : signedOut.implicitHeight
+        height: root.listState.signedIn ? ScreenUtil.h(36) : signedOut.implicitHeight
         Item {
             visible: root.listState.signedIn
             anchors.fill: parent
             AppCheckboxView {
                 objectName: "hideOtherPairs"
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
-                iconSize: 14
+                iconSize: ScreenUtil.w(14)
                 gap: 4
                 checked: root.listState.hideOtherPairs
                 label: Lt.text("spot_hidden_other_symbol")
@@ -44,13 +44,13 @@ Item {
             Rectangle {
                 objectName: "cancelAllOrders"
                 anchors.right: parent.right
-                anchors.rightMargin: 16
+                anchors.rightMargin: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: root.listState.shownCount > 0 ? 1 : 0
                 enabled: root.listState.shownCount > 0
-                width: cancelAllText.implicitWidth + 20
-                height: 24
-                radius: 12
+                width: cancelAllText.implicitWidth + ScreenUtil.w(20)
+                height: ScreenUtil.h(24)
+                radius: height / 2
                 color: AppTheme.colors.pageTertiary
                 Text {
                     id: cancelAllText
@@ -81,12 +81,12 @@ Item {
         delegate: Item {
             required property var item
             width: list.width
-            height: row.implicitHeight + 12
+            height: row.implicitHeight + ScreenUtil.h(12)
             CurrentOrderItem {
                 id: row
                 objectName: "openOrderRow"
-                x: 16; y: 12
-                width: parent.width - 32
+                x: ScreenUtil.w(16); y: ScreenUtil.h(12)
+                width: parent.width - 2 * ScreenUtil.w(16)
                 row: item
                 tappable: true
                 onTapped: (symbol) => root.listState.symbolTap(symbol)
@@ -98,8 +98,8 @@ Item {
             objectName: "noOrders"
             visible: root.listState.shownCount === 0
             width: list.width
-            topSpace: 16
-            bottomSpace: 16
+            topSpace: ScreenUtil.h(16)
+            bottomSpace: ScreenUtil.h(16)
             message: Lt.text("no_orders")
         }
     }

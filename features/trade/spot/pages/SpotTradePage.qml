@@ -17,6 +17,11 @@ Rectangle {
     property bool _started: false
     /// The trade tab opens the picker itself; standing alone, the page does.
     property var symbolTapHandler: null
+    /// The spot kind; the only one this page trades.
+    readonly property string bizType: "SPOT"
+    /// The trade tab's symbol notifier (the app-wide one when none is given).
+    property QtObject symbolChangeController: null
+    onSymbolChangeControllerChanged: if (pageState && symbolChangeController) pageState.symbolChangeController = symbolChangeController
     Component.onCompleted: if (autoStart && pageState) { pageState.start(""); _started = true }
     // A hidden tab stops every follow; shown again, they restart.
     onVisibleChanged: if (_started && pageState) visible ? pageState.onVisible() : pageState.onInvisible()
@@ -89,21 +94,24 @@ Rectangle {
                         RowLayout {
                             id: orderRow
                             objectName: "orderRow"
-                            x: 16
-                            width: parent.width - 32
+                            x: ScreenUtil.w(16)
+                            width: parent.width - 2 * ScreenUtil.w(16)
                             spacing: ScreenUtil.w(15)
                             layoutDirection: root.pageState && root.pageState.layoutLeft ? Qt.LeftToRight : Qt.RightToLeft
                             SpotTradeLeftWidget {
                                 objectName: "spotTradeLeftWidget"
                                 Layout.alignment: Qt.AlignTop
                                 Layout.preferredWidth: (orderRow.width - orderRow.spacing) * 208 / 375
+                                // 372 high; a step error line that the free space cannot take pushes the
+                                // button down instead of drawing over it.
+                                Layout.preferredHeight: Math.max(ScreenUtil.h(372), neededHeight)
                                 form: root.form
                                 layoutSide: root.pageState && root.pageState.layoutLeft ? "left" : "right"
                             }
                             SpotTradeRightWidget {
                                 Layout.alignment: Qt.AlignTop
                                 Layout.preferredWidth: (orderRow.width - orderRow.spacing) * 167 / 375
-                                Layout.preferredHeight: 372
+                                Layout.preferredHeight: ScreenUtil.h(372)
                                 book: root.pageState ? root.pageState.book : null
                             }
                         }

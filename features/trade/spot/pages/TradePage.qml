@@ -18,6 +18,7 @@ Rectangle {
     MainTradePage {
         anchors.fill: parent
         tradeController: root.controller
+        symbolChangeController: root.controller ? root.controller.symbolChangeController : null
         onSymbolTap: if (root.controller) root.controller.openSymbolPicker()
     }
 }

@@ -6,6 +6,7 @@
 #include "common/service/init_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/preference_util.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/utils/spot_trade_prefs.h"
@@ -121,6 +122,27 @@ TEST_P(SpotPreferences, TheMoreMenuOpensThePageAndTheChartRowExplainsItself)
     }));
     Router::instance().back();
     page().settle();
+}
+
+TEST_P(SpotPreferences, ItsLengthsFollowTheScreen)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(414, 600);
+    const double w = ScreenUtil::instance().scaleWidth(), h = ScreenUtil::instance().scaleHeight();
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/pages/SpotPreferenceSettingPage.qml"), {},
+                            PageLoadOptions{{414, 600}, true}));
+    page().settle();
+    const struct { const char* item; const char* property; double expected; } sizes[] = {
+        {"spotPreferenceTabs", "height", 40 * h},          {"spotPreferenceSwitch_limitOrder", "width", 42 * w},
+        {"spotPreferenceSwitch_limitOrder", "height", 24 * w}, {"spotPreferenceInfo_clickChart", "width", 14 * w},
+        {"spotPreferenceLayout", "height", 200 * h},        {"spotPreferenceLayout_left", "width", 100 * w},
+        {"spotPreferenceLayout_left", "height", 113 * w},
+    };
+    for (const auto& s : sizes)
+        EXPECT_NEAR(page().item(s.item)->property(s.property).toDouble(), s.expected, 0.01) << s.item << " " << s.property;
+    // The tab bar scrolls sideways (titles of another language may outgrow it); the underline spans its label.
+    EXPECT_EQ(page().item("spotPreferenceTabs")->property("flickableDirection").toInt(), 1);
+    EXPECT_DOUBLE_EQ(page().item("spotPreferenceTabIndicator_0")->width(), page().item("spotPreferenceTab_0")->width());
 }
 
 INSTANTIATE_PAGE_THEMES(SpotPreferences);

@@ -1,6 +1,6 @@
 // The buy and sell looks of the spot screens follow the user's rise/fall choice in both themes: the
-// confirmation sheet's side tag and the form's submit button take the rise colour for a buy and the
-// fall colour for a sell, whichever of green-up or red-up is chosen.
+// confirmation sheet's side tag takes the rise colour for a buy and the fall colour for a sell, whichever
+// of green-up or red-up is chosen; the submit button's pale trading-off look does too.
 #include "common/theme/app_theme_data.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/page_theme.h"
@@ -57,12 +57,20 @@ TEST_P(SpotRiseFallColours, ConfirmationTagAndSubmitButtonTakeTheSideRole)
             << buy;
         page().screenshot(shot(QStringLiteral("spot_confirmation_tag"), buy));
 
-        const QVariantMap form{{"side", buy ? 0 : 1}, {"tradingDisabled", false}, {"submitting", false},
-                               {"submitLabel", buy ? "Buy BTC" : "Sell BTC"}};
-        ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/widgets/TradeSubmitButton.qml"),
-                                {{"form", form}, {"width", 200}}, PageLoadOptions{{220, 60}, false}));
-        EXPECT_EQ(page().item("submitButton")->property("color").value<QColor>(), expected) << buy;
-        page().screenshot(shot(QStringLiteral("spot_submit_button"), buy));
+        // The submit button keeps its own cyan and red whatever the choice; only its trading-off look
+        // is the side's pale role.
+        for (const bool disabled : {false, true}) {
+            ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/features/trade/spot/widgets/TradeSubmitButton.qml"),
+                                    {{"side", buy ? 0 : 1}, {"disabled", disabled}, {"label", buy ? "Buy BTC" : "Sell BTC"},
+                                     {"width", 200}},
+                                    PageLoadOptions{{220, 60}, false}));
+            const QColor pale = buy ? colors().positiveA20() : colors().negativeA20();
+            EXPECT_EQ(page().item("submitButton")->property("color").value<QColor>(),
+                      disabled ? pale : QColor(buy ? 0xFF00B7D4 : 0xFFFC495C))
+                << buy << disabled;
+            if (!disabled)
+                page().screenshot(shot(QStringLiteral("spot_submit_button"), buy));
+        }
     }
 }
 

@@ -98,11 +98,11 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
     });
     // A tapped level or the last price goes to the form's price, separators removed.
     connect(&_book, &SpotTradeRightWidgetState::depthTapped, this, [this](const QString& price, const QString&) {
-        _depthClick.setLastPrice(StringExt::removeGroupingSeparator(price), _symbol, true);
+        setLastPriceAmountValue(StringExt::removeGroupingSeparator(price), _symbol, true);
     });
     connect(&_book, &SpotTradeRightWidgetState::lastPriceTapped, this, [this](const QString& price) {
-        _depthClick.setLastPrice(price, _symbol, true);
-        _depthClick.setAmountValue(_symbol);
+        setLastPriceAmountValue(price, _symbol, true);
+        setLastPriceOfAmountValue(_symbol);
     });
     connect(&_depthClick, &DepthClickController::announced, this, [this] {
         if (_depthClick.symbol() && _depthClick.price()) {
@@ -110,17 +110,7 @@ SpotTradePageState::SpotTradePageState(QObject* parent) : QObject(parent)
             SpotInputMinHintWidget::instance().setPrice(*_depthClick.price());
         }
     });
-    connect(&SymbolChangeController::trade(), &SymbolChangeController::announced, this, [this] {
-        const auto& c = SymbolChangeController::trade();
-        if (c.businessType() != QLatin1String("SPOT"))
-            return;
-        const QString s = c.symbol().value_or(QString()).isEmpty() ? kFallback : *c.symbol();
-        SpotTradePrefs::setSpotTradeSymbol(s);
-        _clearInput.announce();
-        spotListBuyProvider().assignAll({});
-        spotListSellProvider().assignAll({});
-        changeSymbol(s);
-    });
+    setSymbolChangeController(&SymbolChangeController::trade());
     connect(&_clearInput, &ClearInputController::announced, &_form, &SpotTradeLeftWidgetState::clearInput);
     connect(&_orderTypeChange, &OrderTypeChangeController::announced, this, [this] {
         if (_orderTypeChange.orderType())
@@ -344,13 +334,25 @@ QCoro::Task<> SpotTradePageState::changeSymbol(QString symbol, bool isRefresh)
     }
     if (!config)
         co_return;
-    _pendingTabEvent = false;
     _form.setQuantityStep(repo.getTickerSize(symbol));
     applyConfig(*config);
     showTipPopup(symbol);
+    getSpotCoinList();
     AppErrorZone::run(opening());
     if (_running)
         startLiveInterface();
+    _pendingTabEvent = false;
+}
+
+void SpotTradePageState::getSpotCoinList()
+{
+    // Face values a note market sells: the base currency's nominal values.
+    _nominalValues.clear();
+    if (_config) {
+        if (const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(_config->baseCurrency.value_or(QString())))
+            _nominalValues = c->nominalValue.value_or(QString()).split(u',', Qt::SkipEmptyParts);
+    }
+    _form.setNftChoices(_softnotes, _nominalValues);
 }
 
 void SpotTradePageState::applyConfig(const SpotMarketConfig& config)
@@ -367,10 +369,6 @@ void SpotTradePageState::applyConfig(const SpotMarketConfig& config)
     _book.setMarketConfig(config);
     _countdown.setNextStateTime(config.nextStateTime.value_or(0));
     _assets.setInputs(std::nullopt, config);
-    // Face values a note market sells: the base currency's nominal values.
-    _nominalValues.clear();
-    if (const auto c = CurrencyConfigRepository::instance().getCurrencyConfig(config.baseCurrency.value_or(QString())))
-        _nominalValues = c->nominalValue.value_or(QString()).split(u',', Qt::SkipEmptyParts);
     if (!nft)
         _softnotes.clear();
     _form.setNftChoices(_softnotes, _nominalValues);
@@ -676,10 +674,37 @@ void SpotTradePageState::didReceiveTickerData(const TickerModel& ticker)
     // The form's price starts at the last price of this symbol, once per switch.
     if (_firstTickerPending && ticker.lastPrice) {
         _firstTickerPending = false;
-        _depthClick.setLastPrice(*ticker.lastPrice, ticker.symbol, false);
+        setLastPriceAmountValue(*ticker.lastPrice, ticker.symbol, false);
     }
     Q_EMIT tickerChanged();
 }
+
+void SpotTradePageState::setSymbolChangeController(QObject* controller)
+{
+    auto* c = qobject_cast<SymbolChangeController*>(controller);
+    if (!c || c == _symbolChangeController)
+        return;
+    _symbolChangeController = c;
+    // A pick in the symbol picker: the spot kind only.
+    _symbolChange = Subscription(connect(c, &SymbolChangeController::announced, this, [this, c] {
+        if (c->businessType() != QLatin1String("SPOT"))
+            return;
+        const QString s = c->symbol().value_or(QString()).isEmpty() ? kFallback : *c->symbol();
+        SpotTradePrefs::setSpotTradeSymbol(s);
+        _clearInput.announce();
+        spotListBuyProvider().assignAll({});
+        spotListSellProvider().assignAll({});
+        changeSymbol(s);
+    }));
+    Q_EMIT symbolChangeControllerChanged();
+}
+
+void SpotTradePageState::setLastPriceAmountValue(const std::optional<QString>& price, const QString& symbol, bool fromTap)
+{
+    _depthClick.setLastPrice(price, symbol, fromTap);
+}
+
+void SpotTradePageState::setLastPriceOfAmountValue(const QString& symbol) { _depthClick.setAmountValue(symbol); }
 
 void SpotTradePageState::didReceiveDepthData(const QList<DepthItem>& asks, const QList<DepthItem>& bids, const QString&)
 {

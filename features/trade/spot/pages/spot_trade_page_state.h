@@ -65,6 +65,8 @@ class SpotTradePageState : public QObject, public TickerListener, public SpotUse
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     /// The last price of the traded symbol, announced on each ticker (the modify sheet follows it).
     Q_PROPERTY(QObject* tickersChangeController READ tickersChangeControllerObject CONSTANT)
+    /// The trade tab's symbol notifier the page listens to (the app-wide one unless given).
+    Q_PROPERTY(QObject* symbolChangeController READ symbolChangeController WRITE setSymbolChangeController NOTIFY symbolChangeControllerChanged)
 
 public:
     explicit SpotTradePageState(QObject* parent = nullptr);
@@ -105,6 +107,9 @@ public:
     const QHash<QString, QString>& balances() const { return _balances; }
     const std::optional<SpotMarketConfig>& marketConfig() const { return _config; }
     QStringList precisionList() const { return _precisionList; }
+    QStringList nominalValues() const { return _nominalValues; }
+    bool firstTickerPending() const { return _firstTickerPending; }
+    bool pendingTabEvent() const { return _pendingTabEvent; }
 
     /// The grouping steps: 10^(i − price precision) for i below the merge precision.
     static QStringList buildPrecisionList(std::optional<qint64> mergePrecision, std::optional<qint64> pricePrecision);
@@ -122,6 +127,12 @@ public:
     /// Pull to refresh.
     Q_INVOKABLE void pullRefresh();
     Q_INVOKABLE void cancelOrder(const QString& orderId);
+    QObject* symbolChangeController() const { return _symbolChangeController; }
+    void setSymbolChangeController(QObject* controller);
+    /// A price for the order form through the book's click notifier (a tap pulses the field).
+    void setLastPriceAmountValue(const std::optional<QString>& price, const QString& symbol, bool fromTap);
+    /// The last price handed once more, without the pulse.
+    void setLastPriceOfAmountValue(const QString& symbol);
     /// A pick in the symbol picker: stored, inputs cleared, book emptied, then switched.
     Q_INVOKABLE void pickSymbol(const QString& symbol);
     /// The header's symbol area: opens the picker.
@@ -160,6 +171,7 @@ public:
     void _refreshCopyTrade();
 
 Q_SIGNALS:
+    void symbolChangeControllerChanged();
     void symbolChanged();
     void tickerChanged();
     void openOrdersChanged();
@@ -182,6 +194,7 @@ private:
     void onSignInChanged();
     void clearUserData();
     void pushBalances();
+    void getSpotCoinList();
     QList<double> ownOrderPrices(const QString& side) const;
     /// The ids of the same orders, in the same order (empty for an order without one).
     QList<QString> ownOrderIds(const QString& side) const;
@@ -215,6 +228,8 @@ private:
     bool _running = false, _signedIn = false, _firstTickerPending = true, _hideOpening = true;
     bool _chartSwitchOn = false, _pendingTabEvent = false;
     Subscription _tabEvent;
+    SymbolChangeController* _symbolChangeController = nullptr;
+    Subscription _symbolChange;
     int _bottomTabIndex = 0;
     std::unique_ptr<SpotTickerRepository> _ticker;
     std::unique_ptr<SpotDepthRepository> _depth;

@@ -299,6 +299,33 @@ TEST_P(SpotTradePageScreens, TheOrderRowSharesItsWidthAndItsGapsFollowTheScreen)
     EXPECT_NEAR(form->x() - (book->x() + book->width()), 15 * w, 0.5);
     EXPECT_NEAR(form->width() / book->width(), 208.0 / 167.0, 0.01);
     EXPECT_DOUBLE_EQ(page().item("spotTradeBottomGap")->height(), 20 * hs);
+    // The row's inset and the two columns' fixed height, and the form's own pieces, in screen units.
+    EXPECT_DOUBLE_EQ(row->x(), 16 * w);
+    const struct { const char* item; const char* property; double expected; } sizes[] = {
+        {"spotTradeRightWidget", "height", 372 * hs}, {"spotTradeLeftWidget", "height", 372 * hs},
+        {"sideTabs", "height", 28 * hs},             {"orderTypeBox", "height", 26 * hs},
+        {"submitButton", "height", 36 * hs},          {"submitButton", "radius", 18 * hs},
+        {"depthStepBox", "height", 20 * hs},
+    };
+    for (const auto& s : sizes)
+        EXPECT_NEAR(page().item(s.item)->property(s.property).toDouble(), s.expected, 0.01) << s.item << " " << s.property;
+    // What the fields leave stands above the available row; the button ends the column.
+    const QQuickItem* submit = page().item("submitButton");
+    EXPECT_NEAR(submit->mapToItem(form, QPointF(0, submit->height())).y(), form->height(), 0.5);
+
+    // A step error line the free space cannot take pushes the button down; nothing is drawn over it.
+    SpotTradeLeftWidgetState* fields = state.form();
+    fields->setMarketConfig(SpotMarketConfig::fromJson(
+        QJsonObject{{"symbol", "btc_usdt"}, {"baseCurrency", "btc"}, {"quoteCurrency", "usdt"}, {"pricePrecision", 2},
+                    {"quantityPrecision", 5}, {"quoteCurrencyPrecision", 2}, {"tradingEnabled", true}}));
+    fields->setQuantityStep(0.001);
+    fields->editPrice("65000");
+    fields->editQuantity("0.15325");
+    page().settle();
+    const QQuickItem* error = page().item("stepError");
+    ASSERT_TRUE(error->isVisible());
+    EXPECT_GE(submit->mapToItem(form, QPointF()).y(), error->mapToItem(form, QPointF(0, error->height())).y());
+    EXPECT_NEAR(submit->mapToItem(form, QPointF(0, submit->height())).y(), form->height(), 0.5);
 }
 
 TEST_P(SpotTradePageScreens, ThePriceFieldShowsThePriceThatWillBeSent)

@@ -31,9 +31,9 @@ Rectangle {
         field.text = shownText
         writing = false
     }
-    implicitWidth: 200
+    implicitWidth: ScreenUtil.w(200)
     implicitHeight: 40
-    radius: 4
+    radius: ScreenUtil.r(4)
     color: AppTheme.colors.bg3
     border.width: pulse > 0 ? 1 : 0
     border.color: Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, pulse)
@@ -56,8 +56,8 @@ Rectangle {
         readonly property bool floating: activeFocus || text.length > 0
         placeholderText: ""
         placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
-        topPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(14) : 6
-        bottomPadding: root.enabled && floating && root.labelText.length > 0 ? 2 : 6
+        topPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(14) : ScreenUtil.h(6)
+        bottomPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(2) : ScreenUtil.h(6)
         color: root.enabled ? FuturesTextStyles.orderInputStyle(AppTheme.colors).color : "#FF808080"
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: root.enabled ? FuturesTextStyles.orderInputStyle(AppTheme.colors).fontWeight : Font.Normal

@@ -35,9 +35,9 @@ Rectangle {
         field.text = t
         field.validator = typing
     }
-    implicitWidth: 200
+    implicitWidth: ScreenUtil.w(200)
     implicitHeight: 40
-    radius: 4
+    radius: ScreenUtil.r(4)
     color: AppTheme.colors.bg3
     border.width: hasError ? 1 : (pulse > 0 ? 1 : 0)
     border.color: hasError ? "#FFEF454A" : Qt.rgba(AppTheme.colors.themeNormal.r, AppTheme.colors.themeNormal.g, AppTheme.colors.themeNormal.b, pulse)
@@ -66,8 +66,8 @@ Rectangle {
         readonly property bool floating: activeFocus || text.length > 0
         placeholderText: root.enabled ? "" : root.labelText
         placeholderTextColor: FuturesTextStyles.orderHintStyleStyle(AppTheme.colors).color
-        topPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(14) : 6
-        bottomPadding: root.enabled && floating && root.labelText.length > 0 ? 2 : 6
+        topPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(14) : ScreenUtil.h(6)
+        bottomPadding: root.enabled && floating && root.labelText.length > 0 ? ScreenUtil.h(2) : ScreenUtil.h(6)
         color: FuturesTextStyles.orderInputStyle(AppTheme.colors).color
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: FuturesTextStyles.orderInputStyle(AppTheme.colors).fontWeight
@@ -89,9 +89,9 @@ Rectangle {
         id: unit
         objectName: root.objectName + "Unit"
         anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: ScreenUtil.w(8)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: ScreenUtil.w(4)
         Text {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText

@@ -8,13 +8,16 @@ Item {
     objectName: "spotAdvanceOpenWidget"
     property SpotAdvanceOpenWidgetState countdown
     implicitWidth: 375
-    implicitHeight: 20 + 16
+    // The boxes' height and 16 below them.
+    implicitHeight: ScreenUtil.w(20) + ScreenUtil.h(16)
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
+        // Inset 16 at each side: a long count stays clear of the edges.
+        width: Math.min(implicitWidth, parent.width - 2 * ScreenUtil.w(16))
         spacing: 0
-        Item { width: 6; height: 1 }
+        Item { width: ScreenUtil.w(6); height: 1 }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("opening_countdown")
@@ -26,10 +29,10 @@ Item {
             model: root.countdown ? root.countdown.parts : []
             delegate: Row {
                 required property var modelData
-                Item { width: 3; height: 1 }
+                Item { width: ScreenUtil.w(3); height: 1 }
                 Rectangle {
                     objectName: "countdownNumber"
-                    width: 20; height: 20; radius: 3
+                    width: ScreenUtil.w(20); height: ScreenUtil.w(20); radius: ScreenUtil.r(3)
                     color: AppTheme.colors.bgButtonGray
                     Text {
                         anchors.centerIn: parent
@@ -40,7 +43,7 @@ Item {
                         color: AppTheme.colors.textPrimary
                     }
                 }
-                Item { width: 3; height: 1 }
+                Item { width: ScreenUtil.w(3); height: 1 }
                 Text {
                     objectName: "countdownUnit"
                     anchors.verticalCenter: parent.verticalCenter

@@ -16,15 +16,15 @@ Rectangle {
     signal more()
     signal chartToggle(bool on)
     implicitWidth: 375
-    implicitHeight: 52
+    implicitHeight: ScreenUtil.h(52)
     color: AppTheme.colors.bgCommonPrimary
     Rectangle { anchors.top: parent.top; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        spacing: 8
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
+        spacing: ScreenUtil.w(8)
         Item {
             objectName: "spotSymbolArea"
             IntroStepWidget.key: "spotCoinMap"
@@ -33,9 +33,9 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: root.symbolTap("SPOT") }
         Column {
             id: symbolArea
-            spacing: 2
+            spacing: ScreenUtil.h(2)
             Row {
-                spacing: 4
+                spacing: ScreenUtil.w(4)
                 Text {
                     objectName: "spotSymbol"
                     textFormat: Text.PlainText
@@ -62,9 +62,9 @@ Rectangle {
         Rectangle {
             objectName: "etfTag"
             visible: root.pageState ? root.pageState.etfTag.length > 0 : false
-            implicitWidth: etfText.implicitWidth + 8
-            implicitHeight: 16
-            radius: 2
+            implicitWidth: etfText.implicitWidth + ScreenUtil.w(8)
+            implicitHeight: ScreenUtil.h(16)
+            radius: ScreenUtil.r(2)
             readonly property bool long_: root.pageState ? root.pageState.etfLong : false
             readonly property color tagColor: long_ ? AppTheme.colors.positive : AppTheme.colors.negative
             color: long_ ? AppTheme.colors.positiveA10 : AppTheme.colors.negativeA10
@@ -83,7 +83,7 @@ Rectangle {
             id: chartSwitch
             objectName: "chartSwitch"
             visible: root.pageState ? root.pageState.showChartSwitch : false
-            implicitWidth: 20; implicitHeight: 20
+            implicitWidth: ScreenUtil.w(20); implicitHeight: ScreenUtil.w(20)
             readonly property color tint: root.chartShown ? AppTheme.colors.themeNormal : AppTheme.colors.textPrimary
             path: "assets/images/common/new_kline_icon.svg"
             colorFilter: chartSwitch.tint
@@ -95,14 +95,14 @@ Rectangle {
         // The K-line detail link.
         SafeSvgAsset {
             objectName: "klineLink"
-            implicitWidth: 20; implicitHeight: 20
+            implicitWidth: ScreenUtil.w(20); implicitHeight: ScreenUtil.w(20)
             path: "assets/images/common/new_trade_detail.svg"
             colorFilter: AppTheme.colors.textPrimary
-            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.pageState.openKline() }
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenUtil.w(6); onClicked: root.pageState.openKline() }
         }
         SafeSvgAsset {
             objectName: "moreButton"
-            implicitWidth: 20; implicitHeight: 20
+            implicitWidth: ScreenUtil.w(20); implicitHeight: ScreenUtil.w(20)
             path: "assets/images/trade/icon_more.svg"
             colorFilter: AppTheme.colors.textPrimary
             MouseArea { anchors.fill: parent; onClicked: root.more() }

@@ -8,12 +8,12 @@ Rectangle {
     property bool isClose: false
     signal close()
     implicitWidth: 375
-    implicitHeight: isClose ? 0 : 36
+    implicitHeight: isClose ? 0 : ScreenUtil.h(36)
     visible: !isClose
     color: AppTheme.colors.pageSecondary
     Text {
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: ScreenUtil.w(16)
         anchors.right: closeIcon.left
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.StyledText
@@ -25,9 +25,9 @@ Rectangle {
         id: closeIcon
         objectName: "riskWarningClose"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: ScreenUtil.w(16)
         anchors.verticalCenter: parent.verticalCenter
-        width: 16; height: 16
+        width: ScreenUtil.w(16); height: ScreenUtil.w(16)
         source: "assets/images/icon_close_dialog.svg"
         tint: AppTheme.colors.textTertiary
         MouseArea {

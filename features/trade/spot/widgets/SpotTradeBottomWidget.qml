@@ -19,11 +19,11 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-        Layout.preferredHeight: 30
-        Layout.maximumHeight: 30
-        spacing: 16
+        Layout.leftMargin: ScreenUtil.w(16)
+        Layout.rightMargin: ScreenUtil.w(16)
+        Layout.preferredHeight: ScreenUtil.h(30)
+        Layout.maximumHeight: ScreenUtil.h(30)
+        spacing: ScreenUtil.w(16)
         // The tabs, start-aligned; they scroll sideways when a language's labels outgrow the room.
         Flickable {
             objectName: "spotTradeBottomTabs"
@@ -38,7 +38,7 @@ ColumnLayout {
             Row {
                 id: tabsRow
                 height: parent.height
-                spacing: 16
+                spacing: ScreenUtil.w(16)
                 Repeater {
                     model: [Lt.text("current_ordering") + "(" + orders.ordersCount + ")", Lt.text("property")]
                     delegate: Item {
@@ -62,7 +62,7 @@ ColumnLayout {
                             visible: root.currentIndex === index
                             anchors.bottom: parent.bottom
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 16; height: 2; radius: 1
+                            width: ScreenUtil.w(16); height: ScreenUtil.h(2); radius: ScreenUtil.r(1)
                             color: AppTheme.colors.textPrimary
                         }
                         MouseArea {
@@ -76,12 +76,12 @@ ColumnLayout {
         Item {
             objectName: "spotCouponsEntry"
             visible: root.pageState !== null
-            Layout.preferredWidth: 24
-            Layout.preferredHeight: 24
+            Layout.preferredWidth: ScreenUtil.w(24)
+            Layout.preferredHeight: ScreenUtil.h(24)
             SafeSvgAsset {
                 anchors.centerIn: parent
-                width: 18
-                height: 18
+                width: ScreenUtil.w(18)
+                height: ScreenUtil.w(18)
                 path: "assets/images/trade/icon_coupon.svg"
                 colorFilter: AppTheme.colors.textPrimary
             }
@@ -89,11 +89,11 @@ ColumnLayout {
                 objectName: "spotCouponsBadge"
                 readonly property int count: root.pageState ? root.pageState.unclaimedCouponCount : 0
                 visible: count > 0
-                x: parent.width - width / 2 - 2
-                y: -height / 2 + 3
-                height: 14
-                width: Math.max(14, couponCount.implicitWidth + 8)
-                radius: 7
+                x: parent.width - width / 2 - ScreenUtil.w(2)
+                y: -height / 2 + ScreenUtil.h(3)
+                height: ScreenUtil.h(14)
+                width: Math.max(height, couponCount.implicitWidth + ScreenUtil.w(8))
+                radius: height / 2
                 color: AppTheme.colors.badgeColor
                 Text {
                     id: couponCount
@@ -109,8 +109,8 @@ ColumnLayout {
         }
         Item {
             objectName: "allOrdersEntry"
-            Layout.preferredWidth: 24
-            Layout.preferredHeight: 24
+            Layout.preferredWidth: ScreenUtil.w(24)
+            Layout.preferredHeight: ScreenUtil.h(24)
             ExImage { anchors.centerIn: parent; name: "icon_order" }
             MouseArea { anchors.fill: parent; onClicked: orders.listState.openAllOrders() }
         }

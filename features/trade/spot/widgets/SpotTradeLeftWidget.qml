@@ -14,7 +14,11 @@ ColumnLayout {
     readonly property bool buying: form ? form.side === 0 : true
     readonly property bool limit: form ? form.orderType === 0 : true
     readonly property color sideColor: buying ? AppTheme.colors.positive : AppTheme.colors.negative
-    spacing: 8
+    // Each piece carries the gap above it (a hidden piece takes its gap with it).
+    spacing: 0
+    readonly property real gap: ScreenUtil.h(8)
+    /// The height the content takes with no free space.
+    readonly property real neededHeight: implicitHeight
     readonly property var hint: form ? form.minHint : null
     onBuyingChanged: if (hint) hint.isBuy = buying
     onHintChanged: if (hint) hint.isBuy = buying
@@ -27,8 +31,8 @@ ColumnLayout {
     Rectangle {
         objectName: "sideTabs"
         Layout.fillWidth: true
-        height: 28
-        radius: 4
+        Layout.preferredHeight: ScreenUtil.h(28)
+        radius: ScreenUtil.r(4)
         color: AppTheme.colors.bgCommonSecondary
         RowLayout {
             anchors.fill: parent
@@ -58,12 +62,13 @@ ColumnLayout {
         objectName: "orderTypeBox"
         IntroStepWidget.key: "spotOrderType"
         Layout.fillWidth: true
-        height: 26
-        radius: 13
+        Layout.topMargin: root.gap
+        Layout.preferredHeight: ScreenUtil.h(26)
+        radius: height / 2
         color: AppTheme.colors.bgCommonSecondary
         Row {
             anchors.centerIn: parent
-            spacing: 2
+            spacing: ScreenUtil.w(2)
             Text {
                 objectName: "orderTypeText"
                 anchors.verticalCenter: parent.verticalCenter
@@ -91,19 +96,20 @@ ColumnLayout {
         SafeSvgAsset {
             objectName: "orderTypeInfo"
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: ScreenUtil.w(8)
             anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 12
+            width: ScreenUtil.w(12)
+            height: ScreenUtil.w(12)
             path: "assets/image/svg/icon_trade_info.svg"
             colorFilter: AppTheme.colors.textIconCommonSecondary
-            MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: if (root.form) root.form.showOrderTypeNote() }
+            MouseArea { anchors.fill: parent; anchors.margins: -ScreenUtil.w(6); onClicked: if (root.form) root.form.showOrderTypeNote() }
         }
     }
 
     AmountTradeEt {
         objectName: "price"
         Layout.fillWidth: true
+        Layout.topMargin: root.gap
         enabled: root.limit
         decimals: root.form ? root.form.priceDecimals : 16
         labelText: Lt.text("price") + "(" + (root.form ? root.form.quoteCurrency.toUpperCase() : "") + ")"
@@ -115,6 +121,7 @@ ColumnLayout {
     Text {
         objectName: "priceFiat"
         Layout.fillWidth: true
+        Layout.topMargin: root.gap
         visible: root.limit
         maximumLineCount: 2
         wrapMode: Text.Wrap
@@ -129,6 +136,7 @@ ColumnLayout {
         id: quantityBox
         objectName: "quantity"
         Layout.fillWidth: true
+        Layout.topMargin: root.gap
         readonly property bool quoteAmount: !root.limit && root.form && root.form.unitIndex === 1
         decimals: root.form ? (quoteAmount ? root.form.priceDecimals : root.form.quantityDecimals) : 16
         labelText: quoteAmount ? Lt.text("spot_entrust_amount_title") : Lt.text("count")
@@ -155,10 +163,11 @@ ColumnLayout {
     Text {
         objectName: "stepError"
         Layout.fillWidth: true
+        Layout.topMargin: root.gap
         visible: root.form ? !root.form.quantityConforms : false
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: Lt.text("integer_multiple_error_tip").replace("%1$s", root.form ? root.form.adjustedQuantity : "").replace("%2$s", root.form ? root.form.quantityStepText : "")
+        text: Lt.format("integer_multiple_error_tip", [root.form ? root.form.adjustedQuantity : "", root.form ? root.form.quantityStepText : ""])
         font.pointSize: ScreenUtil.spFont(10)
         color: "#EF454A"
     }
@@ -167,6 +176,7 @@ ColumnLayout {
     AppSliderBar {
         id: percentSlider
         objectName: "percentSlider"
+        Layout.topMargin: root.gap
         Layout.preferredWidth: Math.round((ScreenUtil.screenWidth - 2 * ScreenUtil.w(16) - ScreenUtil.w(20)) * 208 / 375)
         visible: root.form ? !root.form.nftMode : true
         maxValue: 100
@@ -195,6 +205,7 @@ ColumnLayout {
     ChangeUnitEt {
         objectName: "total"
         Layout.fillWidth: true
+        Layout.topMargin: root.gap
         visible: root.limit
         enabled: root.form ? !root.form.nftMode : true
         decimals: root.form ? root.form.priceDecimals : 16
@@ -212,8 +223,12 @@ ColumnLayout {
         }
     }
 
+    // The column is a fixed height: what the fields leave stands above the available row.
+    Item { objectName: "formFreeSpace"; Layout.fillHeight: true; Layout.minimumHeight: 0; Layout.preferredHeight: 0 }
+
     RowLayout {
         Layout.fillWidth: true
+        Layout.topMargin: root.gap
         Text { text: Lt.text("available"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
         Item { Layout.fillWidth: true }
         Text {
@@ -225,13 +240,13 @@ ColumnLayout {
         }
         SafeSvgAsset {
             objectName: "increaseBalanceIcon"
-            Layout.preferredWidth: 14
-            Layout.preferredHeight: 14
+            Layout.preferredWidth: ScreenUtil.w(14)
+            Layout.preferredHeight: ScreenUtil.w(14)
             path: "assets/images/trade/trade-add-one.svg"
             colorFilter: AppTheme.colors.textPrimary
             MouseArea {
                 anchors.fill: parent
-                anchors.margins: -6
+                anchors.margins: -ScreenUtil.w(6)
                 onClicked: if (root.form) root.form._handleIncreaseBalance()
             }
         }
@@ -240,8 +255,8 @@ ColumnLayout {
     RowLayout {
         objectName: "maxRow"
         Layout.fillWidth: true
-        // 6 below the available row (the column's spacing is 8).
-        Layout.topMargin: -2
+        // 6 below the available row.
+        Layout.topMargin: ScreenUtil.h(6)
         visible: root.form ? !root.form.nftMode : true
         Text { textFormat: Text.PlainText; text: root.buying ? Lt.text("can_buy") : Lt.text("can_sell"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
         Item { Layout.fillWidth: true }
@@ -259,11 +274,12 @@ ColumnLayout {
     ColumnLayout {
         objectName: "nftFeeBlock"
         Layout.fillWidth: true
+        Layout.topMargin: root.gap
         visible: root.form ? root.form.nftMode && root.buying : false
-        spacing: 4
+        spacing: ScreenUtil.h(4)
         RowLayout {
             Layout.fillWidth: true
-            Text { textFormat: Text.PlainText; text: Lt.text("trading_fee").replace("%1$s", "0.0%"); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
+            Text { textFormat: Text.PlainText; text: Lt.format("trading_fee", ["0.0%"]); font.pointSize: ScreenUtil.spFont(11); color: AppTheme.colors.textIconCommonSecondary }
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "nftFeeText"
@@ -289,8 +305,16 @@ ColumnLayout {
 
     TradeSubmitButton {
         Layout.fillWidth: true
-        Layout.topMargin: 10
-        form: root.form
+        Layout.topMargin: ScreenUtil.h(18)
+        side: root.form ? root.form.side : 0
+        disabled: root.form ? root.form.tradingDisabled : true
+        marketConfig: root.form ? ({ baseCurrency: root.form.baseCurrency, quoteCurrency: root.form.quoteCurrency,
+                                     tradingEnabled: !root.form.tradingDisabled }) : null
+        label: root.form ? root.form.submitLabel : ""
+        isLogin: () => root.form.isLogin()
+        canSubmit: () => root.form.canSubmit()
+        onLogin: root.form.openLogin()
+        onSubmit: root.form.onSubmit()
     }
 
     // Note markets, buying: the face values in a drop-down under the quantity field, over half the
@@ -302,7 +326,7 @@ ColumnLayout {
         function onFaceValuesRequested() {
             const fieldBottom = quantityBox.height > 0 ? quantityBox.mapToItem(null, 0, quantityBox.height).y : 0
             root.showVOVozCouponValueSelectDialog(root.form.faceValues, (value) => root.form.chooseFaceValue(value),
-                                                  root.layoutSide, fieldBottom + 6, ScreenUtil.screenWidth * 0.53)
+                                                  root.layoutSide, fieldBottom + ScreenUtil.h(6), ScreenUtil.screenWidth * 0.53)
         }
     }
 
@@ -327,10 +351,10 @@ ColumnLayout {
         property real boxTop: 0
         property real boxWidth: 0
         parent: Overlay.overlay
-        x: side === "left" ? 16 : (parent ? parent.width : 0) - boxWidth - 12
+        x: side === "left" ? ScreenUtil.w(16) : (parent ? parent.width : 0) - boxWidth - ScreenUtil.w(12)
         y: boxTop
         width: boxWidth
-        height: 148
+        height: ScreenUtil.h(148)
         padding: 0
         margins: 0
         modal: true
@@ -338,7 +362,7 @@ ColumnLayout {
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         background: Rectangle {
             color: AppTheme.colors.dialogBackground
-            radius: 3
+            radius: ScreenUtil.r(3)
             border.width: 1
             border.color: Qt.rgba(0, 0, 0, 0.06) // the light shadow's edge
         }

@@ -4,13 +4,14 @@ import App
 import App.features.trade
 
 // The order book column: asks above the last price, bids below, the step box and the side chooser.
-// Its texts are in fixed points (the column is 372 points high); only the rows scale, in height units.
+// Its texts are in fixed points; the column and its rows scale with the screen (the row counts keep
+// their 372-point rule).
 Item {
     id: root
     objectName: "spotTradeRightWidget"
     property SpotTradeRightWidgetState book
     implicitWidth: ScreenUtil.w(167)
-    implicitHeight: 372
+    implicitHeight: ScreenUtil.h(372)
 
     readonly property real rowHeight: ScreenUtil.h(20)
     readonly property real dotWidth: ScreenUtil.w(6)
@@ -96,7 +97,7 @@ Item {
         Text {
             objectName: levelRow.ask ? "askPrice" : "bidPrice"
             anchors.left: dot.right
-            anchors.leftMargin: 2
+            anchors.leftMargin: ScreenUtil.w(2)
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width * 0.55
             textFormat: Text.PlainText
@@ -130,8 +131,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.bottomMargin: 8
+            Layout.leftMargin: ScreenUtil.w(8)
+            Layout.bottomMargin: ScreenUtil.h(8)
             Text {
                 objectName: "bookPriceTitle"
                 textFormat: Text.PlainText
@@ -165,9 +166,9 @@ Item {
             Layout.minimumHeight: ScreenUtil.h(40)
             Column {
                 anchors.left: parent.left
-                anchors.leftMargin: 8
+                anchors.leftMargin: ScreenUtil.w(8)
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                spacing: ScreenUtil.h(2)
                 Text {
                     objectName: "bookLastPrice"
                     textFormat: Text.PlainText
@@ -198,19 +199,19 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 17
-            Layout.bottomMargin: 1
-            spacing: 9
+            Layout.topMargin: ScreenUtil.h(17)
+            Layout.bottomMargin: ScreenUtil.h(1)
+            spacing: ScreenUtil.w(9)
             Rectangle {
                 objectName: "depthStepBox"
                 Layout.fillWidth: true
-                height: 20
-                radius: 6
+                height: ScreenUtil.h(20)
+                radius: ScreenUtil.r(6)
                 color: AppTheme.colors.bg3
                 Text {
                     objectName: "depthStepText"
                     anchors.left: parent.left
-                    anchors.leftMargin: 6
+                    anchors.leftMargin: ScreenUtil.w(6)
                     anchors.right: stepArrow.left
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
@@ -224,9 +225,9 @@ Item {
                     id: stepArrow
                     objectName: "depthStepArrow"
                     anchors.right: parent.right
-                    anchors.rightMargin: 6
+                    anchors.rightMargin: ScreenUtil.w(6)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10; height: 10
+                    width: ScreenUtil.w(10); height: ScreenUtil.w(10)
                     visible: root.book ? !root.book.isNft : true
                     source: "assets/image/svg/arrow_down.svg"
                     tint: AppTheme.colors.textSecondary
@@ -235,8 +236,8 @@ Item {
             }
             ThemedImage {
                 objectName: "depthModeButton"
-                width: 16; height: ScreenUtil.h(16)
-                Layout.preferredWidth: 16
+                width: ScreenUtil.w(16); height: ScreenUtil.h(16)
+                Layout.preferredWidth: ScreenUtil.w(16)
                 Layout.preferredHeight: ScreenUtil.h(16)
                 source: root.book ? root.book.bookStyleIcon : "assets/image/svg/ic_view_def.svg"
                 MouseArea { anchors.fill: parent; onClicked: root.book.openModeChooser() }
@@ -252,7 +253,7 @@ Item {
         color: AppTheme.colors.bgCommonPrimary
         Column {
             anchors.centerIn: parent
-            spacing: 4
+            spacing: ScreenUtil.h(4)
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 textFormat: Text.PlainText

@@ -17,6 +17,7 @@
 #include "features/trade/spot/pages/dialogs/select_spot_unit_dialog.h"
 #include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 #include "features/trade/spot/widgets/softnote/softnote_select.h"
+#include "l10n/default_string_extension.h"
 #include "l10n/lt.h"
 #include "platform/core/clock.h"
 #include "platform/get/get.h"
@@ -187,10 +188,10 @@ QString SpotTradeLeftWidgetState::submitLabel() const
 {
     if (!loggedIn())
         return Lt::of().login();
-    QString text = _side == buy ? Lt::of().buy_with_coin() : Lt::of().sell_with_coin();
+    const QString text = _side == buy ? Lt::of().buy_with_coin() : Lt::of().sell_with_coin();
     // The base currency's configured display name; nothing when it is not configured.
     const auto config = CurrencyConfigRepository::instance().getCurrencyConfig(baseCurrency());
-    return text.replace(QStringLiteral("%1$s"), config ? config->displayName.value_or(QString()) : QString());
+    return DefaultStringExtension::format(text, {config ? config->displayName.value_or(QString()) : QString()});
 }
 
 void SpotTradeLeftWidgetState::setMarketConfig(const std::optional<SpotMarketConfig>& config)
@@ -431,10 +432,10 @@ void SpotTradeLeftWidgetState::openUnitDialog()
     }
     const QString current = (_unitIndex == quoteUnit ? quoteCurrency() : baseCurrency()).toUpper();
     AppErrorZone::run([](SpotTradeLeftWidgetState* self, std::weak_ptr<bool> alive, QString cur, QString quote, QString base) -> QCoro::Task<> {
-        const auto index = co_await showUnitSelectDialog(cur, quote, base);
-        if (!alive.expired() && index) {
+        const auto result = co_await showUnitSelectDialog(cur, quote, base);
+        if (!alive.expired() && result) {
             self->_total.clear();
-            self->selectUnit(*index);
+            self->selectUnit(result->value(QStringLiteral("index")).toInt());
         }
     }(this, _alive, current, quoteCurrency().toUpper(), baseCurrency().toUpper()));
 }
@@ -702,21 +703,32 @@ QCoro::Task<bool> SpotTradeLeftWidgetState::submitTask()
     if (tradingDisabled() || _submit.busy())
         co_return false;
     if (!loggedIn()) {
-        if (_openLogin)
-            _openLogin();
+        openLogin();
         co_return false;
     }
+    if (!canSubmit())
+        co_return false;
+    co_return co_await onSubmitTask();
+}
+
+bool SpotTradeLeftWidgetState::canSubmit() { return _nft ? canOnClickNft() : canOnclick(); }
+
+void SpotTradeLeftWidgetState::onSubmit() { AppErrorZone::run(onSubmitTask()); }
+
+QCoro::Task<bool> SpotTradeLeftWidgetState::onSubmitTask()
+{
+    // An order is in flight once: a second submission while one runs does nothing.
+    if (_submit.busy())
+        co_return false;
     auto hold = _submit.tryHold();
     std::weak_ptr<bool> alive = _alive;
     bool sent = false;
     try {
-        if (_nft) {
-            // Note orders skip the price warning.
-            if (canOnClickNft())
-                sent = co_await doOrderPre();
-        } else if (canOnclick() && co_await tradeMostTip() && !alive.expired()) {
+        // Note orders skip the price warning.
+        if (_nft)
             sent = co_await doOrderPre();
-        }
+        else if (co_await tradeMostTip() && !alive.expired())
+            sent = co_await doOrderPre();
     } catch (...) {
         // Whatever broke on the way (a dialog, the pause), the submission ends and the form takes taps.
         sent = false;

@@ -144,9 +144,20 @@ public:
     /// A price picked in the book or from the last price.
     Q_INVOKABLE void depthClick(const QString& price, const QString& symbol);
     Q_INVOKABLE void clearInput();
-    /// The submit button: ignored while an earlier submission is still under way.
+    /// The submit button's steps in one: trading off → nothing, signed out → sign-in, checks, then onSubmit.
     Q_INVOKABLE void submit();
     QCoro::Task<bool> submitTask();
+    /// The button's check: the note form's or the regular form's.
+    Q_INVOKABLE bool canSubmit();
+    /// The button's submission after its check: ignored while an earlier one is still under way.
+    Q_INVOKABLE void onSubmit();
+    QCoro::Task<bool> onSubmitTask();
+    Q_INVOKABLE bool isLogin() const { return loggedIn(); }
+    Q_INVOKABLE void openLogin()
+    {
+        if (_openLogin)
+            _openLogin();
+    }
 
     // ---- figures ----
     int side() const { return _side; }

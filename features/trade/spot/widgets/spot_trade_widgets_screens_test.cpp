@@ -255,6 +255,52 @@ TEST_P(SpotTradeWidgetScreens, MarketHeader)
     page().screenshot(shotName("spot_market_header"));
 }
 
+// The header, the countdown and the notes keep their design lengths in screen units on a wider, lower phone.
+TEST_P(SpotTradeWidgetScreens, HeaderCountdownAndNotesScaleWithTheScreen)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(414, 600);
+    const double w = ScreenUtil::instance().scaleWidth(), h = ScreenUtil::instance().scaleHeight();
+    struct Size { const char* item; const char* property; double expected; };
+    auto check = [](PageHarness& harness, std::initializer_list<Size> sizes) {
+        for (const Size& s : sizes)
+            EXPECT_NEAR(harness.item(s.item)->property(s.property).toDouble(), s.expected, 0.01) << s.item << " " << s.property;
+    };
+
+    SpotTradePageState state;
+    ASSERT_TRUE(page().load(kWidgets + "SpotHeadMarketWidget.qml", {{"pageState", QVariant::fromValue(&state)}}, box(414, 60)));
+    page().settle();
+    check(page(), {{"klineLink", "implicitWidth", 20 * w}, {"moreButton", "implicitHeight", 20 * w}});
+    const QQuickItem* area = page().item("spotSymbolArea");
+    EXPECT_NEAR(area->mapToItem(qobject_cast<QQuickItem*>(page().root()), QPointF()).x(), 16 * w, 0.5);
+
+    ScopedVirtualClock time;
+    StartTimerController start;
+    SpotAdvanceOpenWidgetState countdown;
+    countdown.setStartTimerController(&start);
+    countdown.setNowMillis(0);
+    countdown.setNextStateTime(90'061'000);
+    start.start();
+    PageHarness open;
+    ASSERT_TRUE(open.load(kWidgets + "SpotAdvanceOpenWidget.qml", {{"countdown", QVariant::fromValue(&countdown)}}, box(414, 44)));
+    open.settle();
+    check(open, {{"countdownNumber", "width", 20 * w}, {"countdownNumber", "radius", 3 * w}});
+    EXPECT_NEAR(qobject_cast<QQuickItem*>(open.root())->implicitHeight(), 20 * w + 16 * h, 0.01);
+
+    const QVariantList notes{QVariantMap{{"nftId", "VN-1"}, {"amount", "100"}, {"amountText", "100"}, {"name", "VNOTE"},
+                                         {"cardName", "VNOTE"}, {"available", true}, {"frozen", false}}};
+    PageHarness list;
+    ASSERT_TRUE(list.load(QStringLiteral("qrc:/App/features/trade/spot/pages/NftCouponAsset.qml"),
+                          {{"notes", notes}, {"signedIn", true}}, PageLoadOptions{{414, 200}, true}));
+    list.settle();
+    check(list, {{"notesHeader", "height", 40 * h}, {"noteRow", "height", 50 * h + 1}}); // the row and its divider
+    PageHarness picker;
+    ASSERT_TRUE(picker.load(QStringLiteral("qrc:/App/features/trade/spot/widgets/softnote/SoftnoteSelectSoftnoteWidget.qml"),
+                            {{"notes", notes}}, box(414, 220)));
+    picker.settle();
+    check(picker, {{"softnotePicture", "width", 40 * w}, {"softnotePicture", "height", 32 * w}, {"softnoteItem", "radius", 4 * w}});
+}
+
 TEST_P(SpotTradeWidgetScreens, InputFilters)
 {
     struct Case { int decimals; QString typed; QString kept; };

@@ -10,12 +10,12 @@ Item {
 
     objectName: "directionSelectDialog"
     width: parent ? parent.width : 375
-    implicitHeight: 24 + row.height + 40
+    implicitHeight: ScreenUtil.h(24) + row.height + ScreenUtil.h(40)
 
     Row {
         id: row
-        x: 16; y: 24
-        spacing: 12
+        x: ScreenUtil.w(16); y: ScreenUtil.h(24)
+        spacing: ScreenUtil.w(12)
         Repeater {
             model: DirectionData.items()
             delegate: SelectableContainer {
@@ -23,7 +23,7 @@ Item {
                 required property var modelData
                 required property int index
                 objectName: "direction" + index
-                width: (root.width - 32 - 24) / 3
+                width: (root.width - 2 * ScreenUtil.w(16) - 2 * ScreenUtil.w(12)) / 3
                 height: label.implicitHeight
                 selected: modelData.side === root.selectSide
                 hideCheckMark: true
@@ -31,14 +31,14 @@ Item {
                 Text {
                     id: label
                     width: parent.width
-                    topPadding: 7.5
-                    bottomPadding: 7.5
+                    topPadding: ScreenUtil.h(7.5)
+                    bottomPadding: ScreenUtil.h(7.5)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     textFormat: Text.PlainText
                     text: modelData.title
                     color: option.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(16)
+                    font.pointSize: ScreenUtil.pxFont(16)
                     font.weight: Font.Medium
                 }
                 onTap: Router.closeBottomSheet({ selectSide: modelData.side, index: index })

@@ -27,10 +27,10 @@ Rectangle {
     // The content rises above the keyboard.
     property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
     Behavior on keyboardInset { NumberAnimation { duration: 50 } }
-    implicitHeight: column.implicitHeight + 52 + root.keyboardInset
+    implicitHeight: column.implicitHeight + ScreenUtil.h(20) + ScreenUtil.h(32) + root.keyboardInset
     width: parent ? parent.width : 375
     color: AppTheme.colors.bgCommonPrimary
-    radius: 10
+    radius: ScreenUtil.r(10)
 
     // Squares off the lower corners: only the top ones are rounded.
     Rectangle {
@@ -63,8 +63,8 @@ Rectangle {
         property int decimals: 8
         property string fieldName
         width: column.width
-        height: 46
-        radius: 3
+        height: ScreenUtil.h(46)
+        radius: ScreenUtil.r(3)
         color: AppTheme.colors.inputBackground
         border.width: 1
         border.color: input.activeFocus ? AppTheme.colors.textPrimary : "transparent"
@@ -73,8 +73,8 @@ Rectangle {
             objectName: box.fieldName
             anchors.left: parent.left
             anchors.right: unitText.left
-            anchors.leftMargin: 16
-            anchors.rightMargin: 8
+            anchors.leftMargin: ScreenUtil.w(16)
+            anchors.rightMargin: ScreenUtil.w(8)
             anchors.verticalCenter: parent.verticalCenter
             clip: true
             color: AppTheme.colors.textPrimary
@@ -93,7 +93,7 @@ Rectangle {
         Text {
             id: unitText
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: box.unit
@@ -104,29 +104,29 @@ Rectangle {
 
     Column {
         id: column
-        x: 16; y: 20
-        width: parent.width - 32
+        x: ScreenUtil.w(16); y: ScreenUtil.h(20)
+        width: parent.width - 2 * ScreenUtil.w(16)
         Item {
             width: parent.width
-            height: 24
+            height: ScreenUtil.h(24)
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("modify_order")
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(17)
+                font.pointSize: ScreenUtil.pxFont(17)
                 font.weight: Font.DemiBold
             }
             SafeSvgAsset {
                 objectName: "modifyClose"
                 anchors.right: parent.right
-                width: 24; height: 24
+                width: ScreenUtil.w(24); height: ScreenUtil.w(24)
                 path: "assets/images/icon_close_dialog.svg"
                 MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
             }
         }
-        Item { width: 1; height: 20 }
+        Item { width: 1; height: ScreenUtil.h(20) }
         Row {
-            spacing: 4
+            spacing: ScreenUtil.w(4)
             Text {
                 objectName: "modifyPair"
                 textFormat: Text.PlainText
@@ -143,10 +143,10 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(14)
             }
         }
-        Item { width: 1; height: 20 }
+        Item { width: 1; height: ScreenUtil.h(20) }
         Item {
             width: parent.width
-            height: 20
+            height: ScreenUtil.h(20)
             Text {
                 text: Lt.text("last_price")
                 color: AppTheme.colors.textSecondary
@@ -161,7 +161,7 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(13)
             }
         }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: ScreenUtil.h(8) }
         InputBox {
             id: priceBox
             fieldName: "modifyPrice"
@@ -170,7 +170,7 @@ Rectangle {
             decimals: dialogState.pricePrecision
             text: dialogState.initialPrice
         }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: ScreenUtil.h(8) }
         InputBox {
             id: quantityBox
             fieldName: "modifyQuantity"
@@ -179,12 +179,12 @@ Rectangle {
             decimals: dialogState.quantityPrecision
             text: dialogState.initialQuantity
         }
-        Item { width: 1; height: 30 }
+        Item { width: 1; height: ScreenUtil.h(30) }
         Rectangle {
             objectName: "modifyConfirm"
             width: parent.width
-            height: 44
-            radius: 22
+            height: ScreenUtil.h(44)
+            radius: ScreenUtil.r(22)
             color: AppTheme.colors.btnPrimary
             Text {
                 anchors.centerIn: parent

@@ -7,10 +7,10 @@ Rectangle {
     objectName: "selectVOVozCouponValueDialog"
     property var values: []
     signal picked(string value)
-    implicitWidth: 160
+    implicitWidth: ScreenUtil.w(160)
     implicitHeight: Math.max(list.height, 1)
     color: AppTheme.colors.dialogBackground
-    radius: 3
+    radius: ScreenUtil.r(3)
     Column {
         id: list
         width: parent.width
@@ -20,9 +20,9 @@ Rectangle {
                 required property string modelData
                 objectName: "faceValue"
                 width: list.width
-                height: 36
+                height: ScreenUtil.h(36)
                 Text {
-                    x: 12
+                    x: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: modelData

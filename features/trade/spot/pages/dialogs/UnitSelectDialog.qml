@@ -10,18 +10,18 @@ Rectangle {
     property string quoteUnit
     property string baseUnit
     implicitWidth: 375
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight + 2 * ScreenUtil.w(16) + ScreenUtil.h(8)
     color: AppTheme.colors.pageSecondary
-    radius: 12
+    radius: ScreenUtil.r(12)
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 16
+        anchors.margins: ScreenUtil.w(16)
+        spacing: ScreenUtil.h(16)
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: ScreenUtil.w(12)
             Repeater {
                 model: [{"title": Lt.text("count"), "unit": root.baseUnit},
                         {"title": Lt.text("spot_entrust_amount_title"), "unit": root.quoteUnit}]
@@ -31,14 +31,14 @@ Rectangle {
                     required property int index
                     objectName: index === 0 ? "unitBase" : "unitQuote"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 56
+                    Layout.preferredHeight: ScreenUtil.h(56)
                     selected: modelData.unit === root.currentUnit
                     unselectedColor: AppTheme.colors.pageTertiary
                     onTap: Router.closeBottomSheet({"index": index})
                     Column {
                         x: (parent.width - width) / 2
-                        y: (56 - height) / 2
-                        spacing: 2
+                        y: (ScreenUtil.h(56) - height) / 2
+                        spacing: ScreenUtil.h(2)
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             textFormat: Text.PlainText

@@ -6,7 +6,7 @@
 
 #include <QJSValue>
 
-QCoro::Task<std::optional<int>> showUnitSelectDialog(QString currentUnit, QString quoteUnit, QString baseUnit)
+QCoro::Task<std::optional<QVariantMap>> showUnitSelectDialog(QString currentUnit, QString quoteUnit, QString baseUnit)
 {
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/features/trade/spot/pages/dialogs/UnitSelectDialog.qml"));
@@ -20,5 +20,5 @@ QCoro::Task<std::optional<int>> showUnitSelectDialog(QString currentUnit, QStrin
     const QVariantMap m = result.toMap();
     if (!m.contains(QStringLiteral("index")))
         co_return std::nullopt;
-    co_return m.value(QStringLiteral("index")).toInt();
+    co_return QVariantMap{{QStringLiteral("index"), m.value(QStringLiteral("index")).toInt()}};
 }

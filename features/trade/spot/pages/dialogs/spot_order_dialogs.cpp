@@ -184,6 +184,12 @@ void SpotSymbolSelectDialogState::setConfigs(const QList<SpotMarketConfig>& conf
     rebuild();
 }
 
+void SpotSymbolSelectDialogState::setConfigsValue(const QVariant& configs)
+{
+    if (configs.canConvert<QList<SpotMarketConfig>>())
+        setConfigs(configs.value<QList<SpotMarketConfig>>());
+}
+
 void SpotSymbolSelectDialogState::setSelectedSymbol(const QString& symbol)
 {
     QString found;
@@ -321,27 +327,74 @@ void whenClosedWithMap(QCoro::Task<QVariant> shown, std::function<void(const QVa
 }
 } // namespace
 
-void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&)> onConfirm)
+void spotScreenSelect(std::function<void(const ScreenData&)> onConfirm, std::optional<QDateTime> endTime,
+                      std::optional<SpotMarketConfig> marketConfig, ScreenType type, std::optional<QDateTime> startTime,
+                      std::optional<QString> orderStatus, std::optional<OrderType> orderType, std::optional<TradeSide> side)
 {
+    // The sheet's state takes its working copies as one map (the QML content is opened by property map):
+    // side 0 buy, 1 sell, -1 both; order type 0 limit, 1 market, -1 all; times in ms.
+    QVariantMap values{{QStringLiteral("screenType"), screenTypeKey(type)},
+                       {QStringLiteral("symbol"), marketConfig ? marketConfig->symbol.value_or(QString()) : QString()},
+                       {QStringLiteral("side"), side ? (*side == TradeSide::buy ? 0 : 1) : -1},
+                       {QStringLiteral("orderType"), orderType ? (*orderType == OrderType::limit ? 0 : 1) : -1},
+                       {QStringLiteral("orderStatus"), orderStatus.value_or(QString())}};
+    if (startTime)
+        values.insert(QStringLiteral("startTime"), startTime->toMSecsSinceEpoch());
+    if (endTime)
+        values.insert(QStringLiteral("endTime"), endTime->toMSecsSinceEpoch());
     BottomDialogOptions options;
     options.isScrollControlled = true;
     RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/widgets/orders/SpotScreenDialog.qml")),
-                      {{QStringLiteral("values"), filters}}};
-    whenClosedWithMap(showBottomDialog(content, lt("select_other"), options), std::move(onConfirm));
+                      {{QStringLiteral("values"), values}}};
+    whenClosedWithMap(showBottomDialog(content, lt("select_other"), options), [confirm = std::move(onConfirm)](const QVariantMap& v) {
+        if (!confirm)
+            return;
+        ScreenData data;
+        const QString symbol = v.value(QStringLiteral("symbol")).toString();
+        if (!symbol.isEmpty()) {
+            SpotMarketConfig config = SpotMarketConfigRepository::instance().getSpotMarketConfig(symbol).value_or(SpotMarketConfig{});
+            config.symbol = symbol;
+            data.marketConfig = config;
+        }
+        const int s = v.value(QStringLiteral("side"), -1).toInt();
+        if (s == 0 || s == 1)
+            data.side = s == 0 ? TradeSide::buy : TradeSide::sell;
+        const int t = v.value(QStringLiteral("orderType"), -1).toInt();
+        if (t == 0 || t == 1)
+            data.orderType = t == 0 ? OrderType::limit : OrderType::market;
+        const QString status = v.value(QStringLiteral("orderStatus")).toString();
+        if (!status.isEmpty())
+            data.orderStatus = status;
+        data.startTime = QDateTime::fromMSecsSinceEpoch(v.value(QStringLiteral("startTime")).toLongLong());
+        data.endTime = QDateTime::fromMSecsSinceEpoch(v.value(QStringLiteral("endTime")).toLongLong());
+        confirm(data);
+    });
 }
 
-void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)> onSelect)
+void spotSymbolSelect(std::function<void(const std::optional<SpotMarketConfig>&)> onSelect,
+                      std::optional<SpotMarketConfig> selectedConfig, QList<SpotMarketConfig> configs)
 {
+    const QString selectedSymbol = selectedConfig ? selectedConfig->symbol.value_or(QString()) : QString();
     // A bare sheet: the picker draws its own title bar, corners and height.
     AppBottomSheetSettings settings;
     settings.isScrollControlled = true;
     settings.useSafeArea = true;
     settings.backgroundColor = Qt::transparent;
     RoutePage content{QUrl(QStringLiteral("qrc:/App/features/trade/spot/widgets/orders/SpotSymbolSelectDialog.qml")),
-                      {{QStringLiteral("selectedSymbol"), selectedSymbol}}};
-    whenClosedWithMap(showAppBottomSheet(content, settings), [select = std::move(onSelect)](const QVariantMap& r) {
-        if (select)
-            select(r.value(QStringLiteral("symbol")).toString());
+                      {{QStringLiteral("selectedSymbol"), selectedSymbol},
+                       {QStringLiteral("configs"), QVariant::fromValue(configs)}}};
+    whenClosedWithMap(showAppBottomSheet(content, settings), [select = std::move(onSelect), configs](const QVariantMap& r) {
+        if (!select)
+            return;
+        const QString symbol = r.value(QStringLiteral("symbol")).toString();
+        std::optional<SpotMarketConfig> chosen;
+        for (const auto& c : configs) {
+            if (!symbol.isEmpty() && c.symbol == symbol) {
+                chosen = c;
+                break;
+            }
+        }
+        select(chosen);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "common/market/spot_market_config.h"
 #include "common/widgets/item_list_model.h"
 #include "features/trade/common/apis/follow_delegates.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/apis/ticker_repository.h"
 #include "features/trade/common/notifier/trade_notifiers.h"
 
@@ -123,6 +124,8 @@ public:
     explicit SpotSymbolSelectDialogState(QObject* parent = nullptr);
     /// The pairs on offer (every cached spot configuration by default).
     void setConfigs(const QList<SpotMarketConfig>& configs);
+    /// The same from QML: a QList<SpotMarketConfig> in a variant (the opener's), anything else keeps the default.
+    Q_INVOKABLE void setConfigsValue(const QVariant& configs);
     QString selectedSymbol() const { return _selected; }
     /// Marks symbol when it is on offer, else "All Pairs".
     void setSelectedSymbol(const QString& symbol);
@@ -205,12 +208,16 @@ private:
     bool _last7 = false, _last30 = false, _last90 = false;
 };
 
-/// Opens "Other Filters" on a tab's filters (the keys of SpotScreenDialogState::values); onConfirm
-/// receives the confirmed filters. Dismissing the sheet hands nothing back.
-void spotScreenSelect(QVariantMap filters, std::function<void(const QVariantMap&)> onConfirm);
-/// Opens the pair filter on the current symbol ("" for all pairs); onSelect receives the chosen
-/// symbol ("" for "All Pairs"). Dismissing the sheet hands nothing back.
-void spotSymbolSelect(QString selectedSymbol, std::function<void(const QString&)> onSelect);
+/// Opens "Other Filters" on a tab's filters, the sections chosen by type; onConfirm receives the
+/// confirmed filters. Dismissing the sheet hands nothing back. Absent times start on the last 30 days.
+void spotScreenSelect(std::function<void(const ScreenData&)> onConfirm, std::optional<QDateTime> endTime,
+                      std::optional<SpotMarketConfig> marketConfig, ScreenType type, std::optional<QDateTime> startTime,
+                      std::optional<QString> orderStatus = std::nullopt, std::optional<OrderType> orderType = std::nullopt,
+                      std::optional<TradeSide> side = std::nullopt);
+/// Opens the pair filter on configs with selectedConfig marked (none: "All Pairs"); onSelect receives
+/// the chosen configuration, or none for "All Pairs". Dismissing the sheet hands nothing back.
+void spotSymbolSelect(std::function<void(const std::optional<SpotMarketConfig>&)> onSelect,
+                      std::optional<SpotMarketConfig> selectedConfig, QList<SpotMarketConfig> configs);
 /// Opens "Order Confirmation" on an order about to be sent (state: 0 buy, 1 sell; orderType: 0 limit,
 /// 1 market; unitIndex: the market quantity's unit, 0 base, 1 quote). The result holds "isChecked",
 /// the "do not remind again" tick; a dismissed sheet gives nothing.

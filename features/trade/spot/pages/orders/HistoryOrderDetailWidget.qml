@@ -44,13 +44,13 @@ Rectangle {
         id: headComponent
         Column {
             width: list.width
-            padding: 16
+            padding: ScreenUtil.w(16)
             spacing: 0
             Item {
-                width: parent.width - 32
-                height: 48
+                width: parent.width - 2 * ScreenUtil.w(16)
+                height: ScreenUtil.h(48)
                 Column {
-                    spacing: 6
+                    spacing: ScreenUtil.h(6)
                     Text {
                         objectName: "detailPair"
                         textFormat: Text.PlainText
@@ -60,7 +60,7 @@ Rectangle {
                         font.weight: Font.DemiBold
                     }
                     Row {
-                        spacing: 4
+                        spacing: ScreenUtil.w(4)
                         SpotOrderTag { text: root.head.typeTag || ""; buy: !!root.head.isBuy }
                         SpotOrderTag { text: root.head.sideTag || ""; buy: !!root.head.isBuy }
                     }
@@ -75,9 +75,9 @@ Rectangle {
                 }
             }
             Column {
-                width: parent.width - 32
-                topPadding: 4
-                spacing: 8
+                width: parent.width - 2 * ScreenUtil.w(16)
+                topPadding: ScreenUtil.h(4)
+                spacing: ScreenUtil.h(8)
                 Line { objectName: "detailOrderId"; caption: Lt.text("wallet_fiat_order_id"); value: root.head.orderId || ""; copyable: true }
                 Line { objectName: "detailAvgPrice"; caption: Lt.text("spot_avg_price"); value: root.head.avgPrice || "" }
                 Line { objectName: "detailTradeBase"; caption: root.head.tradeBaseLabel || Lt.text("trade_quantity"); value: root.head.tradeBase || "" }
@@ -88,7 +88,7 @@ Rectangle {
             }
             // The divider half a pixel high, 16 below the last line.
             Item {
-                width: parent.width - 32
+                width: parent.width - 2 * ScreenUtil.w(16)
                 height: 16.5
                 Rectangle { objectName: "detailHeadDivider"; anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
             }
@@ -119,8 +119,8 @@ Rectangle {
             delegate: HistoryDealItem {
                 required property var item
                 objectName: "detailDealRow"
-                x: 16
-                width: list.width - 32
+                x: ScreenUtil.w(16)
+                width: list.width - 2 * ScreenUtil.w(16)
                 row: item
             }
         }

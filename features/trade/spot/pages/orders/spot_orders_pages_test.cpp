@@ -10,6 +10,7 @@
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "features/trade/common/trade_screens_fixture_test.h"
 #include "features/trade/common/utils/spot_trade_prefs.h"
+#include "features/trade/spot/pages/dialogs/spot_order_dialogs.h"
 #include "features/trade/spot/pages/spot_trade_asset_state.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "platform/core/clock.h"
@@ -20,6 +21,7 @@
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
 #include "tests/support/page_harness.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QFile>
@@ -185,6 +187,16 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     page().tap("sideBuy");
     page().tap("filterConfirm");
     ASSERT_TRUE(page().waitFor([&] { return page().findAll("historyOrderRow").size() == 2; }, 5000));
+    // The sheet opens again on the tab's confirmed filters, the range kept.
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("spotScreenDialog"); }));
+    page().tap("historyOtherChip");
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotScreenDialog"); }));
+    EXPECT_TRUE(page().item("sideBuy")->property("selected").toBool());
+    EXPECT_TRUE(page().item("typeAll")->property("selected").toBool());
+    EXPECT_TRUE(page().item("last30")->property("selected").toBool());
+    page().tap("filterConfirm");
+    ASSERT_TRUE(page().waitFor([&] { return !page().exists("spotScreenDialog"); }));
+    EXPECT_EQ(page().findAll("historyOrderRow").size(), 2);
 
     // The fills tab opens its own sheet, without type and status, and takes its confirmed side.
     ASSERT_TRUE(showTab("allOrdersTab2", "historyDealRow", 3));
@@ -214,6 +226,21 @@ TEST_P(SpotOrdersScreens, FilterAndPairSheetsOpenFromTheHistoryTab)
     // The chosen pair reaches the tab's filter.
     page().tap("symbolRow");
     ASSERT_TRUE(page().waitFor([&] { return page().text("historySymbolChipText") == "ETH/USDT"; }));
+}
+
+TEST_P(SpotOrdersScreens, ThePairSheetOffersThePairsItIsGivenAndHandsBackTheChosenOne)
+{
+    ASSERT_TRUE(openRoute("/trade/spot/allOrders"));
+    const auto eth = SpotMarketConfigRepository::instance().getSpotMarketConfig("eth_usdt");
+    ASSERT_TRUE(eth);
+    std::optional<SpotMarketConfig> chosen;
+    bool called = false;
+    spotSymbolSelect([&](const std::optional<SpotMarketConfig>& c) { chosen = c, called = true; }, std::nullopt, {*eth});
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("spotSymbolSelectDialog") && page().findAll("symbolRow").size() == 1; }));
+    page().tap("symbolRow");
+    ASSERT_TRUE(page().waitFor([&] { return called; }));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->symbol, "eth_usdt");
 }
 
 TEST_P(SpotOrdersScreens, OrderDetailShowsTheHeadAndItsFills)
@@ -370,6 +397,60 @@ TEST_P(SpotOrdersScreens, TheSmallSheetsAndTheListPlaceholderScaleWithTheScreen)
         EXPECT_NEAR(h.item("shimmerTopRightBar")->width(), 100 * w, 0.01);
         EXPECT_NEAR(h.item("shimmerBottomRightBar")->width(), 50 * w, 0.01);
         EXPECT_EQ(h.findAll("shimmerLeftBar").size(), 10);
+    }
+}
+
+// The order lists' sheets and rows on the same wider, lower phone: their lengths follow the screen;
+// the filter sheet's cells, gaps and buttons are the few given in fixed pixels.
+TEST_P(SpotOrdersScreens, TheOrderSheetsAndRowsScaleWithTheScreen)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(414, 600);
+    const double w = ScreenUtil::instance().scaleWidth(), hs = ScreenUtil::instance().scaleHeight();
+    const QVariantMap order{{"orderId", "1"}, {"symbol", "btc_usdt"}, {"side", "BUY"}, {"price", "100"}, {"origQty", "0.001"}};
+    struct Size
+    {
+        const char* item;
+        const char* property;
+        double expected;
+    };
+    struct Sheet
+    {
+        QString file;
+        QVariantMap props;
+        QList<Size> sizes;
+    };
+    const QList<Sheet> sheets{
+        {"pages/dialogs/ModifyOrderDialog.qml", {{"order", order}, {"isCurrentSymbol", true}, {"initCurrentMarketPrice", "100"}},
+         {{"modifyConfirm", "height", 44 * hs}, {"modifyConfirm", "width", 414 - 2 * 16 * w}, {"modifyClose", "width", 24 * w}}},
+        {"widgets/orders/SpotSymbolSelectDialog.qml", {{"selectedSymbol", "btc_usdt"}},
+         {{"symbolSearchBox", "height", 34 * hs}, {"symbolSearchBox", "x", 16 * w}, {"choiceText", "fontPixels", 16}}},
+        {"pages/dialogs/DirectionSelectDialog.qml", {{"selectSide", -1}}, {{"direction0", "width", (414 - 2 * 16 * w - 2 * 12 * w) / 3}}},
+        {"widgets/orders/SpotScreenDialog.qml", {{"values", QVariantMap{{"screenType", "all"}}}},
+         {{"sideAll", "width", (414 - 2 * 16 * w - 24) / 3}, {"sideAll", "height", 32}, {"filterConfirm", "height", 40}}},
+        {"widgets/orders/CurrentOrderItem.qml", {{"row", QVariantMap{{"pair", "BTC/USDT"}, {"typeTag", "Limit"}, {"sideTag", "Buy"}}}},
+         {{"currentOrderTagRow", "topPadding", 4 * hs}}},
+    };
+    for (const auto& s : sheets) {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/" + s.file, s.props, PageLoadOptions{{414, 600}, true})) << s.file.toStdString();
+        h.settle();
+        for (const auto& z : s.sizes) {
+            // Type the design gives in points keeps its size on every screen.
+            const QQuickItem* item = h.item(z.item);
+            const double got = QLatin1String(z.property) == QLatin1String("fontPixels")
+                                   ? ScreenUtil::instance().fontPixels(item->property("font").value<QFont>())
+                                   : item->property(z.property).toDouble();
+            EXPECT_NEAR(got, z.expected, 0.01) << z.item << " " << z.property;
+        }
+    }
+    {
+        PageHarness h;
+        ASSERT_TRUE(h.load("qrc:/App/features/trade/spot/widgets/SpotTradeBottomWidget.qml", {}, PageLoadOptions{{414, 600}, true}));
+        h.settle();
+        const QQuickItem* tabs = h.item("spotTradeBottomTabs");
+        EXPECT_NEAR(tabs->height(), 30 * hs, 0.01);
+        EXPECT_NEAR(tabs->mapToItem(h.item("spotTradeBottomWidget"), QPointF(0, 0)).x(), 16 * w, 0.01);
     }
 }
 

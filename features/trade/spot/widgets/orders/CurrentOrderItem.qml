@@ -42,14 +42,14 @@ Item {
             Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
+                spacing: ScreenUtil.w(12)
                 Text {
                     objectName: "modifyOrder"
                     text: Lt.text("modify_order")
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(12)
                     font.weight: Font.Medium
-                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.modify(root.row) }
+                    MouseArea { anchors.fill: parent; anchors.margins: ScreenUtil.w(-6); onClicked: root.modify(root.row) }
                 }
                 Text {
                     objectName: "cancelOrder"
@@ -57,15 +57,15 @@ Item {
                     color: AppTheme.colors.brand
                     font.pointSize: ScreenUtil.spFont(12)
                     font.weight: Font.Medium
-                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.cancel(root.row.orderId) }
+                    MouseArea { anchors.fill: parent; anchors.margins: ScreenUtil.w(-6); onClicked: root.cancel(root.row.orderId) }
                 }
             }
         }
         Row {
             objectName: "currentOrderTagRow"
-            spacing: 4
-            topPadding: 4
-            bottomPadding: 4
+            spacing: ScreenUtil.w(4)
+            topPadding: ScreenUtil.h(4)
+            bottomPadding: ScreenUtil.h(4)
             SpotOrderTag { text: root.row.typeTag || ""; buy: !!root.row.isBuy; tagShades: false }
             SpotOrderTag { objectName: "currentOrderSide"; text: root.row.sideTag || ""; buy: !!root.row.isBuy; tagShades: false }
             Text {
@@ -94,7 +94,7 @@ Item {
                         textFormat: Text.PlainText
                         text: modelData[0] || ""
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                     }
                     Text {
                         objectName: modelData[2]
@@ -104,13 +104,13 @@ Item {
                         textFormat: Text.PlainText
                         text: modelData[1] || "--"
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                         font.weight: Font.Medium
                     }
                 }
             }
         }
-        Item { width: 1; height: 12 }
+        Item { width: 1; height: ScreenUtil.h(12) }
         Rectangle { objectName: "currentOrderDivider"; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
     }
 }

@@ -17,11 +17,11 @@ Item {
     Item {
         id: head
         width: parent.width
-        height: 40
+        height: ScreenUtil.h(40)
         Row {
-            x: 8
+            x: ScreenUtil.w(8)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: ScreenUtil.w(8)
             SpotFilterChip {
                 objectName: "openSymbolChip"
                 text: root.state.symbolText
@@ -36,13 +36,13 @@ Item {
         Rectangle {
             objectName: "cancelAllOrders"
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: ScreenUtil.w(8)
             anchors.verticalCenter: parent.verticalCenter
             opacity: root.state.shownCount > 0 ? 1 : 0
             enabled: root.state.shownCount > 0
-            width: cancelAllText.implicitWidth + 20
-            height: 24
-            radius: 24
+            width: cancelAllText.implicitWidth + ScreenUtil.w(20)
+            height: ScreenUtil.h(24)
+            radius: ScreenUtil.r(24)
             color: AppTheme.colors.pageTertiary
             Text {
                 id: cancelAllText
@@ -77,12 +77,12 @@ Item {
             delegate: Item {
                 required property var item
                 width: list.width
-                height: row.implicitHeight + 12
+                height: row.implicitHeight + ScreenUtil.h(12)
                 CurrentOrderItem {
                     id: row
                     objectName: "allOrdersRow"
-                    x: 16; y: 12
-                    width: parent.width - 32
+                    x: ScreenUtil.w(16); y: ScreenUtil.h(12)
+                    width: parent.width - 2 * ScreenUtil.w(16)
                     row: item
                     onCancel: (orderId) => root.state.cancelOrder(orderId)
                     onModify: (r) => SpotOrderDialogs.showModifyOrderDialog(r.origQty || "", r.price || "", false, r, root.state)

@@ -10,9 +10,9 @@ Column {
 
     objectName: "historyDealItem"
     width: parent ? parent.width : 343
-    topPadding: 12
-    bottomPadding: 12
-    spacing: 8
+    topPadding: ScreenUtil.h(12)
+    bottomPadding: ScreenUtil.h(12)
+    spacing: ScreenUtil.h(8)
 
     // A caption-value line in the order screens' shared row styles (regular 14, grey caption).
     component Line: FuturesDetailRows.LeftTitleRightValue {

@@ -25,9 +25,9 @@ Item {
 
     Row {
         id: head
-        x: 16
-        height: 40
-        spacing: 16
+        x: ScreenUtil.w(16)
+        height: ScreenUtil.h(40)
+        spacing: ScreenUtil.w(16)
         SpotFilterChip {
             arrow: "assets/images/trade/icon_arrow_down.svg"
             objectName: "dealSymbolChip"
@@ -67,12 +67,12 @@ Item {
             delegate: Item {
                 required property var item
                 width: list.width
-                height: row.implicitHeight + 12
+                height: row.implicitHeight + ScreenUtil.h(12)
                 RavuHistoryDealItem {
                     id: row
                     objectName: "historyDealRow"
-                    x: 16; y: 12
-                    width: parent.width - 32
+                    x: ScreenUtil.w(16); y: ScreenUtil.h(12)
+                    width: parent.width - 2 * ScreenUtil.w(16)
                     row: item
                 }
             }

@@ -18,7 +18,7 @@ Item {
     Column {
         id: column
         width: parent.width
-        spacing: 4
+        spacing: ScreenUtil.h(4)
         Item {
             width: parent.width
             height: pair.implicitHeight
@@ -34,7 +34,7 @@ Item {
             Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
+                spacing: ScreenUtil.w(4)
                 Text {
                     objectName: "historyOrderStatus"
                     anchors.verticalCenter: parent.verticalCenter
@@ -45,15 +45,15 @@ Item {
                 }
                 SafeSvgAsset {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 12; height: 12
+                    width: ScreenUtil.w(12); height: ScreenUtil.w(12)
                     path: "assets/images/icon_arrow_right.svg"
                 }
             }
         }
         Row {
-            spacing: 4
-            topPadding: 4
-            bottomPadding: 4
+            spacing: ScreenUtil.w(4)
+            topPadding: ScreenUtil.h(4)
+            bottomPadding: ScreenUtil.h(4)
             SpotOrderTag { text: root.row.typeTag || ""; buy: !!root.row.isBuy }
             SpotOrderTag { text: root.row.sideTag || ""; buy: !!root.row.isBuy }
             Text {
@@ -73,7 +73,7 @@ Item {
                     required property var modelData
                     required property int index
                     width: parent.width / 3
-                    spacing: 2
+                    spacing: ScreenUtil.h(2)
                     Text {
                         width: parent.width
                         horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
@@ -96,7 +96,7 @@ Item {
                 }
             }
         }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: ScreenUtil.h(8) }
         Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
     }
 }

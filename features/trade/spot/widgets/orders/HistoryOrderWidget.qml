@@ -28,9 +28,9 @@ Item {
         id: head
         width: parent.width
         Row {
-            x: 16
-            height: 40
-            spacing: 16
+            x: ScreenUtil.w(16)
+            height: ScreenUtil.h(40)
+            spacing: ScreenUtil.w(16)
             SpotFilterChip {
                 arrow: "assets/images/trade/icon_arrow_down.svg"
                 objectName: "historySymbolChip"
@@ -49,10 +49,10 @@ Item {
         Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
         Item {
             width: parent.width
-            height: 36
+            height: ScreenUtil.h(36)
             AppCheckboxView {
                 objectName: "hideCancelled"
-                x: 16
+                x: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 checked: root.state.hideCancelled
                 label: Lt.text("spot_hide_cancel")
@@ -84,12 +84,12 @@ Item {
             delegate: Item {
                 required property var item
                 width: list.width
-                height: row.implicitHeight + 12
+                height: row.implicitHeight + ScreenUtil.h(12)
                 HistoryOrderItem {
                     id: row
                     objectName: "historyOrderRow"
-                    x: 16; y: 12
-                    width: parent.width - 32
+                    x: ScreenUtil.w(16); y: ScreenUtil.h(12)
+                    width: parent.width - 2 * ScreenUtil.w(16)
                     row: item
                     onTapped: (r) => Router.push("/trade/spot/orderDetail", { order: r.raw })
                 }

@@ -9,13 +9,13 @@ Column {
 
     objectName: "ravuHistoryDealItem"
     width: parent ? parent.width : 343
-    spacing: 6
+    spacing: ScreenUtil.h(6)
 
     component Figure: Column {
         property string label
         property string value
         property bool alignRight: false
-        spacing: 2
+        spacing: ScreenUtil.h(2)
         Text {
             width: parent.width
             horizontalAlignment: parent.alignRight ? Text.AlignRight : Text.AlignLeft
@@ -46,7 +46,7 @@ Column {
         font.weight: Font.Medium
     }
     Row {
-        spacing: 4
+        spacing: ScreenUtil.w(4)
         SpotOrderTag { text: root.row.typeTag || ""; buy: !!root.row.isBuy }
         SpotOrderTag { text: root.row.sideTag || ""; buy: !!root.row.isBuy }
         Text {
@@ -68,6 +68,6 @@ Column {
         Figure { objectName: "dealFee"; width: parent.width / 3; label: root.row.feeLabel || ""; value: root.row.feeValue || "--" }
         Figure { objectName: "dealRole"; width: parent.width / 3; label: root.row.roleLabel || ""; value: root.row.roleValue || "" }
     }
-    Item { width: 1; height: 4 }
+    Item { width: 1; height: ScreenUtil.h(4) }
     Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
 }

@@ -9,15 +9,15 @@ CustomInkWell {
     property string arrow: "assets/ravu_images/trade/arrow_down.svg"
     objectName: "spotFilterChip"
     implicitWidth: row.implicitWidth
-    implicitHeight: Math.max(row.implicitHeight, 24)
+    implicitHeight: Math.max(row.implicitHeight, ScreenUtil.h(24))
     Row {
         id: row
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: ScreenUtil.w(2)
         Text {
             objectName: root.objectName + "Text"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, 140)
+            width: Math.min(implicitWidth, ScreenUtil.w(140))
             elide: Text.ElideRight
             maximumLineCount: 1
             textFormat: Text.PlainText
@@ -28,7 +28,7 @@ CustomInkWell {
         }
         SafeSvgAsset {
             anchors.verticalCenter: parent.verticalCenter
-            width: 12; height: 12
+            width: ScreenUtil.w(12); height: ScreenUtil.w(12)
             objectName: root.objectName + "Arrow"
             path: root.arrow
             colorFilter: AppTheme.colors.textSecondary

@@ -16,9 +16,9 @@ Rectangle {
     readonly property color tone: !root.tagShades ? root.sideColour
                                   : root.cyanShade ? AppTheme.colors.cyan3 : AppTheme.colors.red3
     objectName: "spotOrderTag"
-    implicitWidth: label.implicitWidth + 8
-    implicitHeight: label.implicitHeight + 2
-    radius: 4
+    implicitWidth: label.implicitWidth + ScreenUtil.w(8)
+    implicitHeight: label.implicitHeight + ScreenUtil.h(2)
+    radius: ScreenUtil.r(4)
     color: root.tagShades ? root.shadeBg : Qt.rgba(root.sideColour.r, root.sideColour.g, root.sideColour.b, 0.1)
     Text {
         id: label
@@ -27,6 +27,6 @@ Rectangle {
         textFormat: Text.PlainText
         text: root.text
         color: root.tone
-        font.pointSize: ScreenUtil.spFont(10)
+        font.pointSize: ScreenUtil.pxFont(10)
     }
 }

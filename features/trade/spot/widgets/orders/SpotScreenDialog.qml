@@ -11,11 +11,11 @@ Column {
 
     objectName: "spotScreenDialog"
     width: parent ? parent.width : 375
-    padding: 16
+    padding: ScreenUtil.w(16)
     // Padded by the on-screen keyboard while it shows.
     property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
     Behavior on keyboardInset { NumberAnimation { duration: 50 } }
-    bottomPadding: 16 + root.keyboardInset
+    bottomPadding: ScreenUtil.h(16) + root.keyboardInset
     spacing: 12
 
     SpotScreenDialogState {
@@ -48,7 +48,7 @@ Column {
         font.pointSize: ScreenUtil.spFont(14)
         font.weight: Font.Medium
     }
-    readonly property real rowWidth: width - 32
+    readonly property real rowWidth: width - 2 * ScreenUtil.w(16)
     readonly property real third: (rowWidth - 24) / 3
 
     Caption { visible: sheetState.showsDirection; text: Lt.text("direction") }
@@ -107,14 +107,14 @@ Column {
         readonly property real w: (root.rowWidth - 8) / 2
         Rectangle {
             objectName: "filterReset"
-            width: parent.w; height: 40; radius: 20
+            width: parent.w; height: 40; radius: height / 2
             color: AppTheme.colors.pageTertiary
             Text { anchors.centerIn: parent; text: Lt.text("reset"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
             MouseArea { anchors.fill: parent; onClicked: sheetState.reset() }
         }
         Rectangle {
             objectName: "filterConfirm"
-            width: parent.w; height: 40; radius: 20
+            width: parent.w; height: 40; radius: height / 2
             color: AppTheme.colors.btnPrimary
             Text { anchors.centerIn: parent; text: Lt.text("confirm"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(14) }
             MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet(sheetState.result()) }

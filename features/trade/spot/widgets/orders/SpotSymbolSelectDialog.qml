@@ -7,6 +7,8 @@ import App.features.trade
 Rectangle {
     id: root
     property string selectedSymbol: ""
+    /// The pairs on offer, from the opener; every cached pair when not given.
+    property var configs
     // Handed in by the sheet it is opened in.
     property bool enableDrag: true
     property bool isScrollControlled: true
@@ -20,7 +22,7 @@ Rectangle {
     Behavior on keyboardInset { NumberAnimation { duration: 50 } }
     implicitHeight: ScreenUtil.screenHeight * 0.75 + root.keyboardInset
     color: AppTheme.colors.bgCommonPrimary
-    radius: 10
+    radius: ScreenUtil.r(10)
 
     // Squares off the lower corners.
     Rectangle {
@@ -32,57 +34,61 @@ Rectangle {
 
     SpotSymbolSelectDialogState {
         id: pickerState
-        Component.onCompleted: selectedSymbol = root.selectedSymbol
+        Component.onCompleted: {
+            setConfigsValue(root.configs)
+            selectedSymbol = root.selectedSymbol
+        }
     }
 
     Item {
         id: bar
         width: parent.width
-        height: 54
+        height: ScreenUtil.h(54)
         Text {
-            x: 16
+            x: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("spot_search_symbol")
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
             font.weight: Font.Medium
         }
         Item {
             anchors.right: parent.right
-            width: 56; height: 54
-            SafeSvgAsset { anchors.centerIn: parent; width: 24; height: 24; path: "assets/images/icon_close_dialog.svg" }
+            width: ScreenUtil.w(56); height: ScreenUtil.h(54)
+            SafeSvgAsset { anchors.centerIn: parent; width: ScreenUtil.w(24); height: ScreenUtil.w(24); path: "assets/images/icon_close_dialog.svg" }
             MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
         }
     }
     Rectangle { id: line; anchors.top: bar.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
     Rectangle {
         id: search
+        objectName: "symbolSearchBox"
         anchors.top: line.bottom
-        anchors.topMargin: 12
-        x: 16
-        width: parent.width - 32
-        height: 34
-        radius: 17
+        anchors.topMargin: ScreenUtil.h(12)
+        x: ScreenUtil.w(16)
+        width: parent.width - 2 * ScreenUtil.w(16)
+        height: ScreenUtil.h(34)
+        radius: ScreenUtil.r(17)
         color: AppTheme.colors.inputBackground
         Row {
-            x: 12
+            x: ScreenUtil.w(12)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            SafeSvgAsset { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; path: "assets/images/trade/search.svg" }
+            spacing: ScreenUtil.w(8)
+            SafeSvgAsset { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(14); height: ScreenUtil.w(14); path: "assets/images/trade/search.svg" }
             TextInput {
                 id: input
                 objectName: "symbolSearch"
                 anchors.verticalCenter: parent.verticalCenter
-                width: search.width - 12 - 14 - 8 - 40
+                width: search.width - ScreenUtil.w(12) - ScreenUtil.w(14) - ScreenUtil.w(8) - ScreenUtil.w(40)
                 clip: true
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: ScreenUtil.pxFont(12)
                 onTextChanged: pickerState.search = text
                 Text {
                     visible: input.text.length === 0
                     text: Lt.text("spot_search_symbol")
                     color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                 }
             }
         }
@@ -90,9 +96,9 @@ Rectangle {
             objectName: "symbolSearchClear"
             visible: input.text.length > 0
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: ScreenUtil.w(8)
             anchors.verticalCenter: parent.verticalCenter
-            width: 24; height: 24
+            width: ScreenUtil.w(24); height: ScreenUtil.w(24)
             path: "assets/images/icon_close_dialog.svg"
             MouseArea { anchors.fill: parent; onClicked: input.text = "" }
         }
@@ -104,23 +110,23 @@ Rectangle {
         signal chosen()
         width: root.width
         // Padded 16 all round.
-        implicitHeight: choiceText.implicitHeight + 32
+        implicitHeight: choiceText.implicitHeight + 2 * ScreenUtil.h(16)
         Text {
             id: choiceText
             objectName: "choiceText"
-            x: 16
+            x: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: parent.label
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
         }
         SafeSvgAsset {
             visible: parent.ticked
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
-            width: 12; height: 12
+            width: ScreenUtil.w(12); height: ScreenUtil.w(12)
             path: "assets/image/svg/icon_sheet_select.svg"
             colorFilter: AppTheme.colors.textPrimary
         }
@@ -131,7 +137,7 @@ Rectangle {
         id: allPairs
         objectName: "allPairsRow"
         anchors.top: search.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: ScreenUtil.h(16)
         visible: pickerState.isSearchEmpty
         height: visible ? implicitHeight : 0
         label: Lt.text("spot_all_symbol")

@@ -179,6 +179,31 @@ QString sideChipText(int side)
     return Lt::of().other();
 }
 
+namespace {
+
+/// The pair filter of a symbol: its cached configuration, or one carrying only the symbol.
+SpotMarketConfig pairOf(const QString& symbol)
+{
+    SpotMarketConfig config = SpotMarketConfigRepository::instance().getSpotMarketConfig(symbol).value_or(SpotMarketConfig{});
+    config.symbol = symbol;
+    return config;
+}
+
+/// The filters a history tab sends: side 0 buys, 1 sells, other both; times in milliseconds.
+ScreenData screenData(const QString& symbol, int side, qint64 start, qint64 end)
+{
+    ScreenData f;
+    if (!symbol.isEmpty())
+        f.marketConfig = pairOf(symbol);
+    if (side == 0 || side == 1)
+        f.side = side == 0 ? TradeSide::buy : TradeSide::sell;
+    f.startTime = QDateTime::fromMSecsSinceEpoch(start);
+    f.endTime = QDateTime::fromMSecsSinceEpoch(end);
+    return f;
+}
+
+} // namespace
+
 std::optional<QString> sideKey(int side)
 {
     if (side == 0)
@@ -304,7 +329,8 @@ void SpotTradeCurrentOrderingState::openAllOrders()
 
 // ---- all-orders: open orders ---------------------------------------------------------------------
 
-CurrentOrderWidgetState::CurrentOrderWidgetState(QObject* parent) : QObject(parent)
+CurrentOrderWidgetState::CurrentOrderWidgetState(QObject* parent)
+    : QObject(parent), _allConfigs(SpotMarketConfigRepository::instance().getAllMarketConfig())
 {
     bindModel(_model, &_rows);
     connect(&_refresh, &RefreshController::refreshRequested, this, &CurrentOrderWidgetState::onVisible);
@@ -396,10 +422,13 @@ void CurrentOrderWidgetState::setSide(int side)
 void CurrentOrderWidgetState::openSymbolSelect()
 {
     QPointer<CurrentOrderWidgetState> self(this);
-    spotSymbolSelect(_symbol, [self](const QString& symbol) {
+    std::optional<SpotMarketConfig> selected;
+    if (!_symbol.isEmpty())
+        selected = pairOf(_symbol);
+    spotSymbolSelect([self](const std::optional<SpotMarketConfig>& config) {
         if (self)
-            self->setSymbol(symbol);
-    });
+            self->setSymbol(config ? config->symbol.value_or(QString()) : QString());
+    }, selected, _allConfigs);
 }
 
 void CurrentOrderWidgetState::openDirectionSelect()
@@ -476,19 +505,43 @@ void SpotHistoryListState::openFilter()
 void SpotHistoryListState::openSymbolSelect()
 {
     QPointer<SpotHistoryListState> self(this);
-    spotSymbolSelect(_symbol, [self](const QString& symbol) {
+    std::optional<SpotMarketConfig> selected;
+    if (!_symbol.isEmpty())
+        selected = pairOf(_symbol);
+    spotSymbolSelect([self](const std::optional<SpotMarketConfig>& config) {
         if (self)
-            self->setSymbol(symbol);
-    });
+            self->setSymbol(config ? config->symbol.value_or(QString()) : QString());
+    }, selected, SpotMarketConfigRepository::instance().getAllMarketConfig());
 }
 
 void SpotHistoryListState::openFilterSheet()
 {
     QPointer<SpotHistoryListState> self(this);
-    spotScreenSelect(filterValues(), [self](const QVariantMap& filters) {
-        if (self)
-            self->applyFilter(filters);
-    });
+    const QVariantMap v = filterValues();
+    const ScreenType type = screenTypeFromKey(v.value(QStringLiteral("screenType")).toString());
+    const ScreenData now = screenData(_symbol, _side, _start, _end);
+    std::optional<OrderType> orderType;
+    const int t = v.value(QStringLiteral("orderType"), -1).toInt();
+    if (t == 0 || t == 1)
+        orderType = t == 0 ? OrderType::limit : OrderType::market;
+    std::optional<QString> status;
+    if (!v.value(QStringLiteral("orderStatus")).toString().isEmpty())
+        status = v.value(QStringLiteral("orderStatus")).toString();
+    auto confirmed = [self](const ScreenData& f) {
+        if (!self)
+            return;
+        // The tab keeps its filters in the server's terms: side 0 buy, 1 sell; type 0 limit, 1 market.
+        self->applyFilter({{QStringLiteral("symbol"), f.symbolKey().value_or(QString())},
+                           {QStringLiteral("side"), f.side ? (*f.side == TradeSide::buy ? 0 : 1) : -1},
+                           {QStringLiteral("orderType"), f.orderType ? (*f.orderType == OrderType::limit ? 0 : 1) : -1},
+                           {QStringLiteral("orderStatus"), f.orderStatus.value_or(QString())},
+                           {QStringLiteral("startTime"), f.startMs().value_or(0)},
+                           {QStringLiteral("endTime"), f.endMs().value_or(0)}});
+    };
+    if (type == ScreenType::all)
+        spotScreenSelect(confirmed, now.endTime, now.marketConfig, type, now.startTime, status, orderType, now.side);
+    else
+        spotScreenSelect(confirmed, now.endTime, now.marketConfig, type, now.startTime, std::nullopt, std::nullopt, now.side);
 }
 
 void SpotHistoryListState::setSymbol(const QString& symbol)
@@ -660,16 +713,11 @@ QVariantMap HistoryOrderWidgetState::filterValues() const
 
 QCoro::Task<SpotHistoryListState::Page> HistoryOrderWidgetState::fetch(std::optional<QString> cursor)
 {
-    ScreenData f;
-    if (!_symbol.isEmpty())
-        f.symbol = _symbol;
-    f.side = sideKey(_side);
+    ScreenData f = screenData(_symbol, _side, _start, _end);
     if (_type == 0 || _type == 1)
-        f.type = key(_type == 0 ? OrderType::limit : OrderType::market);
+        f.orderType = _type == 0 ? OrderType::limit : OrderType::market;
     if (!_status.isEmpty())
-        f.state = _status;
-    f.startTime = _start;
-    f.endTime = _end;
+        f.orderStatus = _status;
     SpotTradeRepository repo;
     const auto page = co_await repo.getSpotHistoryList(cursor, _hide, f);
     co_return toPage<SpotOrderInfo>(page, [](const SpotOrderInfo& o) {
@@ -684,12 +732,7 @@ HistoryDealWidgetState::HistoryDealWidgetState(QObject* parent) : SpotHistoryLis
 
 QCoro::Task<SpotHistoryListState::Page> HistoryDealWidgetState::fetch(std::optional<QString> cursor)
 {
-    ScreenData f;
-    if (!_symbol.isEmpty())
-        f.symbol = _symbol;
-    f.side = sideKey(_side);
-    f.startTime = _start;
-    f.endTime = _end;
+    ScreenData f = screenData(_symbol, _side, _start, _end);
     SpotTradeRepository repo;
     const auto page = co_await repo.getHistoryDeal(cursor, f);
     co_return toPage<SpotDealHistoryItemModel>(page, [](const SpotDealHistoryItemModel& d) {
@@ -745,7 +788,7 @@ QCoro::Task<SpotHistoryListState::Page> HistoryOrderDetailState::fetch(std::opti
 {
     ScreenData f;
     if (!_symbol.isEmpty())
-        f.symbol = _symbol;
+        f.marketConfig = pairOf(_symbol);
     SpotTradeRepository repo;
     const auto page = co_await repo.getHistoryDeal(cursor, f, _order.orderId);
     auto out = toPage<SpotDealHistoryItemModel>(page, [](const SpotDealHistoryItemModel& d) {

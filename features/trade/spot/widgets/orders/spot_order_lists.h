@@ -152,6 +152,8 @@ private:
     void refilter();
     bool _isLoading = true, _loadFailed = false;
     QString _symbol;
+    /// Every cached spot pair, read once when the tab is made: the pair filter offers them.
+    QList<SpotMarketConfig> _allConfigs;
     int _side = -1;
     QList<SpotOrderInfo> _all, _shown;
     QList<QVariantMap> _rows;

@@ -278,7 +278,8 @@ TEST_F(SpotOrderListsTest, HistoryPagesByCursorAndFilters)
     EXPECT_EQ(q.queryItemValue("state"), "FILLED");
     EXPECT_EQ(q.queryItemValue("symbol"), "btc_usdt");
     EXPECT_EQ(q.queryItemValue("hiddenCanceled"), "true");
-    EXPECT_FALSE(q.queryItemValue("startTime").isEmpty());
+    EXPECT_EQ(q.queryItemValue("startTime").toLongLong(), history.startTime());
+    EXPECT_EQ(q.queryItemValue("endTime").toLongLong(), history.endTime());
     for (const auto& row : history.rows())
         EXPECT_EQ(row.value("sideTag").toString(), "Sell");
 

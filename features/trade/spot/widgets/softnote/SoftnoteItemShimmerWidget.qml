@@ -4,16 +4,16 @@ import App
 // A card-shaped placeholder while the notes load: shimmering dashes in place of the texts.
 Rectangle {
     id: root
-    implicitWidth: 343
-    implicitHeight: 56
-    radius: 4
+    implicitWidth: ScreenUtil.w(343)
+    implicitHeight: ScreenUtil.h(56)
+    radius: ScreenUtil.r(4)
     color: AppTheme.colors.pageTertiary
     Column {
-        x: 60
+        x: ScreenUtil.w(60)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: ScreenUtil.h(4)
         Row {
-            spacing: 120
+            spacing: ScreenUtil.w(120)
             Text { text: "-----"; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(13) }
             Text { text: "---"; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(13) }
         }

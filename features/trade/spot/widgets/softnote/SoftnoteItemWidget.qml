@@ -6,33 +6,33 @@ Rectangle {
     id: root
     property var note: ({})
     readonly property bool frozen: note.frozen === true
-    implicitWidth: 343
-    implicitHeight: 56
-    radius: 4
+    implicitWidth: ScreenUtil.w(343)
+    implicitHeight: ScreenUtil.h(56)
+    radius: ScreenUtil.r(4)
     color: AppTheme.colors.pageTertiary
 
     // The note picture, its frozen form for a frozen note.
     ThemedImage {
         id: picture
         objectName: "softnotePicture"
-        x: 10
+        x: ScreenUtil.w(10)
         anchors.verticalCenter: parent.verticalCenter
-        width: 40; height: 32
+        width: ScreenUtil.w(40); height: ScreenUtil.w(32)
         source: AppThemeData.asset(root.frozen ? "assets/icons/softnote_frozen_logo.webp" : "assets/icons/softnote_logo.webp")
     }
     Column {
         anchors.left: picture.right
-        anchors.leftMargin: 10
+        anchors.leftMargin: ScreenUtil.w(10)
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: ScreenUtil.w(10)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: ScreenUtil.h(4)
         Item {
             width: parent.width
             height: nameRow.height
             Row {
                 id: nameRow
-                spacing: 6
+                spacing: ScreenUtil.w(6)
                 Text {
                     textFormat: Text.PlainText
                     text: root.note.cardName || "-"

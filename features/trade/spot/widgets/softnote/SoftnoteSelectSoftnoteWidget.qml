@@ -24,9 +24,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ColumnLayout {
             id: column
-            x: 16
+            x: ScreenUtil.w(16)
             width: parent.width - 32
-            spacing: 8
+            spacing: ScreenUtil.h(8)
             Repeater {
                 model: root.firstFrame ? 4 : 0
                 delegate: SoftnoteItemShimmerWidget { Layout.fillWidth: true }
