@@ -28,6 +28,10 @@ TEST_P(SecurityPagesTest, ChangePassword)
     EXPECT_TRUE(page->item("googleCode")->isVisible());
     EXPECT_FALSE(page->item("mobileCode")->isVisible());
     EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
+    // The sent codes' return key moves on; the authenticator's ends the input.
+    EXPECT_EQ(page->item("emailCodeField")->property("textInputAction").toString(), "next");
+    EXPECT_EQ(page->item("mobileCodeField")->property("textInputAction").toString(), "next");
+    EXPECT_EQ(page->item("googleCodeField")->property("textInputAction").toString(), "done");
     page->screenshot(shot("security_change_password"));
 
     ASSERT_TRUE(page->waitForRest());
