@@ -114,6 +114,7 @@ void SecurityMobileEnableController::setArguments(const QVariantMap& arguments)
 
 std::optional<FaBizType> SecurityMobileEnableController::faBizType() const
 {
+    logger.d(QStringLiteral(">>>mobileFaBizType:") + _mode);
     if (_mode == QLatin1String("DISABLE"))
         return FaBizType::FA_USER_DISABLE;
     if (_mode == QLatin1String("ENABLE"))
