@@ -153,6 +153,10 @@ QCoro::Task<bool> SecurityMobileEnableController::switchMobile(bool on, QString 
         logger.e((on ? QStringLiteral(">>>>handleEnableMobile:") : QStringLiteral(">>>>handleDisableMobile:"))
                  + QString::fromUtf8(e.what()));
         ok = false;
+    } catch (...) {
+        logger.e(on ? QStringLiteral(">>>>handleEnableMobile:unknown error")
+                    : QStringLiteral(">>>>handleDisableMobile:unknown error"));
+        ok = false;
     }
     Loading::dismiss();
     co_return ok;
