@@ -342,11 +342,12 @@ QCoro::Task<bool> OrderGuidanceController::changeUserParentFather()
         co_return ok;
     if (!code.isEmpty())
         CommonSnackBar::showSuccess(lt("tips_successfully_bound"));
-    // Closing the sheet lets its opener release this controller: nothing of it is touched after.
+    // Closing the sheet lets its opener release this controller: the action is copied first and
+    // nothing of this object is touched after.
     const std::function<void()> bound = _onBound;
+    Router::instance().closeBottomSheet(QStringLiteral("bound"));
     if (bound)
         bound();
-    Router::instance().closeBottomSheet(QStringLiteral("bound"));
     co_return true;
 }
 
