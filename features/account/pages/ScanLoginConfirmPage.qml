@@ -23,7 +23,7 @@ BasePage {
                         objectName: "scanConfirmClose"
                         anchors.centerIn: parent
                         text: "\u2715"
-                        pixelSize: ScreenUtil.sp(18)
+                        pixelSize: 18
                         color: AppTheme.colors.textPrimary
                     }
                     MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.ctl.close() }
@@ -46,7 +46,7 @@ BasePage {
             wrapMode: Text.Wrap
             text: Lt.text("confirm_login")
             weight: "bold"
-            pixelSize: ScreenUtil.sp(24)
+            pixelSize: 24
             color: AppTheme.colors.textPrimary
         }
         StyledText {

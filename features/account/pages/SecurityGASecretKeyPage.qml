@@ -67,7 +67,7 @@ BasePage {
         width: parent.width
         wrapMode: Text.Wrap
         weight: "medium"
-        pixelSize: ScreenUtil.sp(14)
+        pixelSize: 14
         color: AppTheme.colors.textPrimary
     }
 
@@ -134,7 +134,7 @@ BasePage {
                     StyledText {
                         objectName: "gaStepAccountNameLabel"
                         text: Lt.text("str_im_account_name")
-                        pixelSize: ScreenUtil.sp(11)
+                        pixelSize: 11
                         color: AppTheme.colors.textSecondary
                     }
                     Rectangle {
@@ -150,7 +150,7 @@ BasePage {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Morventa"
                             weight: "medium"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textPrimary
                         }
                     }
@@ -170,7 +170,7 @@ BasePage {
                         anchors.centerIn: parent
                         text: Lt.text("ga_tips_add_btn")
                         weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: "#FFFFFFFF"
                     }
                 }
