@@ -104,6 +104,7 @@ BasePage {
                         width: grid.width / 3
                         spacing: 4
                         StyledText {
+                            pixelSize: 14
                             id: separator
                             objectName: "infoColumnSeparator"
                             visible: cell.index > 0
@@ -199,7 +200,7 @@ BasePage {
                 width: parent.width
                 spacing: 8
                 Row {
-                    StyledText { text: "*"; color: AppTheme.colors.errorDefault }
+                    StyledText { pixelSize: 14; text: "*"; color: AppTheme.colors.errorDefault }
                     StyledText { text: Lt.text("info_verification_reason"); pixelSize: 14; color: AppTheme.colors.textPrimary }
                 }
                 Rectangle {

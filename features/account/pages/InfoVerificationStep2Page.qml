@@ -71,7 +71,7 @@ BasePage {
             width: parent.width - 32
             spacing: 12
             Row {
-                StyledText { text: "*"; color: AppTheme.colors.errorDefault }
+                StyledText { pixelSize: 14; text: "*"; color: AppTheme.colors.errorDefault }
                 StyledText { text: Lt.text("info_verification_step2_upload_deposit_record"); weight: "semiBold"; pixelSize: 16; color: AppTheme.colors.textPrimary }
             }
             RadioRow {

@@ -50,6 +50,7 @@ BasePage {
             color: AppTheme.colors.textPrimary
         }
         StyledText {
+            pixelSize: 14
             width: parent.width
             wrapMode: Text.Wrap
             text: Lt.text("tips_scan_login_message1") + "\n" + Lt.text("tips_scan_login_message2")

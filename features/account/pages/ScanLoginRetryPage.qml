@@ -46,6 +46,7 @@ BasePage {
             color: AppTheme.colors.textPrimary
         }
         StyledText {
+            pixelSize: 14
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -56,7 +56,7 @@ BasePage {
                 }
             }
 
-            StyledText { text: Lt.text("email_address"); weight: "medium"; color: AppTheme.colors.white78 }
+            StyledText { pixelSize: 14; text: Lt.text("email_address"); weight: "medium"; color: AppTheme.colors.white78 }
             InputField {
                 id: newEmail
                 objectName: "newEmail"

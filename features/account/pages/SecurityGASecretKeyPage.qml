@@ -104,6 +104,7 @@ BasePage {
                 radius: 8
                 color: AppTheme.colors.cardBg1
                 StyledText {
+                    pixelSize: 14
                     objectName: "gaSecretKeyText"
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter

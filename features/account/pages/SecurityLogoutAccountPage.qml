@@ -159,6 +159,7 @@ BasePage {
             backgroundColor: AppTheme.colors.textPrimary
             onPressed: page.ctl.handleConfirm()
             StyledText {
+                pixelSize: 14
                 objectName: "closeAccountButtonLabel"
                 width: Math.min(implicitWidth, closeButton.width - ScreenUtil.w(24))
                 elide: Text.ElideRight

@@ -56,7 +56,7 @@ BasePage {
                 }
             }
 
-            StyledText { text: Lt.text("ravu_mobile_number"); weight: "medium"; color: AppTheme.colors.white78 }
+            StyledText { pixelSize: 14; text: Lt.text("ravu_mobile_number"); weight: "medium"; color: AppTheme.colors.white78 }
             MobileInputBox {
                 id: newMobile
                 objectName: "newMobile"

@@ -48,6 +48,7 @@ BasePage {
             color: AppTheme.colors.textPrimary
         }
         StyledText {
+            pixelSize: 14
             objectName: "mobileHomeNumber"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

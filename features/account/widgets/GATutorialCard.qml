@@ -71,6 +71,7 @@ Rectangle {
             StyledText { text: Lt.text("copy_secret_key"); color: card.green; pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
         }
         StyledText {
+            pixelSize: 14
             visible: card.index === 1
             text: "Authenticator"
             weight: "semiBold"
@@ -88,7 +89,7 @@ Rectangle {
                 borderRadius: 6
                 padding: ({ left: 10, top: 5, right: 10, bottom: 5 })
                 color: AppTheme.colors.textPrimary
-                StyledText { text: Lt.text("paste"); color: AppTheme.colors.bgCommonPrimary }
+                StyledText { pixelSize: 14; text: Lt.text("paste"); color: AppTheme.colors.bgCommonPrimary }
             }
             Sample { width: parent.width; text: "JBSWY3DPEHPK3PXP" }
         }
