@@ -615,6 +615,12 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     EXPECT_EQ(page().text("aiBindInviteTip"), "*To manage, please bind the invite code first");
     EXPECT_EQ(page().text("aiBindInviteNote"), "*Once the invite code is bound, it cannot be changed");
     EXPECT_EQ(page().item("aiBindInviteSetup")->height(), 40);
+    {
+        // The card sits on the page colour and "Setup" is the primary button.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(page().item("aiBindInviteDialog")->property("color").value<QColor>(), colors.bgCommonPrimary());
+        EXPECT_EQ(page().item("aiBindInviteSetup")->property("backgroundColor").value<QColor>(), colors.btnPrimary());
+    }
     EXPECT_TRUE(page().item("aiBindInviteLink")->property("font").value<QFont>().underline());
     EXPECT_EQ(page().text("aiBindInviteInput"), "");
     sandbox.server().clearReceived();

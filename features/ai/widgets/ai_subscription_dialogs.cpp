@@ -111,7 +111,7 @@ QString BindInvitationCodeDialogController::linkText() const
     return _mode == QLatin1String("create") ? lt("intro_skip") : lt("cancel");
 }
 
-QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
+QCoro::Task<bool> BindInvitationCodeDialogController::changeUserParentFather(QString code)
 {
     // Sent as typed: a code of spaces is still a code, and the server judges it.
     if (code.isEmpty())
@@ -136,7 +136,7 @@ void BindInvitationCodeDialogController::setup(const QString& code)
 {
     AppErrorZone::run([](QPointer<BindInvitationCodeDialogController> self, QString c) -> QCoro::Task<> {
         if (self)
-            co_await self->bind(c);
+            co_await self->changeUserParentFather(c);
     }(this, code));
 }
 
