@@ -315,7 +315,7 @@ TEST(AccountDataRecord, ReadsLenientlyButRefusesMistypedFields)
     EXPECT_EQ(full->userId, 42);
     EXPECT_EQ(full->userName, "ann");
     EXPECT_EQ(full->avatar, "u");
-    EXPECT_EQ(full->authToken, token);
+    EXPECT_EQ(full->authToken, AuthorizeToken::fromJson(token));
     const auto bare = AccountData::fromMap({});
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->userId, 0);

@@ -28,6 +28,10 @@ TEST_P(SecurityPagesTest, ChangePassword)
     EXPECT_TRUE(page->item("googleCode")->isVisible());
     EXPECT_FALSE(page->item("mobileCode")->isVisible());
     EXPECT_EQ(page->text("emailCodeAction"), LtRuntime::textByKey("send_verification_code"));
+    // The sent codes' return key moves on; the authenticator's ends the input.
+    EXPECT_EQ(page->item("emailCodeField")->property("textInputAction").toString(), "next");
+    EXPECT_EQ(page->item("mobileCodeField")->property("textInputAction").toString(), "next");
+    EXPECT_EQ(page->item("googleCodeField")->property("textInputAction").toString(), "done");
     page->screenshot(shot("security_change_password"));
 
     ASSERT_TRUE(page->waitForRest());
@@ -244,6 +248,16 @@ TEST_P(SecurityPagesTest, AccountClosing)
     page->settle();
     EXPECT_TRUE(page->item("closeAccountButton")->isEnabled());
     page->screenshot(shot("security_logout_account"));
+    {
+        // The headings are a plain 14: a wider phone leaves them as they are.
+        const auto size = [&] { return page->item("closeAccountBeforeHeading")->property("font").value<QFont>().pointSizeF(); };
+        const double before = size();
+        ScreenUtil::instance().configure(414, 896);
+        page->settle();
+        EXPECT_DOUBLE_EQ(size(), before);
+        ScreenUtil::instance().resetForTest();
+        page->settle();
+    }
     // The risk dialog: the error icon beside "Risk Warning" as its title, "Delete account" on red as its confirm.
     struct Capturing : OkDialogPresenter
     {

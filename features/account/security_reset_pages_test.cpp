@@ -50,6 +50,16 @@ TEST_P(SecurityResetPagesTest, ResetItemAndVerification)
     }
     EXPECT_EQ(page->item("emailCodeTitle")->property("color").value<QColor>(), colors.textPrimary());
     EXPECT_EQ(page->item("emailCodeAction")->property("color").value<QColor>(), colors.themeNormal());
+    // The codes in regular 16: the text in the primary colour, the hint in the secondary one.
+    for (const char* name : {"emailCodeFieldTextInput", "mobileCodeFieldTextInput"}) {
+        QQuickItem* input = page->item(name);
+        EXPECT_EQ(input->property("color").value<QColor>(), colors.textPrimary()) << name;
+        EXPECT_GT(input->property("font").value<QFont>().pointSizeF(),
+                  page->item("emailCodeTitle")->property("font").value<QFont>().pointSizeF()) << "16 over the 14 label";
+    }
+    auto* emailField = page->item("emailCodeField")->property("field").value<QObject*>();
+    ASSERT_TRUE(emailField);
+    EXPECT_EQ(emailField->property("hintColor").value<QColor>(), colors.textSecondary());
     page->screenshot(shot("verify_security_item"));
     page.reset();
 

@@ -291,11 +291,11 @@ void SwitchAccountController::switchTo(int index)
     account_flow::start(_switchAccount(_otherTokens.at(index)));
 }
 
-QCoro::Task<> SwitchAccountController::_switchAccount(QJsonObject token)
+QCoro::Task<> SwitchAccountController::_switchAccount(AuthorizeToken token)
 {
     Loading::show();
     try {
-        co_await AuthorizeController::instance().switchAccount(AuthorizeToken::fromJson(token));
+        co_await AuthorizeController::instance().switchAccount(std::move(token));
         Router::instance().popUntil(QStringLiteral("/"));
     } catch (...) {
         Loading::dismiss();

@@ -2,6 +2,7 @@
 // The phone merge page after a provider sign-in, the passkey user-name page and the account-switch
 // sheet.
 #include "common/base/base_controller.h"
+#include "common/models/authorize_token.h"
 #include "platform/core/clock.h"
 
 #include <QCoro/QCoroTask>
@@ -163,11 +164,11 @@ Q_SIGNALS:
     void editModeChanged();
 
 private:
-    QCoro::Task<> _switchAccount(QJsonObject token);
+    QCoro::Task<> _switchAccount(AuthorizeToken token);
 
     QVariantMap _current;
     QVariantList _others;
-    QList<QJsonObject> _otherTokens;
+    QList<AuthorizeToken> _otherTokens;
     bool _editMode = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 

@@ -113,6 +113,9 @@ QCoro::Task<std::optional<LoginQrcodeResp>> ScanLoginController::handleQrCodeLog
         // The message names the failure only; the key never reaches it.
         logger.e(QStringLiteral(">>>>handleQrCodeLogin:") + QString::fromUtf8(e.what()));
         answer.reset();
+    } catch (...) {
+        logger.e(QStringLiteral(">>>>handleQrCodeLogin:unknown error"));
+        answer.reset();
     }
     Loading::dismiss();
     co_return answer;

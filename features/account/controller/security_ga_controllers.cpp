@@ -8,6 +8,7 @@
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/loading_scope.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/controller/security_ga_success_controller.h"
@@ -112,10 +113,10 @@ SecurityGAHomeController::SecurityGAHomeController(QObject* parent) : SecurityCe
 
 QCoro::Task<> SecurityGAHomeController::refreshData()
 {
-    Loading::show(LoadingMaskType::clear);
+    // The overlay comes down on every path, a throw included.
+    const LoadingScope loading(LoadingMaskType::clear);
     co_await getBindStatus(false);
     co_await UserFaRepository::shared().getSecurityLevel(false);
-    Loading::dismiss();
 }
 
 QString SecurityGAHomeController::marker() const
@@ -235,10 +236,9 @@ QCoro::Task<bool> SecurityGASecretKeyController::handleBindGoogle(QString google
 {
     if (_faResultId.isEmpty() || _secretKey.isEmpty())
         co_return false;
-    Loading::show(LoadingMaskType::clear);
+    const LoadingScope loading(LoadingMaskType::clear);
     const std::optional<QJsonObject> answer =
         co_await UserFaRepository::shared().bindGoogleAuth(_faResultId, googleCode, _secretKey);
-    Loading::dismiss();
     co_return answer.has_value();
 }
 
@@ -335,6 +335,9 @@ QCoro::Task<bool> SecurityGAFormController::handleBindGoogle(QString emailCode, 
     } catch (const std::exception& e) {
         logger.e(QStringLiteral(">>>>handleBindGoogle:") + QString::fromUtf8(e.what()));
         ok = false;
+    } catch (...) {
+        logger.e(QStringLiteral(">>>>handleBindGoogle:unknown error"));
+        ok = false;
     }
     Loading::dismiss();
     co_return ok;
@@ -361,6 +364,9 @@ QCoro::Task<bool> SecurityGAFormController::handleEnableDisableGoogle(QString em
         }
     } catch (const std::exception& e) {
         logger.e(QStringLiteral(">>>>handleEnableDisableGoogle:") + QString::fromUtf8(e.what()));
+        ok = false;
+    } catch (...) {
+        logger.e(QStringLiteral(">>>>handleEnableDisableGoogle:unknown error"));
         ok = false;
     }
     Loading::dismiss();

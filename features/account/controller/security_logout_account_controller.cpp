@@ -12,6 +12,7 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
+#include "features/asset/repository/asset_repository.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
@@ -44,13 +45,10 @@ QCoro::Task<> SecurityLogoutAccountController::getTotalAssetBalance()
     if (!user || !user->isLogin())
         co_return;
     const std::shared_ptr<bool> alive = _alive;
-    const std::optional<QJsonObject> data =
-        co_await ApiClient::instance().get(QStringLiteral("/v1/spot/balance/balance/total"),
-                                           ApiClient::GetOptions::withoutLoading());
-    if (!*alive || !data)
+    std::optional<TotalAssetsBalance> balance = co_await AssetRepository::instance().getTotalAssetsBalance(false);
+    if (!*alive || !balance)
         co_return;
-    const QJsonValue amount = data->value(QLatin1String("totalUsdtAmount"));
-    _totalUsdtAmount = amount.isString() ? amount.toString() : QString();
+    _totalAssets = std::move(balance);
     Q_EMIT changed();
 }
 
@@ -86,6 +84,9 @@ QCoro::Task<std::optional<bool>> SecurityLogoutAccountController::handleCloseUse
         co_return closed;
     } catch (const std::exception& e) {
         logger.e(QStringLiteral(">>>>handleCloseUser:") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Whatever was thrown, the overlay comes down and the flow stops.
+        logger.e(QStringLiteral(">>>>handleCloseUser:unknown error"));
     }
     Loading::dismiss();
     co_return std::nullopt;

@@ -109,6 +109,10 @@ QCoro::Task<bool> SecurityMobileBindController::bindOrUpdate(bool update, QStrin
         logger.e((update ? QStringLiteral(">>>>handleUpdateBindMobile:") : QStringLiteral(">>>>handleBindMobile:"))
                  + QString::fromUtf8(e.what()));
         answer.reset();
+    } catch (...) {
+        logger.e(update ? QStringLiteral(">>>>handleUpdateBindMobile:unknown error")
+                        : QStringLiteral(">>>>handleBindMobile:unknown error"));
+        answer.reset();
     }
     Loading::dismiss();
     co_return answer.has_value();

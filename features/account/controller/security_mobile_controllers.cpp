@@ -114,6 +114,7 @@ void SecurityMobileEnableController::setArguments(const QVariantMap& arguments)
 
 std::optional<FaBizType> SecurityMobileEnableController::faBizType() const
 {
+    logger.d(QStringLiteral(">>>mobileFaBizType:") + _mode);
     if (_mode == QLatin1String("DISABLE"))
         return FaBizType::FA_USER_DISABLE;
     if (_mode == QLatin1String("ENABLE"))
@@ -151,6 +152,10 @@ QCoro::Task<bool> SecurityMobileEnableController::switchMobile(bool on, QString 
     } catch (const std::exception& e) {
         logger.e((on ? QStringLiteral(">>>>handleEnableMobile:") : QStringLiteral(">>>>handleDisableMobile:"))
                  + QString::fromUtf8(e.what()));
+        ok = false;
+    } catch (...) {
+        logger.e(on ? QStringLiteral(">>>>handleEnableMobile:unknown error")
+                    : QStringLiteral(">>>>handleDisableMobile:unknown error"));
         ok = false;
     }
     Loading::dismiss();

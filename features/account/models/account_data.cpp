@@ -20,6 +20,6 @@ std::optional<AccountData> AccountData::fromMap(const QJsonObject& json)
     a.userId = truncatedInt64(json.value(QStringLiteral("userId")).toDouble()).value_or(0);
     a.userName = json.value(QStringLiteral("userName")).toString();
     a.avatar = json.value(QStringLiteral("avatar")).toString();
-    a.authToken = json.value(QStringLiteral("authToken")).toObject();
+    a.authToken = AuthorizeToken::fromJson(json.value(QStringLiteral("authToken")).toObject());
     return a;
 }

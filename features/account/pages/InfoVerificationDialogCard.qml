@@ -40,7 +40,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: card.title
             weight: "semiBold"
-            pixelSize: ScreenUtil.sp(18)
+            pixelSize: 18
             color: AppTheme.colors.textPrimary
         }
         StyledText {
@@ -49,7 +49,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: card.subtitle
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             color: AppTheme.colors.textSecondary
         }
         Column {

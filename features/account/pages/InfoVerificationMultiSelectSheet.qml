@@ -75,7 +75,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.label
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(15)
+                    pixelSize: 15
                     color: AppTheme.colors.textPrimary
                 }
             }

@@ -28,7 +28,7 @@ BasePage {
         signal tapped()
         width: parent.width
         spacing: 8
-        StyledText { text: field.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary; width: parent.width; wrapMode: Text.Wrap }
+        StyledText { text: field.label; pixelSize: 14; color: AppTheme.colors.textPrimary; width: parent.width; wrapMode: Text.Wrap }
         Rectangle {
             objectName: field.objectName + "Box"
             width: parent.width
@@ -62,7 +62,7 @@ BasePage {
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
                     text: field.chosen ? field.valueText : Lt.text("please_select")
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: field.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                 }
             }
@@ -104,6 +104,7 @@ BasePage {
                         width: grid.width / 3
                         spacing: 4
                         StyledText {
+                            pixelSize: 14
                             id: separator
                             objectName: "infoColumnSeparator"
                             visible: cell.index > 0
@@ -130,7 +131,7 @@ BasePage {
             width: parent ? parent.width : 80
             elide: Text.ElideRight
             text: parent ? parent.code : ""
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             color: AppTheme.colors.textPrimary
         }
     }
@@ -155,7 +156,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 text: Lt.text("info_verification_section_title")
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(16)
+                pixelSize: 16
                 color: AppTheme.colors.textPrimary
             }
             DropdownField {
@@ -199,8 +200,8 @@ BasePage {
                 width: parent.width
                 spacing: 8
                 Row {
-                    StyledText { text: "*"; color: AppTheme.colors.errorDefault }
-                    StyledText { text: Lt.text("info_verification_reason"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    StyledText { pixelSize: 14; text: "*"; color: AppTheme.colors.errorDefault }
+                    StyledText { text: Lt.text("info_verification_reason"); pixelSize: 14; color: AppTheme.colors.textPrimary }
                 }
                 Rectangle {
                     width: parent.width
@@ -216,7 +217,7 @@ BasePage {
                         height: parent.height - 24
                         wrapMode: TextEdit.Wrap
                         font.family: AppTheme.fontFamily
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                         color: AppTheme.colors.textPrimary
                         textFormat: TextEdit.PlainText
                         text: page.ctl ? page.ctl.applyReason : ""
@@ -234,7 +235,7 @@ BasePage {
                         y: 12
                         visible: reason.text.length === 0
                         text: Lt.text("info_verification_reason_hint")
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: AppTheme.colors.textSecondary
                     }
                 }
@@ -243,7 +244,7 @@ BasePage {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: Lt.text("info_verification_trade_types_question")
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: 14
                 color: AppTheme.colors.textPrimary
             }
             Row {

@@ -33,7 +33,7 @@ BasePage {
             wrapMode: Text.Wrap
             text: Lt.text("info_verification_pending_review_title")
             weight: "semiBold"
-            pixelSize: ScreenUtil.sp(18)
+            pixelSize: 18
             color: AppTheme.colors.textPrimary
         }
         StyledText {
@@ -41,7 +41,7 @@ BasePage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: Lt.text("info_verification_pending_review_desc")
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             color: AppTheme.colors.textSecondary
         }
     }

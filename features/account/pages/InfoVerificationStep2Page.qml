@@ -21,7 +21,7 @@ BasePage {
     component Label: StyledText {
         width: parent.width
         wrapMode: Text.Wrap
-        pixelSize: ScreenUtil.sp(14)
+        pixelSize: 14
         color: AppTheme.colors.textPrimary
     }
 
@@ -53,7 +53,7 @@ BasePage {
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: radioRow.text
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             color: AppTheme.colors.textPrimary
         }
         MouseArea { anchors.fill: parent; onClicked: radioRow.chosen() }
@@ -71,8 +71,8 @@ BasePage {
             width: parent.width - 32
             spacing: 12
             Row {
-                StyledText { text: "*"; color: AppTheme.colors.errorDefault }
-                StyledText { text: Lt.text("info_verification_step2_upload_deposit_record"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                StyledText { pixelSize: 14; text: "*"; color: AppTheme.colors.errorDefault }
+                StyledText { text: Lt.text("info_verification_step2_upload_deposit_record"); weight: "semiBold"; pixelSize: 16; color: AppTheme.colors.textPrimary }
             }
             RadioRow {
                 objectName: "depositedRow"
@@ -91,7 +91,7 @@ BasePage {
                 width: parent.width
                 spacing: 12
                 visible: page.ctl ? page.ctl.deposited : true
-                Label { text: Lt.text("info_verification_step2_hash_tips"); color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
+                Label { text: Lt.text("info_verification_step2_hash_tips"); color: AppTheme.colors.textSecondary; pixelSize: 12 }
                 Box {
                     objectName: "hash1"
                     hintText: Lt.text("info_verification_step2_hash_1")
@@ -117,7 +117,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 text: Lt.text("info_verification_step2_fill_kyc_title")
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(16)
+                pixelSize: 16
                 color: AppTheme.colors.textPrimary
             }
             Label { text: Lt.text("info_verification_step2_name_label") }

@@ -31,7 +31,7 @@ InfoVerificationDialogCard {
             width: parent.width - 44
             wrapMode: Text.Wrap
             text: Lt.text("info_verification_submit_confirm_notice")
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.warningDefault
         }
     }

@@ -23,7 +23,7 @@ BasePage {
                         objectName: "scanConfirmClose"
                         anchors.centerIn: parent
                         text: "\u2715"
-                        pixelSize: ScreenUtil.sp(18)
+                        pixelSize: 18
                         color: AppTheme.colors.textPrimary
                     }
                     MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.ctl.close() }
@@ -46,10 +46,11 @@ BasePage {
             wrapMode: Text.Wrap
             text: Lt.text("confirm_login")
             weight: "bold"
-            pixelSize: ScreenUtil.sp(24)
+            pixelSize: 24
             color: AppTheme.colors.textPrimary
         }
         StyledText {
+            pixelSize: 14
             width: parent.width
             wrapMode: Text.Wrap
             text: Lt.text("tips_scan_login_message1") + "\n" + Lt.text("tips_scan_login_message2")

@@ -23,7 +23,7 @@ BasePage {
                         objectName: "scanRetryClose"
                         anchors.centerIn: parent
                         text: "\u2715"
-                        pixelSize: ScreenUtil.sp(18)
+                        pixelSize: 18
                         color: AppTheme.colors.textPrimary
                     }
                     MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.ctl.close() }
@@ -42,10 +42,11 @@ BasePage {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("expired_qr_code")
             weight: "bold"
-            pixelSize: ScreenUtil.sp(22)
+            pixelSize: 22
             color: AppTheme.colors.textPrimary
         }
         StyledText {
+            pixelSize: 14
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

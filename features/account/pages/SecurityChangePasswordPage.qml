@@ -82,6 +82,7 @@ BasePage {
                     width: parent.width
                     title: (page.ctl ? page.ctl.email : "") + " " + Lt.text("ravu_email_verification_code")
                     hintKey: "placeholder_input_email_verification_code"
+                    inputAction: "next"
                     actionText: page.ctl ? page.ctl.emailTapLabel : ""
                     actionActive: page.ctl ? page.ctl.emailCounting : false
                     validator: function(t) { return page.ctl ? page.ctl.codeError(t, "placeholder_input_email_verification_code") : "" }
@@ -105,6 +106,7 @@ BasePage {
                 visible: page.ctl ? page.ctl.isBindMobile : false
                 title: (page.ctl ? page.ctl.mobile : "") + " " + Lt.text("mobile_vericode")
                 hintKey: "placeholder_input_mobile_verification_code"
+                inputAction: "next"
                 actionText: page.ctl ? page.ctl.mobileTapLabel : ""
                 actionActive: page.ctl ? page.ctl.mobileCounting : false
                 validator: function(t) { return page.ctl ? page.ctl.codeError(t, "placeholder_input_mobile_verification_code") : "" }
@@ -118,6 +120,7 @@ BasePage {
                 visible: page.ctl ? page.ctl.isBindGoogle : false
                 title: Lt.text("ravu_google_authenticator")
                 hintKey: "placeholder_input_google_verify"
+                inputAction: "done"
                 actionText: Lt.text("paste")
                 validator: function(t) { return page.ctl ? page.ctl.codeError(t, "placeholder_input_google_verify") : "" }
                 onActionTapped: page.ctl.paste()

@@ -29,7 +29,7 @@ BasePage {
             width: parent.width
             wrapMode: Text.Wrap
             text: Lt.text("tips_download_google_authenticator")
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             color: AppTheme.colors.textPrimary
         }
         AuthenticatorArt {

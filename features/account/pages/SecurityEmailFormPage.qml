@@ -56,7 +56,7 @@ BasePage {
                 }
             }
 
-            StyledText { text: Lt.text("email_address"); weight: "medium"; color: AppTheme.colors.white78 }
+            StyledText { pixelSize: 14; text: Lt.text("email_address"); weight: "medium"; color: AppTheme.colors.white78 }
             InputField {
                 id: newEmail
                 objectName: "newEmail"
@@ -84,7 +84,7 @@ BasePage {
                 objectName: "emailHelp"
                 text: Lt.text("tips_dont_receive_email_verification_code")
                 font.underline: true
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
                 MouseArea { anchors.fill: parent; onClicked: DontReceiveCodeDialog.show() }
             }
@@ -156,7 +156,7 @@ BasePage {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("forgot_security_item")
             font.underline: true
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: page.ctl.forgotSecurityItem() }
         }

@@ -45,7 +45,7 @@ BasePage {
             wrapMode: Text.Wrap
             text: Lt.text(page.ctl && page.ctl.gaBound ? "tips_already_bound_ga" : "tips_not_bound_ga")
             weight: "medium"
-            pixelSize: ScreenUtil.sp(16)
+            pixelSize: 16
             color: AppTheme.colors.textPrimary
         }
         BindItemView {

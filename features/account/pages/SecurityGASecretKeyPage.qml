@@ -67,7 +67,7 @@ BasePage {
         width: parent.width
         wrapMode: Text.Wrap
         weight: "medium"
-        pixelSize: ScreenUtil.sp(14)
+        pixelSize: 14
         color: AppTheme.colors.textPrimary
     }
 
@@ -104,6 +104,7 @@ BasePage {
                 radius: 8
                 color: AppTheme.colors.cardBg1
                 StyledText {
+                    pixelSize: 14
                     objectName: "gaSecretKeyText"
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -134,7 +135,7 @@ BasePage {
                     StyledText {
                         objectName: "gaStepAccountNameLabel"
                         text: Lt.text("str_im_account_name")
-                        pixelSize: ScreenUtil.sp(11)
+                        pixelSize: 11
                         color: AppTheme.colors.textSecondary
                     }
                     Rectangle {
@@ -150,7 +151,7 @@ BasePage {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Morventa"
                             weight: "medium"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textPrimary
                         }
                     }
@@ -170,7 +171,7 @@ BasePage {
                         anchors.centerIn: parent
                         text: Lt.text("ga_tips_add_btn")
                         weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: "#FFFFFFFF"
                     }
                 }

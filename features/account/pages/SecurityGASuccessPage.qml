@@ -47,7 +47,7 @@ BasePage {
             wrapMode: Text.Wrap
             text: page.ctl ? page.ctl.message : ""
             weight: "medium"
-            pixelSize: ScreenUtil.sp(16)
+            pixelSize: 16
             color: AppTheme.colors.textPrimary
         }
     }

@@ -22,7 +22,7 @@ BasePage {
                     elide: Text.ElideRight
                     text: Lt.text("instructions_binding_ga")
                     weight: "semiBold"
-                    pixelSize: ScreenUtil.sp(16)
+                    pixelSize: 16
                     color: AppTheme.colors.textPrimary
                 }
             }

@@ -53,7 +53,7 @@ BasePage {
             id: lineText
             width: parent.width - 20
             wrapMode: Text.Wrap
-            pixelSize: ScreenUtil.sp(13)
+            pixelSize: 13
             color: AppTheme.colors.textSecondary
         }
     }
@@ -77,7 +77,7 @@ BasePage {
                 width: tick.width - 24
                 wrapMode: Text.Wrap
                 text: tick.text
-                pixelSize: ScreenUtil.sp(13)
+                pixelSize: 13
                 color: AppTheme.colors.textPrimary
             }
             onChanged: (value) => tick.toggled(value)
@@ -100,8 +100,10 @@ BasePage {
             StyledText {
                 width: parent.width
                 wrapMode: Text.Wrap
+                objectName: "closeAccountBeforeHeading"
                 text: Lt.text("tips_before_close_account")
                 weight: "medium"
+                pixelSize: 14
                 color: AppTheme.colors.textPrimary
             }
             Box {
@@ -114,6 +116,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 text: Lt.text("tips_after_close_account")
                 weight: "medium"
+                pixelSize: 14
                 color: AppTheme.colors.textPrimary
             }
             Box {
@@ -156,6 +159,7 @@ BasePage {
             backgroundColor: AppTheme.colors.textPrimary
             onPressed: page.ctl.handleConfirm()
             StyledText {
+                pixelSize: 14
                 objectName: "closeAccountButtonLabel"
                 width: Math.min(implicitWidth, closeButton.width - ScreenUtil.w(24))
                 elide: Text.ElideRight

@@ -56,7 +56,7 @@ BasePage {
                 }
             }
 
-            StyledText { text: Lt.text("ravu_mobile_number"); weight: "medium"; color: AppTheme.colors.white78 }
+            StyledText { pixelSize: 14; text: Lt.text("ravu_mobile_number"); weight: "medium"; color: AppTheme.colors.white78 }
             MobileInputBox {
                 id: newMobile
                 objectName: "newMobile"
@@ -99,7 +99,7 @@ BasePage {
                 visible: page.ctl ? page.ctl.isBindEmail : false
                 text: Lt.text("tips_dont_receive_email_verification_code")
                 font.underline: true
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
                 MouseArea { anchors.fill: parent; onClicked: DontReceiveCodeDialog.show() }
             }
@@ -155,7 +155,7 @@ BasePage {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("forgot_security_item")
             font.underline: true
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
             MouseArea { anchors.fill: parent; onClicked: page.ctl.forgotSecurityItem() }
         }

@@ -44,10 +44,11 @@ BasePage {
             wrapMode: Text.Wrap
             text: Lt.text(page.ctl && page.ctl.mobileBound ? "tips_already_bound_mobile" : "tips_unbound_mobile")
             weight: "medium"
-            pixelSize: ScreenUtil.sp(16)
+            pixelSize: 16
             color: AppTheme.colors.textPrimary
         }
         StyledText {
+            pixelSize: 14
             objectName: "mobileHomeNumber"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -62,6 +62,9 @@ BasePage {
                 titleWeight: "regular"
                 titleColor: AppTheme.colors.textPrimary
                 actionWeight: "regular"
+                fieldStyle: AppTheme.style("regular16textPrimary")
+                fieldHintStyle: AppTheme.style("regular16textSecondary")
+                inputAction: "next"
                 visible: page.ctl ? page.ctl.isBindEmail : false
                 title: (page.ctl ? page.ctl.email : "") + Lt.text("ravu_email_verification_code")
                 hintKey: "placeholder_input_email_verification_code"
@@ -78,6 +81,9 @@ BasePage {
                 titleWeight: "regular"
                 titleColor: AppTheme.colors.textPrimary
                 actionWeight: "regular"
+                fieldStyle: AppTheme.style("regular16textPrimary")
+                fieldHintStyle: AppTheme.style("regular16textSecondary")
+                inputAction: "next"
                 visible: page.ctl ? page.ctl.isBindMobile : false
                 title: (page.ctl ? page.ctl.mobile : "") + Lt.text("mobile_vericode")
                 hintKey: "placeholder_input_mobile_verification_code"

@@ -15,7 +15,7 @@ Rectangle {
         maximumLineCount: 1
         text: Lt.text("close_account")
         weight: "semiBold"
-        pixelSize: ScreenUtil.sp(16)
+        pixelSize: 16
         color: AppTheme.colors.textIconStaticPrimaryWhite
     }
 }

@@ -29,16 +29,16 @@ Rectangle {
             text: parent.text
             color: AppTheme.colors.textPrimary
             opacity: 0.03
-            pixelSize: ScreenUtil.sp(13)
+            pixelSize: 13
         }
     }
     component Entry: Column {
         width: parent.width
         spacing: 4
-        StyledText { text: "ravuEx"; weight: "bold"; color: card.green; pixelSize: ScreenUtil.sp(13) }
+        StyledText { text: "ravuEx"; weight: "bold"; color: card.green; pixelSize: 13 }
         Row {
             spacing: 10
-            StyledText { objectName: "gaTutorialSampleCode"; text: "482 913"; weight: "bold"; pixelSize: ScreenUtil.sp(22); color: AppTheme.colors.textPrimary; opacity: 0.03 }
+            StyledText { objectName: "gaTutorialSampleCode"; text: "482 913"; weight: "bold"; pixelSize: 22; color: AppTheme.colors.textPrimary; opacity: 0.03 }
             Rectangle { width: 16; height: 16; radius: 8; y: 6; color: "transparent"; border.width: 2; border.color: card.green }
         }
     }
@@ -52,7 +52,7 @@ Rectangle {
             visible: text.length > 0
             width: parent.width
             wrapMode: Text.Wrap
-            pixelSize: ScreenUtil.sp(13)
+            pixelSize: 13
             color: AppTheme.colors.textPrimary
             text: card.index === 1 ? Lt.text("tips_open_google_authenticator")
                   : card.index === 3 ? Lt.text("tips_generated_code_after_add_ga")
@@ -68,9 +68,10 @@ Rectangle {
             spacing: 8
             SafeSvgAsset { width: 18; height: 18; anchors.verticalCenter: parent.verticalCenter; path: "assets/images/account/passkey.svg"; colorFilter: card.green }
             Sample { width: 150; text: "JBSWY3DPEHPK3PXP" }
-            StyledText { text: Lt.text("copy_secret_key"); color: card.green; pixelSize: ScreenUtil.sp(13); anchors.verticalCenter: parent.verticalCenter }
+            StyledText { text: Lt.text("copy_secret_key"); color: card.green; pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
         }
         StyledText {
+            pixelSize: 14
             visible: card.index === 1
             text: "Authenticator"
             weight: "semiBold"
@@ -88,7 +89,7 @@ Rectangle {
                 borderRadius: 6
                 padding: ({ left: 10, top: 5, right: 10, bottom: 5 })
                 color: AppTheme.colors.textPrimary
-                StyledText { text: Lt.text("paste"); color: AppTheme.colors.bgCommonPrimary }
+                StyledText { pixelSize: 14; text: Lt.text("paste"); color: AppTheme.colors.bgCommonPrimary }
             }
             Sample { width: parent.width; text: "JBSWY3DPEHPK3PXP" }
         }
@@ -97,7 +98,7 @@ Rectangle {
             visible: card.index === 4
             spacing: 6
             TickMark { anchors.verticalCenter: parent.verticalCenter; color: card.green; size: ScreenUtil.sp(14) }
-            StyledText { text: Lt.text("copy_success"); color: card.green; pixelSize: ScreenUtil.sp(13) }
+            StyledText { text: Lt.text("copy_success"); color: card.green; pixelSize: 13 }
         }
         Column {
             visible: card.index === 5
@@ -115,7 +116,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Lt.text("tips_successfully_bound")
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(16)
+                pixelSize: 16
                 color: AppTheme.colors.textPrimary
             }
         }

@@ -66,7 +66,7 @@ Column {
                 objectName: "gaTutorialIndicator"
                 anchors.verticalCenter: parent.verticalCenter
                 text: (swiper.current + 1) + "/6"
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: 14
                 color: AppTheme.colors.textSecondary
             }
             SafeSvgAsset {

@@ -13,13 +13,13 @@ CommonAppBar {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Lt.text(bar.titleKey)
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(16)
+                pixelSize: 16
                 color: AppTheme.colors.textPrimary
             }
             StyledText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Lt.text("verify_security_item_subtitle_unbind_google_authenticator")
-                pixelSize: ScreenUtil.sp(10)
+                pixelSize: 10
                 color: AppTheme.colors.textSecondary
             }
         }

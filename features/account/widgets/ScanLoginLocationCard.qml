@@ -33,6 +33,7 @@ Rectangle {
                 width: rows.width
                 height: 20
                 StyledText {
+                    pixelSize: 14
                     id: label
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
@@ -42,6 +43,7 @@ Rectangle {
                     color: AppTheme.colors.textSecondary
                 }
                 StyledText {
+                    pixelSize: 14
                     objectName: modelData.name
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

@@ -17,6 +17,10 @@ Column {
     property string titleWeight: "medium"
     property color titleColor: AppTheme.colors.white78
     property string actionWeight: "medium"
+    // The entered text's and the hint's styles and the keyboard action, when a screen gives its own.
+    property var fieldStyle: undefined
+    property var fieldHintStyle: undefined
+    property string inputAction: ""
     property var validator: null
     property alias text: field.text
     property alias touched: field.touched
@@ -41,6 +45,9 @@ Column {
         hintText: Lt.text(root.hintKey)
         maxLength: 6
         field.inputMethodHints: Qt.ImhDigitsOnly
+        style: root.fieldStyle
+        hintStyle: root.fieldHintStyle
+        textInputAction: root.inputAction
         validator: root.validator
         onChanged: field.touched = true
         suffixIcon: Component {

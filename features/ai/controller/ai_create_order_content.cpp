@@ -47,7 +47,7 @@ using namespace ai_create_order;
 
 // ---- sheets ----
 
-void AiCreateOrderPageController::openCoinSheet()
+void AiCreateOrderPageController::showSwitchPaymentCoin()
 {
     if (!canEditAmountInput())
         return;
@@ -63,7 +63,7 @@ void AiCreateOrderPageController::openCoinSheet()
     }));
 }
 
-void AiCreateOrderPageController::openAccountSheet()
+void AiCreateOrderPageController::showSwitchPaymentAccount()
 {
     logEvent(QStringLiteral("vevoz_account_select_click"), {{QStringLiteral("vevoz_id"), _productId}});
     QPointer<AiCreateOrderPageController> self(this);
@@ -96,7 +96,7 @@ void AiCreateOrderPageController::openCouponSheet()
     }(QPointer<AiCreateOrderPageController>(this), _productId, _selectedCoupon.couponId.value_or(0)));
 }
 
-void AiCreateOrderPageController::openRulesSheet()
+void AiCreateOrderPageController::showProfitRulesSheet()
 {
     // The weekly rate table is the flexible product's only: a fixed-term product has one rate.
     const QVariantMap props{{"title", lt("ai_text_profit_rules_title", {productName()})},
@@ -110,7 +110,7 @@ void AiCreateOrderPageController::openRulesSheet()
     }));
 }
 
-void AiCreateOrderPageController::openAddBalanceSheet()
+void AiCreateOrderPageController::showAddBalanceDialog()
 {
     logEvent(QStringLiteral("vevoz_order_add_click"), {{QStringLiteral("vevoz_id"), _productId}});
     const QVariantMap props{{"selectedIndex", -1}};

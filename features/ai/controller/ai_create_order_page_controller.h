@@ -304,11 +304,11 @@ public:
     Q_INVOKABLE void submit();
 
     // ---- sheets and dialogs ----
-    Q_INVOKABLE void openCoinSheet();
-    Q_INVOKABLE void openAccountSheet();
+    Q_INVOKABLE void showSwitchPaymentCoin();
+    Q_INVOKABLE void showSwitchPaymentAccount();
     Q_INVOKABLE void openCouponSheet();
-    Q_INVOKABLE void openRulesSheet();
-    Q_INVOKABLE void openAddBalanceSheet();
+    Q_INVOKABLE void showProfitRulesSheet();
+    Q_INVOKABLE void showAddBalanceDialog();
     Q_INVOKABLE void showBindInvitationCodeDialog(const QString& mode);
     Q_INVOKABLE void openHelp();
     Q_INVOKABLE void share();

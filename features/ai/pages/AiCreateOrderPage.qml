@@ -336,7 +336,7 @@ BasePage {
                                             spacing: ScreenUtil.w(2)
                                             AiLabelText { objectName: "aiOrderCoinName"; text: root.ctrl.selectedCoinName; bold: true; size: 13 }
                                             ExImage { visible: root.ctrl.canEditAmountInput; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: ScreenUtil.w(12); name: "icon_down_arrow" }
-                                            TapHandler { onTapped: root.ctrl.openCoinSheet() }
+                                            TapHandler { onTapped: root.ctrl.showSwitchPaymentCoin() }
                                         }
                                         AiLabelText {
                                             objectName: "aiOrderMax"
@@ -378,7 +378,7 @@ BasePage {
                                             text: root.ctrl.payAccountName
                                             handlesTap: true
                                             size: 12
-                                            onTapped: root.ctrl.openAccountSheet()
+                                            onTapped: root.ctrl.showSwitchPaymentAccount()
                                         }
                                     }
                                     AiLabelText {
@@ -404,7 +404,7 @@ BasePage {
                                         height: 16
                                         source: "assets/image/svg/icon_ai_add_property.svg"
                                         tint: AppTheme.colors.paletteTeal
-                                        TapHandler { onTapped: root.ctrl.openAddBalanceSheet() }
+                                        TapHandler { onTapped: root.ctrl.showAddBalanceDialog() }
                                     }
                                 }
                                 // The coupon section, always shown; a tap anywhere on it opens the chooser.
@@ -476,7 +476,7 @@ BasePage {
                                     spacing: ScreenUtil.w(4)
                                     AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_expected_profit") + "(USDQ)"; bold: true; size: 13 }
                                     ExImage { objectName: "aiOrderProfitInfo"; anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_info_0" }
-                                    TapHandler { onTapped: root.ctrl.openRulesSheet() }
+                                    TapHandler { onTapped: root.ctrl.showProfitRulesSheet() }
                                 }
                                 Row2 {
                                     visible: root.ctrl.showMintAmount
@@ -519,34 +519,45 @@ BasePage {
                             }
                         }
 
-                        // Tabs.
-                        Row {
-                            x: root.margin
-                            spacing: ScreenUtil.w(20)
-                            Repeater {
-                                model: root.ctrl.sectionTitles
-                                Column {
-                                    required property string modelData
-                                    required property int index
-                                    objectName: "aiOrderTab_" + index
-                                    spacing: ScreenUtil.w(4)
-                                    AiLabelText {
-                                        text: modelData
-                                        bold: index === root.ctrl.tabIndex
-                                        look: index === root.ctrl.tabIndex ? "primary" : "secondary"
-                                        size: 15
+                        // Tabs: the bar scrolls sideways when its titles outgrow the page.
+                        Flickable {
+                            objectName: "aiOrderTabBar"
+                            width: parent.width
+                            height: tabRow.implicitHeight
+                            contentWidth: tabRow.implicitWidth + 2 * root.margin
+                            flickableDirection: Flickable.HorizontalFlick
+                            boundsBehavior: Flickable.StopAtBounds
+                            interactive: contentWidth > width
+                            clip: true
+                            Row {
+                                id: tabRow
+                                x: root.margin
+                                spacing: ScreenUtil.w(20)
+                                Repeater {
+                                    model: root.ctrl.sectionTitles
+                                    Column {
+                                        required property string modelData
+                                        required property int index
+                                        objectName: "aiOrderTab_" + index
+                                        spacing: ScreenUtil.w(4)
+                                        AiLabelText {
+                                            text: modelData
+                                            bold: index === root.ctrl.tabIndex
+                                            look: index === root.ctrl.tabIndex ? "primary" : "secondary"
+                                            size: 15
+                                        }
+                                        TabSizeIndicator {
+                                            objectName: "aiOrderTabIndicator_" + index
+                                            anchors.horizontalCenter: parent.horizontalCenter
+                                            width: ScreenUtil.w(16)
+                                            height: ScreenUtil.w(3)
+                                            indicatorWidth: ScreenUtil.w(16)
+                                            borderSide: ({color: lineColor, width: ScreenUtil.w(3)})
+                                            // The underline's line (its border side), not a trading side: the design's teal.
+                                            readonly property color lineColor: index === root.ctrl.tabIndex ? AppTheme.colors.paletteTeal : "transparent"
+                                        }
+                                        TapHandler { onTapped: root.ctrl.tabIndex = index }
                                     }
-                                    TabSizeIndicator {
-                                        objectName: "aiOrderTabIndicator_" + index
-                                        anchors.horizontalCenter: parent.horizontalCenter
-                                        width: ScreenUtil.w(16)
-                                        height: ScreenUtil.w(3)
-                                        indicatorWidth: ScreenUtil.w(16)
-                                        borderSide: ({color: lineColor, width: ScreenUtil.w(3)})
-                                        // The underline's line (its border side), not a trading side: the design's teal.
-                                        readonly property color lineColor: index === root.ctrl.tabIndex ? AppTheme.colors.paletteTeal : "transparent"
-                                    }
-                                    TapHandler { onTapped: root.ctrl.tabIndex = index }
                                 }
                             }
                         }
@@ -586,14 +597,13 @@ BasePage {
                                     lineColor: AppTheme.colors.dividerColor
                                     labelColor: AppTheme.colors.textSecondary
                                     valueColor: AppTheme.colors.textPrimary
-                                    labelFontSize: ScreenUtil.w(12)
+                                    labelFontSize: ScreenUtil.sp(12)
                                     // The overall score, centred over the radar.
                                     AiLabelText {
                                         objectName: "aiOrderRadarAverage"
                                         anchors.centerIn: parent
                                         visible: root.ctrl.radarAverage.length > 0
                                         text: root.ctrl.radarAverage
-                                        bold: true
                                         size: 20
                                     }
                                 }

@@ -359,14 +359,14 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
     // The account sheet ticks the page's own entries: closed without "Confirm", the choice stays and the
     // sheet reopens with the tick as left.
     ASSERT_EQ(order->payAccountType(), 0);
-    order->openAccountSheet();
+    order->showSwitchPaymentAccount();
     ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() != nullptr; }, 5000));
     Get::find<SwitchPaymentAccountController>()->toggle(1);
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() == nullptr; }, 5000));
     EXPECT_EQ(order->payAccountType(), 0);
     EXPECT_TRUE(order->accountRows().value(1).toMap().value("selected").toBool());
-    order->openAccountSheet();
+    order->showSwitchPaymentAccount();
     ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() != nullptr; }, 5000));
     EXPECT_TRUE(Get::find<SwitchPaymentAccountController>()->entries().value(1).toMap().value("selected").toBool());
     Router::instance().closeBottomSheet();
@@ -615,6 +615,12 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     EXPECT_EQ(page().text("aiBindInviteTip"), "*To manage, please bind the invite code first");
     EXPECT_EQ(page().text("aiBindInviteNote"), "*Once the invite code is bound, it cannot be changed");
     EXPECT_EQ(page().item("aiBindInviteSetup")->height(), 40);
+    {
+        // The card sits on the page colour and "Setup" is the primary button.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(page().item("aiBindInviteDialog")->property("color").value<QColor>(), colors.bgCommonPrimary());
+        EXPECT_EQ(page().item("aiBindInviteSetup")->property("backgroundColor").value<QColor>(), colors.btnPrimary());
+    }
     EXPECT_TRUE(page().item("aiBindInviteLink")->property("font").value<QFont>().underline());
     EXPECT_EQ(page().text("aiBindInviteInput"), "");
     sandbox.server().clearReceived();
@@ -632,6 +638,23 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         }
         EXPECT_EQ(page().item("aiGuidanceStepArea")->height(), step == 5 ? 330 : 580) << step;
         EXPECT_EQ(page().item("aiSheetHandle")->width(), 40);
+        // The sheet sits on the page colour; the forward button is the primary one, "Previous Step" the secondary.
+        const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+        EXPECT_EQ(page().item("aiOrderGuidanceSheet")->property("color").value<QColor>(), colors.bgCommonPrimary());
+        QQuickItem* forward = page().item(step == 5 ? "aiGuidanceComplete" : "aiGuidanceNext");
+        EXPECT_EQ(forward->property("backgroundColor").value<QColor>(), colors.btnPrimary());
+        EXPECT_EQ(forward->height(), 40);
+        if (step > 0) {
+            EXPECT_EQ(page().item("aiGuidancePrevious")->property("backgroundColor").value<QColor>(), colors.btnSecondary());
+        }
+        if (step == 5) {
+            // Counter, picture, then title; the input stays open while the skip box is ticked.
+            QQuickItem* picture = page().item("aiGuidanceBindPicture");
+            EXPECT_LT(page().item("aiGuidanceCounter")->y(), picture->y());
+            EXPECT_LT(picture->y(), page().item("aiGuidanceTitle")->y());
+            EXPECT_NEAR(picture->height() / picture->width(), 100.0 / 343.0, 0.01);
+            EXPECT_TRUE(page().item("aiGuidanceCode")->isEnabled());
+        }
         if (step == 4) {
             // The video box: 343 by 473 on its own dark ground. This process plays no video, so the
             // spinner gives way to the player's empty view at a square ratio.

@@ -14,7 +14,7 @@ Rectangle {
     width: root.screenWidth - ScreenUtil.w(64)
     height: column.implicitHeight
     radius: ScreenUtil.w(12)
-    color: AppTheme.colors.pageSecondary
+    color: AppTheme.colors.bgCommonPrimary
 
     Column {
         id: column
@@ -52,6 +52,7 @@ Rectangle {
             width: parent.width
             height: ScreenUtil.w(40)
             radius: height / 2
+            backgroundColor: AppTheme.colors.btnPrimary
             enabled: !(root.ctrl && root.ctrl.busy)
             text: Lt.text("binding")
             onPressed: if (root.ctrl && code.text.length > 0) root.ctrl.setup(code.text)

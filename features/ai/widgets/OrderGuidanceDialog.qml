@@ -13,6 +13,7 @@ AiSheetFrame {
     readonly property var info: ctrl && step < 4 ? ctrl.steps[step] : null
 
     objectName: "aiOrderGuidanceSheet"
+    color: AppTheme.colors.bgCommonPrimary
     onStepChanged: stepArea.contentY = 0
 
     // Each step's content sits in a fixed area: 580 high and scrolling for the first five, 330 for the binding.
@@ -37,6 +38,15 @@ AiSheetFrame {
                 size: 12
                 font.weight: Font.Bold
             }
+            // The binding step shows its picture above its title.
+            ExImage {
+                objectName: "aiGuidanceBindPicture"
+                visible: root.step === 5
+                width: parent.width
+                height: visible ? width * 100 / 343 : 0
+                fit: "contain"
+                name: "order_guidance_step_bind_en"
+            }
             AiLabelText {
                 objectName: "aiGuidanceTitle"
                 width: parent.width
@@ -45,11 +55,12 @@ AiSheetFrame {
                 size: 18
             }
             ExImage {
-                visible: root.step < 4 || root.step === 5
+                objectName: "aiGuidancePicture"
+                visible: root.step < 4
                 width: parent.width
-                height: root.step === 5 ? width * 100 / 343 : width * 206 / 343
+                height: visible ? width * 206 / 343 : 0
                 fit: "contain"
-                name: root.info ? root.info.picture : "order_guidance_step_bind_en"
+                name: root.info ? root.info.picture : ""
             }
             Repeater {
                 model: root.info ? root.info.bullets : []
@@ -131,7 +142,6 @@ AiSheetFrame {
                     maxLength: 50
                     keyboardType: "emailAddress"
                     textInputAction: "next"
-                    enabled: root.ctrl && !root.ctrl.skipInvite
                     text: root.ctrl ? root.ctrl.inviteCode : ""
                     onChanged: (value) => root.ctrl.inviteCode = value
                 }
@@ -153,6 +163,7 @@ AiSheetFrame {
             width: (parent.width - parent.spacing) / 2
             height: ScreenUtil.w(40)
             accent: false
+            backgroundColor: AppTheme.colors.btnSecondary
             text: Lt.text("vevoz_previous_step")
             onPressed: root.ctrl.previous()
         }
@@ -160,6 +171,7 @@ AiSheetFrame {
             objectName: root.step === 5 ? "aiGuidanceComplete" : "aiGuidanceNext"
             width: root.step > 0 ? (parent.width - parent.spacing) / 2 : parent.width
             height: ScreenUtil.w(40)
+            backgroundColor: AppTheme.colors.btnPrimary
             enabled: root.step !== 5 || (root.ctrl && root.ctrl.canComplete)
             text: root.step === 5 ? Lt.text("vevoz_completed") : Lt.text("vevoz_next_step")
             onPressed: root.step === 5 ? root.ctrl.complete() : root.ctrl.next()

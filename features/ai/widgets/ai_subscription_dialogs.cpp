@@ -111,7 +111,7 @@ QString BindInvitationCodeDialogController::linkText() const
     return _mode == QLatin1String("create") ? lt("intro_skip") : lt("cancel");
 }
 
-QCoro::Task<bool> BindInvitationCodeDialogController::bind(QString code)
+QCoro::Task<bool> BindInvitationCodeDialogController::changeUserParentFather(QString code)
 {
     // Sent as typed: a code of spaces is still a code, and the server judges it.
     if (code.isEmpty())
@@ -136,7 +136,7 @@ void BindInvitationCodeDialogController::setup(const QString& code)
 {
     AppErrorZone::run([](QPointer<BindInvitationCodeDialogController> self, QString c) -> QCoro::Task<> {
         if (self)
-            co_await self->bind(c);
+            co_await self->changeUserParentFather(c);
     }(this, code));
 }
 
@@ -342,11 +342,12 @@ QCoro::Task<bool> OrderGuidanceController::changeUserParentFather()
         co_return ok;
     if (!code.isEmpty())
         CommonSnackBar::showSuccess(lt("tips_successfully_bound"));
-    // Closing the sheet lets its opener release this controller: nothing of it is touched after.
+    // Closing the sheet lets its opener release this controller: the action is copied first and
+    // nothing of this object is touched after.
     const std::function<void()> bound = _onBound;
+    Router::instance().closeBottomSheet(QStringLiteral("bound"));
     if (bound)
         bound();
-    Router::instance().closeBottomSheet(QStringLiteral("bound"));
     co_return true;
 }
 

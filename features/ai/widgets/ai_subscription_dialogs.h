@@ -95,7 +95,7 @@ public:
     QString linkText() const;
     bool busy() const { return _submit.busy(); }
     Q_INVOKABLE void setup(const QString& code);
-    QCoro::Task<bool> bind(QString code);
+    QCoro::Task<bool> changeUserParentFather(QString code);
 
     std::function<void()> onBound;
     std::function<void()> onSkip;

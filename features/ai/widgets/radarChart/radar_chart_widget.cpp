@@ -1,5 +1,6 @@
 #include "features/ai/widgets/radarChart/radar_chart_widget.h"
 
+#include "common/theme/screen_util.h"
 #include "platform/core/property_update.h"
 
 #include <QFontMetricsF>
@@ -193,7 +194,8 @@ void RadarChartWidget::paint(QPainter* painter)
     const qsizetype n = _data.axes.size();
     if (n == 0)
         return;
-    // Titles: the name (two lines at most, 80 wide) over the first polygon's value, at each axis's end.
+    // Titles: the name (two lines at most, 80 scaled units wide) over the first polygon's value, at each axis's end.
+    const double boxWidth = ScreenUtil::instance().w(80);
     QFont font = painter->font();
     font.setPixelSize(int(std::lround(_data.labelSize())));
     painter->setFont(font);
@@ -204,19 +206,19 @@ void RadarChartWidget::paint(QPainter* painter)
     const QList<double> values = _data.polygons.isEmpty() ? QList<double>() : _data.polygons.first().values;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF anchor = ai_radar::toRectangularPoint(c, r, double(i) * 360.0 / double(n));
-        // The name takes one or two lines of the 80 wide box, the value the line under it.
-        const QString name = fm.elidedText(_data.axes.at(i).name, Qt::ElideRight, 160);
-        const double nameHeight = std::min(fm.boundingRect(QRectF(0, 0, 80, 1e4), Qt::AlignHCenter | Qt::TextWordWrap, name).height(),
+        // The name takes one or two lines of the box, the value the line under it.
+        const QString name = fm.elidedText(_data.axes.at(i).name, Qt::ElideRight, 2 * boxWidth);
+        const double nameHeight = std::min(fm.boundingRect(QRectF(0, 0, boxWidth, 1e4), Qt::AlignHCenter | Qt::TextWordWrap, name).height(),
                                            fm.height() * 2);
-        QRectF box(QPointF(), QSizeF(80, nameHeight + fm.height()));
+        QRectF box(QPointF(), QSizeF(boxWidth, nameHeight + fm.height()));
         box.moveTopLeft(AxisTitleLayoutDelegate(int(i), int(n)).getPositionForChild(anchor, box.size()));
         // Kept inside the item, which cannot draw beyond its bounds.
         box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, size.height() - box.height())));
         box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, size.width() - box.width())));
-        painter->drawText(QRectF(box.topLeft(), QSizeF(80, nameHeight)), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, name);
+        painter->drawText(QRectF(box.topLeft(), QSizeF(boxWidth, nameHeight)), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, name);
         if (i < values.size()) {
             painter->setPen(_valueColor.isValid() ? _valueColor : _data.labelStyle.color);
-            painter->drawText(QRectF(box.left(), box.top() + nameHeight, 80, fm.height()), Qt::AlignCenter,
+            painter->drawText(QRectF(box.left(), box.top() + nameHeight, boxWidth, fm.height()), Qt::AlignCenter,
                               ai_radar::valueText(values.at(i)));
             painter->setPen(_data.labelStyle.color);
         }
