@@ -764,8 +764,6 @@ TEST_F(SecurityCentreTest, ClosingTheAccountNeedsTheCodesThenSignsOut)
     SecurityLogoutAccountController account;
     await(account.getTotalAssetBalance());
     EXPECT_NE(account.totalUsdtAmount(), "0") << "the demo's balance";
-    ASSERT_TRUE(account.totalAssets().has_value());
-    EXPECT_EQ(account.totalAssets()->totalUsdtAmount, account.totalUsdtAmount());
     account.changeAgree1(true);
     EXPECT_FALSE(account.agree2());
 

@@ -37,6 +37,7 @@ void ResetPasswordConfirmController::setArguments(const QVariantMap& arguments)
 {
     logger.d(QStringLiteral("reset confirm: arguments ") + arguments.keys().join(QLatin1Char(',')));
     _faResultId = arguments.value(QStringLiteral("faResultId")).toString();
+    Q_EMIT faResultIdChanged();
     Q_EMIT changed();
 }
 

@@ -10,7 +10,7 @@
 class ResetPasswordConfirmController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QString faResultId READ faResultId NOTIFY changed)
+    Q_PROPERTY(QString faResultId READ faResultId NOTIFY faResultIdChanged)
     Q_PROPERTY(bool isEnable READ isEnable NOTIFY changed)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY changed)
     Q_PROPERTY(QString confirmError READ confirmError NOTIFY changed)
@@ -33,6 +33,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void faResultIdChanged();
 
 private:
     QString _faResultId;

@@ -12,7 +12,6 @@
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
 #include "features/account/login/authorize_controller.h"
-#include "features/asset/repository/asset_repository.h"
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 
@@ -45,10 +44,13 @@ QCoro::Task<> SecurityLogoutAccountController::getTotalAssetBalance()
     if (!user || !user->isLogin())
         co_return;
     const std::shared_ptr<bool> alive = _alive;
-    std::optional<TotalAssetsBalance> balance = co_await AssetRepository::instance().getTotalAssetsBalance(false);
-    if (!*alive || !balance)
+    const std::optional<QJsonObject> data =
+        co_await ApiClient::instance().get(QStringLiteral("/v1/spot/balance/balance/total"),
+                                           ApiClient::GetOptions::withoutLoading());
+    if (!*alive || !data)
         co_return;
-    _totalAssets = std::move(balance);
+    const QJsonValue amount = data->value(QLatin1String("totalUsdtAmount"));
+    _totalUsdtAmount = amount.isString() ? amount.toString() : QString();
     Q_EMIT changed();
 }
 

@@ -4,7 +4,6 @@
 #include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
 #include "features/account/controller/security_verification_controller.h"
-#include "features/asset/models/account_balance_models.h"
 
 #include <QCoro/QCoroTask>
 #include <memory>
@@ -24,14 +23,8 @@ public:
 
     bool agree1() const { return _agree1; }
     bool agree2() const { return _agree2; }
-    /// The user's total valuation; nothing until a balance has arrived.
-    const std::optional<TotalAssetsBalance>& totalAssets() const { return _totalAssets; }
     /// The balance as received, "0" until it has arrived.
-    QString totalUsdtAmount() const
-    {
-        const QString amount = _totalAssets ? _totalAssets->totalUsdtAmount.value_or(QString()) : QString();
-        return amount.isEmpty() ? QStringLiteral("0") : amount;
-    }
+    QString totalUsdtAmount() const { return _totalUsdtAmount.isEmpty() ? QStringLiteral("0") : _totalUsdtAmount; }
 
     QCoro::Task<> getTotalAssetBalance();
     Q_INVOKABLE void changeAgree1(bool value);
@@ -48,7 +41,7 @@ Q_SIGNALS:
 private:
     bool _agree1 = false;
     bool _agree2 = false;
-    std::optional<TotalAssetsBalance> _totalAssets;
+    QString _totalUsdtAmount;
     SubmitGuard _submit;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
