@@ -438,11 +438,11 @@ TEST(AiCreateOrderForm, ThePaymentAccountSheetNeedsAnAccountAndNamesTheChoice)
         confirmed = entries;
         chosen = type;
     });
-    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.entries()), 0) << "the spot account only";
+    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.accountList()), 0) << "the spot account only";
     sheet.toggle(1);
-    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.entries()), -1) << "both";
+    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.accountList()), -1) << "both";
     sheet.toggle(0);
-    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.entries()), 1) << "the AI account only";
+    EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.accountList()), 1) << "the AI account only";
     sheet.toggle(1);
     sheet.toggle(7); // no such row
     EXPECT_FALSE(sheet.canConfirm());

@@ -368,7 +368,7 @@ TEST_P(AiHomePagesTest, TheSubscriptionCardAddsBalanceGuardsReinvestAndTakesNest
     EXPECT_TRUE(order->accountRows().value(1).toMap().value("selected").toBool());
     order->showSwitchPaymentAccount();
     ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() != nullptr; }, 5000));
-    EXPECT_TRUE(Get::find<SwitchPaymentAccountController>()->entries().value(1).toMap().value("selected").toBool());
+    EXPECT_TRUE(Get::find<SwitchPaymentAccountController>()->accountList().value(1).toMap().value("selected").toBool());
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SwitchPaymentAccountController>() == nullptr; }, 5000));
 }
@@ -590,10 +590,16 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             EXPECT_EQ(page().item("aiSheetPickerHeader")->height(), 56) << s.file;
             EXPECT_TRUE(page().item("aiSheetClose")->isVisible()) << s.file;
             EXPECT_FALSE(page().item("aiSheetTitle")->isVisible()) << s.file;
+            // On the page colour in both themes.
+            EXPECT_EQ(page().root()->property("color").value<QColor>(),
+                      AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).bgCommonPrimary())
+                << s.file;
         }
         if (file == "SwitchPaymentAccountDialog.qml") {
             EXPECT_EQ(page().item("aiAccountRow_0")->height(), 50);
             EXPECT_EQ(page().item("aiAccountConfirm")->height(), 40);
+            EXPECT_EQ(page().item("aiAccountConfirm")->property("backgroundColor").value<QColor>(),
+                      AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).btnPrimary());
             EXPECT_TRUE(page().item("aiAccountConfirm")->isEnabled()) << "with nothing ticked it does nothing, but stays a button";
         } else if (file == "SubmitSuccessDialog.qml") {
             EXPECT_EQ(page().text("aiSuccessEarningsLabel"), "Est. Earnings");

@@ -11,6 +11,7 @@ AiSheetFrame {
     objectName: "aiAddBalanceSheet"
     title: Lt.text("increase_available_balance")
     pickerHeader: true
+    color: AppTheme.colors.bgCommonPrimary
 
     Repeater {
         model: [[Lt.text("asset_bill_type_deposit"), "icon_ai_recharge"], [Lt.text("do_transfer"), "icon_ai_transfer"]]

@@ -8,12 +8,13 @@ AiSheetFrame {
     id: root
 
     property var ctrl: null
-    readonly property var rows: root.ctrl ? root.ctrl.entries : []
+    readonly property var rows: root.ctrl ? root.ctrl.accountList : []
     readonly property var picks: rows.map(r => r.selected === true)
 
     objectName: "aiSwitchAccountSheet"
     title: Lt.text("ai_text_switch_payment_account")
     pickerHeader: true
+    color: AppTheme.colors.bgCommonPrimary
 
     Repeater {
         model: root.rows
@@ -53,6 +54,7 @@ AiSheetFrame {
         objectName: "aiAccountConfirm"
         width: parent.width
         height: ScreenUtil.w(40)
+        backgroundColor: AppTheme.colors.btnPrimary
         text: Lt.text("finance_bonus_tip_ok")
         onPressed: if (root.ctrl && root.ctrl.confirm()) Router.closeBottomSheet(null)
     }

@@ -12,6 +12,7 @@ AiSheetFrame {
     objectName: "aiSwitchCoinSheet"
     title: Lt.text("transfer_coin")
     pickerHeader: true
+    color: AppTheme.colors.bgCommonPrimary
 
     Repeater {
         model: root.rows

@@ -45,7 +45,7 @@ QCoro::Task<> showVoucherDialog(QString message);
 class SwitchPaymentAccountController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    Q_PROPERTY(QVariantList accountList READ accountList NOTIFY entriesChanged)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY entriesChanged)
 
 public:
@@ -54,7 +54,7 @@ public:
     using OnToggle = std::function<void(int index, bool selected)>;
     SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, OnToggle onToggle = {},
                                    QObject* parent = nullptr);
-    QVariantList entries() const { return _entries; }
+    QVariantList accountList() const { return _entries; }
     bool canConfirm() const { return accountType(_entries).has_value(); }
     Q_INVOKABLE void toggle(int index);
     /// Runs onConfirm and says the sheet may close; false (nothing run) while no account is chosen.
