@@ -9,7 +9,10 @@ struct LoginJumpPage
 {
     QString routeName;                     // the route to open
     std::optional<QVariantMap> arguments;  // its arguments
-    QString untilRouterName;               // the route that stays under the opened one
+    QString untilRouteName;                // the route that stays under the opened one
+
+    // The sign-in flows' name for the same field.
+    const QString& untilRouterName() const { return untilRouteName; }
 
     bool operator==(const LoginJumpPage&) const = default;
 };

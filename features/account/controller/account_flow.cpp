@@ -213,7 +213,7 @@ void navigateAfterLogin()
         router.popUntil(QStringLiteral("/"));
         return;
     }
-    start(openUntil(jump->routeName, jump->arguments ? QVariant(*jump->arguments) : QVariant(), jump->untilRouterName));
+    start(openUntil(jump->routeName, jump->arguments ? QVariant(*jump->arguments) : QVariant(), jump->untilRouterName()));
 }
 
 void start(QCoro::Task<> task)
