@@ -63,7 +63,7 @@ TEST_F(AiRepositoryTest, OrderOperationsSendTheirQueriesBodiesAndMethods)
     ASSERT_TRUE(await(AiRepository::cancelrenewal("900102", false)));
     r = last(AiRepository::cancelRenewalPath);
     EXPECT_EQ(r.method, "POST");
-    EXPECT_EQ(r.query.queryItemValue("autoRenewal"), "false");
+    EXPECT_EQ(r.query.toString(), "orderId=900102&autoRenewal=false") << "sent in the service's order";
 
     // The PUT carries the id in its path, no body and no overlay.
     const int shows = LoadingState::instance().showCount();
@@ -95,8 +95,9 @@ TEST_F(AiRepositoryTest, OrderOperationsSendTheirQueriesBodiesAndMethods)
     const std::optional<AiOrderListEntity> daily = await(AiRepository::getAiOrderListTx());
     ASSERT_TRUE(daily && daily->items);
     r = last(AiRepository::orderListPath);
-    EXPECT_EQ(r.query.queryItemValue("productType"), "0");
-    EXPECT_EQ(r.query.queryItemValue("orderStatus"), "1");
+    EXPECT_EQ(r.query.toString(), "productType=0&orderStatus=1&pageSize=500") << "sent in the service's order";
+    (void)await(AiRepository::couponList("1", false));
+    EXPECT_EQ(last(AiRepository::couponListPath).query.toString(), "productId=1&includeFundingCoupon=true");
 
     // Contract pages: "since" only when given; the overlay only as asked.
     ASSERT_TRUE(await(AiRepository::getAiOrderContractList("900101", "", false)));
