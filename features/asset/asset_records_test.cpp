@@ -205,6 +205,10 @@ TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)
     }
     EXPECT_TRUE(SpotBill::fromJson(obj(R"({"side":"ADD"})")).isAddSide());
     EXPECT_FALSE(SpotBill::fromJson(obj(R"({"side":"add"})")).isAddSide());
+    // Account keys match exactly; FUTURES (the asset account's key) and none count as spot.
+    EXPECT_EQ(fund_records::fromString(QString("FUTURES_U")), fund_records::BizType::future);
+    EXPECT_EQ(fund_records::fromString(QString("FUTURES")), fund_records::BizType::spot);
+    EXPECT_EQ(fund_records::fromString(std::nullopt), fund_records::BizType::spot);
     // Written back with all twelve keys in the server's order.
     EXPECT_EQ(QString::fromUtf8(dumpCompact(SpotBill::fromJson(obj(R"({"remark":"r","type":72,"id":"9","timestamp":5})")).toJson())),
               R"({"id":"9","currency":null,"amount":null,"afterAmount":null,"from":null,"to":null,"side":null,)"
