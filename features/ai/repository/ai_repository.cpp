@@ -481,9 +481,21 @@ QCoro::Task<std::optional<QList<OrderPieChartEntity>>> AiRepository::orderpiecha
     co_return listOf<OrderPieChartEntity>(co_await getData(pieChartPath, false));
 }
 
-QCoro::Task<std::optional<QJsonObject>> AiRepository::teamIsFinished()
+QCoro::Task<std::optional<OrderedJson>> AiRepository::teamIsFinished()
 {
-    co_return co_await getData(teamIsFinishedPath, false);
+    // The data object comes back sorted; the answer's own text keeps which member is first.
+    std::optional<OrderedJson> ordered;
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.onBody = [&ordered](const QByteArray& body) {
+        const OrderedJson envelope = parseOrderedJson(body);
+        if (envelope.is_object() && envelope.contains("data") && envelope["data"].is_object())
+            ordered = envelope["data"];
+    };
+    const std::optional<QJsonObject> data = co_await ApiClient::instance().get(teamIsFinishedPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ordered ? *ordered : toOrderedJson(*data);
 }
 
 // ---- AIAssetRepository ----

@@ -162,6 +162,21 @@ TEST_F(AiRepositoryTest, SuccessesWithoutDataAndMalformedSuccesses)
     EXPECT_FALSE(await(AiRepository::changeUserParentFather("X"))) << "a failure reads as false";
 }
 
+TEST_F(AiRepositoryTest, TheTeamStatisticsAnswerKeepsItsMemberOrder)
+{
+    signInDemo();
+    // Decoded into a Qt object, "switch" would sort before "true".
+    sandbox().addRoute("GET", AiRepository::teamIsFinishedPath, [](const SandboxRequest&) {
+        nlohmann::ordered_json data = nlohmann::ordered_json::object();
+        data["true"] = "12.5";
+        data["switch"] = true;
+        return SandboxReply::okJson(data);
+    });
+    const std::optional<OrderedJson> answer = await(AiRepository::teamIsFinished());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(dumpCompactString(*answer), R"({"true":"12.5","switch":true})");
+}
+
 TEST_F(AiRepositoryTest, OverlayRuleAndTheConfigLanguage)
 {
     signInDemo();
