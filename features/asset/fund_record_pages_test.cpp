@@ -149,6 +149,19 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
         EXPECT_EQ(sceneY("tradeRowLabel0_1") - sceneY("tradeRowLabel0_0"), 18 + 12) << "lines 12 apart";
     }
     page->screenshot(shot("trade_tab"));
+    {
+        // The side-and-date sheet's opener: preset to sell, tap Buy and confirm.
+        const DateRange month = lastThirtyDays();
+        auto opened = SelectTradeOtherFilterBottomDialog::show(TradeSide::sell, month);
+        ASSERT_TRUE(page->waitFor([&] { return shows("otherFilterOption_BUY"); }, 5000));
+        ASSERT_TRUE(page->waitForRest());
+        page->tap("otherFilterOption_BUY");
+        page->tap("sheetConfirm");
+        const auto picked = await(std::move(opened));
+        ASSERT_TRUE(picked.has_value());
+        EXPECT_EQ(picked->first, TradeSide::buy);
+        EXPECT_EQ(picked->second.startTime, month.startTime);
+    }
 
     for (const auto& [tab, name] : {std::pair{3, "eventContract"}, std::pair{5, "otc"}, std::pair{6, "other"}}) {
         openTab(tab);

@@ -277,6 +277,14 @@ private:
 
 using TradePagedList = FundHistoryPagedList<TradeHistoryList, &TradeHistory::tradeId>;
 
+/// The side-and-date sheet of the trade records.
+struct SelectTradeOtherFilterBottomDialog
+{
+    /// The confirmed side (none for both) and range; nothing when the sheet is dismissed.
+    static QCoro::Task<std::optional<std::pair<std::optional<TradeSide>, DateRange>>> show(std::optional<TradeSide> side,
+                                                                                            DateRange range);
+};
+
 class TradeHistoryController : public TradePagedList
 {
     Q_OBJECT
