@@ -661,7 +661,7 @@ void AiCommissionDetailsPageController::showTimeZoneSheet()
 void AiCommissionDetailsPageController::openDateSheet()
 {
     // The contract list takes no date range, so the chosen one changes nothing yet.
-    start([]() -> QCoro::Task<> { (void)co_await SelectDateBottomAiDialog::show(last180Days()); }());
+    start([](DateRange range) -> QCoro::Task<> { (void)co_await SelectDateBottomAiDialog::show(range); }(_contractDateRange));
 }
 
 void AiCommissionDetailsPageController::copyText(const QString& text, bool contractCopy)
