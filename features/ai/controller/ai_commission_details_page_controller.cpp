@@ -422,16 +422,15 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelHosting()
     const std::optional<AiOrderInfoEntity> ended = co_await sendEndStep<AiOrderInfoEntity>(this, _end, send, unreadable);
     if (!ended)
         co_return;
-    // The earnings are taken before the reload answers: the record as it stood before the end.
-    const QString earnings = _orderInfo.totalProfit.text();
     // Quietly: the loading overlay would cover the success dialog.
     start(getAiOrderinfo(false));
-    co_await showEndHostingThreeDialog(earnings);
+    co_await showEndHostingThreeDialog();
 }
 
-QCoro::Task<> AiCommissionDetailsPageController::showEndHostingThreeDialog(QString earnings)
+QCoro::Task<> AiCommissionDetailsPageController::showEndHostingThreeDialog()
 {
-    co_await end_hosting::showSuccess(earnings);
+    // The reload has only been sent: the record still stands as it was before the end.
+    co_await end_hosting::showSuccess(_orderInfo.totalProfit.text());
 }
 
 // ---- auto reinvest ----

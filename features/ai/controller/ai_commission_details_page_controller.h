@@ -238,7 +238,7 @@ private:
     void publishOrderInfo();
     QCoro::Task<> showEndHostingOneDialog(CancelInfoEntity info);
     QCoro::Task<> showEndHostingTowDialog(CancelInfoEntity info);
-    QCoro::Task<> showEndHostingThreeDialog(QString earnings);
+    QCoro::Task<> showEndHostingThreeDialog();
     QCoro::Task<> SwitchConfirmRedeem();
     QCoro::Task<> SwitchConfirmRedeem360();
     QCoro::Task<> upgradeNow();
