@@ -346,6 +346,8 @@ TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
 
     EXPECT_FALSE(await(AiRepository::getMemberRelation({{"userId", 1}}))) << "no one outside the caller's team";
     EXPECT_EQ(await(AiRepository::getMemberRelation({{"userId", 8100}}))->level, 2);
+    EXPECT_EQ(dumpCompactString(MyTeamMemberRelationData::fromJson(QJsonObject()).toOrderedJson()), R"({"referralType":"","level":0})")
+        << "defaults, written in the record's order";
     ASSERT_TRUE(await(AiRepository::getUserDetail({{"userId", 8100}})));
     answer("GET", AiRepository::memberOrderAmountPath, QJsonValue());
     EXPECT_TRUE(formatError(AiRepository::getUserDetail({{"userId", 8100}}))) << "every member is required";
