@@ -19,6 +19,8 @@ enum class BizType { spot, future, finance, ai, visa };
 QString key(BizType type);
 /// A server key back to its kind; anything else (or none) is spot.
 BizType bizTypeFromString(const std::optional<QString>& key);
+/// The same lookup under the name the record readers use.
+inline BizType fromString(const std::optional<QString>& key) { return fund_records::bizTypeFromString(key); }
 QString getDisplayAccountName(BizType type);
 
 } // namespace fund_records

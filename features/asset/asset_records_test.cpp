@@ -138,6 +138,12 @@ TEST(AssetRecords, TransitionCurrencyReadsIntegersLenientlyAndSplitsPlates)
     EXPECT_EQ(m.transitionStartTime, "17");
     EXPECT_FALSE(TransitionCurrencyModel::fromJson(obj(R"({"plates":"   "})")).plates.has_value());
     EXPECT_EQ(TransitionCurrencyModel::fromJson(obj(R"({"plates":["x",1]})")).plates, QStringList({"x", "1"}));
+    // A number sent as the start keeps every digit it was sent with.
+    for (const auto& [json, text] : std::vector<std::pair<const char*, QString>>{
+             {R"({"transitionStartTime":123456789.12345679})", "123456789.12345679"},
+             {R"({"transitionStartTime":1700000000000123})", "1700000000000123"},
+             {R"({"transitionStartTime":0.1})", "0.1"}})
+        EXPECT_EQ(TransitionCurrencyModel::fromJson(obj(json)).transitionStartTime, text) << json;
     EXPECT_EQ(m.toJson().size(), 17);
     EXPECT_EQ(QString::fromUtf8(dumpCompact(m.toJson())),
               R"({"currencyId":6,"id":null,"currency":null,"displayName":null,"fullName":null,"logo":null,"cmcLink":null,)"
@@ -199,6 +205,10 @@ TEST(SpotBills, SecondLineIsTheBillsOwnInfoNotAFixedAccountPair)
     }
     EXPECT_TRUE(SpotBill::fromJson(obj(R"({"side":"ADD"})")).isAddSide());
     EXPECT_FALSE(SpotBill::fromJson(obj(R"({"side":"add"})")).isAddSide());
+    // Account keys match exactly; FUTURES (the asset account's key) and none count as spot.
+    EXPECT_EQ(fund_records::fromString(QString("FUTURES_U")), fund_records::BizType::future);
+    EXPECT_EQ(fund_records::fromString(QString("FUTURES")), fund_records::BizType::spot);
+    EXPECT_EQ(fund_records::fromString(std::nullopt), fund_records::BizType::spot);
     // Written back with all twelve keys in the server's order.
     EXPECT_EQ(QString::fromUtf8(dumpCompact(SpotBill::fromJson(obj(R"({"remark":"r","type":72,"id":"9","timestamp":5})")).toJson())),
               R"({"id":"9","currency":null,"amount":null,"afterAmount":null,"from":null,"to":null,"side":null,)"

@@ -371,7 +371,10 @@ TEST_F(FundRecordControllersTest, TradeAndBillListsQueryTheirFiltersAndNameTheir
     EXPECT_EQ(other.filterBillType(), SpotBillType::other);
     const qsizetype sentBills = fake.calls.size();
     await(other.loadBillList(QString("b1")));
-    EXPECT_EQ(fake.calls.size(), sentBills) << "a page after a bill that is not the last would not continue the list";
+    ASSERT_EQ(fake.calls.size(), sentBills + 1) << "a page after a bill that is not the last is still asked for";
+    EXPECT_EQ(fake.calls.last().query.value("fromId"), "b1");
+    EXPECT_FALSE(fake.calls.last().query.value("overlay").toBool());
+    EXPECT_EQ(other.billList()->items->size(), 2) << "its answer would not continue the list: dropped";
     EXPECT_EQ(fake.calls.last().query.value("types"), spot_bill_type::typeParam(SpotBillType::other));
     EXPECT_EQ(fake.calls.last().query.value("limit"), 20);
     EXPECT_EQ(row(other, 0).value("title").toString().toStdString(), "USDT");
@@ -473,11 +476,11 @@ TEST_F(FundRecordControllersTest, WithdrawalDetailRowsPerKindAndStatus)
     EXPECT_FALSE(rows.at(5).copyable);
     EXPECT_TRUE(d.canCancel());
 
-    // Done: the list shows the review time, the Send Time row still the time it was sent.
+    // Done: the Send Time row shows the record's own time, the review time, as its list row does.
     set(R"({"type":0,"status":3,"chain":"TRC20","address":"T1","createdTimes":1700000000000,"auditTimes":1700003600000})");
     rows = d.detailRows();
     EXPECT_EQ(rows.last().label, LtRuntime::textByKey("withdraw_send_time"));
-    EXPECT_EQ(rows.last().value, IntExtension::formatDate(1700000000000));
+    EXPECT_EQ(rows.last().value, IntExtension::formatDate(1700003600000));
     EXPECT_EQ(WithdrawHistory::fromJson(QJsonDocument::fromJson(R"({"status":3,"createdTimes":1700000000000,
         "auditTimes":1700003600000})").object()).displayTime(), IntExtension::formatDate(1700003600000));
 

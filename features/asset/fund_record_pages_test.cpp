@@ -6,6 +6,7 @@
 #include "common/service/currency_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/account/account_fixture_test.h"
 #include "features/asset/apis/transfer_repository.h"
@@ -148,6 +149,19 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
         EXPECT_EQ(sceneY("tradeRowLabel0_1") - sceneY("tradeRowLabel0_0"), 18 + 12) << "lines 12 apart";
     }
     page->screenshot(shot("trade_tab"));
+    {
+        // The side-and-date sheet's opener: preset to sell, tap Buy and confirm.
+        const DateRange month = lastThirtyDays();
+        auto opened = SelectTradeOtherFilterBottomDialog::show(TradeSide::sell, month);
+        ASSERT_TRUE(page->waitFor([&] { return shows("otherFilterOption_BUY"); }, 5000));
+        ASSERT_TRUE(page->waitForRest());
+        page->tap("otherFilterOption_BUY");
+        page->tap("sheetConfirm");
+        const auto picked = await(std::move(opened));
+        ASSERT_TRUE(picked.has_value());
+        EXPECT_EQ(picked->first, TradeSide::buy);
+        EXPECT_EQ(picked->second.startTime, month.startTime);
+    }
 
     for (const auto& [tab, name] : {std::pair{3, "eventContract"}, std::pair{5, "otc"}, std::pair{6, "other"}}) {
         openTab(tab);
@@ -225,6 +239,15 @@ TEST_P(FundRecordPageTest, RecordsMadeThroughTheAppAppearAndAWithdrawalUnderRevi
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawDetailCancel"); }, 5000));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("withdraw_detail"));
+    {
+        // Amount and rows at fixed point sizes: a scaled screen does not grow them.
+        const auto pointsOf = [&](const QString& name) { return page->item(name)->property("font").value<QFont>().pointSizeF(); };
+        const ScreenUtil& screen = ScreenUtil::instance();
+        EXPECT_DOUBLE_EQ(pointsOf("withdrawDetailAmount"), screen.pxFont(24));
+        EXPECT_NEAR(page->item("withdrawDetailAmount")->property("minimumPointSize").toDouble(), screen.pxFont(12), 1.0);
+        EXPECT_DOUBLE_EQ(pointsOf("detailRowLabel0"), screen.pxFont(12));
+        EXPECT_DOUBLE_EQ(pointsOf("detailRowValue0"), screen.pxFont(12));
+    }
     auto* detail = page->find<WithdrawDetailController>("withdrawDetailController");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->record().id, withdrawalId);

@@ -3,6 +3,7 @@
 // first, each booked once although Withdraw, Confirm and the verification submit are tapped twice,
 // a first try answers 503 and the reply of the booking is lost; both appear in the withdrawal
 // records. Every screen of the road and of the address book is drawn.
+#include "common/theme/screen_util.h"
 #include "common/constant/router_name.h"
 #include "common/service/currency_service.h"
 #include "common/service/user_service.h"
@@ -119,6 +120,8 @@ TEST_P(WithdrawPagesTest, AnOnChainWithdrawalWithATagIsBookedOnceDespiteADoubleT
     // The one network the address fits is chosen, and it takes a Tag.
     ASSERT_TRUE(page->waitFor([&] { return shows("withdrawMemoBlock"); }, 5000));
     EXPECT_EQ(page->text("withdrawNetworkName"), "XRP");
+    EXPECT_NEAR(page->item("withdrawNetworkName")->property("minimumPointSize").toDouble(), ScreenUtil::instance().pxFont(12), 1.0)
+        << "a long network name shrinks to 12 fixed points, not a scaled 12";
     page->setText("withdrawMemoField", "778899");
     page->setText("withdrawAmountField", "25.5");
     pass();

@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/utils/ai_team_figures.h"
 #include "common/log/logger.h"
 #include "platform/core/injection_points.h"
 #include "common/utils/navigation.h"
@@ -318,29 +319,21 @@ void AIAssetController::_recomputeFiat()
     updateProperty(this, _totalAssetFiatAmountText, text, &AIAssetController::publishTexts);
 }
 
-std::optional<QString> AIAssetController::teamDailyValue(const std::optional<QJsonObject>& finished, const QString& shownForId,
+std::optional<QString> AIAssetController::teamDailyValue(const std::optional<OrderedJson>& finished, const QString& shownForId,
                                                         const QString& userId)
 {
     if (!finished)
         return std::nullopt;
-    const QJsonValue sw = finished->value(QLatin1String("switch"));
-    if (sw.isBool() && !sw.toBool())
+    if (ai_team::teamSwitch(finished) == false)
         return std::nullopt;
-    // The first entry other than the switch holds yesterday's profit under the key "true".
-    QString firstKey;
-    QJsonValue firstValue;
-    for (auto it = finished->begin(); it != finished->end(); ++it) {
-        if (it.key() == QLatin1String("switch"))
-            continue;
-        firstKey = it.key();
-        firstValue = it.value();
-        break;
-    }
-    if (firstKey != QLatin1String("true"))
+    // The first member holds yesterday's profit under the key "true".
+    const std::optional<ai_team::FirstMember> first = ai_team::firstMember(finished);
+    if (!first || first->key != QLatin1String("true"))
         return std::nullopt;
-    const QString text = firstValue.isString() ? firstValue.toString()
-                         : firstValue.isDouble() ? QString::number(firstValue.toDouble(), 'f', 8)
-                                                 : QString();
+    const OrderedJson& v = first->value;
+    const QString text = v.is_string() ? QString::fromStdString(v.get<std::string>())
+                         : v.is_number() ? QString::number(v.get<double>(), 'f', 8)
+                                         : QString();
     const std::optional<Decimal> value = Decimal::parse(text);
     if (!value || value->isZero())
         return std::nullopt;
@@ -359,11 +352,10 @@ QCoro::Task<> AIAssetController::getAiAccountInfo(bool forceHideLoading)
         co_return; // nothing to check for a guest
     QPointer<AIAssetController> self(this);
     const quint64 epoch = _userEpoch;
-    const std::optional<QJsonObject> finished = co_await quietly(AiRepository::teamIsFinished());
+    const std::optional<OrderedJson> finished = co_await quietly(AiRepository::teamIsFinished());
     if (!self || _stale(epoch))
         co_return;
-    const QJsonValue sw = finished ? finished->value(QLatin1String("switch")) : QJsonValue();
-    _teamDailySwitch = !finished || sw.toBool();
+    _teamDailySwitch = !finished || ai_team::teamSwitch(finished).value_or(false);
     const QString userId = QString::number(_userId);
     if (const std::optional<QString> value =
             teamDailyValue(finished, KeyValueStorage::instance().getString(teamDailyBoxKey, QString()), userId)) {

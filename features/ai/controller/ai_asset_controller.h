@@ -10,6 +10,7 @@
 #include "common/models/bottom_sheet_entity.h"
 #include "common/models/banner_models.h"
 #include "platform/decimal/decimal.h"
+#include "platform/core/ordered_json.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -365,7 +366,7 @@ public:
     static QString totalAmountText(const std::optional<AIAssetResponse>& balances, const QString& cryptoName,
                                    std::optional<int> tokenPrecision);
     /// The value of yesterday's team profit when the team daily dialog is due; nothing otherwise.
-    static std::optional<QString> teamDailyValue(const std::optional<QJsonObject>& finished, const QString& shownForId,
+    static std::optional<QString> teamDailyValue(const std::optional<OrderedJson>& finished, const QString& shownForId,
                                                  const QString& userId);
     /// The requested VIP level of the next configuration (level 6 stays 6).
     static int nextVipLevel(int level) { return level == 6 ? 6 : level + 1; }

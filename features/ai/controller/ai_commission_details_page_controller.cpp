@@ -422,16 +422,15 @@ QCoro::Task<> AiCommissionDetailsPageController::cancelHosting()
     const std::optional<AiOrderInfoEntity> ended = co_await sendEndStep<AiOrderInfoEntity>(this, _end, send, unreadable);
     if (!ended)
         co_return;
-    // The earnings are taken before the reload answers: the record as it stood before the end.
-    const QString earnings = _orderInfo.totalProfit.text();
     // Quietly: the loading overlay would cover the success dialog.
     start(getAiOrderinfo(false));
-    co_await showEndHostingThreeDialog(earnings);
+    co_await showEndHostingThreeDialog();
 }
 
-QCoro::Task<> AiCommissionDetailsPageController::showEndHostingThreeDialog(QString earnings)
+QCoro::Task<> AiCommissionDetailsPageController::showEndHostingThreeDialog()
 {
-    co_await end_hosting::showSuccess(earnings);
+    // The reload has only been sent: the record still stands as it was before the end.
+    co_await end_hosting::showSuccess(_orderInfo.totalProfit.text());
 }
 
 // ---- auto reinvest ----
@@ -661,7 +660,7 @@ void AiCommissionDetailsPageController::showTimeZoneSheet()
 void AiCommissionDetailsPageController::openDateSheet()
 {
     // The contract list takes no date range, so the chosen one changes nothing yet.
-    start([]() -> QCoro::Task<> { (void)co_await SelectDateBottomAiDialog::show(last180Days()); }());
+    start([](DateRange range) -> QCoro::Task<> { (void)co_await SelectDateBottomAiDialog::show(range); }(_contractDateRange));
 }
 
 void AiCommissionDetailsPageController::copyText(const QString& text, bool contractCopy)

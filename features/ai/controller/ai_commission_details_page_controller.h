@@ -9,6 +9,7 @@
 #include "common/base/base_controller.h"
 #include "features/ai/controller/ai_row_list_model.h"
 #include "features/ai/models/ai_records.h"
+#include "common/utils/date_util.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -168,6 +169,8 @@ public:
     bool upgradeBusy() const { return _upgrade.busy(); }
     QString orderId() const { return _orderId; }
     QString productId() const { return _productId; }
+    /// The date sheet's preset for the contracts tab, fixed when the screen opens.
+    const DateRange& contractDateRange() const { return _contractDateRange; }
     const std::optional<QList<AiProductItemEntity>>& productList() const { return _productList; }
     std::optional<QList<AiProductItemEntity>>& productListRef() { return _productList; }
     int benchmarkRequestSeq() const { return _yields.requestSeq(); }
@@ -235,7 +238,7 @@ private:
     void publishOrderInfo();
     QCoro::Task<> showEndHostingOneDialog(CancelInfoEntity info);
     QCoro::Task<> showEndHostingTowDialog(CancelInfoEntity info);
-    QCoro::Task<> showEndHostingThreeDialog(QString earnings);
+    QCoro::Task<> showEndHostingThreeDialog();
     QCoro::Task<> SwitchConfirmRedeem();
     QCoro::Task<> SwitchConfirmRedeem360();
     QCoro::Task<> upgradeNow();
@@ -251,6 +254,7 @@ private:
     AiContractDayListModel _contracts;
     QString _orderId;
     QString _productId;
+    DateRange _contractDateRange = last180Days();
     bool _isFixedTerm = false;
     bool _canAutoReinvest = false;
     bool _isTrialCouponOrder = false;

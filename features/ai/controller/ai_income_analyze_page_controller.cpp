@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_income_analyze_page_controller.h"
+#include "features/ai/utils/ai_team_figures.h"
 
 #include "common/base/error_zone.h"
 #include "common/utils/my_utils.h"
@@ -330,13 +331,13 @@ QCoro::Task<> AiIncomeAnalyzePageController::profitTotalDailyIncome()
     co_await loadTotalDaily();
     if (!self)
         co_return;
-    const std::optional<QJsonObject> finished = co_await ai_frame::quietly(AiRepository::teamIsFinished());
+    const std::optional<OrderedJson> finished = co_await ai_frame::quietly(AiRepository::teamIsFinished());
     if (!self)
         co_return;
     if (!finished)
         self->_showTeamDailyReport = true;
-    else if (finished->value(QLatin1String("switch")).isBool())
-        self->_showTeamDailyReport = finished->value(QLatin1String("switch")).toBool();
+    else if (const std::optional<bool> sw = ai_team::teamSwitch(finished))
+        self->_showTeamDailyReport = *sw;
     ++self->_revision;
     self->publishFigures();
 }

@@ -89,6 +89,7 @@ TEST_F(AiOrderLifecycleTest, TheAiDailyOrderShowsItsYieldsPagesItsContractsAndEn
     EXPECT_EQ(c->orderInfo().mAiProductItemEntity->id.text(), "5") << "the 360-day product is the target";
     EXPECT_EQ(c->view().showCurrentRow, true);
     EXPECT_EQ(c->view().showUpgrade, true);
+    EXPECT_EQ(c->contractDateRange(), last180Days()) << "the contracts' date preset is set when the screen opens";
 
     // 30 days of yields: the order's series starts at 0, the benchmarks have one value per day.
     ASSERT_TRUE(QTest::qWaitFor([c] { return c->btcCumulativeYields().size() == 30; }, 8000));

@@ -154,7 +154,7 @@ QCoro::Task<> TeamDailyPageController::newOrdersDistribution()
 QCoro::Task<> TeamDailyPageController::getTeamIsFinished()
 {
     QPointer<TeamDailyPageController> self(this);
-    const std::optional<QJsonObject> answer = co_await ai_frame::quietly(AiRepository::teamIsFinished());
+    const std::optional<OrderedJson> answer = co_await ai_frame::quietly(AiRepository::teamIsFinished());
     if (!self || !ai_team::reportNotFinished(answer))
         co_return;
     // Only over the report page itself: a late answer after the user left shows nothing.

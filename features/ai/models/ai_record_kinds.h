@@ -8,8 +8,10 @@
 //
 // A strict reader throws AiFormatError when a value has another kind than its field; a lenient one
 // leaves such a field without value and skips list elements it cannot read. Absent and null keys
-// give no value in both. Writers write every field, no value as null.
+// give no value in both. Writers write every field, no value as null: toOrderedJson in the table's
+// order (the order the service and the records' text form use), toJson as a Qt object (keys sorted).
 #include "common/market/record_readers.h"
+#include "platform/core/ordered_json.h"
 #include "platform/decimal/decimal.h"
 
 #include <QJsonArray>
@@ -313,6 +315,53 @@ struct ReadOnly
     static constexpr bool skipWrite = true;
 };
 
+/// A nested record in its own key order (a hand-written record without one: its Qt object).
+template<class R>
+OrderedJson orderedRecord(const R& r)
+{
+    if constexpr (requires { r.toOrderedJson(); })
+        return r.toOrderedJson();
+    else
+        return ::toOrderedJson(r.toJson());
+}
+
+/// A kind's value in the table's key order: nested records keep their own order.
+template<class K>
+struct OrderedWrite
+{
+    template<class T>
+    static OrderedJson write(const T& t) { return ::toOrderedJson(K::write(t)); }
+};
+template<class R>
+struct OrderedWrite<ListOf<R>>
+{
+    static OrderedJson write(const typename ListOf<R>::type& t)
+    {
+        if (!t)
+            return OrderedJson();
+        OrderedJson a = OrderedJson::array();
+        for (const R& r : *t)
+            a.push_back(orderedRecord(r));
+        return a;
+    }
+};
+template<class R>
+struct OrderedWrite<Nested<R>>
+{
+    static OrderedJson write(const std::optional<R>& t) { return t ? orderedRecord(*t) : OrderedJson(); }
+};
+template<class R>
+struct OrderedWrite<LenientNested<R>>
+{
+    static OrderedJson write(const std::optional<R>& t) { return t ? orderedRecord(*t) : OrderedJson(); }
+};
+template<class K>
+struct OrderedWrite<Required<K>> : OrderedWrite<K>
+{};
+template<class K>
+struct OrderedWrite<ClientOnly<K>> : OrderedWrite<K>
+{};
+
 template<class K, class = void>
 struct Writes : std::true_type
 {};
@@ -327,6 +376,13 @@ void writeField(QJsonObject& o, const char* key, const T& value)
         o.insert(QLatin1String(key), K::write(value));
 }
 
+template<class K, class T>
+void writeOrderedField(OrderedJson& o, const char* key, const T& value)
+{
+    if constexpr (Writes<K>::value)
+        o[key] = OrderedWrite<K>::write(value);
+}
+
 } // namespace ai_kind
 
 namespace ak = ai_kind;
@@ -334,12 +390,14 @@ namespace ak = ai_kind;
 #define AI_FIELD_DECLARE(K, name) typename K::type name{};
 #define AI_FIELD_READ(K, name) r.name = K::read(j.value(QLatin1String(#name)), mode, #name);
 #define AI_FIELD_WRITE(K, name) ::ai_kind::writeField<K>(o, #name, name);
+#define AI_FIELD_WRITE_ORDERED(K, name) ::ai_kind::writeOrderedField<K>(o, #name, name);
 
 /// Members, reader, writer and equality of a record from its field table.
 #define AI_RECORD(Name, FIELDS)                                                                                   \
     FIELDS(AI_FIELD_DECLARE)                                                                                      \
     static Name fromJson(const QJsonObject& json, AiReadMode mode = AiReadMode::strict);                          \
     QJsonObject toJson() const;                                                                                   \
+    OrderedJson toOrderedJson() const;                                                                            \
     friend bool operator==(const Name&, const Name&) = default;
 
 #define AI_RECORD_DEFINE(Name, FIELDS)                                                                            \
@@ -353,5 +411,11 @@ namespace ak = ai_kind;
     {                                                                                                             \
         QJsonObject o;                                                                                            \
         FIELDS(AI_FIELD_WRITE)                                                                                    \
+        return o;                                                                                                 \
+    }                                                                                                             \
+    OrderedJson Name::toOrderedJson() const                                                                       \
+    {                                                                                                             \
+        OrderedJson o = OrderedJson::object();                                                                    \
+        FIELDS(AI_FIELD_WRITE_ORDERED)                                                                            \
         return o;                                                                                                 \
     }

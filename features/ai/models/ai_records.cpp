@@ -152,14 +152,15 @@ QString AIOrderSummaryModel::yearReturnRateText() const
     return yearReturnRate ? twoDecimalsHalfUp(ai_num::shortest(*yearReturnRate)) + u'%' : QStringLiteral("--");
 }
 
-QJsonObject RequestOrderSummary::toJson() const
+OrderedJson RequestOrderSummary::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("productId"), valueOrNull(productId));
-    o.insert(QStringLiteral("coinAmount"), valueOrNull(coinAmount));
-    o.insert(QStringLiteral("coin"), valueOrNull(coin));
+    const auto put = [](const std::optional<QString>& v) { return v ? OrderedJson(v->toStdString()) : OrderedJson(); };
+    OrderedJson o = OrderedJson::object();
+    o["productId"] = put(productId);
+    o["coinAmount"] = put(coinAmount);
+    o["coin"] = put(coin);
     if (usdtAmount)
-        o.insert(QStringLiteral("usdtAmount"), *usdtAmount);
+        o["usdtAmount"] = put(usdtAmount);
     return o;
 }
 

@@ -2,6 +2,7 @@
 // The AI custody service's records, each from one field table (kinds in ai_record_kinds.h). Fields
 // carry their JSON keys' names. Records with rules of their own add members after their table.
 #include "features/ai/models/ai_record_kinds.h"
+#include "platform/core/ordered_json.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
@@ -259,11 +260,12 @@ struct FatherV2Entity
     AI_RECORD(FatherV2Entity, AI_FIELDS_FatherV2Entity)
 };
 
-/// The body of the earn products' order-summary requests; written only.
+/// The body of the earn products' order-summary requests; written only, its keys in the order the
+/// service reads them.
 struct RequestOrderSummary
 {
     std::optional<QString> productId, coinAmount, coin, usdtAmount;
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 // ---- balances, bills, conversion, fees ----
@@ -386,6 +388,8 @@ struct AIAssetResponse
 struct AiPledgeEligibleOrder
 {
     AI_RECORD(AiPledgeEligibleOrder, AI_FIELDS_AiPledgeEligibleOrder)
+    /// The writer's output as compact JSON text, keys in the table's order.
+    QString toString() const { return dumpCompactString(toOrderedJson()); }
 };
 
 #define AI_FIELDS_AiPledgeVevozOrder(F)                                                                       \
@@ -406,6 +410,8 @@ struct AiPledgeVevozOrder
 struct AiPledgeOrderItem
 {
     AI_RECORD(AiPledgeOrderItem, AI_FIELDS_AiPledgeOrderItem)
+    /// The writer's output as compact JSON text, keys in the table's order.
+    QString toString() const { return dumpCompactString(toOrderedJson()); }
 };
 
 #define AI_FIELDS_AiPledgeFlowItem(F)                                                                         \
@@ -415,6 +421,8 @@ struct AiPledgeOrderItem
 struct AiPledgeFlowItem
 {
     AI_RECORD(AiPledgeFlowItem, AI_FIELDS_AiPledgeFlowItem)
+    /// The writer's output as compact JSON text, keys in the table's order.
+    QString toString() const { return dumpCompactString(toOrderedJson()); }
 };
 
 /// One page of pledges or pledge flows; read only, and never a format error.

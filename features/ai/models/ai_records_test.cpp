@@ -101,6 +101,47 @@ TEST(AiRecordKinds, WritingAndReadingBackGivesTheSameRecord)
     EXPECT_EQ(AiOrderInfoEntity::fromJson(order.toJson()), order);
 }
 
+// The service and the records' text form read keys in the field table's order, nested records too.
+TEST(AiRecordKinds, OrderedWriterKeepsEachTablesKeyOrder)
+{
+    const auto keys = [](const OrderedJson& o) {
+        QStringList out;
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out << QString::fromStdString(it.key());
+        return out;
+    };
+    AIOrderSummaryModel order = AIOrderSummaryModel::fromJson(obj(R"({"currencyQuantity":10,"quantity":10,
+        "sourceType":"","createTime":1,"paidProfit":0,"hostingPeriod":30,"yearReturnRate":12.5,"overPeriod":3,
+        "productName":"AI 30D","productId":2,"currency":"usdt","orderId":"900102"})"));
+    order.updradeProductInfo = AiProductItemEntity::fromJson(obj(R"({"id":5,"productName":"AI 360D"})"));
+    const OrderedJson written = order.toOrderedJson();
+    EXPECT_EQ(keys(written), (QStringList{"currencyQuantity", "quantity", "sourceType", "createTime", "paidProfit",
+                                          "hostingPeriod", "yearReturnRate", "overPeriod", "productName", "icon",
+                                          "productType", "dailyReturnRate", "curYearReturnRateTx",
+                                          "updradeProductInfo", "isSel", "subsidyDailyReturnRate", "sourceId"}))
+        << "no productId, currency or orderId";
+    EXPECT_EQ(keys(written["updradeProductInfo"]), keys(order.updradeProductInfo->toOrderedJson()));
+    EXPECT_EQ(keys(written["updradeProductInfo"]).value(0), "dailyReturnRate");
+
+    AiContractOrderListEntity day = AiContractOrderListEntity::fromJson(
+        obj(R"({"date":"2025-01-02","ordersVOList":[{"symbol":"BTCUSDT","closetime":1}]})"));
+    const OrderedJson dayJson = day.toOrderedJson();
+    EXPECT_EQ(keys(dayJson), (QStringList{"date", "toIncomePoolFund", "profitFund", "ordersVOList", "createTime",
+                                          "investmentFund", "futureFund", "futuresOrderNum", "isExpand"}));
+    EXPECT_EQ(keys(dayJson["ordersVOList"][0]),
+              (QStringList{"symbol", "closeYieldRate", "role", "sellAvgPrice", "orderId", "avgPrice", "closetime",
+                           "closeProfit", "volume", "closeDate", "marginType", "fillType", "commission",
+                           "openLeverage", "id", "closeDirection", "positionSide", "status", "openDate"}));
+
+    const AiPledgeOrderItem pledge = AiPledgeOrderItem::fromJson(
+        obj(R"({"status":2,"id":"p1","vevozOrder":{"quantity":"100","id":"o1"}})"), AiReadMode::lenient);
+    EXPECT_EQ(pledge.toString(),
+              R"({"id":"p1","vevozOrderId":null,"pledgeAmount":null,"repaidAmount":null,"outstandingAmount":null,)"
+              R"("status":2,"statusDesc":null,"createTime":null,"effectiveTime":null,"vevozOrder":{"id":"o1",)"
+              R"("productName":null,"icon":null,"productId":null,"hostingPeriod":null,"overPeriod":null,)"
+              R"("quantity":"100","yearReturnRate":null,"dailyReturnRate":null}})");
+}
+
 TEST(AiRecordKinds, NestedRecordsAndClientSideFields)
 {
     EXPECT_FALSE(AiOrderInfoEntity::fromJson(obj(R"({"mAiProductItemEntity":null})")).mAiProductItemEntity.has_value());
@@ -198,12 +239,13 @@ TEST(AiRecordKinds, PledgedOrdersBecomeOrderCardsAndReadLeniently)
     EXPECT_EQ(card.orderId, QString("123"));
     EXPECT_EQ(card.yearReturnRate, 0.0);
 
+    // The service reads the summary body's keys in this order; missing texts go as null.
     RequestOrderSummary body;
     body.productId = "1";
-    EXPECT_EQ(body.toJson().keys(), (QStringList{"coin", "coinAmount", "productId"}));
-    EXPECT_TRUE(body.toJson().value("coin").isNull());
+    EXPECT_EQ(dumpCompactString(body.toJson()), R"({"productId":"1","coinAmount":null,"coin":null})");
+    body.coin = "USDT";
     body.usdtAmount = "10";
-    EXPECT_EQ(body.toJson().value("usdtAmount").toString(), "10");
+    EXPECT_EQ(dumpCompactString(body.toJson()), R"({"productId":"1","coinAmount":null,"coin":"USDT","usdtAmount":"10"})");
 }
 
 // Ids and types come as whole numbers past 2^53 too: each integer kind keeps every digit of one sent

@@ -85,7 +85,7 @@ QString MyTeamMemberBeanDataContent::toJsonText() const
     // Written in field order so the text reads as the table lists it.
     OrderedJson o = OrderedJson::object();
     const QJsonObject j = toJson();
-#define MT_ORDERED_KEY(K, name) o[#name] = toOrderedJson(j.value(QLatin1String(#name)));
+#define MT_ORDERED_KEY(K, name) o[#name] = ::toOrderedJson(j.value(QLatin1String(#name)));
     MT_FIELDS_MyTeamMemberBeanDataContent(MT_ORDERED_KEY)
 #undef MT_ORDERED_KEY
     return dumpCompactString(o);

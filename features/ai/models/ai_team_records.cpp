@@ -45,3 +45,11 @@ QJsonObject MyTeamMemberRelationData::toJson() const
 {
     return {{QStringLiteral("referralType"), referralType}, {QStringLiteral("level"), level}};
 }
+
+OrderedJson MyTeamMemberRelationData::toOrderedJson() const
+{
+    OrderedJson out = OrderedJson::object();
+    out["referralType"] = referralType.toStdString();
+    out["level"] = level;
+    return out;
+}

@@ -125,6 +125,8 @@ struct MyTeamMemberRelationData
     qint64 level = 0;
     static MyTeamMemberRelationData fromJson(const QJsonObject& json, AiReadMode mode = AiReadMode::strict);
     QJsonObject toJson() const;
+    /// Both keys in the record's order, as the other AI records' ordered writers.
+    OrderedJson toOrderedJson() const;
 };
 
 #define AI_FIELDS_MyTeamUserInfoData(F)                                                                       \

@@ -22,12 +22,13 @@ namespace {
 using Data = ApiClient::Data;
 
 QCoro::Task<Data> post(QString path, bool overlay, RequestBody body = RequestBody(), QVariantMap query = QVariantMap(),
-                       std::function<bool(const ApiException&)> errorCallback = {})
+                       std::function<bool(const ApiException&)> errorCallback = {}, QStringList order = QStringList())
 {
     ApiClient::PostOptions o;
     o.isShowLoading = overlay;
     o.data = std::move(body);
     o.queryParameters = std::move(query);
+    o.queryOrder = std::move(order);
     o.errorCallback = std::move(errorCallback);
     co_return co_await ApiClient::instance().post(std::move(path), std::move(o));
 }
@@ -192,7 +193,8 @@ AiRepository::createAiOrder(QList<int> payTypes, QString currencyId, QString cur
 QCoro::Task<std::optional<QList<CouponItemEntity>>> AiRepository::couponList(QString productId, bool isShowLoading)
 {
     const QVariantMap query{{QStringLiteral("productId"), productId}, {QStringLiteral("includeFundingCoupon"), true}};
-    co_return listOf<CouponItemEntity>(co_await getData(couponListPath, isShowLoading, query));
+    const QStringList order{QStringLiteral("productId"), QStringLiteral("includeFundingCoupon")};
+    co_return listOf<CouponItemEntity>(co_await getData(couponListPath, isShowLoading, query, order));
 }
 
 QCoro::Task<std::optional<AiOrderInfoEntity>> AiRepository::getAiOrderinfo(QString orderId, QString productId,
@@ -223,8 +225,9 @@ QCoro::Task<RepoResult<AiOrderInfoEntity>> AiRepository::cancelHosting(QString i
 QCoro::Task<RepoResult<AiBillsEntity>> AiRepository::cancelrenewal(QString orderId, bool autoRenewal)
 {
     const QVariantMap query{{QStringLiteral("orderId"), orderId}, {QStringLiteral("autoRenewal"), autoRenewal}};
+    const QStringList order{QStringLiteral("orderId"), QStringLiteral("autoRenewal")};
     auto failure = std::make_shared<RepoError>();
-    const Data data = co_await post(cancelRenewalPath, true, RequestBody(), query, RepoError::keptIn(failure));
+    const Data data = co_await post(cancelRenewalPath, true, RequestBody(), query, RepoError::keptIn(failure), order);
     if (!data)
         co_return *failure;
     try {
@@ -277,7 +280,8 @@ QCoro::Task<std::optional<AiOrderListEntity>> AiRepository::getAiOrderListTx(boo
     const QVariantMap query{{QStringLiteral("productType"), QStringLiteral("0")},
                             {QStringLiteral("orderStatus"), QStringLiteral("1")},
                             {QStringLiteral("pageSize"), 500}};
-    co_return recordOf<AiOrderListEntity>(co_await getData(orderListPath, isShowLoading, query));
+    const QStringList order{QStringLiteral("productType"), QStringLiteral("orderStatus"), QStringLiteral("pageSize")};
+    co_return recordOf<AiOrderListEntity>(co_await getData(orderListPath, isShowLoading, query, order));
 }
 
 QCoro::Task<std::optional<QList<AIOrderSummaryModel>>> AiRepository::getOrderSummary()
@@ -477,9 +481,21 @@ QCoro::Task<std::optional<QList<OrderPieChartEntity>>> AiRepository::orderpiecha
     co_return listOf<OrderPieChartEntity>(co_await getData(pieChartPath, false));
 }
 
-QCoro::Task<std::optional<QJsonObject>> AiRepository::teamIsFinished()
+QCoro::Task<std::optional<OrderedJson>> AiRepository::teamIsFinished()
 {
-    co_return co_await getData(teamIsFinishedPath, false);
+    // The data object comes back sorted; the answer's own text keeps which member is first.
+    std::optional<OrderedJson> ordered;
+    ApiClient::GetOptions o;
+    o.isShowLoading = false;
+    o.onBody = [&ordered](const QByteArray& body) {
+        const OrderedJson envelope = parseOrderedJson(body);
+        if (envelope.is_object() && envelope.contains("data") && envelope["data"].is_object())
+            ordered = envelope["data"];
+    };
+    const std::optional<QJsonObject> data = co_await ApiClient::instance().get(teamIsFinishedPath, std::move(o));
+    if (!data)
+        co_return std::nullopt;
+    co_return ordered ? *ordered : toOrderedJson(*data);
 }
 
 // ---- AIAssetRepository ----

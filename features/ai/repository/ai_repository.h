@@ -11,6 +11,7 @@
 
 #include "common/network/http/http_types.h"
 #include "common/network/repo_result.h"
+#include "platform/core/ordered_json.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -260,7 +261,8 @@ public:
     static QCoro::Task<std::optional<QList<AiWithdrawFeeRate>>> getAiWithdrawFee();
     static QCoro::Task<std::optional<AllFeeData>> allFee();
     static QCoro::Task<std::optional<QList<OrderPieChartEntity>>> orderpiechart();
-    static QCoro::Task<std::optional<QJsonObject>> teamIsFinished();
+    /// The answer's data object as received: its first member ("true" or "false") is read by order.
+    static QCoro::Task<std::optional<OrderedJson>> teamIsFinished();
 };
 
 /// The AI asset figures' client; the same frame as AiRepository.

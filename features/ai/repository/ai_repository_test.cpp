@@ -63,7 +63,7 @@ TEST_F(AiRepositoryTest, OrderOperationsSendTheirQueriesBodiesAndMethods)
     ASSERT_TRUE(await(AiRepository::cancelrenewal("900102", false)));
     r = last(AiRepository::cancelRenewalPath);
     EXPECT_EQ(r.method, "POST");
-    EXPECT_EQ(r.query.queryItemValue("autoRenewal"), "false");
+    EXPECT_EQ(r.query.toString(), "orderId=900102&autoRenewal=false") << "sent in the service's order";
 
     // The PUT carries the id in its path, no body and no overlay.
     const int shows = LoadingState::instance().showCount();
@@ -95,8 +95,9 @@ TEST_F(AiRepositoryTest, OrderOperationsSendTheirQueriesBodiesAndMethods)
     const std::optional<AiOrderListEntity> daily = await(AiRepository::getAiOrderListTx());
     ASSERT_TRUE(daily && daily->items);
     r = last(AiRepository::orderListPath);
-    EXPECT_EQ(r.query.queryItemValue("productType"), "0");
-    EXPECT_EQ(r.query.queryItemValue("orderStatus"), "1");
+    EXPECT_EQ(r.query.toString(), "productType=0&orderStatus=1&pageSize=500") << "sent in the service's order";
+    (void)await(AiRepository::couponList("1", false));
+    EXPECT_EQ(last(AiRepository::couponListPath).query.toString(), "productId=1&includeFundingCoupon=true");
 
     // Contract pages: "since" only when given; the overlay only as asked.
     ASSERT_TRUE(await(AiRepository::getAiOrderContractList("900101", "", false)));
@@ -159,6 +160,21 @@ TEST_F(AiRepositoryTest, SuccessesWithoutDataAndMalformedSuccesses)
     EXPECT_FALSE(await(AiRepository::getAiOrderinfo("1", "1")));
     sandbox().injectHttpFault(AiRepository::changeParentPath, refused);
     EXPECT_FALSE(await(AiRepository::changeUserParentFather("X"))) << "a failure reads as false";
+}
+
+TEST_F(AiRepositoryTest, TheTeamStatisticsAnswerKeepsItsMemberOrder)
+{
+    signInDemo();
+    // Decoded into a Qt object, "switch" would sort before "true".
+    sandbox().addRoute("GET", AiRepository::teamIsFinishedPath, [](const SandboxRequest&) {
+        nlohmann::ordered_json data = nlohmann::ordered_json::object();
+        data["true"] = "12.5";
+        data["switch"] = true;
+        return SandboxReply::okJson(data);
+    });
+    const std::optional<OrderedJson> answer = await(AiRepository::teamIsFinished());
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(dumpCompactString(*answer), R"({"true":"12.5","switch":true})");
 }
 
 TEST_F(AiRepositoryTest, OverlayRuleAndTheConfigLanguage)
@@ -330,6 +346,8 @@ TEST_F(AiRepositoryTest, TeamReportsReadTheirRecords)
 
     EXPECT_FALSE(await(AiRepository::getMemberRelation({{"userId", 1}}))) << "no one outside the caller's team";
     EXPECT_EQ(await(AiRepository::getMemberRelation({{"userId", 8100}}))->level, 2);
+    EXPECT_EQ(dumpCompactString(MyTeamMemberRelationData::fromJson(QJsonObject()).toOrderedJson()), R"({"referralType":"","level":0})")
+        << "defaults, written in the record's order";
     ASSERT_TRUE(await(AiRepository::getUserDetail({{"userId", 8100}})));
     answer("GET", AiRepository::memberOrderAmountPath, QJsonValue());
     EXPECT_TRUE(formatError(AiRepository::getUserDetail({{"userId", 8100}}))) << "every member is required";

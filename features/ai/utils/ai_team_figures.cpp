@@ -71,9 +71,25 @@ QString levelBadge(qint64 level, bool dark)
     return QStringLiteral("assets/images/my_team/vip_intro_%1%2.svg").arg(level).arg(light ? QStringLiteral("_light") : QString());
 }
 
-bool reportNotFinished(const std::optional<QJsonObject>& data)
+std::optional<FirstMember> firstMember(const std::optional<OrderedJson>& finished)
 {
-    return data && data->contains(QLatin1String("false")) && !data->contains(QLatin1String("true"));
+    if (!finished || !finished->is_object() || finished->empty())
+        return std::nullopt;
+    const auto first = finished->begin();
+    return FirstMember{QString::fromStdString(first.key()), first.value()};
+}
+
+std::optional<bool> teamSwitch(const std::optional<OrderedJson>& finished)
+{
+    if (!finished || !finished->is_object() || !finished->contains("switch") || !(*finished)["switch"].is_boolean())
+        return std::nullopt;
+    return (*finished)["switch"].get<bool>();
+}
+
+bool reportNotFinished(const std::optional<OrderedJson>& data)
+{
+    const std::optional<FirstMember> first = firstMember(data);
+    return first && first->key == QLatin1String("false");
 }
 
 QString summaryAmount(const AiAny& value)

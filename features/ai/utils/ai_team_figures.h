@@ -3,6 +3,8 @@
 // as plain functions of their inputs so each is checked without a window.
 #include "features/ai/models/ai_team_records.h"
 
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -16,10 +18,17 @@ QString formatAmount(const QString& text);
 QString vipName(qint64 level);
 /// The level badge: levels up to 6 have a light-theme variant.
 QString levelBadge(qint64 level, bool dark);
-/// Whether the back end says the day's report is still being made. The answer names its first
-/// member "true" or "false"; a decoded object has lost the text's order, so an answer that holds
-/// "false" and not "true" is the unfinished one.
-bool reportNotFinished(const std::optional<QJsonObject>& data);
+/// The team-statistics answer's first member, key and value, in the order received.
+struct FirstMember
+{
+    QString key;
+    OrderedJson value;
+};
+std::optional<FirstMember> firstMember(const std::optional<OrderedJson>& finished);
+/// Its `switch` member, when that is a flag.
+std::optional<bool> teamSwitch(const std::optional<OrderedJson>& finished);
+/// Whether the back end says the day's report is still being made: the first member is keyed "false".
+bool reportNotFinished(const std::optional<OrderedJson>& data);
 
 /// A summary card's amount: "--" for zero or nothing, else the compact form of the value cut to 2 decimals.
 QString summaryAmount(const AiAny& value);

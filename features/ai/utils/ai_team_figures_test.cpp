@@ -45,11 +45,11 @@ TEST(AiTeamFigures, LevelNamesAndBadges)
 
 TEST(AiTeamFigures, TheReportIsUnfinishedOnlyWhenItsAnswerSaysFalse)
 {
-    // A decoded object sorts its keys: {"true", "switch"} reads back with "switch" first.
-    EXPECT_FALSE(reportNotFinished(QJsonObject{{"true", "12.5"}, {"switch", true}}));
-    EXPECT_TRUE(reportNotFinished(QJsonObject{{"false", "0"}, {"switch", true}}));
-    EXPECT_TRUE(reportNotFinished(QJsonObject{{"false", 0}}));
-    EXPECT_FALSE(reportNotFinished(QJsonObject{}));
+    // The first member decides, as the answer's text orders it.
+    for (const char* json : {R"({"true":"12.5","switch":true})", R"({"switch":true,"false":"0"})", "{}"})
+        EXPECT_FALSE(reportNotFinished(parseOrderedJson(json))) << json;
+    for (const char* json : {R"({"false":"0","switch":true})", R"({"false":0})"})
+        EXPECT_TRUE(reportNotFinished(parseOrderedJson(json))) << json;
     EXPECT_FALSE(reportNotFinished(std::nullopt));
 }
 

@@ -42,8 +42,24 @@ QCoro::Task<> FundHistoryListController::loadPage(bool first)
     co_await fetch(t);
 }
 
+QCoro::Task<> FundHistoryListController::loadPageAfter(QString fromId)
+{
+    if (_loaded && cursor() == fromId) {
+        co_await loadPage(false);
+        co_return;
+    }
+    Ticket t;
+    t.generation = _generation;
+    t.first = false;
+    t.cursor = std::move(fromId);
+    t.stale = true;
+    co_await fetch(t);
+}
+
 bool FundHistoryListController::accept(const Ticket& t)
 {
+    if (t.stale)
+        return false;
     if (!t.first && _nextInFlight == t.generation)
         _nextInFlight.reset();
     if (t.generation != _generation)

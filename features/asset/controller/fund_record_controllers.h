@@ -53,6 +53,9 @@ public:
     bool nextPageInFlight() const { return _nextInFlight.has_value(); }
     /// Loads one page and waits for it (tests and the filter setters).
     QCoro::Task<> loadPage(bool first);
+    /// The page after the record fromId: asked for even when the list no longer ends there, and then
+    /// its answer is dropped (the list changed while it was asked).
+    QCoro::Task<> loadPageAfter(QString fromId);
 
 Q_SIGNALS:
     void rowsChanged();
@@ -64,6 +67,8 @@ protected:
         quint64 generation = 0;
         bool first = true;
         QString cursor;
+        /// Asked after a record that is not the last: the answer is never applied.
+        bool stale = false;
         /// The cursor a cursor-read list sends: none for the first page or an empty cursor.
         std::optional<QString> after() const { return first ? std::nullopt : fund_record_rows::orNone(cursor); }
     };
@@ -247,6 +252,13 @@ public:
 
     void changeFilterCurrency(const QString& currency);
     void changeFilterTime(const DateRange& range);
+    /// The first page, or the page after the transfer fromId.
+    QCoro::Task<> loadTransferList(std::optional<QString> fromId = std::nullopt)
+    {
+        return fromId ? loadPageAfter(*fromId) : loadPage(true);
+    }
+    const QString& filterCurrency() const { return _currency; }
+    const DateRange& filterDateRange() const { return _range; }
     QCoro::Task<> getKYCCheck();
     /// The label of one side of a transfer ("Card Account1234" for a known card).
     QString accountLabel(const std::optional<QString>& bizType, const std::optional<QString>& ext) const;
@@ -265,6 +277,14 @@ private:
 
 using TradePagedList = FundHistoryPagedList<TradeHistoryList, &TradeHistory::tradeId>;
 
+/// The side-and-date sheet of the trade records.
+struct SelectTradeOtherFilterBottomDialog
+{
+    /// The confirmed side (none for both) and range; nothing when the sheet is dismissed.
+    static QCoro::Task<std::optional<std::pair<std::optional<TradeSide>, DateRange>>> show(std::optional<TradeSide> side,
+                                                                                            DateRange range);
+};
+
 class TradeHistoryController : public TradePagedList
 {
     Q_OBJECT
@@ -276,6 +296,16 @@ public:
     void changeFilterSymbol(const QString& symbol);
     /// side: "BUY", "SELL" or none.
     void changeFilterSideAndTime(std::optional<QString> side, const DateRange& range);
+    /// The first page, or the page after the fill fromId.
+    QCoro::Task<> loadTradeList(std::optional<QString> fromId = std::nullopt)
+    {
+        return fromId ? loadPageAfter(*fromId) : loadPage(true);
+    }
+    /// The pair filter; empty means all pairs.
+    const QString& filterSymbol() const { return _symbol; }
+    /// The side filter; none means both sides.
+    std::optional<TradeSide> filterSide() const { return _side ? tradeSideFromKey(*_side) : std::nullopt; }
+    const DateRange& filterDateRange() const { return _range; }
 
 protected:
     QCoro::Task<> fetch(Ticket ticket) override;

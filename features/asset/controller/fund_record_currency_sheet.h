@@ -18,6 +18,8 @@ class SelectCurrencyController : public QObject
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY rowsChanged)
     /// [{currency, name, all, selected}].
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    /// Whether the search box has the keyboard focus: it narrows the box and shows Cancel.
+    Q_PROPERTY(bool isFocused READ isFocused WRITE setFocused NOTIFY isFocusedChanged)
 
 public:
     static inline const QUrl url{QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectCurrencyBottomDialog.qml")};
@@ -33,6 +35,14 @@ public:
     static constexpr const char* searchDebounceTag = "search_select_currency";
     static constexpr qint64 searchDebounceMs = 300;
     QVariantList rows() const;
+    bool isFocused() const { return _focused; }
+    void setFocused(bool focused)
+    {
+        if (focused == _focused)
+            return;
+        _focused = focused;
+        Q_EMIT isFocusedChanged();
+    }
     /// Closes the sheet with the row's currency ("" for All Assets).
     Q_INVOKABLE void pick(const QString& currency);
 
@@ -41,9 +51,11 @@ public:
 
 Q_SIGNALS:
     void rowsChanged();
+    void isFocusedChanged();
 
 private:
     void applySearch(const QString& text);
     QString _currency, _search;
+    bool _focused = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

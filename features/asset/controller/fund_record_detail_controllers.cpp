@@ -103,13 +103,12 @@ QList<DetailInfoModel> WithdrawDetailController::detailRows() const
     const WithdrawType type = withdraw_type::fromCode(_record.type);
     const QString status = withdraw_status::displayName(_record.statusEnum());
     if (type == WithdrawType::internal) {
-        const qint64 account = _record.accountType.value_or(0);
-        const QString method = account == 1 ? lt("withdraw_account_email") : account == 2 ? lt("withdraw_account_phone_num") : QStringLiteral("UID");
+        const QString method = internal_account_type::displayName(_record.internalType());
         return {{lt("withdraw_type"), withdraw_type::displayName(type)},
                 {lt("status"), status},
                 {lt("withdraw_transfer_method"), method},
                 {lt("withdraw_incoming_account"), _record.displayAddress(), {}, true},
-                {lt("withdraw_send_time"), _record.sendTimeText()}};
+                {lt("withdraw_send_time"), _record.displayTime()}};
     }
     QList<DetailInfoModel> rows{{lt("transfer_network"), _record.chain.value_or(QStringLiteral("-"))},
                                 {lt("withdraw_type"), withdraw_type::displayName(type)},
@@ -121,7 +120,7 @@ QList<DetailInfoModel> WithdrawDetailController::detailRows() const
     const QString tx = _record.transactionId.value_or(QString());
     rows.append({lt("transaction_hash"), StringNullExtension::ifNullOrEmpty(tx),
                  _record.completeTradeLink.value_or(QString()), !tx.isEmpty()});
-    rows.append({lt("withdraw_send_time"), _record.sendTimeText()});
+    rows.append({lt("withdraw_send_time"), _record.displayTime()});
     return rows;
 }
 

@@ -52,8 +52,8 @@ QCoro::Task<> OtherHistoryController::loadBillList(std::optional<QString> fromId
 {
     if (!fromId)
         co_await loadPage(true);
-    else if (!records().isEmpty() && records().last().id == *fromId)
-        co_await loadPage(false);
+    else
+        co_await loadPageAfter(*fromId);
 }
 
 QCoro::Task<> OtherHistoryController::fetch(Ticket t)

@@ -13,6 +13,21 @@ using namespace fund_record_rows;
 
 // ---- trades ----------------------------------------------------------------------------------
 
+QCoro::Task<std::optional<std::pair<std::optional<TradeSide>, DateRange>>>
+SelectTradeOtherFilterBottomDialog::show(std::optional<TradeSide> side, DateRange range)
+{
+    const QString current = side ? tradeSideKey(*side) : QStringLiteral("all");
+    const QVariantList options{choice(QStringLiteral("all"), lt("all"), current == QLatin1String("all")),
+                               choice(QStringLiteral("BUY"), lt("trade_side_buy"), current == QLatin1String("BUY")),
+                               choice(QStringLiteral("SELL"), lt("trade_side_sell"), current == QLatin1String("SELL"))};
+    const auto r = co_await pickOtherFilter(
+        QUrl(QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectTradeOtherFilterBottomDialog.qml")),
+        lt("trade_side"), options, current, range);
+    if (!r)
+        co_return std::nullopt;
+    co_return std::pair{tradeSideFromKey(r->key), r->range};
+}
+
 TradeHistoryController::TradeHistoryController(QObject* parent) : TradePagedList(parent), _range(lastThirtyDays())
 {
 }
@@ -36,14 +51,13 @@ void TradeHistoryController::tapFilter(const QString& key)
                 self->changeFilterSymbol(*picked);
         }(this, alive));
     } else if (key == QLatin1String("date")) {
-        const QString current = _side.value_or(QStringLiteral("all"));
-        const QVariantList options{choice(QStringLiteral("all"), lt("all"), current == QLatin1String("all")),
-                                   choice(QStringLiteral("BUY"), lt("trade_side_buy"), current == QLatin1String("BUY")),
-                                   choice(QStringLiteral("SELL"), lt("trade_side_sell"), current == QLatin1String("SELL"))};
-        pickOtherFilters(QUrl(QStringLiteral("qrc:/App/features/asset/pages/fund_record/SelectTradeOtherFilterBottomDialog.qml")),
-                         lt("trade_side"), options, current, _range, [this](const OtherFilterResult& r) {
-            changeFilterSideAndTime(r.key == QLatin1String("all") ? std::nullopt : std::optional<QString>(r.key), r.range);
-        });
+        runFilterSheet([](TradeHistoryController* self, std::shared_ptr<bool> alive, std::optional<TradeSide> side,
+                          DateRange range) -> QCoro::Task<> {
+            const auto picked = co_await SelectTradeOtherFilterBottomDialog::show(side, range);
+            if (*alive && picked)
+                self->changeFilterSideAndTime(picked->first ? std::optional<QString>(tradeSideKey(*picked->first)) : std::nullopt,
+                                              picked->second);
+        }(this, alive, filterSide(), _range));
     }
 }
 

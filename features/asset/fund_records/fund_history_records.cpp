@@ -240,11 +240,6 @@ QString WithdrawHistory::displayTime() const
     return *_displayTime;
 }
 
-QString WithdrawHistory::sendTimeText() const
-{
-    return timeText(createdTimes);
-}
-
 TransferHistory TransferHistory::fromJson(const QJsonObject& json)
 {
     TransferHistory r;

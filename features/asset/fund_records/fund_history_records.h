@@ -4,6 +4,7 @@
 // anything else leaves it empty. Display times are computed once and kept, so a record shows the
 // same time on a list and on its detail page.
 #include "features/asset/models/transfer/account_type.h"
+#include "features/asset/models/withdraw/withdraw_models.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -85,13 +86,13 @@ struct WithdrawHistory
     /// All 31 keys, absent ones as null.
     QJsonObject toJson() const;
     WithdrawStatus statusEnum() const { return withdraw_status::fromCode(status); }
+    /// The receiver kind of an internal transfer: 1 e-mail, 2 phone number, else UID.
+    InternalWithdrawAccountType internalType() const { return internal_account_type::fromCode(accountType); }
     /// "+<country code> <address>" for an internal transfer to a phone number, else the address.
     QString displayAddress() const;
     /// The review time for a done or running withdrawal (else, or when absent, the creation time;
     /// now when that is absent too), computed once.
     QString displayTime() const;
-    /// When it was sent: the creation time (now when absent), kept once the withdrawal completes.
-    QString sendTimeText() const;
 
 private:
     mutable std::optional<QString> _displayTime;

@@ -13,14 +13,9 @@ constexpr auto intOf = &json_record::truncatedIntegerOrTextValue;
 
 QString valueText(const QJsonValue& v)
 {
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return d == std::trunc(d) && std::abs(d) < 1e15 ? QString::number(static_cast<qint64>(d)) : QString::number(d, 'g', 15);
-    }
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    // A number keeps every digit it was sent with (the shared scalar text, as other records read them).
+    if (v.isString() || v.isDouble() || v.isBool())
+        return ::toString(v);
     if (v.isArray())
         return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
     if (v.isObject())

@@ -13,7 +13,6 @@ Column {
     property color backgroundColor: "transparent"
     property color borderColor: AppTheme.colors.borderDefault
     property color iconColor: AppTheme.colors.textPrimary
-    signal tapped()
 
     // At least 70 high under its 4 top margin, the box and caption centred in it.
     readonly property real _extra: Math.max(0, 70 - (box.height + spacing + label.implicitHeight))
@@ -50,5 +49,4 @@ Column {
         lineHeightMode: Text.FixedHeight
         lineHeight: 1.2 * ScreenUtil.fontPixels(font)
     }
-    TapHandler { onTapped: root.tapped() }
 }

@@ -124,10 +124,13 @@ Column {
         topPadding: 8
         Repeater {
             model: root.actions
-            Item {
+            // Each action fills its slot of the row; the slot is the tap area.
+            CustomInkWell {
                 required property var modelData
+                objectName: root.namePrefix + "ActionSlot_" + modelData.name
                 width: (root.width - 32) / Math.max(1, root.actions.length)
                 height: action.implicitHeight
+                onTap: root.actionTapped(modelData.name)
                 AssetActionIconText {
                     id: action
                     objectName: root.namePrefix + "Action_" + modelData.name
@@ -139,7 +142,6 @@ Column {
                     backgroundColor: modelData.primary ? AppTheme.colors.brand : "transparent"
                     borderColor: modelData.primary ? AppTheme.colors.brand : AppTheme.colors.borderDefault
                     iconColor: modelData.primary ? "#FFFFFFFF" : AppTheme.colors.textPrimary
-                    onTapped: root.actionTapped(modelData.name)
                 }
             }
         }

@@ -99,7 +99,7 @@ QCoro::Task<RepoResult<QJsonValue>> FinanceCommonRepository::fetchFinanceCouponO
 
 QCoro::Task<FinanceOrderSummery> FinanceCommonRepository::fetchFinanceCouponOrderSummary(RequestOrderSummary req)
 {
-    const QJsonValue body(req.toJson());
+    const QJsonValue body(dumpCompactString(req.toJson())); // text keeps the key order
     const auto data = co_await plainPost(QStringLiteral("/v1/earn/stakCoupon/summary"), body, true);
     co_return FinanceOrderSummery::fromJson(data);
 }
@@ -115,7 +115,7 @@ QCoro::Task<std::optional<QString>> FinanceCommonRepository::fetchFinanceAccount
 
 QCoro::Task<FinanceOrderSummery> FinanceCommonRepository::fetchFinanceOrderSummary(RequestOrderSummary req)
 {
-    const QJsonValue body(req.toJson());
+    const QJsonValue body(dumpCompactString(req.toJson())); // text keeps the key order
     const auto data = co_await plainPost(QStringLiteral("/v1/earn/order/summary"), body, true);
     co_return FinanceOrderSummery::fromJson(data);
 }

@@ -101,10 +101,17 @@ VisibilityDetector {
                     topPadding: 8
                     Repeater {
                         model: root.actions
-                        Item {
+                        CustomInkWell {
                             required property var modelData
+                            objectName: "visaActionSlot_" + modelData.name
                             width: parent.width / root.actions.length
                             height: action.implicitHeight
+                            onTap: {
+                                if (modelData.name === "recharge") tabState.recharge()
+                                else if (modelData.name === "transfer") tabState.transfer()
+                                else if (modelData.name === "flow") tabState.openFundFlow()
+                                else tabState.openProfile()
+                            }
                             AssetActionIconText {
                                 id: action
                                 objectName: "visaAction_" + modelData.name
@@ -114,12 +121,6 @@ VisibilityDetector {
                                 backgroundColor: modelData.primary ? AppTheme.colors.btnPrimary : "transparent"
                                 borderColor: modelData.primary ? AppTheme.colors.btnPrimary : AppTheme.colors.borderDefault
                                 iconColor: modelData.primary ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
-                                onTapped: {
-                                    if (modelData.name === "recharge") tabState.recharge()
-                                    else if (modelData.name === "transfer") tabState.transfer()
-                                    else if (modelData.name === "flow") tabState.openFundFlow()
-                                    else tabState.openProfile()
-                                }
                             }
                         }
                     }

@@ -120,6 +120,7 @@ void WithdrawAddressBookController::changeToken(const std::optional<TokenModel>&
     if (idOf(token) == idOf(_token))
         return;
     _lists.reset();
+    _selectedAddress.reset();
     _token = token;
     publish();
     reload();
@@ -185,6 +186,7 @@ void WithdrawAddressBookController::pick(int index)
         return;
     if (_type == WithdrawType::chain && entry->withdrawStatus && *entry->withdrawStatus != 1)
         return;
+    _selectedAddress = entry;
     Router::instance().back(entry->toJsonObject().toVariantMap());
 }
 

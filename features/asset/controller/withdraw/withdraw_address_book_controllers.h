@@ -39,6 +39,10 @@ public:
     QString filterName() const;
     bool busy() const { return _busy; }
     const std::optional<WithdrawAddressLists>& addressLists() const { return _lists; }
+    /// The on-chain tab's currency filter; none means all currencies.
+    const std::optional<TokenModel>& currentToken() const { return _token; }
+    /// The entry last tapped; cleared when the currency changes.
+    const std::optional<WithdrawAddress>& selectedAddress() const { return _selectedAddress; }
 
     Q_INVOKABLE void selectTab(int index);
     /// Every page up to the total, the first with the overlay.
@@ -72,6 +76,7 @@ private:
     WithdrawType _type = WithdrawType::chain;
     std::optional<TokenModel> _token;
     std::optional<WithdrawAddressLists> _lists;
+    std::optional<WithdrawAddress> _selectedAddress;
     ReloadGuard _loads;
     bool _busy = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

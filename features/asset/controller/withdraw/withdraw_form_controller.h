@@ -171,6 +171,7 @@ public:
     bool emailError() const;
     int withdrawPrimaryAmount() const { return _withdrawPrimaryAmount; }
     int withdrawAdvancedAmount() const { return _withdrawAdvancedAmount; }
+    WithdrawVerificationMethod withdrawVerificationMethod() const { return _method; }
     bool biometricChosen() const { return _method == WithdrawVerificationMethod::biometric; }
     bool isBiometricWithdrawAvailable() const { return _biometricAvailable; }
     const QList<UserFaModel>& userFaList() const { return _userFaList; }

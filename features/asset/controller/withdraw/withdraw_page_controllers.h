@@ -80,6 +80,8 @@ public:
     QVariantList rows() const;
     QVariantList historyTokensVariant() const;
     bool loaded() const { return _assets.has_value(); }
+    /// The holdings that can be shown; none until loaded.
+    const std::optional<QList<SpotAssetModel>>& withdrawableAssets() const { return _assets; }
     QString searchText() const { return _searchText; }
     QString securityBanner() const;
     const QStringList& searchHistory() const { return _history; }

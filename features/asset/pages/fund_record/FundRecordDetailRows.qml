@@ -13,6 +13,9 @@ Column {
     property color labelColor: AppTheme.colors.textTertiary
     property color copyTint: AppTheme.colors.textSecondary // transparent: the picture's own colours
     property real rowMinHeight: 30
+    // Labels and values at 12 fixed points rather than the screen-scaled 12.
+    property bool fixedFontSizes: false
+    readonly property real textSize: fixedFontSizes ? ScreenUtil.pxFont(12) : ScreenUtil.spFont(12)
     spacing: 10
     Repeater {
         model: root.rows
@@ -28,7 +31,7 @@ Column {
                 textFormat: Text.PlainText
                 text: modelData.title
                 color: root.labelColor
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: root.textSize
             }
             Text {
                 id: value
@@ -45,7 +48,7 @@ Column {
                 text: modelData.content
                 font.underline: modelData.link !== ""
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: root.textSize
                 TapHandler { onTapped: if (modelData.link !== "") root.ctl.openLink(modelData.link) }
             }
             ThemedImage {

@@ -12,7 +12,7 @@ Item {
     width: parent ? parent.width : 375
     height: parent ? parent.height : implicitHeight
 
-    SelectCurrencyController { id: sheet; currency: root.currency }
+    SelectCurrencyController { id: sheet; currency: root.currency; isFocused: search.field.activeFocus }
 
     Row {
         id: header
@@ -22,7 +22,7 @@ Item {
         SearchBox {
             id: search
             objectName: "selectCurrencySearch"
-            width: root.width - (search.field.activeFocus ? 160 : 64)
+            width: root.width - (sheet.isFocused ? 160 : 64)
             maxLength: 20
             // ASCII letters and digits only.
             inputFormatters: [{ formatText: (old, t) => t.replace(/[^A-Za-z0-9]/g, "") }]
@@ -34,7 +34,7 @@ Item {
         }
         Text {
             objectName: "selectCurrencyCancel"
-            visible: search.field.activeFocus
+            visible: sheet.isFocused
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("cancel")
             color: AppTheme.colors.textPrimary

@@ -45,7 +45,8 @@ BasePage {
                     width: Math.min(implicitWidth, content.width - currencyText.implicitWidth - 4)
                     text: detail.amountText
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(24)
+                    font.pointSize: ScreenUtil.pxFont(24)
+                    minimumPointSize: ScreenUtil.pxFont(12)
                     font.weight: Font.Bold
                 }
                 Text {
@@ -53,7 +54,7 @@ BasePage {
                     textFormat: Text.PlainText
                     text: (page.routeArguments && page.routeArguments.currency ? page.routeArguments.currency : "").toUpperCase()
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(24)
+                    font.pointSize: ScreenUtil.pxFont(24)
                     font.weight: Font.Bold
                 }
             }
@@ -65,6 +66,7 @@ BasePage {
                 copySource: "assets/images/common/icon_copy_roung_" + (AppTheme.isDarkMode ? "dark" : "light") + ".svg"
                 copySize: 24
                 copyTint: "transparent" // its own colours
+                fixedFontSizes: true
             }
             Item { width: 1; height: 85; visible: detail.statusKey === "success" }
             Text {

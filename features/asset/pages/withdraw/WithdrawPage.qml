@@ -198,6 +198,7 @@ BasePage {
                         color: page.ctl && page.ctl.hasNetwork && page.ctl.networkName !== "" ? AppTheme.colors.textPrimary
                                                                                              : AppTheme.colors.textTertiary
                         font.pointSize: ScreenUtil.spFont(14)
+                        minimumPointSize: ScreenUtil.pxFont(12)
                     }
                     Icon {
                         anchors.right: parent.right
