@@ -91,7 +91,7 @@ BasePage {
                 width: parent.width
                 spacing: 12
                 visible: page.ctl ? page.ctl.deposited : true
-                Label { text: Lt.text("info_verification_step2_hash_tips"); color: AppTheme.colors.textSecondary; pixelSize: 12 }
+                Label { textFormat: Text.PlainText; text: Lt.text("info_verification_step2_hash_tips"); color: AppTheme.colors.textSecondary; pixelSize: 12 }
                 Box {
                     objectName: "hash1"
                     hintText: Lt.text("info_verification_step2_hash_1")

@@ -109,7 +109,7 @@ Rectangle {
                         id: safeRow
                         anchors.centerIn: parent
                         spacing: ScreenUtil.w(2)
-                        Text {
+                        Text { textFormat: Text.PlainText
                             text: Lt.text("ai_text_text_49aeaa")
                             color: root.accent
                             font.family: AppTheme.fontFamily

@@ -24,7 +24,7 @@ VisibilityDetector {
         property string namePrefix: "spot"
         height: 44
         color: AppTheme.colors.pagePrimary
-        Text {
+        Text { textFormat: Text.PlainText
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("account")
@@ -55,7 +55,7 @@ VisibilityDetector {
                     tint: AppTheme.colors.textOnBtn
                 }
             }
-            Text {
+            Text { textFormat: Text.PlainText
                 text: Lt.text("hide_less_one_dollar_asset")
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)

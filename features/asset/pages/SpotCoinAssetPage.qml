@@ -65,13 +65,13 @@ BasePage {
         Column {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            Text { textFormat: Text.PlainText
                 text: Lt.text("asset_financial_record")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.DemiBold
             }
-            Text {
+            Text { textFormat: Text.PlainText
                 text: Lt.text("check_time_tips")
                 color: AppTheme.colors.textTertiary
                 font.pointSize: ScreenUtil.spFont(10)

@@ -155,7 +155,7 @@ BasePage {
                     Row {
                         objectName: "addAddressMemoLabel"
                         spacing: 4
-                        Label { text: "Tag" }
+                        Label { textFormat: Text.PlainText; text: "Tag" }
                         ThemedImage {
                             objectName: "addAddressMemoInfo"
                             anchors.verticalCenter: parent.verticalCenter

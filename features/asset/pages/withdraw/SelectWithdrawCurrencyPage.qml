@@ -127,12 +127,12 @@ BasePage {
                 objectName: "withdrawCurrencyColumns"
                 width: parent.width
                 height: 18
-                Text {
+                Text { textFormat: Text.PlainText
                     text: Lt.text("coin")
                     color: AppTheme.colors.textTertiary
                     font.pointSize: ScreenUtil.spFont(12)
                 }
-                Text {
+                Text { textFormat: Text.PlainText
                     anchors.right: parent.right
                     text: Lt.text("futures_balance")
                     color: AppTheme.colors.textTertiary

@@ -367,7 +367,7 @@ BasePage {
                 objectName: "withdrawAmountSection"
                 width: parent.width
                 spacing: 0
-                Label { text: Lt.text("withdraw_amount") }
+                Label { textFormat: Text.PlainText; text: Lt.text("withdraw_amount") }
                 Item { width: 1; height: 10 }
                 Box {
                     objectName: "withdrawAmountBox"
@@ -396,7 +396,7 @@ BasePage {
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
                         }
-                        Text {
+                        Text { textFormat: Text.PlainText
                             objectName: "withdrawAll"
                             text: Lt.text("transfer_all")
                             color: AppTheme.colors.brand
@@ -481,7 +481,7 @@ BasePage {
                     width: parent.width
                     spacing: 0
                     topPadding: 16
-                    Label { text: Lt.text("withdraw_verification_method") }
+                    Label { textFormat: Text.PlainText; text: Lt.text("withdraw_verification_method") }
                     Item { width: 1; height: 8 }
                     Repeater {
                         model: page.ctl && page.ctl.biometricAvailable ? [false, true] : [false]
