@@ -98,7 +98,8 @@ Rectangle {
                             objectName: "posterQrFailed"
                             visible: root.qrData === ""
                             anchors.centerIn: parent
-                            text: "二维码生成失败" // a fixed text, the same in every language
+                            // A fixed text, the same in every language.
+                            text: "二维码生成失败"
                             color: AppTheme.colors.paletteRed
                             font.pointSize: ScreenUtil.spFont(12)
                         }
