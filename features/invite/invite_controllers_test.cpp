@@ -354,12 +354,12 @@ TEST_F(RewardListTest, FiltersAndCursor)
 
     list->onLoad();
     ASSERT_TRUE(waitFor([&] { return list->rewardCount() == 40; }));
-    EXPECT_EQ(lastQuery(), "fromId=1026&pageIndex=1&pageSize=20");
+    EXPECT_EQ(lastQuery(), "pageIndex=1&pageSize=20&fromId=1026");
     list->onLoad();
     ASSERT_TRUE(waitFor([&] { return list->rewardCount() == 45; }));
     list->onLoad();
     ASSERT_TRUE(waitFor([&] { return list->loadsInFlight() == 0; }));
-    EXPECT_EQ(lastQuery(), "fromId=1001&pageIndex=1&pageSize=20");
+    EXPECT_EQ(lastQuery(), "pageIndex=1&pageSize=20&fromId=1001");
     EXPECT_EQ(list->rewardCount(), 45) << "an empty page keeps the list";
 
     // Pending Claim of the code RAVUTG01, deposit rewards: the code goes by its text.
@@ -370,7 +370,7 @@ TEST_F(RewardListTest, FiltersAndCursor)
             choose(list->codeFilter, item.id.value_or(-1));
     apply();
     ASSERT_TRUE(waitFor([&] { return lastQuery().contains("inviteCode=RAVUTG01"); }));
-    EXPECT_EQ(lastQuery(), "inviteCode=RAVUTG01&pageIndex=1&pageSize=20&status=0&type=1") << "no cursor after a filter";
+    EXPECT_EQ(lastQuery(), "pageIndex=1&pageSize=20&status=0&inviteCode=RAVUTG01&type=1") << "no cursor after a filter";
     ASSERT_TRUE(waitFor([&] { return list->loadsInFlight() == 0; }));
     ASSERT_GT(list->rewardCount(), 0);
     for (const auto& r : list->rewardList()) {
