@@ -9,6 +9,7 @@
 #include "features/trade/kline/pages/line/indicator_settings_page_controller.h"
 #include "platform/preferences/preferences.h"
 #include "platform/router/router.h"
+#include <QCoreApplication>
 #include "tests/support/page_harness.h"
 #include "tests/support/virtual_time.h"
 
@@ -90,6 +91,9 @@ TEST_P(KlineSettingsPageTest, ChartSettingSheetSwitchesAndExplains)
     expectExplanation("switchLastPriceLabel", "Latest Price", false);
     EXPECT_TRUE(klineParamsProvider()->lastPriceDisplay()) << "the label only explains";
     Router::instance().closeDialog();
+    // The explanation's coroutine finishes once the closed dialog's answer is delivered.
+    ASSERT_TRUE(page().waitFor([] { return !Router::instance().isDialogOpen(); }));
+    QCoreApplication::processEvents();
 }
 
 TEST_P(KlineSettingsPageTest, SpotSymbolsHaveNoPositionSwitch)
