@@ -23,12 +23,21 @@ qint64 giftWhole(const QJsonValue& v)
     return json_record::truncatedIntegerOrTextValue(v).value_or(0);
 }
 
+/// The value of the first of the keys that is there and not null; undefined when none is.
+QJsonValue firstValue(const QJsonObject& j, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys) {
+        const QJsonValue v = j.value(QLatin1String(key));
+        if (!v.isUndefined() && !v.isNull())
+            return v;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
 /// The days left; older answers name them "expireDays".
 std::optional<qint64> giftRemainingDays(const QJsonObject& j, const char* key)
 {
-    const QJsonValue days = j.value(QLatin1String(key));
-    return json_record::truncatedIntegerOrTextValue(days.isUndefined() || days.isNull() ? j.value(QLatin1String("expireDays"))
-                                                                                        : days);
+    return json_record::truncatedIntegerOrTextValue(firstValue(j, {key, "expireDays"}));
 }
 
 using GiftInfo = FuturesContractGiftInfo;
