@@ -243,24 +243,21 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        XTextButton {
             objectName: "vevozDeposit_" + root.productId
             Layout.topMargin: ScreenUtil.h(16)
             Layout.fillWidth: true
             Layout.preferredHeight: ScreenUtil.h(36)
-            radius: height / 2
-            color: root.accent
+            radius: ScreenUtil.w(50)
+            backgroundColor: root.accent
+            onPressed: root.depositTapped()
             Text {
-                anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: Lt.text("ai_text_text_6b0531")
                 color: AppTheme.colors.textOnBtn
                 font.family: AppTheme.fontFamily
                 font.weight: Font.Medium
                 font.pointSize: ScreenUtil.spFont(14)
-            }
-            CustomInkWell {
-                anchors.fill: parent
-                onTap: root.depositTapped()
             }
         }
     }

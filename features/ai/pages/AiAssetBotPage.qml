@@ -13,9 +13,32 @@ Column {
     readonly property var summary: root.ai ? root.ai.botSummary : ({})
     readonly property var groups: root.ai ? root.ai.botGroups : []
 
+    component SelectionText: Text {
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: AppTheme.colors.textSecondary
+        font.family: AppTheme.fontFamily
+        font.pointSize: ScreenUtil.spFont(12)
+    }
+
     bottomPadding: ScreenUtil.w(24)
     topPadding: ScreenUtil.w(12)
     spacing: ScreenUtil.w(12)
+
+    // A touch anywhere on the page, on its children too, takes the focus from the amount field.
+    TapHandler {
+        gesturePolicy: TapHandler.DragThreshold
+        onPressedChanged: {
+            const field = root.Window.activeFocusItem
+            if (!pressed || !field || field.cursorPosition === undefined)
+                return
+            const p = field.mapFromItem(null, point.scenePressPosition.x, point.scenePressPosition.y)
+            if (p.x < 0 || p.y < 0 || p.x > field.width || p.y > field.height) {
+                field.focus = false
+                Qt.inputMethod.hide()
+            }
+        }
+    }
 
     VeVozOrderGuideWidget {
         visible: root.ai ? root.ai.isNewVeVozUser : false
@@ -99,8 +122,12 @@ Column {
                 width: parent.width
                 spacing: ScreenUtil.w(8)
                 ExpandableInvestmentItem {
+                    objectName: "aiGroup_" + modelData.productType
                     width: parent.width
-                    group: modelData
+                    groupTitle: modelData.title
+                    totalText: modelData.total
+                    currencyText: modelData.currency
+                    custodyCount: modelData.count
                     header: modelData.pledgeSection && root.ai && root.ai.pledgeEnabled ? pledgeSection : null
                     // Fixed-period orders are pledge order cards; the others expandable order rows.
                     Repeater {
@@ -137,11 +164,19 @@ Column {
                             Component {
                                 id: plainOrder
                                 SubExpandableInvestmentItem {
+                                    readonly property var order: orderSlot.modelData
                                     width: orderSlot.width
-                                    order: orderSlot.modelData
-                                    pledgeMode: false
-                                    selected: false
-                                    onOpened: root.ai.openOrder(orderSlot.modelData.orderId, orderSlot.modelData.productId, false)
+                                    nameText: order.title || ""
+                                    amountText: order.amount || ""
+                                    currencyText: order.currency || ""
+                                    incomeCurrencyText: order.incomeCurrency || ""
+                                    annualRateText: order.rate || ""
+                                    profitText: order.earnings || ""
+                                    iconUrl: order.icon || ""
+                                    orderId: order.orderId || ""
+                                    productId: order.productId || ""
+                                    periodText: order.period || ""
+                                    onOpened: root.ai.openOrder(orderId, productId, false)
                                 }
                             }
                         }
@@ -150,7 +185,7 @@ Column {
                 TerminateInvestmentButton {
                     visible: modelData.endButton === true
                     width: parent.width
-                    onPressed: if (root.ai) root.ai.openEndDelegation()
+                    onTerminate: if (root.ai) root.ai.openEndDelegation()
                 }
             }
         }
@@ -163,20 +198,12 @@ Column {
         Column {
             objectName: "aiPledgeSection"
             spacing: ScreenUtil.w(8)
-            Row {
+            bottomPadding: ScreenUtil.w(8)
+            VeVozPledgeModeCheckbox {
                 objectName: "aiPledgeToggle"
-                spacing: ScreenUtil.w(6)
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 14
-                    height: 14
-                    radius: 3
-                    border.width: 1
-                    border.color: AppTheme.colors.paletteTeal
-                    color: root.ai && root.ai.isPledgeMode ? AppTheme.colors.paletteTeal : "transparent"
-                }
-                AiLabelText { text: Lt.text("ai_stake_text_016"); size: 13 }
-                TapHandler { onTapped: root.ai.togglePledgeMode(!root.ai.isPledgeMode) }
+                checked: root.ai ? root.ai.isPledgeMode : false
+                label: Lt.text("ai_stake_text_016")
+                onToggled: function(on) { if (root.ai) root.ai.togglePledgeMode(on === true) }
             }
             Row {
                 visible: root.ai && root.ai.isPledgeMode
@@ -197,6 +224,8 @@ Column {
                         font.pointSize: ScreenUtil.spFont(13)
                         text: root.ai ? root.ai.pledgeAmountText : ""
                         onTextEdited: root.ai.pledgeAmountText = text
+                        EnterKey.type: Qt.EnterKeyDone
+                        onEditingFinished: { focus = false; Qt.inputMethod.hide() }
                         Text {
                             visible: parent.text.length === 0
                             anchors.verticalCenter: parent.verticalCenter
@@ -214,13 +243,22 @@ Column {
                     onPressed: root.ai.submitPledge()
                 }
             }
-            AiLabelText {
+            // The count in semi-bold between the two plain parts.
+            Flow {
+                id: selection
+                objectName: "aiPledgeSelection"
                 visible: root.ai && root.ai.isPledgeMode
                 width: parent.width
-                size: 12
-                look: "secondary"
-                text: Lt.text("ai_stake_text_042") + (root.ai ? root.ai.selectedPledgeCount : 0) + ", " + Lt.text("ai_stake_text_009")
-                      + (root.ai ? root.ai.totalAvailablePledgeText : "0") + " USDT"
+                SelectionText { text: Lt.text("ai_stake_text_042") }
+                SelectionText {
+                    objectName: "aiPledgeSelectedCount"
+                    text: String(root.ai ? root.ai.selectedPledgeCount : 0)
+                    font.weight: Font.DemiBold
+                }
+                SelectionText {
+                    width: Math.min(implicitWidth, selection.width)
+                    text: ", " + Lt.text("ai_stake_text_009") + (root.ai ? root.ai.totalAvailablePledgeText : "0") + " USDT"
+                }
             }
         }
     }

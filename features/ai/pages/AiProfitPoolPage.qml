@@ -76,16 +76,29 @@ Column {
                 width: parent.width
                 spacing: ScreenUtil.w(8)
                 ExpandableInvestmentItem {
+                    objectName: "aiGroup_" + modelData.productType
                     width: parent.width
-                    group: modelData
+                    groupTitle: modelData.title
+                    totalText: modelData.total
+                    currencyText: modelData.currency
+                    custodyCount: modelData.count
                     Repeater {
                         model: modelData.orders
                         delegate: SubExpandableInvestmentItem {
                             required property var modelData
                             objectName: "aiPoolOrderRow_" + (modelData.orderId || "")
                             width: parent.width
-                            order: modelData
-                            onOpened: root.ai.openOrder(modelData.orderId, modelData.productId)
+                            nameText: modelData.title || ""
+                            amountText: modelData.amount || ""
+                            currencyText: modelData.currency || ""
+                            incomeCurrencyText: modelData.incomeCurrency || ""
+                            annualRateText: modelData.rate || ""
+                            profitText: modelData.earnings || ""
+                            iconUrl: modelData.icon || ""
+                            orderId: modelData.orderId || ""
+                            productId: modelData.productId || ""
+                            periodText: modelData.period || ""
+                            onOpened: root.ai.openOrder(orderId, productId)
                         }
                     }
                 }
@@ -93,7 +106,7 @@ Column {
                     objectName: "aiPoolEndDelegation"
                     visible: modelData.endButton === true
                     width: parent.width
-                    onPressed: if (root.ai) root.ai.openEndDelegation()
+                    onTerminate: if (root.ai) root.ai.openEndDelegation()
                 }
             }
         }

@@ -46,7 +46,7 @@ class AiAssetPagesTest : public AiPageTest
 protected:
     AIAssetController* loadTab()
     {
-        EXPECT_TRUE(page().load(pages + "AiAssetTab.qml"));
+        EXPECT_TRUE(page().load(pages + "AIAssetTab.qml"));
         AIAssetController* ai = Get::tryFind<AIAssetController>();
         EXPECT_TRUE(ai);
         return ai;
@@ -77,6 +77,32 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     const QRectF drawn = bar->mapRectToItem(tab0, QRectF(0, 0, bar->width(), bar->height()));
     EXPECT_EQ(drawn, QRectF((tab0->width() - 24) / 2, tab0->height() - 2, 24, 2));
     EXPECT_EQ(bar->property("radius").toDouble(), 0);
+    // The bar's height and the history picture's size, at the 375-wide design scale.
+    const struct { const char* name; QSizeF size; } sizes[] = {
+        {"aiAssetTabBar", {375, 36}},
+        {"aiAssetHistory", {24, 24}},
+    };
+    for (const auto& s : sizes)
+        EXPECT_EQ(page().item(s.name)->size(), s.size) << s.name;
+    {
+        // The AI Daily group and its order row: the count with its key, the bold name, the thin
+        // period box, the earnings colour and the divider 32 in on the left and 16 on the right.
+        EXPECT_EQ(page().text("aiGroup_0_count"), QStringLiteral("%1 Custody").arg(ai->botGroups().first().toMap().value("count").toInt()));
+        QQuickItem* row = page().item("aiOrderRow_900101");
+        QQuickItem* divider = page().item("aiOrderDivider_900101");
+        ASSERT_TRUE(row && divider);
+        EXPECT_EQ(divider->x(), 32);
+        EXPECT_EQ(row->width() - divider->x() - divider->width(), 16);
+        EXPECT_EQ(page().item("aiOrderPeriodBox_900101")->property("radius").toReal(), 2);
+        EXPECT_EQ(page().item("aiOrderProfit_900101")->property("color").value<QColor>(), QColor("#00ADCB"));
+        EXPECT_EQ(page().item("aiOrderName_900101")->property("font").value<QFont>().weight(), QFont::Bold);
+        QQuickItem* arrow = page().item("aiGroup_0_arrow");
+        EXPECT_EQ(arrow->rotation(), 0) << "open: the arrow points down";
+        page().item("aiGroup_0")->setProperty("isExpanded", false);
+        EXPECT_EQ(arrow->rotation(), 180);
+        EXPECT_FALSE(row->isVisible());
+        page().item("aiGroup_0")->setProperty("isExpanded", true);
+    }
     for (int tab : {1, 2, 3}) {
         page().tap(QStringLiteral("aiAssetTab_%1").arg(tab));
         page().settle();

@@ -140,6 +140,11 @@ TEST_P(AiPagesTest, TheDetailOfEachOrderKind)
             for (QObject* tag : all)
                 EXPECT_EQ(tag->property("tint").value<QColor>(), colour) << name;
         }
+        // The contract's paired figures are medium under their secondary labels.
+        const QList<QObject*> values = page().findAll("aiPairValue");
+        ASSERT_FALSE(values.isEmpty());
+        for (QObject* value : values)
+            EXPECT_EQ(value->property("font").value<QFont>().weight(), QFont::Medium);
         page().screenshot(shotName("ai_detail_contracts"));
     }
 
@@ -262,7 +267,7 @@ TEST_P(AiPagesTest, TheOtherOrderKinds)
 TEST_P(AiPagesTest, TheAiAssetTabOpensTheBoostAndEndCustodyPages)
 {
     Router::instance().setRoutes(RouterName::routerNames());
-    ASSERT_TRUE(page().load(pages + "AiAssetTab.qml"));
+    ASSERT_TRUE(page().load(pages + "AIAssetTab.qml"));
     ASSERT_TRUE(page().waitFor([this] { return page().exists("aiAssetUpgradeCard") && page().item("aiAssetUpgradeCard")->isVisible(); }, 8000));
     EXPECT_TRUE(page().item("aiAssetEndDelegation")->isVisible());
     page().settle();
@@ -297,6 +302,16 @@ TEST_P(AiPagesTest, TheAiAssetTabOpensTheBoostAndEndCustodyPages)
     EXPECT_EQ(first.value("volatilityText").toString(), "4.12%");
     EXPECT_EQ(first.value("chartPoints").toList().size(), 9);
     EXPECT_TRUE(page().item("aiRecommendedCard_1")->isVisible());
+    {
+        // "Deposit" is the standard button: 36 high, radius 50, the accent fill.
+        QQuickItem* deposit = page().item("vevozDeposit_1");
+        ASSERT_TRUE(deposit);
+        QQuickItem* fill = deposit->findChild<QQuickItem*>("xTextButtonBackground");
+        ASSERT_TRUE(fill) << "drawn by XTextButton";
+        EXPECT_EQ(deposit->height(), 36);
+        EXPECT_EQ(fill->property("radius").toReal(), 50);
+        EXPECT_EQ(fill->property("color").value<QColor>(), QColor("#00ADCB"));
+    }
     page().screenshot(shotName("ai_asset_tab_empty"));
     // The pinned bar and the scrolled content meet on a whole pixel: no row of the content above the bar.
     const qreal top = page().item("aiAssetFlick")->y();
@@ -309,7 +324,7 @@ TEST_P(AiPagesTest, TheAiAssetTabOpensTheBoostAndEndCustodyPages)
 TEST_P(AiPagesTest, InPledgeModeATapOnAnOrderSelectsItAndOutsideItOpensTheOrder)
 {
     Router::instance().setRoutes(RouterName::routerNames());
-    ASSERT_TRUE(page().load(pages + "AiAssetTab.qml"));
+    ASSERT_TRUE(page().load(pages + "AIAssetTab.qml"));
     auto* ai = Get::tryFind<AIAssetController>();
     ASSERT_TRUE(ai);
     await(ai->fetchPledgeEligibleOrders());

@@ -127,7 +127,7 @@ TEST_P(AiTeamPagesTest, TheTipsDialogShowsYesterdaysEarnings)
 
 TEST_P(AiTeamPagesTest, TheAiTabsTeamPageShowsLevelPerformanceAndBothLists)
 {
-    ASSERT_TRUE(page().load(pages + "AiAssetTab.qml"));
+    ASSERT_TRUE(page().load(pages + "AIAssetTab.qml"));
     AIAssetController* ai = Get::tryFind<AIAssetController>();
     ASSERT_NE(ai, nullptr);
     page().tap("aiAssetTab_2");

@@ -9,7 +9,7 @@ Rectangle {
     signal chosen(int index)
 
     objectName: "aiAssetTabBar"
-    height: 36
+    height: ScreenUtil.h(36)
     color: AppTheme.colors.bgCommonPrimary
 
     Row {
@@ -37,8 +37,8 @@ Rectangle {
                     objectName: "aiAssetTabIndicator_" + index
                     visible: index === root.current
                     anchors.fill: parent
-                    indicatorWidth: 24
-                    borderSide: ({color: AppTheme.colors.textPrimary, width: 2})
+                    indicatorWidth: ScreenUtil.w(24)
+                    borderSide: ({color: AppTheme.colors.textPrimary, width: ScreenUtil.h(2)})
                 }
                 TapHandler { onTapped: root.chosen(index) }
             }

@@ -2,32 +2,27 @@ import QtQuick
 import App
 import App.features.ai
 
-// One AI order of a group: title, amount, period, annual rate and distributed earnings, with the
-// pledge selection on fixed-period orders while pledge mode is on. In pledge mode a tap on a
-// pledgeable order flips its selection (selectable ones only) and opens nothing; otherwise it opens
-// the order. The check box is drawn only: the card's one handler takes every tap.
-Rectangle {
+// One AI order of a group: title, amount, period, annual rate and distributed earnings; a tap opens
+// the order. The page hands over ready texts (masked while amounts are hidden).
+Item {
     id: root
-    property var order: ({})
-    property bool pledgeMode: false
-    /// Whether the order is chosen for the pledge; the page follows the controller's selection.
-    property bool selected: order.selected === true
-    signal toggled(bool selected)
+    property string nameText
+    property string amountText
+    property string currencyText
+    property string incomeCurrencyText
+    property string annualRateText
+    property string profitText
+    property string iconUrl
+    property string orderId
+    property string productId
+    /// Elapsed and total days ("3/30": the elapsed part in the primary colour) or the day number.
+    property string periodText
     signal opened()
 
-    function tap() {
-        if (root.pledgeMode && root.order.pledgeable === true) {
-            if (root.selectable)
-                root.toggled(!root.selected)
-            return
-        }
-        root.opened()
-    }
+    readonly property int _slash: root.periodText.indexOf("/")
 
-    readonly property bool selectable: order.selectable === true
-    objectName: "aiOrderRow_" + (order.orderId || "")
+    objectName: "aiOrderRow_" + root.orderId
     height: column.implicitHeight + 0.5 + ScreenUtil.w(10)
-    color: root.pledgeMode && order.pledgeable && !root.selectable ? AppTheme.colors.bg3 : "transparent"
 
     Column {
         id: column
@@ -42,49 +37,58 @@ Rectangle {
                 id: head
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 0
-                Rectangle {
-                    objectName: "aiOrderCheck_" + (root.order.orderId || "")
-                    visible: root.pledgeMode && root.order.pledgeable === true
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: visible ? 20 : 0
-                    height: 14
-                    color: "transparent"
-                    Rectangle {
-                        width: 14
-                        height: 14
-                        radius: 3
-                        border.width: 1
-                        border.color: root.selectable ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
-                        color: root.selected ? AppTheme.colors.paletteTeal : "transparent"
-                    }
-                }
                 NetImageWidget {
-                    objectName: "aiOrderIcon_" + (root.order.orderId || "")
+                    objectName: "aiOrderIcon_" + root.orderId
                     anchors.verticalCenter: parent.verticalCenter
                     width: ScreenUtil.w(24)
                     height: ScreenUtil.w(24)
                     radius: width / 2
-                    url: root.order.icon || ""
+                    url: root.iconUrl
                 }
                 Item { width: ScreenUtil.w(12); height: 1 }
-                AiLabelText { objectName: "aiOrderName_" + (root.order.orderId || ""); anchors.verticalCenter: parent.verticalCenter; text: (root.order.title || "").toUpperCase(); size: 14; bold: true; wrapMode: Text.NoWrap }
+                AiLabelText {
+                    objectName: "aiOrderName_" + root.orderId
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.nameText.toUpperCase()
+                    size: 14
+                    font.weight: Font.Bold
+                    wrapMode: Text.NoWrap
+                }
                 Item { width: ScreenUtil.w(5); height: 1 }
                 Rectangle {
+                    objectName: "aiOrderPeriodBox_" + root.orderId
                     anchors.verticalCenter: parent.verticalCenter
                     width: period.implicitWidth + ScreenUtil.w(8)
                     height: period.implicitHeight + ScreenUtil.w(2)
-                    radius: 2
+                    radius: ScreenUtil.r(2)
                     color: "transparent"
                     border.width: 0.5
                     border.color: AppTheme.colors.borderDefault
-                    AiLabelText { id: period; objectName: "aiOrderPeriod_" + (root.order.orderId || ""); anchors.centerIn: parent; text: root.order.period || ""; size: 10; look: "secondary"; wrapMode: Text.NoWrap }
+                    Row {
+                        id: period
+                        objectName: "aiOrderPeriod_" + root.orderId
+                        anchors.centerIn: parent
+                        AiLabelText {
+                            objectName: "aiOrderPeriodLead_" + root.orderId
+                            visible: root._slash >= 0
+                            text: root._slash >= 0 ? root.periodText.slice(0, root._slash) : ""
+                            size: 10
+                            wrapMode: Text.NoWrap
+                        }
+                        AiLabelText {
+                            text: root._slash >= 0 ? root.periodText.slice(root._slash) : root.periodText
+                            size: 10
+                            look: "secondary"
+                            wrapMode: Text.NoWrap
+                        }
+                    }
                 }
             }
             AiLabelText {
-                objectName: "aiOrderAmount_" + (root.order.orderId || "")
+                objectName: "aiOrderAmount_" + root.orderId
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: (root.order.amount || "") + " " + (root.order.currency || "")
+                text: root.amountText + " " + root.currencyText
                 size: 14
                 bold: true
                 wrapMode: Text.NoWrap
@@ -94,31 +98,29 @@ Rectangle {
             width: parent.width
             height: rateLabel.implicitHeight
             AiLabelText { id: rateLabel; x: ScreenUtil.w(36); text: Lt.text("ai_text_expected_annual_rate"); look: "secondary"; size: 12 }
-            AiLabelText { anchors.right: parent.right; text: root.order.rate || ""; look: "accent"; size: 12 }
+            AiLabelText { objectName: "aiOrderRate_" + root.orderId; anchors.right: parent.right; text: root.annualRateText; look: "accent"; size: 12 }
         }
         Item {
-            objectName: "aiOrderEarnings_" + (root.order.orderId || "")
+            objectName: "aiOrderEarnings_" + root.orderId
             width: parent.width
             height: earnLabel.implicitHeight
             AiLabelText { id: earnLabel; x: ScreenUtil.w(36); text: Lt.text("ai_text_paid_profit"); look: "secondary"; size: 12 }
             Row {
                 anchors.right: parent.right
-                spacing: 2
-                AiLabelText { text: root.order.earnings || ""; color: "#00ADCB"; size: 12 }
-                AiLabelText { text: root.order.incomeCurrency || ""; size: 12 }
+                spacing: ScreenUtil.w(2)
+                AiLabelText { objectName: "aiOrderProfit_" + root.orderId; text: root.profitText; color: "#00ADCB"; size: 12 }
+                AiLabelText { text: root.incomeCurrencyText; size: 12 }
             }
         }
-        AiInfoRow { visible: root.order.pledged !== undefined; label: Lt.text("ai_stake_text_041"); value: root.order.pledged || "" }
-        AiInfoRow { visible: root.order.remaining !== undefined; label: Lt.text("ai_stake_text_027"); value: root.order.remaining || "" }
     }
-    // Right under the last row, then 10 before the next order.
+    // Right under the last row, 32 in on the left and 16 on the right, then 10 before the next order.
     Rectangle {
-        objectName: "aiOrderDivider_" + (root.order.orderId || "")
+        objectName: "aiOrderDivider_" + root.orderId
         y: column.implicitHeight
-        x: 32
-        width: parent.width - 32 - 16
+        x: ScreenUtil.w(32)
+        width: parent.width - ScreenUtil.w(32) - ScreenUtil.w(16)
         height: 0.5
         color: AppTheme.colors.borderDefault
     }
-    TapHandler { onTapped: root.tap() }
+    TapHandler { onTapped: root.opened() }
 }

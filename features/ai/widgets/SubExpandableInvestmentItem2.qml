@@ -18,12 +18,12 @@ Item {
 
     NetImageWidget {
         anchors.verticalCenter: parent.verticalCenter
-        width: 24
-        height: 24
+        width: ScreenUtil.w(24)
+        height: ScreenUtil.w(24)
         url: root.detailItem.logo || ""
     }
     Column {
-        x: 32
+        x: ScreenUtil.w(32)
         anchors.verticalCenter: parent.verticalCenter
         AiLabelText { text: root.detailItem.currency || ""; size: 14; bold: true }
         AiLabelText { text: root.detailItem.fullName || ""; look: "secondary"; size: 11 }

@@ -54,7 +54,7 @@ Rectangle {
             width: pages.width
             height: pages.height
             source: ["AssetOverviewTab.qml", "SpotAssetTab.qml", "FutureAssetTab.qml",
-                     "qrc:/App/features/ai/pages/AiAssetTab.qml", "qrc:/App/features/visa/pages/VisaAssetTab.qml"][index]
+                     "qrc:/App/features/ai/pages/AIAssetTab.qml", "qrc:/App/features/visa/pages/VisaAssetTab.qml"][index]
         }
     }
 

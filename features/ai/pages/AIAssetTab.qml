@@ -80,8 +80,8 @@ VisibilityDetector {
                         objectName: "aiAssetHistory"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 24
-                        height: 24
+                        width: ScreenUtil.w(24)
+                        height: ScreenUtil.w(24)
                         source: "assets/ravu_images/asset/record.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: if (root.ai) root.ai.openHistory() }
