@@ -18,7 +18,7 @@ Item {
         width: parent.width / 2
         spacing: ScreenUtil.w(2)
         AiLabelText { text: leftLabel; look: "secondary"; size: 11 }
-        AiLabelText { text: leftValue; look: leftLook; size: 12 }
+        AiLabelText { objectName: "aiPairValue"; text: leftValue; look: leftLook; size: 12; font.weight: Font.Medium }
     }
     Column {
         id: r
@@ -26,6 +26,6 @@ Item {
         width: parent.width / 2
         spacing: ScreenUtil.w(2)
         AiLabelText { width: parent.width; horizontalAlignment: Text.AlignRight; text: rightLabel; look: "secondary"; size: 11 }
-        AiLabelText { width: parent.width; horizontalAlignment: Text.AlignRight; text: rightValue; look: rightLook; size: 12 }
+        AiLabelText { objectName: "aiPairValue"; width: parent.width; horizontalAlignment: Text.AlignRight; text: rightValue; look: rightLook; size: 12; font.weight: Font.Medium }
     }
 }
