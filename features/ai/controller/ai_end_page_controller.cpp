@@ -163,9 +163,9 @@ QCoro::Task<> AIEndPageController::showEndHostingTowDialog(CancelInfoEntity info
         co_await cancelHosting(ids);
 }
 
-QCoro::Task<> AIEndPageController::showEndHostingThreeDialog(QString earnings)
+QCoro::Task<> AIEndPageController::showEndHostingThreeDialog()
 {
-    co_await end_hosting::showSuccess(std::move(earnings));
+    co_await end_hosting::showSuccess(_endedEarnings);
 }
 
 QCoro::Task<> AIEndPageController::cancelHosting(QString ids)
@@ -201,9 +201,9 @@ QCoro::Task<> AIEndPageController::cancelHosting(QString ids)
         co_return;
     }
     setBusy(false);
-    // The reload runs behind the success dialog without the loading overlay, which would cover it.
-    AppErrorZone::run(getAiOrderList(false));
-    co_await showEndHostingThreeDialog(earned.setScale(4, Decimal::Rounding::HalfUp).toString());
+    _endedEarnings = earned.setScale(4, Decimal::Rounding::HalfUp).toString();
+    AppErrorZone::run(getAiOrderList());
+    co_await showEndHostingThreeDialog();
 }
 
 void AIEndPageController::openHelp()

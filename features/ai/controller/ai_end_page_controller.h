@@ -48,8 +48,8 @@ public:
     /// The confirmation before the top tier, and at it; ending runs `cancelHosting(ids)`.
     QCoro::Task<> showEndHostingOneDialog(CancelInfoEntity info, QString ids);
     QCoro::Task<> showEndHostingTowDialog(CancelInfoEntity info, QString ids);
-    /// The success dialog with what the ended orders earned.
-    QCoro::Task<> showEndHostingThreeDialog(QString earnings);
+    /// The success dialog with what the last ended orders earned.
+    QCoro::Task<> showEndHostingThreeDialog();
     Q_INVOKABLE void openHelp();
 
 Q_SIGNALS:
@@ -64,6 +64,8 @@ private:
     bool _isSubmitEnabled = false;
     bool _isSelectAll = false;
     QString _totalPaidProfit = QStringLiteral("0.00");
+    // What the orders of the last end earned, read before the list reloads without them.
+    QString _endedEarnings;
     QList<AiOrderListItems> _orderList;
     AiEndOrderListModel _model;
     bool _busy = false;

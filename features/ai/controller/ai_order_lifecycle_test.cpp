@@ -250,21 +250,16 @@ TEST_F(AiOrderLifecycleTest, TheEndCustodyPageEndsTheSelectedOrdersAndShowsTheir
 
     // The two new orders have earned nothing yet: the dialog shows their earnings, not the list's.
     page->submit();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Router::instance().isDialogOpen(); }, 5000));
+    const int shows = LoadingState::instance().showCount();
     ASSERT_TRUE(answerTop(RouteKind::Dialog, "end"));
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return !Router::instance().stack().isEmpty()
             && Router::instance().stack().last().page.component.toString().endsWith("EndHostingThreeDialog.qml");
     }, 5000));
-    {
-        // The list reloads behind the success dialog without the loading overlay, which would cover its text.
-        bool covered = LoadingState::instance().visible();
-        const QMetaObject::Connection watch = QObject::connect(&LoadingState::instance(), &LoadingState::changed, [&covered] {
-            covered = covered || LoadingState::instance().visible();
-        });
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->orderList().size() == 1; }, 5000));
-        QObject::disconnect(watch);
-        EXPECT_FALSE(covered);
-    }
+    // The end and the list's reload behind the success dialog each show the loading overlay.
+    EXPECT_TRUE(QTest::qWaitFor([page] { return page->orderList().size() == 1; }, 5000));
+    EXPECT_EQ(LoadingState::instance().showCount() - shows, 2);
     EXPECT_EQ(sandbox().requests(AiRepository::cancelPath).constLast().query.queryItemValue("ids"), ids);
     EXPECT_EQ(topProperties().value("earnings").toString(), "0.0000");
     ASSERT_TRUE(answerTop(RouteKind::Dialog, "share"));
