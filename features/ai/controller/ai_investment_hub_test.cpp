@@ -1,6 +1,7 @@
 // The investment list hub's tabs: order cards and the date filter, bill signs, kinds and routing,
 // conversion lines (a minting reads as one in every part), and the exchange estimate and limits;
 // then the lists against the sandbox with the filters they send.
+#include "l10n/lt_runtime.h"
 #include "features/ai/controller/ai_capital_flow_controller.h"
 #include "features/ai/controller/ai_conversion_controller.h"
 #include "features/ai/controller/ai_exchange_page_controller.h"
@@ -61,7 +62,7 @@ TEST(AiInvestmentRules, CardsRatesAndTheDateFilter)
     struct Status { const char* json; const char* key; };
     for (const Status& s : {Status{R"({"orderStatus":1})", "ai_bot_investing"}, Status{R"({"orderStatus":0})", "ai_bot_finished"},
                             Status{R"({"orderStatus":0,"unfrozenBalance":false})", "ai_bot_redeeming"}})
-        EXPECT_EQ(ai_investment::endOrderStatusKey(order(s.json)), s.key) << s.json;
+        EXPECT_EQ(order(s.json).getEndOrderStatusStr(), LtRuntime::textByKey(QString::fromLatin1(s.key))) << s.json;
 
     // Local day bounds of 2026-03-10 .. 2026-03-20.
     const DateRange range{QDateTime(QDate(2026, 3, 10), QTime(0, 0)).toMSecsSinceEpoch(),

@@ -106,15 +106,6 @@ QString annualRateText(const AiOrderListItems& o, bool current)
     return o.yearReturnRate.text() + QLatin1Char('%');
 }
 
-QString endOrderStatusKey(const AiOrderListItems& o)
-{
-    if (o.orderStatus.text() == QLatin1String("1"))
-        return QStringLiteral("ai_bot_investing");
-    if (!o.unfrozenBalance.has_value() || *o.unfrozenBalance)
-        return QStringLiteral("ai_bot_finished");
-    return QStringLiteral("ai_bot_redeeming");
-}
-
 QString displayDate(const QString& iso)
 {
     const std::optional<QDateTime> at = parseIso(iso);
@@ -135,7 +126,7 @@ QVariantMap cardOf(const AiOrderListItems& o, bool current)
                                                                                    : QString());
     card.insert(QStringLiteral("productName"), o.productName.value_or(QString()));
     card.insert(QStringLiteral("status"), current ? lt(o.orderStatus.text() == QLatin1String("1") ? "ai_text_hosting" : "ai_text_ended")
-                                                  : LtRuntime::textByKey(endOrderStatusKey(o)));
+                                                  : o.getEndOrderStatusStr());
     card.insert(QStringLiteral("fixed"), fixed);
     card.insert(QStringLiteral("amountLabel"), fixed ? lt("ai_text_mint_amount") : lt("managed_capital"));
     card.insert(QStringLiteral("amount"), fixed ? formatDownOrZeroStrAi(o.quantity.text(), 2) + QStringLiteral(" USDQ")

@@ -21,8 +21,6 @@ QString expectedProfitText(const AiOrderListItems& order);
 QString annualRateText(const AiOrderListItems& order, bool current);
 /// The daily rate text of a fixed-term order.
 QString dailyRateText(const AiOrderListItems& order);
-/// The history list's status label key.
-QString endOrderStatusKey(const AiOrderListItems& order);
 /// Every text of one order card.
 QVariantMap cardOf(const AiOrderListItems& order, bool current);
 /// A date-time text as the cards show it: a zone-less text as written, a zoned one in UTC.

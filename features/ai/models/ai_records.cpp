@@ -108,6 +108,15 @@ QString AiOrderInfoEntity::getEndOrderStatusStr() const
     return LtRuntime::textByKey(QStringLiteral("ai_bot_redeeming"));
 }
 
+QString AiOrderListItems::getEndOrderStatusStr() const
+{
+    if (orderStatus.text() == QLatin1String("1"))
+        return LtRuntime::textByKey(QStringLiteral("ai_bot_investing"));
+    if (!unfrozenBalance || *unfrozenBalance)
+        return LtRuntime::textByKey(QStringLiteral("ai_bot_finished"));
+    return LtRuntime::textByKey(QStringLiteral("ai_bot_redeeming"));
+}
+
 QString AiContractOrderListOrdersVOList::getmarginTypeStr() const
 {
     return LtRuntime::textByKey(marginType.value_or(QString()) == QLatin1String("crossed") ? QStringLiteral("full_warehouse")

@@ -169,6 +169,8 @@ struct CancelInfoEntity
 struct AiOrderListItems
 {
     AI_RECORD(AiOrderListItems, AI_FIELDS_AiOrderListItems)
+    /// The history list's status: "In Custody", "Completed" or "Pending Redemption".
+    QString getEndOrderStatusStr() const;
 };
 
 #define AI_FIELDS_AiOrderListEntity(F) F(ak::Any, pageCount) F(ak::Any, totalCount) F(ak::ListOf<AiOrderListItems>, items)

@@ -64,10 +64,11 @@ BasePage {
                     font.weight: Font.DemiBold
                 }
                 Rectangle {
+                    objectName: "aiInvestmentTabLine_" + index
                     visible: index === root.tab
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 24
+                    width: label.implicitWidth
                     height: 2
                     color: AppTheme.colors.textPrimary
                 }

@@ -220,6 +220,8 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
         const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
         EXPECT_EQ(title->property("color").value<QColor>(), i == 0 ? colors.textPrimary() : colors.textSecondary()) << i;
     }
+    // The chosen title's underline runs under the whole title, 2 high.
+    EXPECT_EQ(page().item("aiInvestmentTabLine_0")->size(), QSizeF(page().item("aiInvestmentTabTitle_0")->implicitWidth(), 2));
     page().settle();
     {
         // Each card's hosting period is the dashed label explaining its own kind's day count.

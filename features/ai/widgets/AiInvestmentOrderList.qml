@@ -62,12 +62,16 @@ BasePage {
                 border.width: 1
                 border.color: AppTheme.colors.borderDefault
                 color: "transparent"
+                // On the card's top-left corner: rounded there and at the bottom right, square elsewhere.
                 Rectangle {
+                    objectName: root.objectName + "_badge" + card.index
                     visible: card.modelData.badge !== ""
                     width: badge.implicitWidth + ScreenUtil.w(12)
                     height: badge.implicitHeight + ScreenUtil.w(4)
-                    radius: 6
+                    radius: card.radius
                     color: AppTheme.colors.paletteTeal
+                    Rectangle { objectName: "squareTopRight"; anchors.right: parent.right; width: parent.radius; height: parent.radius; color: parent.color }
+                    Rectangle { objectName: "squareBottomLeft"; anchors.bottom: parent.bottom; width: parent.radius; height: parent.radius; color: parent.color }
                     Text { id: badge; anchors.centerIn: parent; textFormat: Text.PlainText; text: card.modelData.badge; color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(10) }
                 }
                 Column {
