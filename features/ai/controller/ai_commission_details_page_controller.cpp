@@ -603,7 +603,7 @@ QCoro::Task<> AiCommissionDetailsPageController::SwitchConfirmRedeem360()
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
     router.closeBottomSheet();
-    const RoutePage page{QUrl(ai_strategy::redeem360SheetUrl), {{"texts", ai_strategy::redeem360Texts(_orderInfo)}}};
+    const RoutePage page{QUrl(ai_strategy::redeem360SheetUrl), {{"orderInfo", _orderInfo.toJson().toVariantMap()}}};
     const QVariant choice = co_await router.bottomSheet(page);
     if (!self || !choice.isValid())
         co_return;
@@ -640,7 +640,7 @@ QCoro::Task<> AiCommissionDetailsPageController::SwitchConfirmBoost()
     QPointer<AiCommissionDetailsPageController> self(this);
     Router& router = Router::instance();
     router.closeBottomSheet();
-    const RoutePage page{QUrl(ai_strategy::boostSheetUrl), {{"texts", ai_strategy::boostTexts(_orderInfo)}}};
+    const RoutePage page{QUrl(ai_strategy::boostSheetUrl), {{"orderInfo", _orderInfo.toJson().toVariantMap()}}};
     const QVariant choice = co_await router.bottomSheet(page);
     if (self && choice.isValid())
         co_await upgrade();

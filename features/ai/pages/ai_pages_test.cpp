@@ -514,19 +514,33 @@ TEST_P(AiPagesTest, TheStrategySheets)
     EXPECT_EQ(page().text("comparisonIncrease"), "4,049.99") << "0.45 / 100 is 0.0045000000000000005, and the gain is cut";
     EXPECT_TRUE(page().item("redeemUpgrade")->isVisible());
     page().screenshot(shotName("ai_sheet_redeem"));
+    {
+        // The target's name opens the picker for the order's product, with the shown target ticked.
+        page().tap("comparisonTargetPick");
+        ASSERT_TRUE(page().waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+        const QVariantList rows = Router::instance().stack().last().page.properties.value("rows").toList();
+        const auto ticked = std::find_if(rows.begin(), rows.end(), [](const QVariant& r) { return r.toMap().value("checked").toBool(); });
+        ASSERT_NE(ticked, rows.end());
+        EXPECT_EQ(ticked->toMap().value("name").toString(), order.mAiProductItemEntity->productName.value_or(QString()));
+        Router::instance().closeBottomSheet();
+        ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+    }
 
     Get::put(new UpgradeNowDialogController(order, fixed));
     ASSERT_TRUE(page().load(widgets + "UpgradeNowDialog.qml", {}, sheet));
     page().settle();
     page().screenshot(shotName("ai_sheet_upgrade_now"));
 
-    ASSERT_TRUE(page().load(widgets + "SwitchConfirmBoostDialog.qml", {{"texts", ai_strategy::boostTexts(order)}}, sheet));
+    // The boost and 360-day sheets are given the order record itself.
+    const QVariantMap record = order.toJson().toVariantMap();
+    ASSERT_TRUE(page().load(widgets + "SwitchConfirmBoostDialog.qml", {{"orderInfo", record}}, sheet));
     page().settle();
     EXPECT_EQ(page().text("boostIncrease"), "+4,049.99 USDQ");
     page().screenshot(shotName("ai_sheet_boost"));
 
-    ASSERT_TRUE(page().load(widgets + "SwitchConfirmRedeem360Dialog.qml", {{"texts", ai_strategy::redeem360Texts(order)}}, sheet));
+    ASSERT_TRUE(page().load(widgets + "SwitchConfirmRedeem360Dialog.qml", {{"orderInfo", record}}, sheet));
     page().settle();
+    EXPECT_EQ(page().text("redeem360Earnings"), ai_strategy::redeem360Texts(order).value("earnings").toString());
     page().screenshot(shotName("ai_sheet_redeem_360"));
 
     ASSERT_TRUE(page().load(widgets + "SwitchSelectStrategyDialog.qml",

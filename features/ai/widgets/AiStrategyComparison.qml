@@ -8,7 +8,8 @@ Rectangle {
     id: root
 
     property var comparison: ({})
-    signal pickTarget()
+    // The order's product id and the shown target's, for the product picker.
+    signal pickTarget(string curId, string upgradeId)
 
     objectName: "aiStrategyComparison"
     width: parent ? parent.width : 0
@@ -25,7 +26,13 @@ Rectangle {
         property bool target: false
         spacing: ScreenUtil.w(4)
         Row {
+            objectName: parent.target ? "comparisonTargetPick" : ""
             spacing: ScreenUtil.w(4)
+            // The target's name and its drop-down open the picker; its "Max APY" keeps its own tap.
+            TapHandler {
+                enabled: parent.parent.target
+                onTapped: root.pickTarget(root.comparison.currentId || "", root.comparison.targetId || "")
+            }
             AiLabelText { text: parent.parent.name; size: 13; bold: true; width: Math.min(implicitWidth, ScreenUtil.w(90)); elide: Text.ElideRight; wrapMode: Text.NoWrap }
             ExImage { visible: parent.parent.target; name: "icon_ai_xiala"; anchors.verticalCenter: parent.verticalCenter }
         }
@@ -58,7 +65,6 @@ Rectangle {
             apy: root.comparison.targetApy || ""
             maxApy: root.comparison.targetMaxApy || ""
             target: true
-            TapHandler { onTapped: root.pickTarget() }
         }
     }
     Rectangle {

@@ -7,7 +7,9 @@ import App.features.ai
 AiSheetFrame {
     id: root
 
-    property var texts: ({})
+    /// The order record (its JSON form) the sheet is about.
+    property var orderInfo: ({})
+    readonly property var texts: AiDialogs.redeem360Texts(root.orderInfo)
 
     objectName: "switchConfirmRedeem360Dialog"
     title: Lt.text("ai_bot_manual_redeem")

@@ -20,7 +20,7 @@ AiSheetFrame {
 
     AiStrategyComparison {
         comparison: root.controller ? root.controller.comparison : ({})
-        onPickTarget: if (root.controller) root.controller.SwitchSelectStrategy()
+        onPickTarget: (curId, upgradeId) => { if (root.controller) root.controller.SwitchSelectStrategy(curId, upgradeId) }
     }
     AiLabelText { width: parent.width; text: Lt.text("ai_bot_new_order_notice"); look: "secondary"; size: 12 }
     Row {

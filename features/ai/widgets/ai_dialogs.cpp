@@ -1,8 +1,36 @@
 #include "features/ai/widgets/ai_dialogs.h"
 
 #include "features/ai/controller/ai_help.h"
+#include "features/ai/widgets/ai_strategy_sheets.h"
+
+#include <QJsonObject>
 
 void AiDialogs::explain(const QString& title, const QString& content)
 {
     ai_help::explain(title, content);
+}
+
+namespace {
+
+std::optional<AiOrderInfoEntity> readOrder(const QVariantMap& orderInfo)
+{
+    try {
+        return AiOrderInfoEntity::fromJson(QJsonObject::fromVariantMap(orderInfo), AiReadMode::lenient);
+    } catch (const AiFormatError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QVariantMap AiDialogs::boostTexts(const QVariantMap& orderInfo) const
+{
+    const std::optional<AiOrderInfoEntity> order = readOrder(orderInfo);
+    return order ? ai_strategy::boostTexts(*order) : QVariantMap();
+}
+
+QVariantMap AiDialogs::redeem360Texts(const QVariantMap& orderInfo) const
+{
+    const std::optional<AiOrderInfoEntity> order = readOrder(orderInfo);
+    return order ? ai_strategy::redeem360Texts(*order) : QVariantMap();
 }

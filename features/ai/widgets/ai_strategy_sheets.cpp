@@ -80,6 +80,8 @@ AiStrategyComparisonTexts comparison(const AiOrderInfoEntity& order, const std::
     c.targetApy = targetApy;
     c.targetMaxApy = maxApyText(to.productType, targetApy);
     c.hasTarget = target.has_value();
+    c.currentId = order.productId.text();
+    c.targetId = target ? to.id.text() : QString();
     c.boxTitle = fixed ? QStringLiteral("USDQ") : QStringLiteral("APY");
     c.increase = !target ? ai_figures::kNone
                  : fixed ? ai_figures::increaseUsdq(order.dailyReturnRate, order.hostingPeriod, to.dailyReturnRate,
@@ -160,18 +162,16 @@ bool SwitchConfirmRedeemDialogController::offersUpgrade() const
     return !ai_figures::isSeckill(_orderInfo);
 }
 
-void SwitchConfirmRedeemDialogController::SwitchSelectStrategy()
+void SwitchConfirmRedeemDialogController::SwitchSelectStrategy(const QString& curId, const QString& upgradeId)
 {
-    AppErrorZone::run(selectStrategy());
+    AppErrorZone::run(selectStrategy(curId, upgradeId));
 }
 
-QCoro::Task<> SwitchConfirmRedeemDialogController::selectStrategy()
+QCoro::Task<> SwitchConfirmRedeemDialogController::selectStrategy(QString curId, QString upgradeId)
 {
     QPointer<SwitchConfirmRedeemDialogController> self(this);
     if (!_detail || !_detail->productList())
         co_return;
-    const QString curId = _orderInfo.productId.text();
-    const QString upgradeId = _selectedProduct ? _selectedProduct->id.text() : QString();
     // The whole list is sorted in place, as the detail page keeps it.
     QList<AiProductItemEntity> offered;
     if (curId == QLatin1String("1")) {

@@ -27,11 +27,15 @@ struct AiStrategyComparisonTexts
     Q_PROPERTY(bool hasTarget MEMBER hasTarget)
     Q_PROPERTY(QString boxTitle MEMBER boxTitle)
     Q_PROPERTY(QString increase MEMBER increase)
+    Q_PROPERTY(QString currentId MEMBER currentId)
+    Q_PROPERTY(QString targetId MEMBER targetId)
 
 public:
     QString currentName, currentApy, currentMaxApy, targetName, targetApy, targetMaxApy;
     bool hasTarget = false;
     QString boxTitle, increase;
+    /// The order's product id and the target's, as the picker takes them.
+    QString currentId, targetId;
     bool operator==(const AiStrategyComparisonTexts&) const = default;
 };
 
@@ -80,9 +84,10 @@ public:
     AiCommissionDetailsPageController* detailController() const;
     AiStrategyComparisonTexts comparison() const;
     bool offersUpgrade() const;
-    /// Opens the picker; a pick becomes the target here and in the detail page's order.
-    Q_INVOKABLE void SwitchSelectStrategy();
-    QCoro::Task<> selectStrategy();
+    /// Opens the picker for an order of product curId whose target is upgradeId; a pick becomes the
+    /// target here and in the detail page's order.
+    Q_INVOKABLE void SwitchSelectStrategy(const QString& curId, const QString& upgradeId);
+    QCoro::Task<> selectStrategy(QString curId, QString upgradeId);
 
 Q_SIGNALS:
     void selectedProductChanged();
