@@ -23,13 +23,15 @@ struct TokenRelationNetwork
         withdrawNeedMemo;
     std::optional<QString> currency, chain, protocol, depositMinAmount, withdrawMinAmount, contract, tradeLink,
         blockLink;
+    /// The deposit address and memo fetched for this network; never read from or written to JSON.
+    std::optional<QString> address, memo;
 
     static TokenRelationNetwork fromJson(const QJsonObject& json);
     /// Every JSON key in the record's order, absent values as null.
     OrderedJson toJson() const;
     /// "chain(protocol)", or the chain alone without a protocol.
     QString networkName() const;
-    /// Two records of the same reply: every JSON field equal.
+    /// Two records of the same reply: every JSON field equal (the fetched address and memo aside).
     bool operator==(const TokenRelationNetwork& other) const { return toJson() == other.toJson(); }
 };
 

@@ -129,6 +129,12 @@ TEST(DepositRecords, NetworkNamesKeysAndTypes)
     const QJsonObject json = toQJsonValue(net(R"({"id":3,"chain":"TRX"})").toJson()).toObject();
     EXPECT_EQ(json.size(), 21);
     EXPECT_TRUE(json.value("contract").isNull());
+    // The fetched address travels on the record but neither in its JSON nor in its equality.
+    TokenRelationNetwork withAddress = net(R"({"id":3,"chain":"TRX"})");
+    withAddress.address = QString("r1");
+    withAddress.memo = QString("77");
+    EXPECT_EQ(toQJsonValue(withAddress.toJson()).toObject(), json);
+    EXPECT_EQ(withAddress, net(R"({"id":3,"chain":"TRX"})"));
     // The writers keep the records' key order.
     EXPECT_EQ(dumpCompact(net(R"({"withdrawNeedMemo":1,"chain":"TRX","id":3})").toJson()),
               QByteArray(R"({"id":3,"currencyId":null,"currency":null,"chainId":null,"chain":"TRX","protocol":null,)"
@@ -180,8 +186,8 @@ TEST_F(DepositTransferTest, NetworkChoiceFollowsTheCurrencyAndDropsStaleLoads)
     await(deposit.setCurrencyId(3));
     ASSERT_TRUE(waitFor([&] { return deposit.networkList().has_value(); }));
     QStringList names;
-    for (const DepositNetwork& n : *deposit.networkList())
-        names << n.network.networkName();
+    for (const TokenRelationNetwork& n : *deposit.networkList())
+        names << n.networkName();
     EXPECT_EQ(names, (QStringList{"TRX(TRC20)", "ETH(ERC20)", "BSC(BEP20)"}));
     EXPECT_FALSE(deposit.selectedNetwork().has_value());
 
@@ -230,11 +236,11 @@ TEST_F(DepositTransferTest, AnAddressOfANetworkChosenBeforeTheLastIsDropped)
     ASSERT_TRUE(waitFor([&] { return sandbox().requests(address).size() == asked + 1; }));
     EXPECT_TRUE(await(deposit.tryGetNetworkAddress(1, true, params)));
     ASSERT_TRUE(deposit.selectedNetwork().has_value());
-    const std::string chosen = deposit.selectedNetwork()->network.networkName().toStdString();
+    const std::string chosen = deposit.selectedNetwork()->networkName().toStdString();
     EXPECT_EQ(chosen, "ETH(ERC20)");
     EXPECT_EQ(sandbox().releaseHeld(address), 1);
     EXPECT_FALSE(await(std::move(first)));
-    EXPECT_EQ(deposit.selectedNetwork()->network.networkName().toStdString(), chosen);
+    EXPECT_EQ(deposit.selectedNetwork()->networkName().toStdString(), chosen);
     EXPECT_EQ(deposit.selectedNetwork()->address, deposit.networkList()->at(1).address) << "the address of the network shown";
 }
 

@@ -98,10 +98,10 @@ void DepositController::setSelectedToken(const std::optional<TokenModel>& token)
         AppErrorZone::run(_getNetworkList(*_token->id));
 }
 
-void DepositController::setSelectedNetwork(const std::optional<DepositNetwork>& network)
+void DepositController::setSelectedNetwork(const std::optional<TokenRelationNetwork>& network)
 {
     const bool same = network.has_value() == _selected.has_value()
-                      && (!network || (network->network == _selected->network
+                      && (!network || (*network == *_selected
                                        && network->address == _selected->address && network->memo == _selected->memo));
     if (same)
         return;
@@ -110,7 +110,7 @@ void DepositController::setSelectedNetwork(const std::optional<DepositNetwork>& 
     Q_EMIT networkRowsChanged();
 }
 
-void DepositController::setNetworkList(const std::optional<QList<DepositNetwork>>& list)
+void DepositController::setNetworkList(const std::optional<QList<TokenRelationNetwork>>& list)
 {
     _networks = list;
     Q_EMIT networkListChanged();
@@ -141,23 +141,23 @@ QCoro::Task<> DepositController::_getNetworkList(qint64 id)
         Loading::dismiss();
         co_return;
     }
-    QList<DepositNetwork> ordered, closed;
+    QList<TokenRelationNetwork> ordered, closed;
     for (const TokenRelationNetwork& n : fetched)
-        (token_network::isDepositUsable(n) ? ordered : closed).append(DepositNetwork{n, {}, {}});
+        (token_network::isDepositUsable(n) ? ordered : closed).append(n);
     const int usable = int(ordered.size());
     ordered += closed;
     if (!_token || _token->id != id)
         co_return; // the load of the newer currency dismisses the overlay
-    std::optional<DepositNetwork> chosen;
-    if (usable == 1 && ordered[0].network.id) {
-        const std::optional<DepositAddress> address = co_await DepositRepository::getDepositAddress(*ordered[0].network.id, false);
+    std::optional<TokenRelationNetwork> chosen;
+    if (usable == 1 && ordered[0].id) {
+        const std::optional<DepositAddress> address = co_await DepositRepository::getDepositAddress(*ordered[0].id, false);
         if (!*alive) {
             Loading::dismiss();
             co_return;
         }
         if (!_token || _token->id != id)
             co_return;
-        if (addressUsable(address, ordered[0].network)) {
+        if (addressUsable(address, ordered[0])) {
             ordered[0].address = address->address;
             ordered[0].memo = address->memo;
             chosen = ordered[0];
@@ -226,8 +226,8 @@ QCoro::Task<bool> DepositController::tryGetNetworkAddress(int index, bool fromSh
     const std::shared_ptr<bool> alive = _alive;
     if (!_networks || index < 0 || index >= _networks->size())
         co_return false;
-    DepositNetwork network = _networks->at(index);
-    if (!network.network.id || !token_network::isDepositUsable(network.network))
+    TokenRelationNetwork network = _networks->at(index);
+    if (!network.id || !token_network::isDepositUsable(network))
         co_return false;
     const std::optional<qint64> tokenId = _token ? _token->id : std::nullopt;
     _choices.dropAll();
@@ -236,10 +236,10 @@ QCoro::Task<bool> DepositController::tryGetNetworkAddress(int index, bool fromSh
     if (!fromSheet && !network.address.value_or(QString()).isEmpty()) {
         ok = true; // fetched earlier; the page reuses it
     } else {
-        const std::optional<DepositAddress> address = co_await DepositRepository::getDepositAddress(*network.network.id, true);
+        const std::optional<DepositAddress> address = co_await DepositRepository::getDepositAddress(*network.id, true);
         if (!*alive || !_choices.isCurrent(asked))
             co_return false; // another network was chosen meanwhile: that choice stands
-        ok = addressUsable(address, network.network);
+        ok = addressUsable(address, network);
         if (ok) {
             network.address = address->address;
             network.memo = address->memo;
@@ -247,12 +247,12 @@ QCoro::Task<bool> DepositController::tryGetNetworkAddress(int index, bool fromSh
     }
     // The list may have been loaded anew meanwhile (another currency): then nothing is chosen.
     if (!_networks || (_token ? _token->id : std::nullopt) != tokenId || index >= _networks->size()
-        || (*_networks)[index].network != network.network)
+        || (*_networks)[index] != network)
         co_return false;
     if (!ok) {
         OkDialogOptions o;
         o.title = lt("deposit_not_available_title");
-        o.content = LtRuntime::messageByKey(QString::fromUtf8("deposit_not_available_content"), {network.network.networkName()});
+        o.content = LtRuntime::messageByKey(QString::fromUtf8("deposit_not_available_content"), {network.networkName()});
         o.contentTextAlign = Qt::AlignHCenter;
         o.twoButtons = false;
         o.okText = lt("confirm");
@@ -405,7 +405,7 @@ QVariantList DepositController::networkRows() const
         return rows;
     bool dividerPlaced = false;
     for (int i = 0; i < _networks->size(); ++i) {
-        const TokenRelationNetwork& n = _networks->at(i).network;
+        const TokenRelationNetwork& n = _networks->at(i);
         const bool usable = token_network::isDepositUsable(n);
         const bool divider = !usable && !dividerPlaced && i > 0;
         if (!usable)
@@ -416,7 +416,7 @@ QVariantList DepositController::networkRows() const
             {QString::fromUtf8("index"), i},
             {QString::fromUtf8("name"), n.networkName()},
             {QString::fromUtf8("usable"), usable},
-            {QString::fromUtf8("selected"), _selected && _selected->network == n},
+            {QString::fromUtf8("selected"), _selected && *_selected == n},
             {QString::fromUtf8("confirmText"), blockConfirm(QString::number(n.confirmations.value_or(0)))},
             {QString::fromUtf8("minText"), LtRuntime::messageByKey(QString::fromUtf8("min_recharge_amount"), {min, code})},
             {QString::fromUtf8("pageMinText"), lt("minimum_deposit_amount") + QString::fromUtf8(": ") + min + code},
@@ -433,7 +433,7 @@ QVariantMap DepositController::networkMap() const
     if (!_selected)
         return QVariantMap{{QString::fromUtf8("name"), lt("deposit_please_select_network_name")},
                            {QString::fromUtf8("posterTitle"), title}};
-    const TokenRelationNetwork& n = _selected->network;
+    const TokenRelationNetwork& n = *_selected;
     const QString memo = _selected->memo.value_or(QString());
     const QString contract = n.contract.value_or(QString());
     QString warning = lt("recharge_network_error_message");

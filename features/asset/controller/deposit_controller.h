@@ -77,11 +77,11 @@ public:
     static QString contractTail(const QString& contract);
 
     const std::optional<TokenModel>& selectedToken() const { return _token; }
-    const std::optional<QList<DepositNetwork>>& networkList() const { return _networks; }
-    const std::optional<DepositNetwork>& selectedNetwork() const { return _selected; }
+    const std::optional<QList<TokenRelationNetwork>>& networkList() const { return _networks; }
+    const std::optional<TokenRelationNetwork>& selectedNetwork() const { return _selected; }
     AccountType toAccount() const { return _toAccount; }
     void setSelectedToken(const std::optional<TokenModel>& token);
-    void setSelectedNetwork(const std::optional<DepositNetwork>& network);
+    void setSelectedNetwork(const std::optional<TokenRelationNetwork>& network);
 
     QVariantMap tokenMap() const;
     bool networksLoaded() const { return _networks.has_value(); }
@@ -102,12 +102,12 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _initToAccount();
     QCoro::Task<> _getNetworkList(qint64 id);
-    void setNetworkList(const std::optional<QList<DepositNetwork>>& list);
+    void setNetworkList(const std::optional<QList<TokenRelationNetwork>>& list);
     void maybeOpenSheet();
 
     std::optional<TokenModel> _token;
-    std::optional<QList<DepositNetwork>> _networks;
-    std::optional<DepositNetwork> _selected;
+    std::optional<QList<TokenRelationNetwork>> _networks;
+    std::optional<TokenRelationNetwork> _selected;
     // Each choice of a network drops the address an earlier one still waits for.
     ReloadGuard _choices;
     AccountType _toAccount = AccountType::spot;
