@@ -5,6 +5,7 @@
 #include "common/market/record_readers.h"
 #include "common/service/currency_service.h"
 #include "features/asset/fund_records/fund_history_records.h"
+#include "features/asset/apis/withdraw_repository.h"
 #include "common/models/spot_bill.h"
 #include "features/asset/models/account_balance_models.h"
 #include "features/asset/models/fund_pie_data.h"
@@ -393,6 +394,9 @@ TEST(FundHistory, WithdrawalStatusCodesAddressesAndTimes)
     EXPECT_EQ(review.displayAddress(), "T9x") << "only an internal transfer to a phone carries the code";
     EXPECT_EQ(review.displayTime(), IntExtension::formatDate(1700000000000));
     EXPECT_EQ(WithdrawHistory::fromJson(obj(R"({"status":"3"})")).statusEnum(), WithdrawStatus::all);
+    EXPECT_EQ(phone.typeEnum(), WithdrawType::internal);
+    EXPECT_EQ(review.typeEnum(), WithdrawType::chain);
+    EXPECT_EQ(WithdrawHistory::fromJson(obj(R"({"type":2})")).typeEnum(), WithdrawType::all);
     EXPECT_EQ(review.toJson().size(), 31);
     const WithdrawHistoryList page = WithdrawHistoryList::fromJson(obj(R"({"items":[{}],"totalCount":1,"pageCount":1})"));
     EXPECT_EQ(page.items->size(), 1);

@@ -100,7 +100,7 @@ QString WithdrawDetailController::amountText() const
 
 QList<DetailInfoModel> WithdrawDetailController::detailRows() const
 {
-    const WithdrawType type = withdraw_type::fromCode(_record.type);
+    const WithdrawType type = _record.typeEnum();
     const QString status = withdraw_status::displayName(_record.statusEnum());
     if (type == WithdrawType::internal) {
         const QString method = internal_account_type::displayName(_record.internalType());

@@ -2,6 +2,7 @@
 
 #include "common/extensions/date_time_ext.h"
 #include "common/utils/json_record.h"
+#include "features/asset/apis/withdraw_repository.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/clock.h"
 
@@ -221,11 +222,16 @@ QJsonObject WithdrawHistory::toJson() const
     return json;
 }
 
+WithdrawType WithdrawHistory::typeEnum() const
+{
+    return withdraw_type::fromCode(type);
+}
+
 QString WithdrawHistory::displayAddress() const
 {
     const QString a = address.value_or(QString());
     const QString cc = countryCode.value_or(QString());
-    if (type == 1 && accountType == 2 && !cc.isEmpty())
+    if (typeEnum() == WithdrawType::internal && accountType == 2 && !cc.isEmpty())
         return QStringLiteral("+") + cc + QStringLiteral(" ") + a;
     return a;
 }

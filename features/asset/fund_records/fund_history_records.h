@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+enum class WithdrawType;
+
 /// The states of a withdrawal, in this order.
 enum class WithdrawStatus { all, inReview, inProgress, success, fail, cancel };
 
@@ -86,6 +88,8 @@ struct WithdrawHistory
     /// All 31 keys, absent ones as null.
     QJsonObject toJson() const;
     WithdrawStatus statusEnum() const { return withdraw_status::fromCode(status); }
+    /// 0 chain, 1 internal, anything else (or none) all.
+    WithdrawType typeEnum() const;
     /// The receiver kind of an internal transfer: 1 e-mail, 2 phone number, else UID.
     InternalWithdrawAccountType internalType() const { return internal_account_type::fromCode(accountType); }
     /// "+<country code> <address>" for an internal transfer to a phone number, else the address.
