@@ -6,6 +6,8 @@
 #include "platform/core/injection_points.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/h5_path.h"
+#include "common/theme/app_theme_data.h"
+#include "platform/core/ordered_json.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -285,8 +287,8 @@ void AICapitalFlowListPageController::openBill(int index)
         return;
     }
     RouteParameters parameters;
-    parameters.insert(QStringLiteral("userRewardDetail"),
-                      QString::fromUtf8(QJsonDocument(bill.toJson()).toJson(QJsonDocument::Compact)));
+    // The bill's keys in its record's order, as the reward detail reads them.
+    parameters.insert(QStringLiteral("userRewardDetail"), dumpCompactString(bill.toOrderedJson()));
     parameters.insert(QStringLiteral("userCommissionTypes"), bill.commissionType.value_or(QString()));
     Navigation::open(QStringLiteral("/myTeam/main/rewardDetail"), QVariant(), parameters);
 }
@@ -321,6 +323,15 @@ void AICapitalfolowDetailPageController::readArguments(const QVariant& arguments
 QString AICapitalfolowDetailPageController::amountText() const
 {
     return getAmountPh() + formatDownOrZeroStrAi(_bill.amount.text(), 2);
+}
+
+QColor AICapitalfolowDetailPageController::getAmountColor() const
+{
+    const AppColors* colors = AppThemeData::instance().currentColors();
+    if (!colors)
+        return {};
+    const QString role = colorRole();
+    return role == QLatin1String("positive") ? colors->positive() : role == QLatin1String("negative") ? colors->negative() : colors->textPrimary();
 }
 
 void AICapitalfolowDetailPageController::copy(const QString& text)

@@ -2,6 +2,7 @@
 // The capital-flow tab of the investment list hub and its detail page: the AI account's bills for a
 // date window and one kind, each row signed by its side; a tap opens the flow detail for the kinds
 // it knows and the team reward detail for every other kind.
+#include <QColor>
 #include "common/base/base_controller.h"
 #include "features/ai/controller/ai_dated_list.h"
 #include "features/ai/models/ai_records.h"
@@ -88,6 +89,8 @@ public:
     QString getAmountPh() const { return ai_capital_flow::detailSign(_bill); }
     QString amountText() const;
     QString colorRole() const { return ai_capital_flow::detailColorRole(_bill); }
+    /// The header amount's colour in the current theme: rise, fall or the primary text colour.
+    Q_INVOKABLE QColor getAmountColor() const;
     QString currency() const { return _bill.currency.value_or(QString()).toUpper(); }
     QVariantList detailRows() const { return ai_capital_flow::detailRows(_bill); }
     QString fromAccount() const { return _fromAccount; }

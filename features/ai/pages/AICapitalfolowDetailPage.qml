@@ -33,9 +33,9 @@ BasePage {
                     objectName: "aiCapitalFlowDetailAmount"
                     textFormat: Text.PlainText
                     text: root.ctrl ? root.ctrl.amountText : ""
-                    color: !root.ctrl ? AppTheme.colors.textPrimary
-                         : root.ctrl.colorRole === "positive" ? AppTheme.colors.positive
-                         : root.ctrl.colorRole === "negative" ? AppTheme.colors.negative : AppTheme.colors.textPrimary
+                    // Read again when the theme or the rise/fall colours change.
+                    color: { AppTheme.colors.positive; AppTheme.colors.negative; AppTheme.colors.textPrimary
+                             return root.ctrl ? root.ctrl.getAmountColor() : AppTheme.colors.textPrimary }
                     font.pointSize: ScreenUtil.spFont(22)
                     font.weight: Font.Bold
                 }

@@ -50,6 +50,17 @@ BasePage {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // A tap anywhere outside the amount field puts the keyboard away.
+        TapHandler {
+            onTapped: function(point) {
+                const p = amount.mapFromItem(null, point.scenePosition.x, point.scenePosition.y)
+                if (amount.activeFocus && (p.x < 0 || p.y < 0 || p.x > amount.width || p.y > amount.height)) {
+                    amount.focus = false
+                    Qt.inputMethod.hide()
+                }
+            }
+        }
+
         Column {
             id: bodyColumn
             x: root.margin
@@ -113,7 +124,8 @@ BasePage {
                     Row {
                         anchors.right: parent.right
                         spacing: ScreenUtil.w(8)
-                        AiLabelText { objectName: "aiExchangeError"; text: root.ctrl ? root.ctrl.errorText : ""; look: "fall"; size: 11 }
+                        // Red whichever colours the user gave rise and fall.
+                        AiLabelText { objectName: "aiExchangeError"; text: root.ctrl ? root.ctrl.errorText : ""; color: AppTheme.colors.paletteRed; size: 11 }
                         AiLabelText {
                             objectName: "aiExchangeMax"
                             text: Lt.text("ai_text_max")
@@ -218,7 +230,7 @@ BasePage {
         visible: amount.activeFocus
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 36
+        height: ScreenUtil.h(36)
         color: AppTheme.colors.bgCommonSecondary
         AiLabelText {
             anchors.left: parent.left

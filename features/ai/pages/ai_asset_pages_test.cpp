@@ -285,6 +285,8 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     ASSERT_TRUE(page().load(pages + "AICapitalfolowDetailPage.qml"));
     page().settle();
     EXPECT_EQ(page().text("aiCapitalFlowDetailAmount"), "+3.20");
+    EXPECT_EQ(page().item("aiCapitalFlowDetailAmount")->property("color").value<QColor>(),
+              AppThemeData::instance().currentColors()->positive()) << "a bonus in the rise colour";
     page().screenshot(shotName("ai_capital_flow_detail"));
     auto* exchange = new AIExchangeDetailPageController();
     const auto records = await(AiRepository::aiConvertList({{"startTime", "0"}, {"limit", "500"}}));
@@ -346,6 +348,11 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
             EXPECT_EQ(page().item("aiWithdrawTierLineOut1")->property("color").value<QColor>(), colors.textSecondary());
             EXPECT_EQ(page().item("aiWithdrawTierDot2")->property("color").value<QColor>(), colors.textSecondary());
         }
+        // Dots of radius 3; "Withdraw Now" is the standard button, 40 high.
+        EXPECT_EQ(page().item("aiWithdrawTierDot0")->property("radius").toReal(), 3);
+        EXPECT_EQ(page().item("aiWithdrawTierDot0")->width(), 6);
+        EXPECT_TRUE(page().item("aiWithdrawNow")->findChild<QQuickItem*>("xTextButtonBackground"));
+        EXPECT_EQ(page().item("aiWithdrawNow")->height(), 40);
     }
 
     ASSERT_TRUE(page().load(pages + "AIExchangePage.qml"));
@@ -375,12 +382,19 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     EXPECT_FALSE(page().shown("aiExchangeKeyboardBar"));
     page().item("aiExchangeAmount")->forceActiveFocus();
     ASSERT_TRUE(page().waitFor([this] { return page().shown("aiExchangeKeyboardBar") != nullptr; }));
+    EXPECT_EQ(page().item("aiExchangeKeyboardBar")->height(), 36);
     page().screenshot(shotName("ai_exchange_keyboard_bar"));
     page().tap("aiExchangeKeyboardDone");
+    ASSERT_TRUE(page().waitFor([this] { return page().shown("aiExchangeKeyboardBar") == nullptr; }));
+    // A tap on the page outside the field puts the keyboard away too.
+    page().item("aiExchangeAmount")->forceActiveFocus();
+    ASSERT_TRUE(page().waitFor([this] { return page().shown("aiExchangeKeyboardBar") != nullptr; }));
+    page().tap("aiExchangeRate");
     ASSERT_TRUE(page().waitFor([this] { return page().shown("aiExchangeKeyboardBar") == nullptr; }));
     x->amountChange("5000");
     page().settle();
     EXPECT_FALSE(page().text("aiExchangeError").isEmpty());
+    EXPECT_EQ(page().item("aiExchangeError")->property("color").value<QColor>(), QColor("#EF454A")) << "red, whatever rise and fall are";
     page().screenshot(shotName("ai_exchange_over_balance"));
     // The help icon opens the questions in a sheet of their own, once the keyboard is away.
     const QVariantList faq = x->faqList();

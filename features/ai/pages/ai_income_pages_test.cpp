@@ -53,6 +53,23 @@ TEST_P(AiIncomePagesTest, TheSkeletonShowsWhileTheBalancesLoad)
     page().settle();
     EXPECT_EQ(c->loadState(), 0);
     EXPECT_TRUE(page().item("inComeAnalyzeSkeleton")->isVisible());
+    {
+        // Each bar: radius 2, swept from the theme's base colour to its highlight and back.
+        QQuickItem* bar = nullptr;
+        QList<QQuickItem*> walk{page().item("inComeAnalyzeSkeleton")};
+        while (!walk.isEmpty() && !bar) {
+            QQuickItem* it = walk.takeFirst();
+            if (it->property("highlightColor").isValid())
+                bar = it;
+            walk << it->childItems();
+        }
+        ASSERT_TRUE(bar);
+        const bool dark = GetParam() == PageTheme::Dark;
+        EXPECT_EQ(bar->property("baseColor").value<QColor>(), QColor(dark ? "#232326" : "#EDEFF2"));
+        EXPECT_EQ(bar->property("highlightColor").value<QColor>(), QColor(dark ? "#373737" : "#FFFFFF"));
+        EXPECT_EQ(bar->property("radius").toReal(), 2);
+        EXPECT_TRUE(bar->property("sweeping").toBool());
+    }
     page().screenshot(shotName("ai_income_skeleton"));
 }
 

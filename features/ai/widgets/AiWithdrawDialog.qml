@@ -40,7 +40,7 @@ BasePage {
             AiLabelText { text: Lt.text("transfer_coin"); look: "secondary"; size: 12 }
             Row {
                 spacing: ScreenUtil.w(8)
-                ExImage { name: "icon_usdq"; width: 24; height: 24; anchors.verticalCenter: parent.verticalCenter }
+                ExImage { name: "icon_usdq"; width: ScreenUtil.w(24); height: ScreenUtil.w(24); anchors.verticalCenter: parent.verticalCenter }
                 AiLabelText { text: "USDQ"; size: 15; bold: true; anchors.verticalCenter: parent.verticalCenter }
             }
             Item {
@@ -74,7 +74,7 @@ BasePage {
                     width: parent.width - x - ScreenUtil.w(10)
                     Item {
                         width: parent.width
-                        height: 48
+                        height: ScreenUtil.h(48)
                         AiLabelText { y: ScreenUtil.w(4); text: Lt.text("my_team_text_55"); look: "secondary"; size: 11 }
                         TextInput {
                             id: amount
@@ -110,7 +110,7 @@ BasePage {
                     Rectangle { width: parent.width; height: 1; color: AppTheme.colors.borderDefault }
                     Item {
                         width: parent.width
-                        height: 48
+                        height: ScreenUtil.h(48)
                         AiLabelText { y: ScreenUtil.w(4); text: Lt.text("ai_text_ai_account_balance"); look: "secondary"; size: 11 }
                         AiLabelText { objectName: "aiWithdrawReceived"; y: ScreenUtil.w(22); text: root.ctrl ? root.ctrl.receivedAmount : "0.00"; look: "secondary"; size: 15 }
                     }
@@ -168,9 +168,9 @@ BasePage {
                             Rectangle {
                                 objectName: "aiWithdrawTierDot" + tier.index
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 6
-                                height: 6
-                                radius: 3
+                                width: 2 * radius
+                                height: 2 * radius
+                                radius: ScreenUtil.r(3)
                                 color: modelData.state === "next" ? tier.grey : tier.green
                             }
                             Text {
@@ -281,7 +281,7 @@ BasePage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: ScreenUtil.w(16) + ScreenUtil.bottomSafeInset
         width: parent.width - 2 * root.margin
-        height: 40
+        height: ScreenUtil.h(40)
         enabled: root.ctrl ? root.ctrl.canWithdraw : false
         text: Lt.text("ai_text_withdraw_now")
         onPressed: { amount.focus = false; root.ctrl.withdrawNow() }
