@@ -225,20 +225,16 @@ void AIStrategyBoostPageController::toggle(bool fixedTerm, int index)
     checkBtn();
 }
 
-void AIStrategyBoostPageController::SwitchSelectStrategy(bool fixedTerm, int index)
+void AIStrategyBoostPageController::SwitchSelectStrategy(const QString& curId, const QString& upgradeId, int index)
 {
-    AppErrorZone::run(selectStrategy(fixedTerm, index));
+    AppErrorZone::run(selectStrategy(curId, upgradeId, index));
 }
 
-QCoro::Task<> AIStrategyBoostPageController::selectStrategy(bool fixedTerm, int index)
+QCoro::Task<> AIStrategyBoostPageController::selectStrategy(QString curId, QString upgradeId, int index)
 {
     QPointer<AIStrategyBoostPageController> self(this);
-    const QList<AIOrderSummaryModel>& group = fixedTerm ? _fixedTermOrders : _dailyOrders;
-    if (index < 0 || index >= group.size())
+    if (index < 0)
         co_return;
-    const AIOrderSummaryModel& o = group.at(index);
-    const QString curId = o.productId ? QString::number(*o.productId) : QString();
-    const QString upgradeId = o.updradeProductInfo ? o.updradeProductInfo->id.text() : QString();
     const QList<AiProductItemEntity> offered = ai_strategy::candidates(curId, _productList);
     const std::optional<int> chosen = co_await ai_strategy::pick(curId, upgradeId, offered);
     if (!self || !chosen)

@@ -73,8 +73,9 @@ public:
 
     Q_INVOKABLE void toggle(bool fixedTerm, int index);
     /// Opens the picker for the order at index of its group.
-    Q_INVOKABLE void SwitchSelectStrategy(bool fixedTerm, int index);
-    QCoro::Task<> selectStrategy(bool fixedTerm, int index);
+    /// The picker for the order at index of its group, of product curId with the target upgradeId.
+    Q_INVOKABLE void SwitchSelectStrategy(const QString& curId, const QString& upgradeId, int index);
+    QCoro::Task<> selectStrategy(QString curId, QString upgradeId, int index);
     /// Opens the confirmation sheet; its Confirm sends the upgrade.
     Q_INVOKABLE void SwitchConfirmStrategy();
     QCoro::Task<> confirmStrategy();

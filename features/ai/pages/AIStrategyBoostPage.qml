@@ -55,6 +55,8 @@ BasePage {
                 required property string targetMaxApy
                 required property string boxTitle
                 required property string increase
+                required property string productId
+                required property string targetId
                 objectName: "aiBoostRow_" + orderId
                 width: rows.width
                 height: ScreenUtil.w(96)
@@ -99,7 +101,7 @@ BasePage {
                             // Exclusive, so picking a target leaves the order's tick as it is.
                             TapHandler {
                                 gesturePolicy: TapHandler.ReleaseWithinBounds
-                                onTapped: group.controller.SwitchSelectStrategy(group.fixedTerm, row.index)
+                                onTapped: group.controller.SwitchSelectStrategy(row.productId, row.targetId, row.index)
                             }
                         }
                     }

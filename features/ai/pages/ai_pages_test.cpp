@@ -518,10 +518,10 @@ TEST_P(AiPagesTest, TheStrategySheets)
         // The target's name opens the picker for the order's product, with the shown target ticked.
         page().tap("comparisonTargetPick");
         ASSERT_TRUE(page().waitFor([] { return Router::instance().isBottomSheetOpen(); }));
-        const QVariantList rows = Router::instance().stack().last().page.properties.value("rows").toList();
-        const auto ticked = std::find_if(rows.begin(), rows.end(), [](const QVariant& r) { return r.toMap().value("checked").toBool(); });
-        ASSERT_NE(ticked, rows.end());
-        EXPECT_EQ(ticked->toMap().value("name").toString(), order.mAiProductItemEntity->productName.value_or(QString()));
+        const QVariantMap fields = Router::instance().stack().last().page.properties;
+        EXPECT_EQ(fields.value("curId").toString(), order.productId.text());
+        EXPECT_EQ(fields.value("upgradeId").toString(), order.mAiProductItemEntity->id.text());
+        EXPECT_FALSE(fields.value("products").toList().isEmpty());
         Router::instance().closeBottomSheet();
         ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
     }
@@ -544,8 +544,15 @@ TEST_P(AiPagesTest, TheStrategySheets)
     page().screenshot(shotName("ai_sheet_redeem_360"));
 
     ASSERT_TRUE(page().load(widgets + "SwitchSelectStrategyDialog.qml",
-                            {{"rows", ai_strategy::candidateRows("2", "5", ai_strategy::candidates("2", *fixed->productList()))}}, sheet));
+                            ai_strategy::pickerFields("2", "5", ai_strategy::candidates("2", *fixed->productList())), sheet));
     page().settle();
+    {
+        // One row per candidate handed to the sheet.
+        const qsizetype n = ai_strategy::candidates("2", *fixed->productList()).size();
+        ASSERT_GT(n, 0);
+        EXPECT_TRUE(page().exists(QString("strategyRow_%1").arg(n - 1)));
+        EXPECT_FALSE(page().exists(QString("strategyRow_%1").arg(n)));
+    }
     page().screenshot(shotName("ai_sheet_select_strategy"));
 
     Get::put(new TimeZoneSheetController);

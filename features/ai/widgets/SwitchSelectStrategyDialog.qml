@@ -7,7 +7,11 @@ import App.features.ai
 AiSheetFrame {
     id: root
 
-    property var rows: []
+    /// The order's product id, its present target's, and the candidates in display order.
+    property string curId
+    property string upgradeId
+    property var products: []
+    readonly property var rows: AiDialogs.strategyRows(root.curId, root.upgradeId, root.products)
 
     objectName: "switchSelectStrategyDialog"
     title: Lt.text("ai_select_strategy")

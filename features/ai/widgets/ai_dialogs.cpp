@@ -34,3 +34,16 @@ QVariantMap AiDialogs::redeem360Texts(const QVariantMap& orderInfo) const
     const std::optional<AiOrderInfoEntity> order = readOrder(orderInfo);
     return order ? ai_strategy::redeem360Texts(*order) : QVariantMap();
 }
+
+QVariantList AiDialogs::strategyRows(const QString& curId, const QString& upgradeId, const QVariantList& products) const
+{
+    QList<AiProductItemEntity> list;
+    for (const QVariant& p : products) {
+        try {
+            list.append(AiProductItemEntity::fromJson(QJsonObject::fromVariantMap(p.toMap()), AiReadMode::lenient));
+        } catch (const AiFormatError&) {
+            list.append(AiProductItemEntity());
+        }
+    }
+    return ai_strategy::candidateRows(curId, upgradeId, list);
+}

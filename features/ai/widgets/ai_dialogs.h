@@ -2,6 +2,7 @@
 // What the AI screens' QML asks of the app's dialogs: the explanation of a term.
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,4 +19,6 @@ public:
     /// The boost and 360-day sheets' texts for the order record they are given (its JSON form).
     Q_INVOKABLE QVariantMap boostTexts(const QVariantMap& orderInfo) const;
     Q_INVOKABLE QVariantMap redeem360Texts(const QVariantMap& orderInfo) const;
+    /// The product picker's rows for an order of product curId whose target is upgradeId.
+    Q_INVOKABLE QVariantList strategyRows(const QString& curId, const QString& upgradeId, const QVariantList& products) const;
 };

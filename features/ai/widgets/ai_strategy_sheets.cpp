@@ -115,11 +115,19 @@ QVariantMap redeem360Texts(const AiOrderInfoEntity& order)
             {"offersReinvest", !ai_figures::isSeckill(order)}};
 }
 
+QVariantMap pickerFields(const QString& curId, const QString& upgradeId, const QList<AiProductItemEntity>& products)
+{
+    QVariantList list;
+    for (const AiProductItemEntity& p : products)
+        list.append(p.toJson().toVariantMap());
+    return {{"curId", curId}, {"upgradeId", upgradeId}, {"products", list}};
+}
+
 QCoro::Task<std::optional<int>> pick(QString curId, QString upgradeId, QList<AiProductItemEntity> products)
 {
     Router& router = Router::instance();
     router.closeBottomSheet();
-    const RoutePage page{QUrl(selectSheetUrl), {{"rows", candidateRows(curId, upgradeId, products)}}};
+    const RoutePage page{QUrl(selectSheetUrl), pickerFields(curId, upgradeId, products)};
     const QVariant chosen = co_await router.bottomSheet(page);
     bool ok = false;
     const int index = chosen.toInt(&ok);
@@ -181,7 +189,7 @@ QCoro::Task<> SwitchConfirmRedeemDialogController::selectStrategy(QString curId,
         offered = ai_strategy::candidates(curId, *_detail->productList());
     }
     // The picker keeps this sheet underneath: it opens over it, so nothing is closed first.
-    const RoutePage page{QUrl(ai_strategy::selectSheetUrl), {{"rows", ai_strategy::candidateRows(curId, upgradeId, offered)}}};
+    const RoutePage page{QUrl(ai_strategy::selectSheetUrl), ai_strategy::pickerFields(curId, upgradeId, offered)};
     const QVariant chosen = co_await Router::instance().bottomSheet(page);
     bool ok = false;
     const int index = chosen.toInt(&ok);

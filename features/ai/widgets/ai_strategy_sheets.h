@@ -61,6 +61,9 @@ QVariantMap boostTexts(const AiOrderInfoEntity& order);
 /// The 360-day sheet: "earnings" of a new cycle and whether reinvesting is offered.
 QVariantMap redeem360Texts(const AiOrderInfoEntity& order);
 
+/// The picker's fields: `curId`, `upgradeId` and the candidates as `products` (their JSON form).
+QVariantMap pickerFields(const QString& curId, const QString& upgradeId, const QList<AiProductItemEntity>& products);
+
 /// Closes an open sheet, shows the picker and gives the chosen index (nothing when dismissed).
 QCoro::Task<std::optional<int>> pick(QString curId, QString upgradeId, QList<AiProductItemEntity> products);
 
