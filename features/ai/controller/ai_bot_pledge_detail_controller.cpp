@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/extensions/string_ext.h"
+#include "common/service/analytics_service.h"
 #include "common/service/url_router_service.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -846,6 +847,8 @@ void VeVozPledgeDetailController::openOrderDetail(const QString& orderId, const 
 {
     if (orderId.isEmpty() || productId.isEmpty() || productId == QLatin1String("0"))
         return;
+    AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_bot_pledge_order_item"),
+                                                          QStringLiteral("vevoz_order_detail_view"));
     Navigation::open(QStringLiteral("/ravu/ai/commissionDetails"), QVariantMap{{QStringLiteral("orderId"), orderId}, {QStringLiteral("productId"), productId}});
 }
 

@@ -9,9 +9,11 @@
 #include "sandbox/src/asset/sandbox_asset.h"
 
 #include "common/network/submit_failure.h"
+#include "common/service/analytics_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/ai_sandbox_fixture_test.h"
 #include "tests/support/await_task.h"
+#include "platform/vendors/analytics/analytics_sdk.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -273,4 +275,21 @@ TEST_F(PledgeDetailControllerTest, FlowFiltersTakeBothFormsAndTheDateRangeEndsEx
     EXPECT_EQ(q.queryItemValue("startTime").toLongLong(), QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch());
     EXPECT_EQ(q.queryItemValue("endTime").toLongLong(), QDateTime(today.addDays(1), QTime(0, 0)).toMSecsSinceEpoch());
     EXPECT_EQ(q.queryItemValue("flowType"), "PLEDGE");
+}
+
+TEST_F(PledgeDetailControllerTest, AnOrderCardOpensItsDetailMarkedAsComingFromThePledgeList)
+{
+    RecordingAnalyticsSdk analytics;
+    ScopedVendor<AnalyticsSdk> useAnalytics(analytics);
+    AnalyticsService::instance().resetForTest();
+    c->openOrderDetail(QStringLiteral("900102"), QStringLiteral("2"));
+    AnalyticsService::instance().logEvent(QStringLiteral("vevoz_order_detail_view"));
+    std::optional<QJsonObject> view;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (const VendorCall& call : analytics.callsOf(QStringLiteral("logEvent")))
+            if (call.args.value(QStringLiteral("name")) == QLatin1String("vevoz_order_detail_view"))
+                view = call.args.value(QStringLiteral("parameters")).toObject();
+        return view.has_value();
+    }, 3000));
+    EXPECT_EQ(view->value("source_component").toString(), "ai_bot_pledge_order_item");
 }

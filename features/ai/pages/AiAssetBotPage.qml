@@ -155,7 +155,7 @@ Column {
                                         greyDisabledFill: true
                                         showPaidProfit: true
                                         hideAmounts: root.ai ? root.ai.hideAssetAmount : false
-                                        onToggled: function(value) { root.ai.toggleSelectPledgeOrder(orderSlot.modelData.orderId, value) }
+                                        onSelectedChanged: function(value) { root.ai.toggleSelectPledgeOrder(orderSlot.modelData.orderId, value) }
                                         onOpenDetail: function(orderId, productId) { root.ai.openOrder(orderId, productId, true) }
                                     }
                                     Item { width: 1; height: 0 }

@@ -101,7 +101,7 @@ Item {
             fallbackTitle: modelData.fallbackTitle
             extraRows: modelData.extraRows
             showPaidProfit: true
-            onToggled: function(value) { root.ctrl.toggleSelect(modelData.id, value) }
+            onSelectedChanged: function(value) { root.ctrl.toggleSelect(modelData.id, value) }
             onOpenDetail: function(orderId, productId) { root.ctrl.openOrderDetail(orderId, productId) }
         }
     }

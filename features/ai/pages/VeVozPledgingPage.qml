@@ -90,7 +90,7 @@ Item {
                 orderSummary: modelData.summary !== undefined ? modelData.summary : null
                 fallbackTitle: modelData.fallbackTitle
                 extraRows: modelData.extraRows
-                onToggled: function(value) { root.ctrl.toggleSelectCurrent(modelData.id, value) }
+                onSelectedChanged: function(value) { root.ctrl.toggleSelectCurrent(modelData.id, value) }
                 onOpenDetail: function(orderId, productId) { root.ctrl.openOrderDetail(orderId, productId) }
             }
         }

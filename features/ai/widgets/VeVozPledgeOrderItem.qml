@@ -17,7 +17,8 @@ Item {
     property bool showPaidProfit: false
     /// The holdings page hides these figures with the rest of its amounts; the pledge pages never do.
     property bool hideAmounts: false
-    signal toggled(bool value)
+    /// The new ticked state, after a tap on a selectable card in select mode.
+    signal selectedChanged(bool value)
     signal openDetail(string orderId, string productId)
 
     readonly property bool effectivelySelected: isSelectable && isSelected
@@ -164,7 +165,7 @@ Item {
         onTapped: {
             if (root.isSelectMode) {
                 if (root.isSelectable)
-                    root.toggled(!root.effectivelySelected)
+                    root.selectedChanged(!root.effectivelySelected)
             } else if (root.hasSummary && root.orderSummary.orderId && root.orderSummary.productId) {
                 root.openDetail(String(root.orderSummary.orderId), String(root.orderSummary.productId))
             }
