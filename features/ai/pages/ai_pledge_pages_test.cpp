@@ -82,6 +82,12 @@ TEST_P(AiPledgePagesTest, EachTabWithDataEmptyAndFailed)
                 check = item;
         ASSERT_NE(check, nullptr);
         EXPECT_TRUE(page().waitFor([&] { return check->property("color").value<QColor>() == colors.brand(); }));
+        // The ticks are the check-mark picture, white on the card's brand disc.
+        QQuickItem* tick = check->findChild<QQuickItem*>("pledgeCheckTick");
+        ASSERT_NE(tick, nullptr);
+        EXPECT_TRUE(tick->isVisible());
+        EXPECT_EQ(tick->property("tint").value<QColor>(), QColor(Qt::white));
+        EXPECT_TRUE(page().item("pledgeModeTick")->isVisible());
         EXPECT_EQ(page().item("pledgeTabs")->height(), ScreenUtil::instance().w(40));
     }
     page().screenshot(shotName("pledge_tab0_data"));

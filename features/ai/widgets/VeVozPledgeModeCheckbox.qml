@@ -17,13 +17,14 @@ Row {
         border.width: 1
         border.color: root.checked ? AppTheme.colors.textPrimary : "#C4C7CA"
         color: root.checked ? AppTheme.colors.textPrimary : "transparent"
-        Text {
+        ThemedImage {
+            objectName: "pledgeModeTick"
             anchors.centerIn: parent
             visible: root.checked
-            text: "\u2713"
-            color: AppTheme.colors.bgCommonPrimary
-            font.pointSize: ScreenUtil.spFont(10)
-            font.weight: Font.Bold
+            width: 14
+            height: 14
+            source: "assets/image/svg/icon_checkmark.svg"
+            tint: AppTheme.colors.bgCommonPrimary
         }
     }
     Text {

@@ -54,13 +54,14 @@ Item {
         color: !root.isSelectable ? root.disabledFill : root.effectivelySelected ? AppTheme.colors.brand : "transparent"
         border.width: 1
         border.color: !root.isSelectable ? root.disabledFill : root.effectivelySelected ? AppTheme.colors.brand : AppTheme.colors.textSecondary
-        Text {
+        ThemedImage {
+            objectName: "pledgeCheckTick"
             anchors.centerIn: parent
             visible: root.effectivelySelected
-            text: "\u2713"
-            color: "white"
-            font.pointSize: ScreenUtil.spFont(11)
-            font.weight: Font.Bold
+            width: 14
+            height: 14
+            source: "assets/image/svg/icon_checkmark.svg"
+            tint: "white"
         }
     }
 
