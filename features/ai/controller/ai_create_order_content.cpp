@@ -20,7 +20,7 @@
 #include "features/ai/widgets/ai_share_posters.h"
 #include "features/ai/widgets/ai_subscription_dialogs.h"
 #include "features/asset/repository/asset_repository.h"
-#include "features/activity/api/signup_bonus_repository.h"
+#include "features/activity/api/activity_repository.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
 #include "features/trade/common/apis/spot_repository.h"
@@ -99,7 +99,7 @@ void AiCreateOrderPageController::openCouponSheet()
 void AiCreateOrderPageController::showProfitRulesSheet()
 {
     // The weekly rate table is the flexible product's only: a fixed-term product has one rate.
-    const QVariantMap props{{"title", lt("ai_text_profit_rules_title", {productName()})},
+    const QVariantMap props{{"productName", productName()},
                             {"isFixedTerm", _isMintProduct},
                             {"weeklyRows", _isMintProduct ? QVariantList{} : weeklyRateRows()}};
     Get::remove<ProfitRulesSheetController>();
@@ -529,7 +529,7 @@ QCoro::Task<> AiCreateOrderPageController::_checkUserIsRecharge()
 QCoro::Task<> AiCreateOrderPageController::_checkActivityTime()
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const std::optional<ActivityInviteTimeData> window = co_await SignupBonusRepository::checkActivityTime();
+    const std::optional<ActivityInviteTimeData> window = co_await ActivityRepository::checkActivityTime();
     if (!self || !window)
         co_return;
     const qint64 now = Clock::instance().nowMs();
@@ -540,7 +540,7 @@ QCoro::Task<> AiCreateOrderPageController::_checkActivityTime()
 QCoro::Task<> AiCreateOrderPageController::_checkNewUserInfoRegister(bool skipTasks)
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const std::optional<ActivityCheckData> state = co_await SignupBonusRepository::checkNewUserInfo();
+    const std::optional<ActivityCheckData> state = co_await ActivityRepository::checkNewUserInfo();
     if (!self || !state)
         co_return;
     if (!skipTasks && state->isInAct.value_or(false))
@@ -550,7 +550,7 @@ QCoro::Task<> AiCreateOrderPageController::_checkNewUserInfoRegister(bool skipTa
 QCoro::Task<> AiCreateOrderPageController::_getMyActivity()
 {
     QPointer<AiCreateOrderPageController> self(this);
-    const std::optional<QList<ActivityTaskItem>> tasks = co_await SignupBonusRepository::getMyActivity();
+    const std::optional<QList<ActivityTaskItem>> tasks = co_await ActivityRepository::getMyActivity();
     if (!self || !tasks)
         co_return;
     co_await _loadTaskCoupons(*tasks);
@@ -567,7 +567,7 @@ QCoro::Task<> AiCreateOrderPageController::_loadTaskCoupons(QList<ActivityTaskIt
             qCDebug(lcAiCreateOrder) << "task" << *task.taskId << "has no integer id";
             continue;
         }
-        const std::optional<ActivityAwaitCouponItem> coupon = co_await SignupBonusRepository::getCouponDetails(id);
+        const std::optional<ActivityAwaitCouponItem> coupon = co_await ActivityRepository::getCouponDetails(id);
         const QString number = coupon && coupon->value ? QString::number(*coupon->value) : QStringLiteral("0");
         AppErrorZone::run(ai_subscription::showVoucherDialog(lt("vevoz_custody_completed_bonus_msg", {number})));
     }

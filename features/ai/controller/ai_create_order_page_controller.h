@@ -208,7 +208,15 @@ public:
     QString couponText() const;
     QString couponSummary() const;
     bool hasSelectedCoupon() const { return _selectedCoupon.couponId.has_value(); }
+    const QList<SpotAsset>& spotAssets() const { return _spotAssets; }
+    const QList<AiBalancesAssets>& aiAssets() const { return _aiAssets; }
     const QList<AiPayEntry>& coinList() const { return _coinList; }
+    const AiPayEntry& selectedCoin() const { return _selectedCoin; }
+    /// The last non-empty rate answer: coin code -> target code -> rate (both lower case).
+    const QMap<QString, QMap<QString, Decimal>>& convertMap() const { return _convertMap; }
+    /// The product's minimum in USDT, as the product record gave it.
+    QString minQuantity() const { return _minQuantity; }
+    QString productId() const { return _productId; }
     const QList<AiPayEntry>& accountList() const { return _accountList; }
     int payAccountType() const { return _payAccountType; }
     QList<int> payTypes() const { return _payTypes; }
@@ -241,6 +249,10 @@ public:
     /// A fraction as a percentage with 2 decimals, "--" when none.
     static QString signalPercentText(std::optional<double> fraction);
     const QList<qint64>& yieldDates() const { return _yields.days; }
+    const QList<double>& productCumulativeYields() const { return _yields.own; }
+    /// The numbers of the latest signal-page and benchmark requests: an older answer is dropped.
+    quint64 signalRequestSeq() const { return _signalRequests.current(); }
+    int benchmarkRequestSeq() const { return _yields.requestSeq(); }
     const QList<double>& btcCumulativeYields() const { return _yields.btc; }
     const QList<double>& ethCumulativeYields() const { return _yields.eth; }
     QVariantList yieldDatesVariant() const;

@@ -277,13 +277,13 @@ void AiCreateOrderPageController::showOrderGuidanceDialog(bool needBind)
         if (self)
             AppErrorZone::run(self->getUserInviteFather(false));
     }));
-    KeyValueStorage::instance().putBool(QStringLiteral("isBuyAi"), true);
     AppErrorZone::run([](QPointer<OrderGuidanceController> c) -> QCoro::Task<> {
         const RoutePage page{QUrl(ai_subscription::orderGuidanceUrl), {{"ctrl", QVariant::fromValue<QObject*>(c.data())}}};
         co_await Router::instance().bottomSheet(page);
         if (c && Get::tryFind<OrderGuidanceController>() == c.data())
             Get::remove<OrderGuidanceController>();
     }(guidance));
+    KeyValueStorage::instance().putBool(QStringLiteral("isBuyAi"), true);
 }
 
 void AiCreateOrderPageController::showBindInvitationCodeDialog(const QString& mode)
@@ -482,6 +482,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     setAmountText(QString());
     amountChange();
     EventBus::eventBus().fire(MessageEvent{227, {}});
+    AppErrorZone::run(couponList(_productId, false));
 }
 
 void AiCreateOrderPageController::showSubmitSuccessDialog(const AiCreateOrderEntity& order)
