@@ -43,7 +43,10 @@ QVariantList cardsOf(const QList<ProductListItems>& products)
 
 } // namespace
 
-AiHomePageController::AiHomePageController(QObject* parent) : BaseController(parent) {}
+AiHomePageController::AiHomePageController(QObject* parent) : BaseController(parent)
+{
+    connect(&_refreshController, &RefreshController::headerStateChanged, this, &AiHomePageController::publishLoadState);
+}
 
 AiHomePageController::~AiHomePageController()
 {
@@ -76,6 +79,7 @@ void AiHomePageController::onClose()
         Clock::instance().cancel(_bannerTimer);
         _bannerTimer = 0;
     }
+    _refreshController.dispose();
     BaseController::onClose();
     if (_fromVisa)
         EventBus::eventBus().fire(MessageEvent{220, QVariantMap{{"dataProvider", "1111"}, {"message", "22222"}}});
@@ -104,7 +108,6 @@ void AiHomePageController::setProductsForTest(const QList<ProductListItems>& fle
 
 void AiHomePageController::pullRefresh()
 {
-    _refreshing = true;
     publishLoadState();
     AppErrorZone::run(getAiProductList());
 }
@@ -115,9 +118,9 @@ QCoro::Task<> AiHomePageController::getAiProductList()
     std::optional<QList<ProductListItems>> items = co_await AiRepository::getAiProductListItems(true);
     if (!self)
         co_return;
-    _refreshing = false;
     if (!items) {
         setLoadState(LoadState::State_Error);
+        _refreshController.refreshCompleted();
         publishLoadState();
         co_return;
     }
@@ -127,6 +130,7 @@ QCoro::Task<> AiHomePageController::getAiProductList()
         (p.productType.integer() == 1 ? _fixed : _flexible).append(p);
     publishProducts();
     setLoadState(_flexible.isEmpty() && _fixed.isEmpty() ? LoadState::State_Empty : LoadState::State_Success);
+    _refreshController.refreshCompleted();
     publishLoadState();
 }
 

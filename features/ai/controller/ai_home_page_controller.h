@@ -5,6 +5,7 @@
 // or unreadable figure is "--".
 #include "features/ai/widgets/load_state.h"
 #include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/ai/models/ai_records.h"
 #include "platform/core/clock.h"
 
@@ -17,6 +18,8 @@ class AiHomePageController : public BaseController
     Q_OBJECT
     Q_PROPERTY(int loadState READ loadState NOTIFY loadStateChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    /// The pull-down of the product list; told after each product load that the refresh ended.
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(QVariantList bannerList READ bannerRows NOTIFY bannersChanged)
     Q_PROPERTY(int bannerIndex READ bannerIndex WRITE setBannerIndex NOTIFY bannerIndexChanged)
     Q_PROPERTY(bool bannerHeld READ bannerHeld WRITE setBannerHeld NOTIFY bannerHeldChanged)
@@ -39,7 +42,11 @@ public:
     void readArguments(const QVariant& arguments);
 
     int loadState() const { return _loadState; }
-    bool refreshing() const { return _refreshing; }
+    bool refreshing() const { return _refreshController.isRefreshing(); }
+    RefreshController* refreshController() { return &_refreshController; }
+    /// The product lists by kind: fixed-term (productType 1) and all others, in the server's order.
+    const QList<ProductListItems>& flexibleProducts() const { return _flexible; }
+    const QList<ProductListItems>& fixedProducts() const { return _fixed; }
     QVariantList bannerRows() const;
     int bannerCount() const { return int(_banners.size()); }
     int bannerIndex() const { return _bannerIndex; }
@@ -61,6 +68,7 @@ public:
     QString aiTipText() const { return _aiTipText; }
     bool fromVisa() const { return _fromVisa; }
     bool hasAiAccount() const { return _hasAiAccount; }
+    bool aiAccountOpened() const { return _hasAiAccount; }
 
     /// Benchmark and test seam: the lists a product answer would give, shown as loaded.
     void setProductsForTest(const QList<ProductListItems>& flexible, const QList<ProductListItems>& fixed);
@@ -114,7 +122,7 @@ private:
     QCoro::Task<> openProductTask(QString productId);
 
     int _loadState = LoadState::State_Loading;
-    bool _refreshing = false;
+    RefreshController _refreshController;
     bool _fromVisa = false;
     bool _argumentsRead = false;
     bool _hasAiAccount = true;

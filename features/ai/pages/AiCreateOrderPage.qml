@@ -711,8 +711,8 @@ BasePage {
                                 spacing: ScreenUtil.w(4)
                                 ThemedImage {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: 16
-                                    height: 16
+                                    width: ScreenUtil.w(16)
+                                    height: ScreenUtil.h(16)
                                     source: "assets/image/svg/pull_up_loading.svg"
                                     tint: AppTheme.colors.textSecondary
                                 }

@@ -45,13 +45,18 @@ BasePage {
         anchors.fill: parent
         state: root.ctrl ? root.ctrl.loadState : 0
         content: Component {
+            // Pull-down only: it reloads the products (banners and advantages load once).
+            PullToRefresh {
+            objectName: "aiHomeRefresh"
+            controller: root.ctrl ? root.ctrl.refreshController : null
+            onRefresh: root.ctrl.pullRefresh()
             Flickable {
                 id: flick
                 objectName: "aiHomeFlick"
+                anchors.fill: parent
                 contentHeight: body.implicitHeight + ScreenUtil.w(24)
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
-                onDragEnded: if (contentY < -ScreenUtil.w(60)) root.ctrl.pullRefresh()
 
                 // The product cards (flexible, then fixed-term) are built once the page has its width,
                 // since a card laid out without one is laid out again: those that start inside the view
@@ -184,14 +189,14 @@ BasePage {
                                 spacing: ScreenUtil.w(8)
                                 Item {
                                     width: parent.width
-                                    height: 36
+                                    height: ScreenUtil.h(36)
                                     Row {
                                         anchors.verticalCenter: parent.verticalCenter
                                         spacing: ScreenUtil.w(4)
-                                        ThemedImage { objectName: "aiHomeStar"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/light/ai_home_star.png" }
+                                        ThemedImage { objectName: "aiHomeStar"; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(16); height: ScreenUtil.h(16); source: "assets/image/light/ai_home_star.png" }
                                         AiLabelText { objectName: "aiHomeRecommendTitle"; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_recommend_products"); color: "#D09217"; bold: true; size: 13 }
                                     }
-                                    ThemedImage { objectName: "aiHomeBot"; anchors.right: parent.right; height: 36; width: 48; source: "assets/image/light/ai_home_bot.png" }
+                                    ThemedImage { objectName: "aiHomeBot"; anchors.right: parent.right; height: ScreenUtil.h(36); width: height * 4 / 3; source: "assets/image/light/ai_home_bot.png" }
                                 }
                                 ListView {
                                     id: carousel
@@ -286,12 +291,12 @@ BasePage {
                                 spacing: ScreenUtil.w(12)
                                 ThemedImage {
                                     objectName: "aiHomeIntro_" + modelData.index
-                                    width: 56
-                                    height: 56
+                                    width: ScreenUtil.w(56)
+                                    height: ScreenUtil.h(56)
                                     source: "assets/image/light/ai_home_intro_" + modelData.index + ".png"
                                 }
                                 Column {
-                                    width: parent.width - 56 - ScreenUtil.w(12)
+                                    width: parent.width - ScreenUtil.w(56) - ScreenUtil.w(12)
                                     spacing: ScreenUtil.w(4)
                                     AiLabelText { width: parent.width; text: modelData.title; bold: true; size: 14 }
                                     AiLabelText { width: parent.width; text: modelData.content; look: "secondary"; size: 12 }
@@ -300,6 +305,7 @@ BasePage {
                         }
                     }
                 }
+            }
             }
         }
     }

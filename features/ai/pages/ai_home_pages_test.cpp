@@ -480,6 +480,18 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
     ASSERT_TRUE(page().waitFor([home] { return home->loadState() == 1; }, 8000));
     page().settle();
     page().screenshot(shotName("ai_home_signed_in"));
+    {
+        // The pull-down is the shared refresh area: it reloads the products and ends when they come.
+        QQuickItem* refresh = page().item("aiHomeRefresh");
+        ASSERT_NE(refresh, nullptr);
+        EXPECT_EQ(refresh->property("controller").value<QObject*>(), home->refreshController());
+        const qsizetype before = sandbox.server().requests(AiRepository::productListPath).size();
+        home->refreshController()->beginRefresh();
+        EXPECT_TRUE(home->refreshing());
+        ASSERT_TRUE(page().waitFor([&] { return sandbox.server().requests(AiRepository::productListPath).size() == before + 1; }, 5000));
+        ASSERT_TRUE(page().waitFor([home] { return !home->refreshing(); }, 5000)) << "the answer ends the refresh";
+        EXPECT_EQ(home->loadState(), 1);
+    }
     dropPage();
 
     sandbox.server().injectHttpFault(AiRepository::productListPath, SandboxHttpFault::delayed(800, 1));
@@ -528,7 +540,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     const QList<Shot> shots{
         {"SwitchPaymentCoinDialog.qml", {{"rows", order->coinRows()}, {"selectedIndex", 0}}, "ai_sheet_coin"},
         {"SwitchPaymentAccountDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(accounts)}}, "ai_sheet_account"},
-        {"ProfitRulesSheet.qml", {{"title", "AI Daily Earnings Rules"}, {"isFixedTerm", false}, {"weeklyRows", AiCreateOrderPageController::weeklyRateRows()}}, "ai_sheet_rules"},
+        {"ProfitRulesSheet.qml", {{"productName", "AI Daily"}, {"isFixedTerm", false}, {"weeklyRows", AiCreateOrderPageController::weeklyRateRows()}}, "ai_sheet_rules"},
         {"AddBalanceDialog.qml", {}, "ai_sheet_add_balance"},
         {"AiPlacingOrderDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(order)}}, "ai_dialog_placing"},
         {"SubmitSuccessDialog.qml",
@@ -579,6 +591,15 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             EXPECT_FALSE(page().exists("aiProfitRulesWeek_6"));
             EXPECT_EQ(page().item("aiProfitRulesWeeklyHead")->property("color").value<QColor>(),
                       AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).inputBackground());
+            EXPECT_EQ(page().root()->property("color").value<QColor>(),
+                      AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).bgCommonPrimary())
+                << "the page background";
+        } else if (file == "SubmitSuccessDialog.qml") {
+            // "Details" on the secondary button colour, "Share" on the primary one.
+            const auto& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
+            EXPECT_EQ(page().item("aiSuccessDetails")->property("backgroundColor").value<QColor>(), colors.btnSecondary());
+            EXPECT_EQ(page().item("aiSuccessShare")->property("backgroundColor").value<QColor>(), colors.btnPrimary());
+            EXPECT_EQ(page().item("aiSuccessShare")->height(), 40);
         } else if (file == "AiPlacingOrderDialog.qml") {
             EXPECT_EQ(page().text("aiPlacingStatus"), "Confirming custody funds, minting USDQ assets");
         } else if (file == "AddBalanceDialog.qml") {
@@ -715,8 +736,9 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         EXPECT_FALSE(await(std::move(shown)).isValid());
     }
     // A fixed-term product has one rate: no weekly table.
-    ASSERT_TRUE(page().load(widgets + "ProfitRulesSheet.qml", {{"title", "AI 30D Earnings Rules"}, {"isFixedTerm", true}}, sheet));
+    ASSERT_TRUE(page().load(widgets + "ProfitRulesSheet.qml", {{"productName", ""}, {"isFixedTerm", true}}, sheet));
     page().settle();
+    EXPECT_EQ(page().text("aiProfitRulesTitle"), " Earnings Rules") << "a product without a name";
     EXPECT_EQ(page().text("aiProfitRulesText"), lt("ai_text_flexible_profit_rules"));
     EXPECT_FALSE(page().item("aiProfitRulesWeekly")->isVisible());
 }

@@ -155,7 +155,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: ScreenUtil.w(6)
             Rectangle { width: ScreenUtil.w(16); height: 1; color: AppTheme.colors.dividerColor; anchors.verticalCenter: parent.verticalCenter }
-            ThemedImage { objectName: "aiCardTipIcon"; source: "assets/image/svg/ai_home_great.svg"; width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter }
+            ThemedImage { objectName: "aiCardTipIcon"; source: "assets/image/svg/ai_home_great.svg"; width: ScreenUtil.w(12); height: ScreenUtil.h(12); anchors.verticalCenter: parent.verticalCenter }
             AiLabelText {
                 objectName: "aiCardTip"
                 text: Lt.text("ai_new_user_choice_90")

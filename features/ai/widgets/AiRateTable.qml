@@ -25,7 +25,8 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: head.implicitHeight + ScreenUtil.w(12)
-            color: AppTheme.colors.pageSecondary
+            // The heading row stands on a tint in both themes.
+            color: AppTheme.colors.pageTertiary
             radius: root.radius
             Row {
                 id: head

@@ -19,7 +19,7 @@ Item {
     property int touchIndex: -1
 
     objectName: "aiYield30dLineChart"
-    implicitHeight: root.count > 0 ? ScreenUtil.w(160) + ScreenUtil.w(16) + legend.height : empty.implicitHeight + 32
+    implicitHeight: root.count > 0 ? ScreenUtil.h(160) + ScreenUtil.w(16) + legend.height : empty.implicitHeight + 32
 
     AiYieldChartLayout {
         id: layout
@@ -38,7 +38,7 @@ Item {
         objectName: "aiYieldChartBox"
         visible: root.count > 0
         width: parent.width
-        height: ScreenUtil.w(160)
+        height: ScreenUtil.h(160)
 
         readonly property real axisWidth: 44
         readonly property real bottomReserve: ScreenUtil.w(28)

@@ -16,6 +16,11 @@ Item {
     property real dash: 3
     property real gap: 2
     property bool handlesTap: false
+    // The same settings under the names the other AI screens use.
+    property alias tipTitle: root.title
+    property alias tipContent: root.content
+    property alias dashWidth: root.dash
+    property alias dashGap: root.gap
     signal tapped()
 
     implicitWidth: label.implicitWidth

@@ -34,11 +34,11 @@ Item {
                 x: ScreenUtil.w(16)
                 width: parent.width - ScreenUtil.w(32)
                 spacing: ScreenUtil.w(10)
-                topPadding: 12 + ScreenUtil.w(10)
-                bottomPadding: 12
+                topPadding: ScreenUtil.h(12) + ScreenUtil.w(10)
+                bottomPadding: ScreenUtil.h(12)
                 Repeater {
                     model: 10
-                    SkeletonWidget { objectName: "loadStateSkeletonBar"; width: parent.width; height: 76 }
+                    SkeletonWidget { objectName: "loadStateSkeletonBar"; width: parent.width; height: ScreenUtil.h(76) }
                 }
             }
         }

@@ -8,7 +8,8 @@ Rectangle {
     id: root
 
     property bool isFixedTerm: false
-    property string title
+    property string productName
+    readonly property string title: Lt.message("ai_text_profit_rules_title", [root.productName])
     /// Week, daily rate, annual text; given by the opener for the flexible product.
     property var weeklyRows: []
     readonly property real margin: ScreenUtil.w(16)
@@ -17,7 +18,8 @@ Rectangle {
     width: parent ? parent.width : ScreenUtil.screenWidth
     height: ScreenUtil.w(500)
     radius: ScreenUtil.w(12)
-    color: AppTheme.colors.pageSecondary
+    // The page background, as the other sheets of the subscription page.
+    color: AppTheme.colors.bgCommonPrimary
 
     // Square lower corners: only the top is rounded.
     Rectangle {

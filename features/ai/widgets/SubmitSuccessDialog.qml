@@ -90,6 +90,7 @@ Rectangle {
                     height: ScreenUtil.w(40)
                     radius: height / 2
                     accent: false
+                    backgroundColor: AppTheme.colors.btnSecondary
                     text: Lt.text("look_detail")
                     onPressed: Router.closeDialog("details")
                 }
@@ -98,6 +99,7 @@ Rectangle {
                     width: (parent.width - parent.spacing) / 2
                     height: ScreenUtil.w(40)
                     radius: height / 2
+                    backgroundColor: AppTheme.colors.btnPrimary
                     text: Lt.text("share")
                     onPressed: Router.closeDialog("share")
                 }

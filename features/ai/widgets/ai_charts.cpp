@@ -155,15 +155,21 @@ void SpotGridTradeListItemKline::setPoints(const QVariantList& points)
     Q_EMIT changed();
 }
 
+QList<QPointF> SpotGridTradeListItemKline::spotList() const
+{
+    QList<QPointF> pts;
+    const QList<double> ys = shownYs();
+    for (qsizetype i = 0; i < ys.size(); ++i)
+        pts.append({double(i), ys.at(i)});
+    return pts;
+}
+
 void SpotGridTradeListItemKline::paint(QPainter* painter)
 {
     const double w = width(), h = height();
     if (w <= 0 || h <= 0)
         return;
-    QList<QPointF> pts;
-    const QList<double> ys = shownYs();
-    for (qsizetype i = 0; i < ys.size(); ++i)
-        pts.append({double(i), ys.at(i)});
+    const QList<QPointF> pts = spotList();
     const double lower = shownLower();
     const double upper = shownUpper();
     const double maxX = shownMaxX();

@@ -48,6 +48,8 @@ public:
     QVariantList points() const { return _points; }
     void setPoints(const QVariantList& points);
     bool isEmpty() const { return _points.isEmpty(); }
+    /// The points drawn, (index, value): 30 zeros without points; mid-change, the values on their way.
+    QList<QPointF> spotList() const;
     void paint(QPainter* painter) override;
     /// True while a change of points is being drawn over.
     bool isAnimating() const { return _t < 1; }
