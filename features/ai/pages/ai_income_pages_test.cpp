@@ -14,6 +14,7 @@
 #include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/pages/ai_page_fixture_test.h"
 #include "platform/core/app_lifecycle.h"
@@ -108,6 +109,21 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     };
     ASSERT_TRUE(grown(2));
     page().screenshot(shotName("ai_income_tab2_chart"));
+    {
+        // The team tab's lower cards: a ring with a hole of 50 and sections 20 deep; the level bars'
+        // box is the screen less 252 and a full share the screen less 212.
+        QQuickItem* ring = page().item("aiIncomeRing2");
+        EXPECT_EQ(ring->property("holeRadius").toReal(), 50);
+        EXPECT_EQ(ring->property("thickness").toReal(), 20);
+        EXPECT_EQ(ring->width(), 140);
+        EXPECT_EQ(page().item("aiIncomeLevelBarBox0")->width(), ScreenUtil::instance().screenWidth() - 252);
+        QQuickItem* flick = page().item("aiIncomeScroll");
+        flick->setProperty("contentY", std::max(0.0, flick->property("contentHeight").toReal() - flick->height()));
+        page().settle();
+        page().screenshot(shotName("ai_income_tab2_lower"));
+        flick->setProperty("contentY", 0);
+        page().settle();
+    }
     for (int tab : {1, 0}) {
         page().tap(QStringLiteral("aiIncomeTab%1").arg(tab));
         ASSERT_TRUE(page().waitFor([c, tab] { return c->tabIndex() == tab; }));

@@ -243,6 +243,19 @@ TEST(AiIncomeFigures, ChartTouchesFindTheirDay)
     EXPECT_EQ(income_chart::slotAt(10, 300, 0), -1) << "no columns, no touch";
     EXPECT_EQ(income_chart::nearestPoint(149, 300, 3), 1);
     EXPECT_EQ(income_chart::nearestPoint(5, 300, 1), 0);
+    {
+        // The area chart places a point by its day: a list running newest first still draws the
+        // oldest day at the left, and a missing day leaves its gap.
+        constexpr double day = 86'400'000;
+        IncomeAreaChart chart;
+        chart.setWidth(300);
+        chart.setPoints({QVariantList{3 * day, 1.0}, QVariantList{2 * day, 2.0}, QVariantList{0.0, 3.0}});
+        EXPECT_DOUBLE_EQ(chart.xOf(0), 300);
+        EXPECT_DOUBLE_EQ(chart.xOf(1), 200);
+        EXPECT_DOUBLE_EQ(chart.xOf(2), 0);
+        EXPECT_EQ(chart.indexAt(10), 2);
+        EXPECT_EQ(chart.indexAt(290), 0);
+    }
     const QVariantList series{QVariantMap{{"values", QVariantList{1.0, -2.0}}}, QVariantMap{{"values", QVariantList{3.0, 0.0}}}};
     const auto [lo, hi] = income_chart::stackedRange(series);
     EXPECT_DOUBLE_EQ(hi, 4.6);

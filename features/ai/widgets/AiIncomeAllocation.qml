@@ -60,9 +60,10 @@ Rectangle {
                 RingChart {
                     objectName: "aiIncomeRing" + root.tab
                     anchors.centerIn: parent
-                    width: ScreenUtil.w(120); height: width
-                    holeRadius: ScreenUtil.w(40)
-                    thickness: ScreenUtil.w(18)
+                    // A hole of 50 and sections 20 deep: the ring reaches 10 past the 120 box on each side.
+                    width: 2 * (holeRadius + thickness); height: width
+                    holeRadius: ScreenUtil.w(50)
+                    thickness: ScreenUtil.w(20)
                     gap: 1
                     startAngle: 30
                     values: (root.figures.slices || []).map(s => s.value)

@@ -80,15 +80,18 @@ Column {
                         ExImage { objectName: "aiIncomeLevelMembers"; anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_team_daily_4" }
                         AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: levelRow.modelData.count; size: 12; look: "secondary"; wrapMode: Text.NoWrap }
                     }
+                    // The bar's full length is the screen less 212; its box the screen less 252, which cuts a longer bar.
                     Item {
+                        objectName: "aiIncomeLevelBarBox" + levelRow.modelData.level
                         x: ScreenUtil.w(110)
-                        width: parent.width - ScreenUtil.w(110) - ScreenUtil.w(56)
+                        width: Math.max(0, ScreenUtil.screenWidth - 252)
                         height: parent.height
                         clip: true
                         Rectangle {
+                            objectName: "aiIncomeLevelBar" + levelRow.modelData.level
                             height: parent.height
                             radius: height / 2
-                            width: Math.max(0, levelRow.modelData.rate) / 100 * parent.width
+                            width: Math.max(0, levelRow.modelData.rate) / 100 * Math.max(0, ScreenUtil.screenWidth - 212)
                             color: AppTheme.colors.paletteTeal
                         }
                     }

@@ -76,6 +76,12 @@ IncomeAreaChart::IncomeAreaChart(QQuickItem* parent) : QQuickPaintedItem(parent)
 void IncomeAreaChart::setPoints(const QVariantList& p)
 {
     _points = p;
+    _minX = _maxX = 0;
+    for (qsizetype i = 0; i < _points.size(); ++i) {
+        const double x = double(qint64(_points.at(i).toList().value(0).toDouble()));
+        _minX = i == 0 ? x : std::min(_minX, x);
+        _maxX = i == 0 ? x : std::max(_maxX, x);
+    }
     if (_track >= _points.size())
         _track = -1;
     Q_EMIT changed();
@@ -90,10 +96,25 @@ void IncomeAreaChart::setTrackIndex(int i)
 
 double IncomeAreaChart::xOf(int index) const
 {
-    const int n = int(_points.size());
-    if (n <= 1)
+    const double span = _maxX - _minX;
+    if (_points.size() <= 1 || span <= 0)
         return width() / 2;
-    return width() * index / (n - 1);
+    const double x = double(qint64(_points.value(index).toList().value(0).toDouble()));
+    return width() * (x - _minX) / span;
+}
+
+int IncomeAreaChart::indexAt(double x) const
+{
+    int best = -1;
+    double distance = 0;
+    for (int i = 0; i < int(_points.size()); ++i) {
+        const double d = std::abs(xOf(i) - x);
+        if (best < 0 || d < distance) {
+            best = i;
+            distance = d;
+        }
+    }
+    return best;
 }
 
 double IncomeAreaChart::yOf(int index) const

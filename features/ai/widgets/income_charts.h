@@ -22,7 +22,7 @@ class IncomeAreaChart : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    /// [[x, y], …] in list order.
+    /// [[x, y], …] in list order; x (milliseconds) places a point across, so the list may run either way.
     Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY changed)
     Q_PROPERTY(double minY MEMBER _minY NOTIFY changed)
     Q_PROPERTY(double maxY MEMBER _maxY NOTIFY changed)
@@ -38,7 +38,8 @@ public:
     void setPoints(const QVariantList& p);
     int trackIndex() const { return _track; }
     void setTrackIndex(int i);
-    Q_INVOKABLE int indexAt(double x) const { return income_chart::nearestPoint(x, width(), int(_points.size())); }
+    /// The point nearest to x across, by where its day falls.
+    Q_INVOKABLE int indexAt(double x) const;
     Q_INVOKABLE double xOf(int index) const;
     Q_INVOKABLE double yOf(int index) const;
     void paint(QPainter* painter) override;
@@ -48,6 +49,8 @@ Q_SIGNALS:
 
 private:
     QVariantList _points;
+    // The first and last day of the points, whatever their order in the list.
+    double _minX = 0, _maxX = 0;
     double _minY = 0, _maxY = 1;
     QColor _line{0x00, 0xAD, 0xCB}, _fillBottom{0x1E, 0x1E, 0x22}, _grid{0x80, 0x80, 0x80, 0x30};
     int _track = -1;
