@@ -47,7 +47,11 @@ public:
     /// The product lists by kind: fixed-term (productType 1) and all others, in the server's order.
     const QList<ProductListItems>& flexibleProducts() const { return _flexible; }
     const QList<ProductListItems>& fixedProducts() const { return _fixed; }
+    const QList<ProductListItems>& flexibleProductList() const { return _flexible; }
+    const QList<ProductListItems>& fixedProductList() const { return _fixed; }
     QVariantList bannerRows() const;
+    /// The banners as the page shows them: day and night picture, title.
+    QVariantList banners() const { return bannerRows(); }
     int bannerCount() const { return int(_banners.size()); }
     int bannerIndex() const { return _bannerIndex; }
     void setBannerIndex(int index);
@@ -60,6 +64,9 @@ public:
     int recommendIndexClamped() const;
     void setRecommendIndex(int index);
     double recommendHeight() const { return _recommendHeight; }
+    double recommendCardHeight() const { return _recommendHeight; }
+    /// The "Advantages" entries (text configuration of type "1").
+    const QList<AiTextCfgAiTextCfgDetailDTOList>& featureTexts() const { return _advantages; }
     /// A measured card height: taken when positive and 0.5 or more away from the current one.
     Q_INVOKABLE void reportRecommendHeight(double height);
     QVariantList flexibleCards() const;
