@@ -196,6 +196,8 @@ TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)
     ASSERT_TRUE(page().load(widgets + "date_picker/DateSelDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(&range)}}));
     page().settle();
     page().screenshot(shotName("ai_income_custom_sheet"));
+    EXPECT_EQ(range.shownStart(), range.initialStart()) << "the picker shows the opening range";
+    EXPECT_EQ(range.pickedEnd(), range.initialEnd());
     page().tap("dateSelConfirm");
     EXPECT_EQ(confirmed, 1) << "the opening range confirms unchanged";
 

@@ -17,8 +17,8 @@ DateSelDialogController::DateSelDialogController(QDateTime initialStart, QDateTi
 
 void DateSelDialogController::build()
 {
-    _pickedStart = _initialStart;
-    _pickedEnd = _initialEnd;
+    _pickedStart = _shownStart = _initialStart;
+    _pickedEnd = _shownEnd = _initialEnd;
     DatePickerState* old = _state;
     // The wheels reach back 180 days (to the second) from now and no further than now.
     _state = new DatePickerState(_now, _now.addSecs(-180LL * 24 * 3600), _now, _initialStart, _initialEnd, this);

@@ -17,6 +17,9 @@ class DateSelDialogController : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by the income analysis")
     Q_PROPERTY(DatePickerState* pickerState READ pickerState NOTIFY pickerStateChanged)
+    /// The range handed to the picker when it was built (the opening range, again after Reset).
+    Q_PROPERTY(QDateTime shownStart READ shownStart NOTIFY pickerStateChanged)
+    Q_PROPERTY(QDateTime shownEnd READ shownEnd NOTIFY pickerStateChanged)
 
 public:
     using Confirmed = std::function<void(const QDateTime& start, const QDateTime& end)>;
@@ -27,6 +30,13 @@ public:
     DateSelDialogController(QDateTime initialStart, QDateTime initialEnd, QDateTime now, QObject* parent = nullptr);
 
     DatePickerState* pickerState() const { return _state; }
+    QDateTime initialStart() const { return _initialStart; }
+    QDateTime initialEnd() const { return _initialEnd; }
+    /// The range Confirm checks: the opening range until the picker reports another.
+    QDateTime pickedStart() const { return _pickedStart; }
+    QDateTime pickedEnd() const { return _pickedEnd; }
+    QDateTime shownStart() const { return _shownStart; }
+    QDateTime shownEnd() const { return _shownEnd; }
     void setOnRangeConfirmed(Confirmed f) { _onRangeConfirmed = std::move(f); }
 
     Q_INVOKABLE void reset();
@@ -39,7 +49,7 @@ Q_SIGNALS:
 private:
     void build();
 
-    QDateTime _initialStart, _initialEnd, _pickedStart, _pickedEnd;
+    QDateTime _initialStart, _initialEnd, _pickedStart, _pickedEnd, _shownStart, _shownEnd;
     QDateTime _now;
     DatePickerState* _state = nullptr;
     Confirmed _onRangeConfirmed;
@@ -51,4 +61,9 @@ public:
     static inline const QUrl url = QUrl(QStringLiteral("qrc:/App/features/ai/widgets/date_picker/DateSelDialog.qml"));
     /// Opens the sheet on the range; the callback gets a confirmed range (the opener closes the sheet).
     static void show(const QDateTime& start, const QDateTime& end, DateSelDialogController::Confirmed onRangeConfirmed);
+    /// Whether the end's calendar day is two or more days from the start's.
+    static bool isMoreThanOrEqualTwoDays(const QDateTime& first, const QDateTime& second)
+    {
+        return ai_income::isMoreThanOrEqualTwoDays(first, second);
+    }
 };
