@@ -105,6 +105,17 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     EXPECT_EQ(page().item("aiOrderYieldBox")->property("border").value<QObject*>()->property("width").toReal(), 1.0);
     page().settle();
     page().screenshot(shotName("ai_order_fixed_radar_and_yields"));
+    {
+        // New figures over the same days move the lines there over 150 ms.
+        QQuickItem* chart = page().item("aiOrderYieldChart");
+        QVariantList moved = chart->property("orderYields").toList();
+        ASSERT_FALSE(moved.isEmpty());
+        for (QVariant& v : moved)
+            v = v.toDouble() + 0.01;
+        chart->setProperty("orderYields", moved);
+        EXPECT_LT(chart->property("_progress").toReal(), 1.0) << "the lines are on their way";
+        EXPECT_TRUE(page().waitFor([chart] { return chart->property("_progress").toReal() >= 1.0; }, 3000));
+    }
     scrollTo("aiOrderSignal_1");
     // A day header, then the signal in columns: local time, side, AI-formatted prices, signed margin.
     EXPECT_EQ(page().text("aiOrderSignalsTitle"), "AI Real-Time Trading Signals （BTCUSDT Perp）");

@@ -28,9 +28,34 @@ Item {
         series1: root.btcYields
         series2: root.ethYields
     }
+    // New figures move the lines from where they were last drawn over 150 ms, linearly (when the day
+    // count stays; another count draws at once).
+    property var _from: []
+    property var _drawn: []
+    property real _progress: 1
+    function shownValue(k, i) {
+        const to = layout.value(k, i)
+        const from = root._progress < 1 && root._from.length === 3 ? root._from[k] : null
+        return from && from.length === root.count ? from[i] + (to - from[i]) * root._progress : to
+    }
+    NumberAnimation {
+        id: shift
+        target: root
+        property: "_progress"
+        from: 0
+        to: 1
+        duration: 150
+        easing.type: Easing.Linear
+    }
+    on_ProgressChanged: canvas.requestPaint()
     Connections {
         target: layout
-        function onChanged() { canvas.requestPaint() }
+        function onChanged() {
+            root._from = root._drawn
+            if (root._from.length === 3 && root._from[0].length === root.count && root.count > 0)
+                shift.restart()
+            canvas.requestPaint()
+        }
     }
 
     Item {
@@ -114,10 +139,15 @@ Item {
                 ctx.lineWidth = 2
                 ctx.lineCap = "round"
                 ctx.lineJoin = "round"
+                const drawn = []
                 for (let k = 0; k < 3; ++k) {
                     const pts = []
-                    for (let i = 0; i < n; ++i)
-                        pts.push([chart.xOf(i), chart.yOf(layout.value(k, i))])
+                    const values = []
+                    for (let i = 0; i < n; ++i) {
+                        values.push(root.shownValue(k, i))
+                        pts.push([chart.xOf(i), chart.yOf(values[i])])
+                    }
+                    drawn.push(values)
                     ctx.strokeStyle = root.lineColors[k]
                     ctx.beginPath()
                     ctx.moveTo(pts[0][0], pts[0][1])
@@ -129,6 +159,7 @@ Item {
                     }
                     ctx.stroke()
                 }
+                root._drawn = drawn
             }
         }
 
