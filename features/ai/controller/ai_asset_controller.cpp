@@ -150,16 +150,16 @@ void AIAssetController::onInit()
     if (_userId != 0)
         runTask(getTeamAccountInfo());
     const auto option = [](const char* key, const QString& value, bool selected = false) {
-        return TeamFilterEntry{key ? lt(key) : QString(), value, selected};
+        return DialogReleaseBean{key ? lt(key) : QString(), value, selected};
     };
     _referralTypeOptions = {option("my_team_text_26", {}, true), option("my_team_text_23", QStringLiteral("DIRECT")),
                             option("my_team_text_24", QStringLiteral("INDIRECT")),
                             option("asset_bill_type_other", QStringLiteral("OTHER"))};
     _levelOptions = {option("my_team_text_26", {}, true)};
     for (int i = 0; i <= 6; ++i)
-        _levelOptions << TeamFilterEntry{QStringLiteral("VIP%1").arg(i), QString::number(i), false};
+        _levelOptions << DialogReleaseBean{QStringLiteral("VIP%1").arg(i), QString::number(i), false};
     for (int i = 1; i <= 4; ++i)
-        _levelOptions << TeamFilterEntry{QStringLiteral("SVIP%1").arg(i), QString::number(6 + i), false};
+        _levelOptions << DialogReleaseBean{QStringLiteral("SVIP%1").arg(i), QString::number(6 + i), false};
     _showStrategyUpgradeCard = CloseManager::shouldShow();
     _recomputeFiat();
     publishAccount();

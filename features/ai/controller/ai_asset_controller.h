@@ -266,6 +266,10 @@ public:
     QString teamLevelText() const { return _teamLevelText; }
     bool isEdgePoolOpen() const { return _isEdgePoolOpen; }
     QString edgePoolAmountText() const { return _edgePoolAmountText; }
+    /// One option of the team member filters: label, value sent, chosen.
+    using DialogReleaseBean = TeamFilterEntry;
+    const QList<DialogReleaseBean>& referralTypeOptions() const { return _referralTypeOptions; }
+    const QList<DialogReleaseBean>& levelOptions() const { return _levelOptions; }
     QString searchText() const { return _searchText; }
     void setSearchText(const QString& text);
     int teamCardIndex() const { return _teamCardIndex; }
@@ -492,7 +496,7 @@ private:
     QJsonObject _teamPerformanceInfo, _nextVipConfig;
     bool _isEdgePoolOpen = false;
     QString _edgePoolAmountText;
-    QList<TeamFilterEntry> _referralTypeOptions, _levelOptions;
+    QList<DialogReleaseBean> _referralTypeOptions, _levelOptions;
     std::optional<qint64> _lastAccountInfoTime;
     double _lastVisibleFraction = 0;
 

@@ -240,6 +240,15 @@ TEST_F(AIAssetControllerTest, TeamFiltersGoOutAsTheTeamPageSetsThem)
 {
     signIn();
     AIAssetController* c = controller();
+    // The filter options, "All" chosen at start.
+    QStringList types, levels;
+    for (const AIAssetController::DialogReleaseBean& o : c->referralTypeOptions())
+        types << o.value + (o.selected ? "*" : "");
+    for (const AIAssetController::DialogReleaseBean& o : c->levelOptions())
+        levels << o.label + "=" + o.value + (o.selected ? "*" : "");
+    EXPECT_EQ(types, (QStringList{"*", "DIRECT", "INDIRECT", "OTHER"}));
+    EXPECT_EQ(levels, (QStringList{"All=*", "VIP0=0", "VIP1=1", "VIP2=2", "VIP3=3", "VIP4=4", "VIP5=5", "VIP6=6",
+                                   "SVIP1=7", "SVIP2=8", "SVIP3=9", "SVIP4=10"}));
     c->referralType = "DIRECT";
     c->level = "3";
     c->setSearchText("  Mi ");
