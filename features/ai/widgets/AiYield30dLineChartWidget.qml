@@ -227,8 +227,9 @@ Item {
             function pick(mx) {
                 if (root.count === 0)
                     return -1
-                const i = root.count > 1 ? Math.round(mx / (chart.plotWidth / (root.count - 1))) : 0
-                return Math.max(0, Math.min(root.count - 1, i))
+                const i = Math.max(0, Math.min(root.count - 1, root.count > 1 ? Math.round(mx / (chart.plotWidth / (root.count - 1))) : 0))
+                // Only a day within 10 of the finger is picked.
+                return Math.abs(chart.xOf(i) - chart.axisWidth - mx) <= 10 ? i : -1
             }
             onPressed: (mouse) => root.touchIndex = pick(mouse.x)
             onPositionChanged: (mouse) => root.touchIndex = pick(mouse.x)
