@@ -148,7 +148,7 @@ QCoro::Task<> AiHomePageController::getAiAdList()
         x.templateCode = b.templateCode.value_or(QString());
         x.title = b.title.value_or(QString());
         x.dayBanner = b.dayBanner.value_or(QString());
-        x.nightBanner = b.nightBanner.value_or(x.dayBanner);
+        x.nightBanner = b.nightBanner.value_or(QString());
         x.link = b.link.value_or(QString());
         _banners.append(x);
     }
