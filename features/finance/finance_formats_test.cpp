@@ -297,7 +297,9 @@ TEST_F(FinanceFormatsTest, BonusAndCoinRecordsRejectMistypedValues)
     EXPECT_DOUBLE_EQ(used.dayPercent(), 0.4);
     EXPECT_EQ(used.resolvedProductId(), "9");
     EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"validDays":"0","useDays":"3"})")).dayPercent(), 0);
-    EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"validDays":"5","useDays":"9"})")).dayPercent(), 1);
+    // Over-used: the share is passed on whole; the card's bar caps it.
+    EXPECT_DOUBLE_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"validDays":"5","useDays":"9"})")).dayPercent(), 1.8);
+    EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"validDays":"10","useDays":""})")).dayPercent(), 0);
     EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"productId":"3","product":{"id":"9"}})")).resolvedProductId(), "3");
     EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"product":"9"})")).resolvedProductId(), "");
     for (const char* bad : {R"({"status":4})", R"({"status":"1"})", R"({"status":1,"area":"x"})"})
