@@ -81,8 +81,13 @@ void EventContractController::setPositionTabIndex(int index)
     if ((index != 0 && index != 1) || index == _positionTabIndex)
         return;
     _positionTabIndex = index;
-    EventContractAnalytics::logTabClick(index == 1 ? QStringLiteral("finished") : QStringLiteral("predicting"));
     Q_EMIT positionTabIndexChanged();
+}
+
+void EventContractController::onPositionTabChanged(int index)
+{
+    setPositionTabIndex(index);
+    EventContractAnalytics::logTabClick(index == 1 ? QStringLiteral("finished") : QStringLiteral("predicting"));
 }
 
 void EventContractController::onPositionHistoryIconTap()

@@ -400,7 +400,7 @@ Item {
                         width: ticket.width + 2 * ticketShadow.extent
                         height: ticket.height + 2 * ticketShadow.extent
                         color: "#14000000"
-                        cornerRadius: ticket.cornerRadius
+                        cornerRadius: ticket.scaledCornerRadius
                         blurRadius: 8
                         offsetY: 2
                     }
