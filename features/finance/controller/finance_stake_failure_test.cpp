@@ -5,6 +5,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/finance/apis/finance_answer.h"
 #include "features/finance/apis/finance_bonus_repository.h"
+#include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
@@ -109,6 +110,11 @@ TEST_F(FinanceStakeFailureTest, ACouponWithoutItsOwnProductIdSummarisesTheProduc
     const QJsonObject sent = QJsonDocument::fromJson(orders.last().body).object();
     EXPECT_EQ(sent.value("productId").toString(), "");
     EXPECT_EQ(sent.value("codeId").toString(), "B8");
+    // The body lists its keys in the server's order, not sorted.
+    const QByteArray body = orders.last().body;
+    EXPECT_TRUE(body.indexOf("\"coin\"") < body.indexOf("\"amount\"") && body.indexOf("\"amount\"") < body.indexOf("\"codeId\"")
+                && body.indexOf("\"codeId\"") < body.indexOf("\"productId\""))
+        << body.toStdString();
     ASSERT_FALSE(book().orders.isEmpty());
     EXPECT_EQ(book().orders.first().couponCode, coupon.code);
     EXPECT_EQ(book().orders.first().productId, "1001");
@@ -183,4 +189,14 @@ TEST_F(FinanceStakeFailureTest, AMoneySubmitAnsweredWithoutACodeIsOfUnknownOutco
             EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
         }
     }
+}
+
+// The transfer screen's earn balances: the body names the coin before the asset kind.
+TEST_F(FinanceStakeFailureTest, TheEarnBalanceListIsAskedWithItsKeysInOrder)
+{
+    const auto rows = await(FinanceCommonRepository::fetchFinanceTransCoinBalanceList(QStringLiteral("INVEST")));
+    EXPECT_TRUE(rows.has_value());
+    const auto asked = sandbox().requests(QStringLiteral("/v1/earn/account/v2/balanceList"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.last().body, QByteArray(R"({"coin":"","assetType":"INVEST"})"));
 }

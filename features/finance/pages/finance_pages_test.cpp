@@ -15,6 +15,7 @@
 #include "platform/router/router.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QQuickItem>
 #include <map>
 
@@ -114,6 +115,12 @@ TEST_P(FinancePagesTest, ConversionsByPairAndDatesPageWithoutSkipping)
     page->tap("financeFilterConfirm");
     ASSERT_TRUE(page->waitFor([&] { return lastSwap().contains("startTime") && lastSwap().contains("endTime"); }));
     EXPECT_EQ(lastSwap().value("coin").toString(), "RAVU");
+    // The body keeps the server's key order.
+    const QByteArray body = sandbox().requests(kSwap).last().body;
+    QList<qsizetype> at;
+    for (const char* key : {"\"page\"", "\"pageSize\"", "\"coin\"", "\"startTime\"", "\"endTime\""})
+        at << body.indexOf(key);
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.first() >= 0) << body.toStdString();
 }
 
 // What was asked for before a reload lands after it: the reloaded list stays as its own first page.
@@ -161,11 +168,16 @@ TEST_P(FinancePagesTest, TheConversionResultShowsItsFigures)
 {
     Router::instance().toNamed("/swap/result", {}, RouteParameters{{"fromAmount", "100 RAVU"}, {"toAmount", "31.25 KVRT"},
                                                                   {"exchangeRate", "1 RAVU = 0.3125 KVRT"}, {"time", "2026/12/19 10:00:00"}});
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeSwapResult_fee"); }, 8000));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeSwapResultRow_fee"); }, 8000));
     settle();
-    EXPECT_EQ(page->text("financeSwapResult_fee"), "-");
-    EXPECT_EQ(page->text("financeSwapResult_toAmount"), "31.25 KVRT");
-    EXPECT_FALSE(page->item("financeSwapResult_residualQuota")->parentItem()->isVisible());
+    // The rows are the shared title-and-value rows.
+    const auto value = [&](const char* name) {
+        QQuickItem* row = page->item(name);
+        return row->findChild<QQuickItem*>("leftTitleRightValue")->property("text").toString();
+    };
+    EXPECT_EQ(value("financeSwapResultRow_fee"), "-");
+    EXPECT_EQ(value("financeSwapResultRow_toAmount"), "31.25 KVRT");
+    EXPECT_FALSE(page->item("financeSwapResultRow_residualQuota")->isVisible());
     page->screenshot(shot("finance_swap_result"));
 }
 
