@@ -138,6 +138,20 @@ TEST_P(AiTeamPagesTest, TheOrderListShowsRowsAndItsEmptyState)
     ASSERT_TRUE(page().waitFor([c] { return c->count() == 20; }, 8000));
     page().settle();
     EXPECT_TRUE(page().item("aiTeamDailyOrderRow0")->isVisible());
+    {
+        // The amount alone is the accent; the UID reads after a full-width colon.
+        const QVariantMap first = c->property("rows").toList().first().toMap();
+        QStringList values;
+        QList<QColor> colours;
+        for (QObject* v : page().findAll("aiTeamDailyOrderValue")) {
+            values << v->property("text").toString();
+            colours << v->property("color").value<QColor>();
+        }
+        ASSERT_GE(values.size(), 2);
+        EXPECT_EQ(values.at(0), first.value("amount").toString());
+        EXPECT_EQ(colours.at(0), QColor(0xFF00ADCB));
+        EXPECT_EQ(values.at(1), QStringLiteral(u"UID\uFF1A") + first.value("uid").toString());
+    }
     page().screenshot(shotName("team_daily_orders"));
     c->search(QStringLiteral("999999999999"));
     ASSERT_TRUE(page().waitFor([c] { return c->count() == 0; }, 8000));
