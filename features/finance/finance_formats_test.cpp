@@ -189,25 +189,22 @@ TEST_F(FinanceFormatsTest, StatusEnumerationsCarryTheirServerValues)
     EXPECT_EQ(FinanceBillEx::title(FinanceBillType::stakingRedeem), "Redeem Stake");
 }
 
-TEST_F(FinanceFormatsTest, BillReadsBothAccountSpellingsAndKeepsUnknownKinds)
+TEST_F(FinanceFormatsTest, BillReadsItsAccountAsNumberOrTextAndRefusesUnknownValues)
 {
     struct Case
     {
         const char* json;
-        std::optional<FinanceBillAccountType> account;
+        FinanceBillAccountType account;
         FinanceBillType type;
-        std::optional<FinanceBillStatus> status;
+        FinanceBillStatus status;
     };
     const std::vector<Case> cases{
         {R"({"accountType":1,"flowType":"STAKING","status":"SUCCESS"})", FinanceBillAccountType::finance,
          FinanceBillType::staking, FinanceBillStatus::success},
         {R"({"accountType":"2","flowType":"SWAP","status":"AUDIT"})", FinanceBillAccountType::spot,
          FinanceBillType::swap, FinanceBillStatus::audit},
-        {R"({"accountType":"futureU","flowType":"FEE","status":"FAIL"})", FinanceBillAccountType::future,
+        {R"({"accountType":"3","flowType":"FEE","status":"FAIL"})", FinanceBillAccountType::future,
          FinanceBillType::fee, FinanceBillStatus::fail},
-        {R"({"accountType":"finance","flowType":"NEW_KIND","status":"LATER"})", FinanceBillAccountType::finance,
-         FinanceBillType::none, std::nullopt},
-        {R"({"accountType":"bank","flowType":7})", std::nullopt, FinanceBillType::none, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto bill = FinanceBillDetailModel::fromJson(obj(c.json));
@@ -215,15 +212,27 @@ TEST_F(FinanceFormatsTest, BillReadsBothAccountSpellingsAndKeepsUnknownKinds)
         EXPECT_EQ(bill.flowType, c.type) << c.json;
         EXPECT_EQ(bill.status, c.status) << c.json;
     }
-    const auto unknown = FinanceBillDetailModel::fromJson(obj(R"({"accountType":"bank","flowType":"X"})"));
-    EXPECT_EQ(unknown.accountTitle(), "");
-    EXPECT_EQ(FinanceBillEx::title(unknown.flowType), "") << "an unknown kind is not titled as another kind";
-    EXPECT_THROW(FinanceBillDetailModel::fromJson(obj(R"({"list":{}})")), FinanceFormatError);
+    // A kind, account or status outside the tables (or missing) fails the record, as does a list that is none.
+    for (const char* bad : {R"({"accountType":"finance","flowType":"STAKING","status":"SUCCESS"})",
+                            R"({"accountType":"futureU","flowType":"STAKING","status":"SUCCESS"})",
+                            R"({"accountType":1,"flowType":"NEW_KIND","status":"SUCCESS"})",
+                            R"({"accountType":1,"flowType":7,"status":"SUCCESS"})",
+                            R"({"accountType":1,"flowType":"STAKING","status":"LATER"})",
+                            R"({"accountType":1,"flowType":"STAKING"})",
+                            R"({"accountType":1,"flowType":"STAKING","status":"SUCCESS","list":{}})"})
+        EXPECT_THROW(FinanceBillDetailModel::fromJson(obj(bad)), FinanceFormatError) << bad;
 }
 
 TEST_F(FinanceFormatsTest, BillAmountTexts)
 {
-    const auto bill = [](const char* json) { return FinanceBillDetailModel::fromJson(obj(json)); };
+    // Each record is a known staking bill besides the keys it gives.
+    const auto bill = [](const char* json) {
+        QJsonObject o = obj(json);
+        for (const auto& [key, value] : {std::pair<const char*, QJsonValue>{"accountType", 1}, {"flowType", "STAKING"}, {"status", "SUCCESS"}})
+            if (!o.contains(QLatin1String(key)))
+                o.insert(QLatin1String(key), value);
+        return FinanceBillDetailModel::fromJson(o);
+    };
     const auto out = bill(R"({"amount":"-1234.567891234","coin":"RAVU","secondaryAmount":"2","secondaryCoin":"USDT",
         "estimateValue":"10.129","extra":{"orderId":"77","fee":"0.5"}})");
     EXPECT_EQ(out.amountFormat(), "-1,234.56789123 RAVU");

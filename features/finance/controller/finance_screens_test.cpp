@@ -82,13 +82,13 @@ TEST_F(FinanceScreensTest, BillKindsAndRows)
     const Case cases[] = {
         {R"({"flowType":"TRANS","accountType":"1","amount":"-5","coin":"USDT","time":"2024-05-01T08:00:00Z","status":"SUCCESS"})",
          {"Type", "Account", "Quantity", "date", "Target Account"}, "-5.00"},
-        {R"({"flowType":"TRANS","accountType":"finance","amount":"5","coin":"USDT","status":"SUCCESS"})",
+        {R"({"flowType":"TRANS","accountType":1,"amount":"5","coin":"USDT","status":"SUCCESS"})",
          {"Type", "Account", "Quantity", "date", "Source Account"}, "+5.00"},
-        {R"({"flowType":"SWAP","accountType":"spot","amount":"3","coin":"USDT","extra":{"rawAmount":"3","fee":"0"}})",
+        {R"({"flowType":"SWAP","accountType":"2","amount":"3","coin":"USDT","status":"SUCCESS","extra":{"rawAmount":"3","fee":"0"}})",
          {"Type", "Account", "Asset Name", "Conversion Qty.", "Fees", "date"}, "+3.00"},
-        {R"({"flowType":"NEVER_SEEN","accountType":"bank","amount":"1","coin":"USDT","status":"LOST"})",
-         {"Type", "Account", "date"}, "+1.00"},
-        {R"({"flowType":"STAKING","accountType":"3","amount":"10","coin":"USDT","extra":{"orderId":"7","autoBalance":false}})",
+        {R"({"flowType":"SYSTEM_REWARD","accountType":"1","amount":"1","coin":"USDT","status":"AUDIT"})",
+         {"Type", "Account", "Quantity", "date"}, "+1.00"},
+        {R"({"flowType":"STAKING","accountType":"3","amount":"10","coin":"USDT","status":"SUCCESS","extra":{"orderId":"7","autoBalance":false}})",
          {"Type", "Account", "Stake Qty.", "date", "Order ID"}, "+10.00"},
     };
     for (const Case& c : cases) {
@@ -97,22 +97,18 @@ TEST_F(FinanceScreensTest, BillKindsAndRows)
         // The sign comes first; the digits follow the coin's precision.
         EXPECT_TRUE(finance_bill::headerAmount(bill).amount.startsWith(c.header)) << c.json;
     }
-    // An unknown kind still shows, untitled rather than as another kind; its account has no title.
-    const FinanceBillDetailModel unknown = FinanceBillDetailModel::fromJson(obj(cases[3].json));
-    EXPECT_EQ(finance_bill::infos(unknown).at(0).toMap().value("value").toString(), "");
-    EXPECT_EQ(finance_bill::infos(unknown).at(1).toMap().value("value").toString(), "");
     const FinanceBillDetailModel swap = FinanceBillDetailModel::fromJson(obj(cases[2].json));
     EXPECT_EQ(finance_bill::infos(swap).at(4).toMap().value("value").toString(), "-");
 
     const FinanceBillDetailModel pledge = FinanceBillDetailModel::fromJson(obj(
-        R"({"flowType":"PLEDGE","coin":"ROZIVU","amount":"2","extra":[{"coinRate":"0.1","bonus":"1","baseBonus":"0.8","floatingBonus":"0.2","createTime":"2024-05-01T08:00:00Z","orderId":"9"},{"coinRate":"0.1","bonus":"1","createTime":"2024-05-02T08:00:00Z"}]})"));
+        R"({"flowType":"PLEDGE","accountType":1,"status":"SUCCESS","coin":"ROZIVU","amount":"2","extra":[{"coinRate":"0.1","bonus":"1","baseBonus":"0.8","floatingBonus":"0.2","createTime":"2024-05-01T08:00:00Z","orderId":"9"},{"coinRate":"0.1","bonus":"1","createTime":"2024-05-02T08:00:00Z"}]})"));
     const QVariantList groups = finance_bill::details(pledge);
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(titles(groups.at(0).toList()), (QStringList{"Yield Qty.", "Settlement Price", "Time", "Order ID"}));
     EXPECT_TRUE(groups.at(0).toList().at(0).toMap().contains("items"));
     EXPECT_FALSE(groups.at(1).toList().at(0).toMap().contains("items"));
     EXPECT_EQ(groups.at(0).toList().at(1).toMap().value("value").toString(), "0.1 USDT/RAVU");
-    EXPECT_TRUE(finance_bill::details(FinanceBillDetailModel::fromJson(obj(R"({"flowType":"DIRECT","extra":[]})"))).isEmpty());
+    EXPECT_TRUE(finance_bill::details(FinanceBillDetailModel::fromJson(obj(R"({"flowType":"DIRECT","accountType":1,"status":"SUCCESS","extra":[]})"))).isEmpty());
 }
 
 TEST_F(FinanceScreensTest, OrderDetailRowsFollowTheStatus)

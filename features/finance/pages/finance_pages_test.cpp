@@ -51,8 +51,7 @@ protected:
 TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
 {
     struct Case { QString id; QString type; bool details; };
-    const Case cases[] = {{"7001", "Staking", false}, {"7002", "Staking Earnings", true}, {"7005", "Internal Transfer", false},
-                          {"7007", "", false}};
+    const Case cases[] = {{"7001", "Staking", false}, {"7002", "Staking Earnings", true}, {"7005", "Internal Transfer", false}};
     for (const Case& c : cases) {
         Router::instance().toNamed("/finance/billDetail", c.id);
         FinanceBillDetailLogic* bill = nullptr;
@@ -64,15 +63,17 @@ TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
         page->screenshot(shot("finance_bill_" + c.id));
         leave<FinanceBillDetailLogic>();
     }
-    // An unreadable bill says why and closes, instead of an empty page.
+    // An unreadable bill (a damaged list; a kind, account and status the tables lack) says why and closes.
     const auto& calls = SnackBarState::instance().calls();
-    const qsizetype before = calls.size();
-    Router::instance().toNamed("/finance/billDetail", QStringLiteral("7008"));
-    ASSERT_TRUE(page->waitFor([&] { return calls.size() > before; }, 8000));
-    EXPECT_EQ(calls.last().kind, SnackBarKind::error);
-    EXPECT_EQ(calls.last().text, "list is not a list");
-    EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam" && !Get::tryFind<FinanceBillDetailLogic>(); }));
-    ASSERT_TRUE(page->waitForStackIdle());
+    for (const auto& [id, why] : {std::pair<QString, QString>{"7008", "list is not a list"}, {"7007", "unknown bill account"}}) {
+        const qsizetype before = calls.size();
+        Router::instance().toNamed("/finance/billDetail", id);
+        ASSERT_TRUE(page->waitFor([&] { return calls.size() > before; }, 8000)) << id.toStdString();
+        EXPECT_EQ(calls.last().kind, SnackBarKind::error);
+        EXPECT_EQ(calls.last().text, why);
+        EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam" && !Get::tryFind<FinanceBillDetailLogic>(); }));
+        ASSERT_TRUE(page->waitForStackIdle());
+    }
 
     // No id: the page closes at once.
     Router::instance().toNamed("/finance/billDetail");
