@@ -341,6 +341,13 @@ TEST_P(EventContractRewardPagesTest, WinCardsRulesAndAWayOutWhenDrawsFail)
     tapShown("ecRewardFundRules");
     throughCountdown();
     ASSERT_TRUE(appears("ecRewardPrizeRow0"));
+    {
+        // The prize rows scroll inside the table: its bottom never passes the table's.
+        QQuickItem* table = shown("ecRewardPrizeTable");
+        QQuickItem* rows = shown("ecRewardPrizeRows");
+        ASSERT_TRUE(table && rows);
+        EXPECT_LE(rows->mapToItem(table, QPointF(0, rows->height())).y(), table->height() + 0.5);
+    }
     page->screenshot(shot("ec_reward_rules"));
     tapShown("ecRewardTile0");
     advance(EventContractRewardUnlockFlow::flipMs);
