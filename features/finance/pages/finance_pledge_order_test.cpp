@@ -258,6 +258,7 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
               QStringList({"Staking Overview", "Staking Ratio", "Stake Qty.", "Staked Value", "Est. Daily Earnings", "Est. Total Earnings"}));
     EXPECT_TRUE(page->item("financeQvAmount")->isVisible());
     EXPECT_FALSE(page->exists("financeSpotBalance") && page->item("financeSpotBalance")->isVisible());
+    EXPECT_EQ(page->text("financeProductAprLabel"), "APR");
 
     // 100 USDT asks for more RAVU than the 5 held: the box shows what is held, the tip explains.
     c->validationController()->setText("100");
