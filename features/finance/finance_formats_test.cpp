@@ -169,7 +169,31 @@ TEST_F(FinanceFormatsTest, OrderRecordTextsFallBackOnNullAndZero)
 
     for (const char* bad : {R"({"autoMarket":"yes"})", R"({"isShowBuySellFee":1})", R"({"extendPeriod":1.5})"})
         EXPECT_THROW(order(bad), FinanceFormatError) << bad;
-    EXPECT_EQ(order(R"({"status":"RENEW","extendPeriod":3})").toJson().value("status").toString(), "RENEW");
+    EXPECT_EQ(order(R"({"status":"RENEW","extendPeriod":3})").toJson()["status"], "RENEW");
+}
+
+// Both records are written back with their keys in the record's order, not sorted.
+TEST_F(FinanceFormatsTest, OrderAndProductRecordsWriteTheirKeysInOrder)
+{
+    const auto keys = [](const OrderedJson& o) {
+        QStringList out;
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out << QString::fromStdString(it.key());
+        return out;
+    };
+    const QStringList orderKeys = QStringLiteral(
+        "autoMarket coin coinAmount coinPrice createTime dailyRate floatingRate newDailyRate estimatedRedemptionQv id "
+        "revenueQuantity settlementTime settlementQvAmount settlementQvPrice settlementValue stakeDays status totalValue "
+        "qvAmount qvPrice extendPeriod childId parentId incomeVal buySellFee buyQvAmount isShowBuySellFee sellCoinAmount "
+        "couponCode qvRatio coinRatio calculaTime renewValue renewCoinAmount renewQvAmount renewCoinRate renewQvRate "
+        "renewCreateTime redeemCoinRate redeemTime").split(u' ');
+    EXPECT_EQ(keys(FinanceOrderModel::fromJson(obj(R"({"status":"HOLD","coin":"BTC"})")).toJson()), orderKeys);
+    const QStringList productKeys = QStringLiteral("dailyRate id productName stakeDays status apy isHot floatingRate freeQuota isNew").split(u' ');
+    const OrderedJson product = FinanceProductItemModel::fromJson(obj(R"({"id":7,"productName":"P","status":true,"apy":1.5})")).toJson();
+    EXPECT_EQ(keys(product), productKeys);
+    EXPECT_EQ(dumpCompactString(product),
+              R"({"dailyRate":null,"id":"7","productName":"P","stakeDays":"null","status":true,"apy":1.5,"isHot":true,)"
+              R"("floatingRate":null,"freeQuota":null,"isNew":true})");
 }
 
 TEST_F(FinanceFormatsTest, StatusEnumerationsCarryTheirServerValues)
@@ -242,6 +266,8 @@ TEST_F(FinanceFormatsTest, BillAmountTexts)
     EXPECT_EQ(out.getExtra("orderId"), "77");
     EXPECT_EQ(out.getExtra("fee", "USDT"), "0.50000000");
     EXPECT_EQ(out.getExtra("rawAmount"), "");
+    EXPECT_EQ(out.estimateValueFormat(), "10.12900000");
+    EXPECT_EQ(bill(R"({"balance":1234.5})").balanceFormat(), "1,234.50000000");
     EXPECT_TRUE(out.extraIncomesInfos().isEmpty());
 
     for (const char* zero : {R"({"amount":"0","secondaryAmount":"3","secondaryCoin":"QV"})",
@@ -289,7 +315,7 @@ TEST_F(FinanceFormatsTest, SummaryProductAndUserInfoRecords)
     EXPECT_FALSE(cleared.isHot);
     EXPECT_TRUE(cleared.isNew);
     EXPECT_EQ(FinanceProductItemModel::fromJson({}).id, "null");
-    EXPECT_TRUE(cleared.toJson().value("dailyRate").isNull());
+    EXPECT_TRUE(cleared.toJson()["dailyRate"].is_null());
 
     EXPECT_FALSE(ResponseUserLevel::fromJson(std::nullopt).hasParent);
     const auto user = ResponseUserLevel::fromJson(obj(R"({"inviteCode":1234,"link":"https://x/?inviteCode=1234","hasParent":true})"));

@@ -2,12 +2,14 @@
 // order detail's rows by status, the shake's displacement and the filter's quick ranges.
 #include "features/finance/controller/finance_bill_detail_logic.h"
 #include "features/finance/controller/finance_bonus_logic.h"
+#include "features/finance/controller/finance_home_logic.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/finance_service_fixture_test.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -187,4 +189,33 @@ TEST_F(FinanceScreensTest, TheFilterSelectsAQuickRangeOnlyWhenBothEndsMatch)
     filter.onReset();
     EXPECT_EQ(filter.selectedQuickDate(), 0);
     EXPECT_EQ(filter.coin(), "");
+}
+
+// The earn home controller follows the service's product as a watched value, and lets a held video
+// player go when it closes.
+TEST_F(FinanceScreensTest, TheEarnHomeMirrorsTheServiceProductAndReleasesItsPlayer)
+{
+    FinanceProductItemModel item;
+    item.id = QStringLiteral("1001");
+    service->setProductModel({item, FinanceProductConfigModel{QStringLiteral("10"), QStringLiteral("100")}});
+    auto* home = Get::put(new FinanceHomeLogic());
+    ASSERT_TRUE(home->product.value().has_value());
+    EXPECT_EQ(home->product.value()->product->id, "1001");
+    EXPECT_FALSE(home->advConfig.value().has_value());
+    ASSERT_NE(home->animationController(), nullptr);
+    EXPECT_EQ(home->animationController()->state(), QAbstractAnimation::Stopped);
+
+    QStringList seen;
+    Subscription watch = ever(home->product, [&](const std::optional<FinanceProductModel>& p) {
+        seen << (p && p->config ? p->config->minAmount : QString());
+    });
+    // Same product, new limits: still copied.
+    service->setProductModel({item, FinanceProductConfigModel{QStringLiteral("20"), QStringLiteral("100")}});
+    EXPECT_EQ(seen, QStringList{"20"});
+    watch.cancel();
+
+    QPointer<QObject> player = new QObject();
+    home->videoController = player;
+    Get::remove<FinanceHomeLogic>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.isNull(); }, 2000));
 }

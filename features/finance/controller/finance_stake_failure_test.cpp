@@ -14,6 +14,7 @@
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "tests/support/submit_failure_cases.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -199,4 +200,34 @@ TEST_F(FinanceStakeFailureTest, TheEarnBalanceListIsAskedWithItsKeysInOrder)
     const auto asked = sandbox().requests(QStringLiteral("/v1/earn/account/v2/balanceList"));
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.last().body, QByteArray(R"({"coin":"","assetType":"INVEST"})"));
+}
+
+// The bonus list's refresh: an answer with a record that does not read ends it without a word, and the
+// list of that step keeps what it showed (a failed request of the second step empties the shown list).
+TEST_F(FinanceStakeFailureTest, ABonusAnswerThatDoesNotReadLeavesItsListAsItWas)
+{
+    const QString path = QStringLiteral("/v1/earn/stakCoupon/myCoupon");
+    FinanceBonusLogic bonuses;
+    await(bonuses.onRefresh());
+    const qsizetype full = bonuses.full().size();
+    const qsizetype shown = bonuses.shown().size();
+    ASSERT_GT(shown, 0) << "the demo account holds bonuses";
+
+    const SandboxHandler served = sandbox().route("GET", path);
+    for (const int bad : {1, 2}) {
+        SCOPED_TRACE(bad == 1 ? "the full list" : "the shown list");
+        int call = 0;
+        sandbox().addRoute("GET", path, [&call, bad, served](const SandboxRequest& r) {
+            if (++call == bad)
+                return SandboxReply::ok(QJsonArray{QJsonObject{{"id", "X"}, {"status", 9}}});
+            return served(r);
+        });
+        SnackBarState::instance().resetForTest();
+        await(bonuses.onRefresh());
+        drainRequests();
+        EXPECT_EQ(call, bad) << "an unreadable answer ends the refresh";
+        EXPECT_EQ(bonuses.full().size(), full);
+        EXPECT_EQ(bonuses.shown().size(), shown) << "the shown list is not cleared";
+        EXPECT_TRUE(shownErrors().isEmpty());
+    }
 }

@@ -139,6 +139,7 @@ QString FinanceBillDetailModel::plusSecondaryAmountFormat() const
 }
 
 QString FinanceBillDetailModel::estimateValueFormat() const { return spot(estimateValue, QStringLiteral("USDT")); }
+QString FinanceBillDetailModel::balanceFormat() const { return spot(balance, QStringLiteral("USDT")); }
 QJsonObject FinanceBillDetailModel::extraMap() const { return extra.isObject() ? extra.toObject() : QJsonObject(); }
 
 QList<QJsonObject> FinanceBillDetailModel::extraList() const

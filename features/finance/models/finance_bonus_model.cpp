@@ -36,7 +36,7 @@ QJsonObject FinanceBonusModel::toJson() const
                   {"price", price},        {"code", code},       {"name", name},           {"coin", coin},
                   {"validDays", validDays}, {"useDays", useDays}};
     if (product)
-        o.insert(QLatin1String("product"), product->toJson());
+        o.insert(QLatin1String("product"), toQJsonValue(product->toJson()));
     return o;
 }
 

@@ -305,6 +305,12 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     page->tap("financeSuccessLater");
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
 
+    // Above the product's maximum (100000 in our product list) the typed amount is cut to it.
+    c->validationController()->setText("");
+    page->typeText("financeAmountField", "2000000");
+    EXPECT_EQ(c->validationController()->text(), "100000");
+    EXPECT_EQ(page->text("financeAmountField"), "100000");
+
     // The coin sheet lists the earn coins with their balances; a row changes the coin and clears the amount.
     c->validationController()->setText("3");
     page->tap("financeCoinChooser");

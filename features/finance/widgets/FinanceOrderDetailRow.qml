@@ -67,9 +67,10 @@ Item {
             id: line
             visible: root.type === "text" || root.type === "textIcon"
             anchors.right: parent.right
-            spacing: 4
+            // The second value follows the first directly; the icon keeps a gap of 4.
             Text { objectName: "financeDetailValue_" + (root.row.title || ""); textFormat: Text.PlainText; text: root.row.value || ""; color: root.row.highlight ? "#00ADCB" : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
             Text { visible: root.row.subValue !== undefined && root.type === "text"; textFormat: Text.PlainText; text: root.row.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Item { visible: root.type === "textIcon"; width: 4; height: 1 }
             ThemedImage { visible: root.type === "textIcon"; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/common/ic_copy.svg"; tint: AppTheme.colors.textSecondary }
         }
         Column {
