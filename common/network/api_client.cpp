@@ -507,12 +507,14 @@ QCoro::Task<ApiClient::Data> ApiClient::upload(QString path, QString file, HttpH
 }
 
 QCoro::Task<std::optional<ApiResponse>> ApiClient::rawGet(QString path, std::shared_ptr<CancelToken> cancelToken,
-                                                          ErrorCallback errorCallback, QVariantMap queryParameters)
+                                                          ErrorCallback errorCallback, QVariantMap queryParameters,
+                                                          QStringList queryOrder)
 {
     Request r;
     r.method = "GET";
     r.path = std::move(path);
     r.queryParameters = std::move(queryParameters);
+    r.queryOrder = std::move(queryOrder);
     r.cancelToken = std::move(cancelToken);
     r.isShowLoading = false;
     r.errorCallback = std::move(errorCallback);

@@ -133,8 +133,10 @@ public:
     QCoro::Task<Data> upload(QString path, QString file, HttpHeaders headers = {}, bool isShowLoading = true,
                              std::function<void(qint64, qint64)> onSendProgress = {}, QVariantMap queryParameters = {});
     /// The whole envelope, whatever its code; never shows the loading overlay.
+    /// queryOrder: query names sent first, in this order (the rest follow in key order).
     QCoro::Task<std::optional<ApiResponse>> rawGet(QString path, std::shared_ptr<CancelToken> cancelToken = nullptr,
-                                                   ErrorCallback errorCallback = {}, QVariantMap queryParameters = {});
+                                                   ErrorCallback errorCallback = {}, QVariantMap queryParameters = {},
+                                                   QStringList queryOrder = {});
     QCoro::Task<std::optional<ApiResponse>> rawPost(QString path, RequestBody data, bool isShowLoading = true,
                                                     RawPostOptions options = {});
 

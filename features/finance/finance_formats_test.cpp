@@ -169,7 +169,31 @@ TEST_F(FinanceFormatsTest, OrderRecordTextsFallBackOnNullAndZero)
 
     for (const char* bad : {R"({"autoMarket":"yes"})", R"({"isShowBuySellFee":1})", R"({"extendPeriod":1.5})"})
         EXPECT_THROW(order(bad), FinanceFormatError) << bad;
-    EXPECT_EQ(order(R"({"status":"RENEW","extendPeriod":3})").toJson().value("status").toString(), "RENEW");
+    EXPECT_EQ(order(R"({"status":"RENEW","extendPeriod":3})").toJson()["status"], "RENEW");
+}
+
+// Both records are written back with their keys in the record's order, not sorted.
+TEST_F(FinanceFormatsTest, OrderAndProductRecordsWriteTheirKeysInOrder)
+{
+    const auto keys = [](const OrderedJson& o) {
+        QStringList out;
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out << QString::fromStdString(it.key());
+        return out;
+    };
+    const QStringList orderKeys = QStringLiteral(
+        "autoMarket coin coinAmount coinPrice createTime dailyRate floatingRate newDailyRate estimatedRedemptionQv id "
+        "revenueQuantity settlementTime settlementQvAmount settlementQvPrice settlementValue stakeDays status totalValue "
+        "qvAmount qvPrice extendPeriod childId parentId incomeVal buySellFee buyQvAmount isShowBuySellFee sellCoinAmount "
+        "couponCode qvRatio coinRatio calculaTime renewValue renewCoinAmount renewQvAmount renewCoinRate renewQvRate "
+        "renewCreateTime redeemCoinRate redeemTime").split(u' ');
+    EXPECT_EQ(keys(FinanceOrderModel::fromJson(obj(R"({"status":"HOLD","coin":"BTC"})")).toJson()), orderKeys);
+    const QStringList productKeys = QStringLiteral("dailyRate id productName stakeDays status apy isHot floatingRate freeQuota isNew").split(u' ');
+    const OrderedJson product = FinanceProductItemModel::fromJson(obj(R"({"id":7,"productName":"P","status":true,"apy":1.5})")).toJson();
+    EXPECT_EQ(keys(product), productKeys);
+    EXPECT_EQ(dumpCompactString(product),
+              R"({"dailyRate":null,"id":"7","productName":"P","stakeDays":"null","status":true,"apy":1.5,"isHot":true,)"
+              R"("floatingRate":null,"freeQuota":null,"isNew":true})");
 }
 
 TEST_F(FinanceFormatsTest, StatusEnumerationsCarryTheirServerValues)
@@ -189,25 +213,22 @@ TEST_F(FinanceFormatsTest, StatusEnumerationsCarryTheirServerValues)
     EXPECT_EQ(FinanceBillEx::title(FinanceBillType::stakingRedeem), "Redeem Stake");
 }
 
-TEST_F(FinanceFormatsTest, BillReadsBothAccountSpellingsAndKeepsUnknownKinds)
+TEST_F(FinanceFormatsTest, BillReadsItsAccountAsNumberOrTextAndRefusesUnknownValues)
 {
     struct Case
     {
         const char* json;
-        std::optional<FinanceBillAccountType> account;
+        FinanceBillAccountType account;
         FinanceBillType type;
-        std::optional<FinanceBillStatus> status;
+        FinanceBillStatus status;
     };
     const std::vector<Case> cases{
         {R"({"accountType":1,"flowType":"STAKING","status":"SUCCESS"})", FinanceBillAccountType::finance,
          FinanceBillType::staking, FinanceBillStatus::success},
         {R"({"accountType":"2","flowType":"SWAP","status":"AUDIT"})", FinanceBillAccountType::spot,
          FinanceBillType::swap, FinanceBillStatus::audit},
-        {R"({"accountType":"futureU","flowType":"FEE","status":"FAIL"})", FinanceBillAccountType::future,
+        {R"({"accountType":"3","flowType":"FEE","status":"FAIL"})", FinanceBillAccountType::future,
          FinanceBillType::fee, FinanceBillStatus::fail},
-        {R"({"accountType":"finance","flowType":"NEW_KIND","status":"LATER"})", FinanceBillAccountType::finance,
-         FinanceBillType::none, std::nullopt},
-        {R"({"accountType":"bank","flowType":7})", std::nullopt, FinanceBillType::none, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto bill = FinanceBillDetailModel::fromJson(obj(c.json));
@@ -215,15 +236,27 @@ TEST_F(FinanceFormatsTest, BillReadsBothAccountSpellingsAndKeepsUnknownKinds)
         EXPECT_EQ(bill.flowType, c.type) << c.json;
         EXPECT_EQ(bill.status, c.status) << c.json;
     }
-    const auto unknown = FinanceBillDetailModel::fromJson(obj(R"({"accountType":"bank","flowType":"X"})"));
-    EXPECT_EQ(unknown.accountTitle(), "");
-    EXPECT_EQ(FinanceBillEx::title(unknown.flowType), "") << "an unknown kind is not titled as another kind";
-    EXPECT_THROW(FinanceBillDetailModel::fromJson(obj(R"({"list":{}})")), FinanceFormatError);
+    // A kind, account or status outside the tables (or missing) fails the record, as does a list that is none.
+    for (const char* bad : {R"({"accountType":"finance","flowType":"STAKING","status":"SUCCESS"})",
+                            R"({"accountType":"futureU","flowType":"STAKING","status":"SUCCESS"})",
+                            R"({"accountType":1,"flowType":"NEW_KIND","status":"SUCCESS"})",
+                            R"({"accountType":1,"flowType":7,"status":"SUCCESS"})",
+                            R"({"accountType":1,"flowType":"STAKING","status":"LATER"})",
+                            R"({"accountType":1,"flowType":"STAKING"})",
+                            R"({"accountType":1,"flowType":"STAKING","status":"SUCCESS","list":{}})"})
+        EXPECT_THROW(FinanceBillDetailModel::fromJson(obj(bad)), FinanceFormatError) << bad;
 }
 
 TEST_F(FinanceFormatsTest, BillAmountTexts)
 {
-    const auto bill = [](const char* json) { return FinanceBillDetailModel::fromJson(obj(json)); };
+    // Each record is a known staking bill besides the keys it gives.
+    const auto bill = [](const char* json) {
+        QJsonObject o = obj(json);
+        for (const auto& [key, value] : {std::pair<const char*, QJsonValue>{"accountType", 1}, {"flowType", "STAKING"}, {"status", "SUCCESS"}})
+            if (!o.contains(QLatin1String(key)))
+                o.insert(QLatin1String(key), value);
+        return FinanceBillDetailModel::fromJson(o);
+    };
     const auto out = bill(R"({"amount":"-1234.567891234","coin":"RAVU","secondaryAmount":"2","secondaryCoin":"USDT",
         "estimateValue":"10.129","extra":{"orderId":"77","fee":"0.5"}})");
     EXPECT_EQ(out.amountFormat(), "-1,234.56789123 RAVU");
@@ -233,6 +266,8 @@ TEST_F(FinanceFormatsTest, BillAmountTexts)
     EXPECT_EQ(out.getExtra("orderId"), "77");
     EXPECT_EQ(out.getExtra("fee", "USDT"), "0.50000000");
     EXPECT_EQ(out.getExtra("rawAmount"), "");
+    EXPECT_EQ(out.estimateValueFormat(), "10.12900000");
+    EXPECT_EQ(bill(R"({"balance":1234.5})").balanceFormat(), "1,234.50000000");
     EXPECT_TRUE(out.extraIncomesInfos().isEmpty());
 
     for (const char* zero : {R"({"amount":"0","secondaryAmount":"3","secondaryCoin":"QV"})",
@@ -280,7 +315,7 @@ TEST_F(FinanceFormatsTest, SummaryProductAndUserInfoRecords)
     EXPECT_FALSE(cleared.isHot);
     EXPECT_TRUE(cleared.isNew);
     EXPECT_EQ(FinanceProductItemModel::fromJson({}).id, "null");
-    EXPECT_TRUE(cleared.toJson().value("dailyRate").isNull());
+    EXPECT_TRUE(cleared.toJson()["dailyRate"].is_null());
 
     EXPECT_FALSE(ResponseUserLevel::fromJson(std::nullopt).hasParent);
     const auto user = ResponseUserLevel::fromJson(obj(R"({"inviteCode":1234,"link":"https://x/?inviteCode=1234","hasParent":true})"));
@@ -297,7 +332,9 @@ TEST_F(FinanceFormatsTest, BonusAndCoinRecordsRejectMistypedValues)
     EXPECT_DOUBLE_EQ(used.dayPercent(), 0.4);
     EXPECT_EQ(used.resolvedProductId(), "9");
     EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"validDays":"0","useDays":"3"})")).dayPercent(), 0);
-    EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"validDays":"5","useDays":"9"})")).dayPercent(), 1);
+    // Over-used: the share is passed on whole; the card's bar caps it.
+    EXPECT_DOUBLE_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"validDays":"5","useDays":"9"})")).dayPercent(), 1.8);
+    EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"validDays":"10","useDays":""})")).dayPercent(), 0);
     EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"productId":"3","product":{"id":"9"}})")).resolvedProductId(), "3");
     EXPECT_EQ(FinanceBonusModel::fromJson(obj(R"({"status":1,"product":"9"})")).resolvedProductId(), "");
     for (const char* bad : {R"({"status":4})", R"({"status":"1"})", R"({"status":1,"area":"x"})"})

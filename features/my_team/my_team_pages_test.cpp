@@ -256,7 +256,7 @@ TEST_P(MyTeamPagesTest, HeaderCategoryIsAValueAndAMemberTravelsAsText)
     ASSERT_TRUE(page->waitFor([&] { return Get::tryFind<SetNinkNameDialogController>() != nullptr && page->exists("setNinkNameDialog"); }));
     page->screenshot(shot("my_team_remark_dialog"));
     Get::find<SetNinkNameDialogController>()->setText("Best friend");
-    Get::find<SetNinkNameDialogController>()->save();
+    Get::find<SetNinkNameDialogController>()->changeUserParentFather();
     ASSERT_TRUE(page->waitFor([&] {
         return !s->members().isEmpty() && *s->members().first().uid == uid && s->members().first().nickName == QString("Best friend");
     }));

@@ -92,7 +92,7 @@ TEST_P(MyTeamPlainNamesTest, AMarkupRemarkShowsAsTextInTheMemberAndOrderLists)
     s->editRemark(0);
     ASSERT_TRUE(page->waitFor([&] { return Get::tryFind<SetNinkNameDialogController>() != nullptr && page->exists("setNinkNameDialog"); }));
     Get::find<SetNinkNameDialogController>()->setText(name);
-    Get::find<SetNinkNameDialogController>()->save();
+    Get::find<SetNinkNameDialogController>()->changeUserParentFather();
     ASSERT_TRUE(page->waitFor([&] { return !s->members().isEmpty() && *s->members().first().uid == uid && s->members().first().nickName == name; }));
 
     // The member row draws the name in pieces (the search hit in bold): together they read the markup.

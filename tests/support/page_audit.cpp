@@ -97,6 +97,8 @@ const std::vector<Exception> kExceptions = {
     {"MyTeamRevenue", "#979797", Kind::TextContrast,
      "the design's period buttons: the label \"in FF979797\" when not selected, on \"fill FFF2F3F4\""},
     {"FinanceMyTeamListPage", "financeMyTeamSearchFieldBoxHint", Kind::TextContrast, "the design's search hint: \"hint colour 0xFFAEAEAE\""},
+    {"FinanceBonusListTile", "financeBonusHot", Kind::IconContrast,
+     "the design's card mark under the status tag is \"tinted with the status colour at 8%\""},
     {"FlashNewsWidget", "#00C853", Kind::TextContrast,
      "the design's coin chip: the change \"in the chip colour, on a background of 0xFF00C853 at 10 % opacity\""},
     {"RedPackageItemRow", "rowValidity", Kind::TextContrast, "the design's validity text: \"green (opaque #05C28C)\""},

@@ -73,8 +73,8 @@ BasePage {
                     spacing: ScreenUtil.w(8)
                     Repeater {
                         model: [
-                            { "label": row.modelData.product, "value": row.modelData.amount + " " + row.modelData.currency, "bold": true, "accent": true },
-                            { "label": row.modelData.name, "value": "UID: " + row.modelData.uid, "bold": true, "copy": row.modelData.uid },
+                            { "label": row.modelData.product, "value": row.modelData.amount, "unit": row.modelData.currency, "bold": true, "accent": true },
+                            { "label": row.modelData.name, "value": "UID\uFF1A" + row.modelData.uid, "bold": true, "copy": row.modelData.uid },
                             { "label": Lt.text("ai_bot_custody_assets"), "value": row.modelData.amount + " " + row.modelData.currency },
                             { "label": Lt.text("ai_text_mint_amount"), "value": row.modelData.minted, "hide": row.modelData.minted === "" },
                             { "label": Lt.text("my_team_text_50"), "value": row.modelData.status },
@@ -91,13 +91,19 @@ BasePage {
                             Row {
                                 anchors.right: parent.right
                                 spacing: ScreenUtil.w(4)
-                                AiLabelText { text: line.modelData.value; size: 13; look: line.modelData.accent ? "accent" : "primary" }
+                                // The coin follows its amount after a narrow gap, in the body colour.
+                                Row {
+                                    spacing: ScreenUtil.w(2)
+                                    AiLabelText { objectName: "aiTeamDailyOrderValue"; text: line.modelData.value; size: 13; look: line.modelData.accent ? "accent" : "primary" }
+                                    AiLabelText { visible: line.modelData.unit !== undefined; text: line.modelData.unit || ""; size: 13 }
+                                }
                                 ExImage {
                                     visible: !!line.modelData.copy
                                     anchors.verticalCenter: parent.verticalCenter
                                     name: "icon_ai_copy"
-                                    TapHandler { onTapped: root.ctrl.copy(line.modelData.copy) }
                                 }
+                                // The id and its icon copy together.
+                                TapHandler { enabled: !!line.modelData.copy; onTapped: root.ctrl.copy(line.modelData.copy) }
                             }
                         }
                     }

@@ -136,7 +136,12 @@ BasePage {
                                     Row {
                                         spacing: ScreenUtil.w(2)
                                         AiLabelText { objectName: card.modelData.key + "Change"; text: card.modelData.change; size: 12; look: card.modelData.fall ? "fall" : "rise" }
-                                        ExImage { anchors.verticalCenter: parent.verticalCenter; name: card.modelData.fall ? "arrow_up_small_down" : "arrow_up_small_up" }
+                                        ExImage {
+                                            objectName: card.modelData.key + "Arrow"
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            name: card.modelData.fall ? "arrow_up_small_down" : "arrow_up_small_up"
+                                            args: ({ color: card.modelData.fall ? AppTheme.colors.negative : AppTheme.colors.positive })
+                                        }
                                     }
                                 }
                                 ExImage {
@@ -187,7 +192,16 @@ BasePage {
                                         width: ScreenUtil.w(32)
                                         height: parent.height
                                         ExImage { visible: top.modelData.trophy !== ""; anchors.centerIn: parent; name: top.modelData.trophy || "" }
-                                        AiLabelText { visible: top.modelData.trophy === ""; anchors.centerIn: parent; text: "" + top.modelData.rank; look: "accent"; bold: true }
+                                        Rectangle {
+                                            objectName: "teamDailyRankBox"
+                                            visible: top.modelData.trophy === ""
+                                            anchors.centerIn: parent
+                                            width: ScreenUtil.w(20)
+                                            height: ScreenUtil.w(20)
+                                            radius: ScreenUtil.w(4)
+                                            color: Qt.rgba(0, 0.678, 0.796, 0.1)
+                                            AiLabelText { anchors.centerIn: parent; text: "" + top.modelData.rank; size: 12; look: "accent"; bold: true }
+                                        }
                                     }
                                     Rectangle {
                                         visible: !top.modelData.link
@@ -209,11 +223,12 @@ BasePage {
                                             Item {
                                                 width: parent.width
                                                 height: uid.height
-                                                AiLabelText {
+                                                Row {
                                                     id: uid
-                                                    text: "UID " + (top.modelData.uid || "")
-                                                    size: 12
-                                                    look: "secondary"
+                                                    objectName: "teamDailyTopUid"
+                                                    spacing: ScreenUtil.w(4)
+                                                    AiLabelText { text: "UID " + (top.modelData.uid || ""); size: 12; look: "secondary" }
+                                                    ExImage { anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_copy_12" }
                                                     TapHandler { onTapped: root.ctrl.copy(top.modelData.uid) }
                                                 }
                                                 AiLabelText { anchors.right: parent.right; text: (top.modelData.performance || "") + " USDT"; size: 12; look: "accent" }
@@ -324,6 +339,7 @@ BasePage {
                                         delegate: Rectangle {
                                             id: countCard
                                             required property var modelData
+                                            required property int index
                                             width: (changes.width - ScreenUtil.w(10)) / 2
                                             height: ScreenUtil.w(56)
                                             radius: ScreenUtil.w(6)
@@ -331,7 +347,18 @@ BasePage {
                                             Row {
                                                 anchors.centerIn: parent
                                                 spacing: ScreenUtil.w(8)
-                                                ExImage { name: "icon_ai_team_daily_vip4"; anchors.verticalCenter: parent.verticalCenter }
+                                                Item {
+                                                    width: levelIcon.width
+                                                    height: levelIcon.height
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    ExImage { id: levelIcon; name: "icon_ai_team_daily_vip4" }
+                                                    ExImage {
+                                                        objectName: "teamDailyLevelMark" + countCard.index
+                                                        anchors.right: parent.right
+                                                        anchors.bottom: parent.bottom
+                                                        name: countCard.modelData.mark
+                                                    }
+                                                }
                                                 Column {
                                                     AiLabelText { text: countCard.modelData.label; size: 12; look: "secondary" }
                                                     AiLabelText { text: countCard.modelData.value; size: 16; bold: true }
@@ -357,15 +384,21 @@ BasePage {
                                             height: width
                                             radius: width / 2
                                             url: member.modelData.avatar
+                                            placeholder: ThemedImage {
+                                                width: avatar.width
+                                                height: avatar.height
+                                                source: ImageLoader.emptyCoin(avatar).source
+                                            }
                                         }
                                         Column {
                                             x: avatar.width + ScreenUtil.w(8)
                                             anchors.verticalCenter: parent.verticalCenter
                                             AiLabelText { text: member.modelData.name; size: 13; bold: true }
-                                            AiLabelText {
-                                                text: member.modelData.uid
-                                                size: 11
-                                                look: "secondary"
+                                            Row {
+                                                objectName: "teamDailyUserUid"
+                                                spacing: ScreenUtil.w(4)
+                                                AiLabelText { text: member.modelData.uid; size: 11; look: "secondary" }
+                                                ExImage { anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_copy_12" }
                                                 TapHandler { onTapped: root.ctrl.copy(member.modelData.uid) }
                                             }
                                         }
@@ -374,7 +407,12 @@ BasePage {
                                             anchors.verticalCenter: parent.verticalCenter
                                             spacing: ScreenUtil.w(4)
                                             AiLabelText { text: member.modelData.from; size: 12; look: member.modelData.up ? "rise" : "fall" }
-                                            ExImage { name: "arrow_right_small"; anchors.verticalCenter: parent.verticalCenter }
+                                            ExImage {
+                                                objectName: "teamDailyUserArrow"
+                                                name: "icon_ai_team_daily_right"
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                args: ({ color: member.modelData.up ? AppTheme.colors.positive : AppTheme.colors.negative })
+                                            }
                                             AiLabelText { text: member.modelData.to; size: 12; look: member.modelData.up ? "rise" : "fall" }
                                         }
                                     }
@@ -415,15 +453,22 @@ BasePage {
         objectName: "teamDailyShareBar"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: visible ? ScreenUtil.w(68) : 0
+        height: visible ? ScreenUtil.w(68) + ScreenUtil.bottomSafeInset : 0
         visible: root.ctrl ? root.ctrl.loadState === 1 : false
-        AiDialogButton {
+        XTextButton {
             objectName: "teamDailyShareNow"
             x: root.margin
-            anchors.verticalCenter: parent.verticalCenter
+            y: (parent.height - ScreenUtil.bottomSafeInset - height) / 2
             width: parent.width - 2 * root.margin
-            text: Lt.text("team_daily_share_now")
+            height: ScreenUtil.w(44)
+            backgroundColor: AppTheme.colors.btnPrimary
             onPressed: root.ctrl.share()
+            StyledText {
+                text: Lt.text("team_daily_share_now")
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textOnBtn
+            }
         }
     }
 }

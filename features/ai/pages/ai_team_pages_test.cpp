@@ -11,6 +11,7 @@
 #include "features/share/controller/invite_share_actions.h"
 
 #include "common/constant/router_name.h"
+#include "common/theme/app_theme_data.h"
 #include "common/models/authorize_token.h"
 #include "common/network/api_client.h"
 #include "common/network/network_fixture_test.h"
@@ -58,10 +59,38 @@ TEST_P(AiTeamPagesTest, TheDailyReportShowsItsTabsAndDistribution)
     EXPECT_EQ(page().text("teamDailyProfitCardAmount"), "18.40");
     EXPECT_EQ(page().text("teamDailyPerformanceCardAmount"), "12.5K");
     EXPECT_EQ(page().text("teamDailyProfitCardChange"), "-3.2%");
+    const AppColors* colours = AppThemeData::instance().currentColors();
+    const auto picture = [this](const QString& name) { return page().item(name)->property("source").toString(); };
+    const auto tint = [this](QQuickItem* item) { return item->property("tint").value<QColor>(); };
+    // A fall points down in the fall colour, a rise up in the rise colour.
+    EXPECT_TRUE(picture("teamDailyProfitCardArrow").endsWith("arrow_up_small_down.svg"));
+    EXPECT_EQ(tint(page().item("teamDailyProfitCardArrow")), colours->negative());
+    EXPECT_TRUE(picture("teamDailyPerformanceCardArrow").endsWith("arrow_up_small_up.svg"));
+    EXPECT_EQ(tint(page().item("teamDailyPerformanceCardArrow")), colours->positive());
+    ASSERT_TRUE(page().item("teamDailyTopUid"));
+    EXPECT_TRUE(page().item("teamDailyTopUid")->findChild<QQuickItem*>("exImage_icon_ai_copy_12"));
+    EXPECT_EQ(page().item("teamDailyShareNow")->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>(),
+              colours->btnPrimary());
     page().screenshot(shotName("team_daily_new"));
     c->setTabIndex(2);
     page().settle();
     ASSERT_TRUE(page().item("teamDailyLoadMore")->isVisible());
+    {
+        // Each level change reads old level, arrow, new level, all in the colour of its direction.
+        const QVariantList rows = c->property("userRows").toList();
+        ASSERT_FALSE(rows.isEmpty());
+        QQuickItem* row = page().item("teamDailyUser0");
+        QQuickItem* arrow = row->findChild<QQuickItem*>("teamDailyUserArrow");
+        ASSERT_TRUE(arrow);
+        EXPECT_TRUE(arrow->property("source").toString().endsWith("icon_ai_team_daily_right.svg"));
+        EXPECT_EQ(tint(arrow), rows.first().toMap().value("up").toBool() ? colours->positive() : colours->negative());
+        EXPECT_TRUE(row->findChild<QQuickItem*>("teamDailyUserUid"));
+        // The level cards mark their icon with the way the level went.
+        EXPECT_TRUE(picture("teamDailyLevelMark0").endsWith("icon_ai_team_daily_level_up.svg"));
+        EXPECT_EQ(tint(page().item("teamDailyLevelMark0")), colours->positive());
+        EXPECT_TRUE(picture("teamDailyLevelMark1").endsWith("icon_ai_team_daily_level_down.svg"));
+        EXPECT_EQ(tint(page().item("teamDailyLevelMark1")), colours->negative());
+    }
     page().screenshot(shotName("team_daily_users"));
     {
         // Past the header the tab bar stays at the top.
@@ -109,6 +138,20 @@ TEST_P(AiTeamPagesTest, TheOrderListShowsRowsAndItsEmptyState)
     ASSERT_TRUE(page().waitFor([c] { return c->count() == 20; }, 8000));
     page().settle();
     EXPECT_TRUE(page().item("aiTeamDailyOrderRow0")->isVisible());
+    {
+        // The amount alone is the accent; the UID reads after a full-width colon.
+        const QVariantMap first = c->property("rows").toList().first().toMap();
+        QStringList values;
+        QList<QColor> colours;
+        for (QObject* v : page().findAll("aiTeamDailyOrderValue")) {
+            values << v->property("text").toString();
+            colours << v->property("color").value<QColor>();
+        }
+        ASSERT_GE(values.size(), 2);
+        EXPECT_EQ(values.at(0), first.value("amount").toString());
+        EXPECT_EQ(colours.at(0), QColor(0xFF00ADCB));
+        EXPECT_EQ(values.at(1), QStringLiteral(u"UID\uFF1A") + first.value("uid").toString());
+    }
     page().screenshot(shotName("team_daily_orders"));
     c->search(QStringLiteral("999999999999"));
     ASSERT_TRUE(page().waitFor([c] { return c->count() == 0; }, 8000));
@@ -185,7 +228,7 @@ TEST_P(AiTeamPagesTest, TheAiTabsTeamPageShowsLevelPerformanceAndBothLists)
     ai->editMemberRemark(0);
     ASSERT_TRUE(page().waitFor([] { return Get::tryFind<SetNinkNameDialogController>() != nullptr; }, 8000));
     Get::find<SetNinkNameDialogController>()->setText(QStringLiteral("Gym buddy"));
-    Get::find<SetNinkNameDialogController>()->save();
+    Get::find<SetNinkNameDialogController>()->changeUserParentFather();
     ASSERT_TRUE(page().waitFor([ai] { return ai->teamMemberRows().size() == 1 && ai->teamMemberRows().first().toMap().value("name") == "Gym buddy"; }, 8000));
     page().settle();
     EXPECT_EQ(page().text("aiTeamMemberName"), "Gym buddy");

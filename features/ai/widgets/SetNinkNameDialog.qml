@@ -31,52 +31,36 @@ Rectangle {
             size: 12
             color: AppTheme.colors.warningDefault
         }
-        Rectangle {
+        InputField {
+            id: field
+            objectName: "setNinkNameInput"
             width: parent.width
-            height: ScreenUtil.w(44)
-            radius: ScreenUtil.w(8)
-            color: AppTheme.colors.bgCommonPrimary
-            border.width: 1
-            border.color: field.activeFocus ? AppTheme.colors.paletteTeal : AppTheme.colors.borderDefault
-            TextInput {
-                id: field
-                objectName: "setNinkNameInput"
-                x: ScreenUtil.w(12)
-                width: parent.width - ScreenUtil.w(24)
-                anchors.verticalCenter: parent.verticalCenter
-                maximumLength: 20
-                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                text: root.ctrl ? root.ctrl.text : ""
-                onTextEdited: if (root.ctrl) root.ctrl.text = text
-                color: AppTheme.colors.textPrimary
-                font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.spFont(14)
-                clip: true
-                Text {
-                    visible: field.text === ""
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Lt.text("withdraw_input_note_hint")
-                    color: AppTheme.colors.textTertiary
-                    font: field.font
-                }
-            }
+            controller: root.ctrl ? root.ctrl.remarkController : null
+            hintText: Lt.text("withdraw_input_note_hint")
+            maxLength: 20
+            keyboardType: "emailAddress"
+            textInputAction: "next"
+            validator: function (text) { return "" }
         }
         Row {
             width: parent.width
             spacing: ScreenUtil.w(12)
-            AiDialogButton {
+            XTextButton {
                 objectName: "setNinkNameCancel"
                 width: (parent.width - parent.spacing) / 2
-                accent: false
-                text: Lt.text("cancel")
+                height: ScreenUtil.w(44)
+                backgroundColor: AppTheme.colors.btnSecondary
                 onPressed: if (root.ctrl) root.ctrl.cancel()
+                StyledText { text: Lt.text("cancel"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
             }
-            AiDialogButton {
+            XTextButton {
                 objectName: "setNinkNameSave"
                 width: (parent.width - parent.spacing) / 2
+                height: ScreenUtil.w(44)
                 enabled: !(root.ctrl && root.ctrl.busy)
-                text: Lt.text("confirm")
-                onPressed: if (root.ctrl) root.ctrl.save()
+                backgroundColor: AppTheme.colors.btnPrimary
+                onPressed: if (root.ctrl) root.ctrl.changeUserParentFather()
+                StyledText { text: Lt.text("confirm"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }
             }
         }
     }

@@ -90,11 +90,13 @@ Rectangle {
                 TapHandler { onTapped: root.ctrl.selectDistribution(row.index) }
             }
         }
-        AiDialogButton {
+        XTextButton {
             objectName: "teamDailyDistributionOk"
             width: parent.width
-            text: Lt.text("my_team_text_16")
+            height: ScreenUtil.w(44)
+            backgroundColor: AppTheme.colors.btnPrimary
             onPressed: Router.closeDialog()
+            StyledText { text: Lt.text("my_team_text_16"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }
         }
     }
 }

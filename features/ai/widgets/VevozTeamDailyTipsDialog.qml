@@ -40,18 +40,21 @@ Rectangle {
         Row {
             width: parent.width
             spacing: ScreenUtil.w(12)
-            AiDialogButton {
+            XTextButton {
                 objectName: "teamDailyTipsDetails"
                 width: (parent.width - parent.spacing) / 2
-                accent: false
-                text: Lt.text("team_daily_view_details")
+                height: ScreenUtil.w(44)
+                backgroundColor: AppTheme.colors.btnSecondary
                 onPressed: Router.closeDialog("details")
+                StyledText { text: Lt.text("team_daily_view_details"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
             }
-            AiDialogButton {
+            XTextButton {
                 objectName: "teamDailyTipsShare"
                 width: (parent.width - parent.spacing) / 2
-                text: Lt.text("team_daily_share_results")
+                height: ScreenUtil.w(44)
+                backgroundColor: AppTheme.colors.btnPrimary
                 onPressed: Router.closeDialog("share")
+                StyledText { text: Lt.text("team_daily_share_results"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }
             }
         }
     }

@@ -40,7 +40,7 @@ std::vector<DialogCase> dialogCases()
         {"remark", [] {
              auto c = std::make_shared<SetNinkNameDialogController>([](QString) {}, 8100);
              c->setText(QStringLiteral("Gym buddy"));
-             return Dialog{c, AiRepository::updateNickPath, [c] { c->save(); }, [c] { return c->busy(); }};
+             return Dialog{c, AiRepository::updateNickPath, [c] { c->changeUserParentFather(); }, [c] { return c->busy(); }};
          }, false},
         {"bind code", [] {
              auto c = std::make_shared<BindInvitationCodeDialogController>(std::function<void()>{}, std::function<void()>{},

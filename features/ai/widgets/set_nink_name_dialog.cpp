@@ -9,22 +9,18 @@
 
 #include <QPointer>
 
-SetNinkNameDialogController::SetNinkNameDialogController(std::function<void(QString)> onSaved, qint64 uid, QObject* parent)
-    : BaseController(parent), _onSaved(std::move(onSaved)), _uid(uid)
+SetNinkNameDialogController::SetNinkNameDialogController(std::function<void(QString)> onSaved, qint64 memberUid, QObject* parent)
+    : BaseController(parent), onSaved(std::move(onSaved)), _memberUid(memberUid), _remarkController(new ExTextEditingController(this))
 {
+    connect(_remarkController, &ExTextEditingController::valueChanged, this, &SetNinkNameDialogController::changed);
 }
 
-void SetNinkNameDialogController::setText(const QString& text)
+void SetNinkNameDialogController::changeUserParentFather()
 {
-    updateProperty(this, _text, text, &SetNinkNameDialogController::changed);
-}
-
-void SetNinkNameDialogController::save()
-{
-    AppErrorZone::run([](QPointer<SetNinkNameDialogController> self) -> QCoro::Task<> {
+    AppErrorZone::run([](QPointer<SetNinkNameDialogController> self, QString remark) -> QCoro::Task<> {
         if (self && co_await self->saveRemark())
-            Router::instance().closeDialog(self ? QVariant(self->_text) : QVariant());
-    }(this));
+            Router::instance().closeDialog(QVariant(remark));
+    }(this, text()));
 }
 
 void SetNinkNameDialogController::cancel()
@@ -39,8 +35,8 @@ QCoro::Task<bool> SetNinkNameDialogController::saveRemark()
         co_return false;
     QPointer<SetNinkNameDialogController> self(this);
     // Sent as typed: an empty remark clears it back to the account name.
-    const QString remark = _text;
-    const bool ok = co_await AiRepository::updateNick(_uid, remark);
+    const QString remark = text();
+    const bool ok = co_await AiRepository::updateNick(_memberUid, remark);
     hold.release();
     if (!self)
         co_return false;
@@ -49,8 +45,8 @@ QCoro::Task<bool> SetNinkNameDialogController::saveRemark()
         co_return false;
     }
     CommonSnackBar::showSuccess(LtRuntime::textByKey(QStringLiteral("FUND_000")));
-    if (_onSaved)
-        _onSaved(remark);
+    if (onSaved)
+        onSaved(remark);
     co_return true;
 }
 

@@ -4,6 +4,7 @@
 // "Operation failed, please try again later" and keeps the dialog open.
 #include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
+#include "common/widgets/ex_text_editing_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -12,18 +13,24 @@
 class SetNinkNameDialogController : public BaseController
 {
     Q_OBJECT
+    Q_PROPERTY(ExTextEditingController* remarkController READ remarkController CONSTANT)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
 
 public:
-    SetNinkNameDialogController(std::function<void(QString)> onSaved, qint64 uid, QObject* parent = nullptr);
+    SetNinkNameDialogController(std::function<void(QString)> onSaved, qint64 memberUid, QObject* parent = nullptr);
 
-    QString text() const { return _text; }
-    void setText(const QString& text);
+    /// Called with the remark as typed once the service has taken it.
+    std::function<void(QString)> onSaved;
+
+    ExTextEditingController* remarkController() const { return _remarkController; }
+    QString text() const { return _remarkController->text(); }
+    void setText(const QString& text) { _remarkController->setText(text); }
+    qint64 memberUid() const { return _memberUid; }
     bool busy() const { return _submit.busy(); }
-    qint64 uid() const { return _uid; }
 
-    Q_INVOKABLE void save();
+    /// Confirm: sends the remark as typed (one request at a time, like every submit).
+    Q_INVOKABLE void changeUserParentFather();
     Q_INVOKABLE void cancel();
     QCoro::Task<bool> saveRemark();
 
@@ -31,9 +38,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    std::function<void(QString)> _onSaved;
-    qint64 _uid;
-    QString _text;
+    qint64 _memberUid;
+    ExTextEditingController* _remarkController;
     SubmitGuard _submit{[this] { Q_EMIT changed(); }};
 };
 

@@ -33,6 +33,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPointer>
+#include <QQuickItem>
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
@@ -84,6 +85,9 @@ class EventContractController : public BaseController
     Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     // The reward fund and the lottery, with their own signals.
     Q_PROPERTY(EventContractRewards* rewards READ rewards CONSTANT)
+    // The reward fund module's marquee row and stats card: the lottery panels open below them.
+    Q_PROPERTY(QQuickItem* rewardFundMarqueeKey READ rewardFundMarqueeKey NOTIFY rewardFundOverlayKeysChanged)
+    Q_PROPERTY(QQuickItem* rewardFundStatsKey READ rewardFundStatsKey NOTIFY rewardFundOverlayKeysChanged)
     Q_PROPERTY(int couponCount READ couponCount NOTIFY couponsChanged)
     // Pair header and symbol picker.
     Q_PROPERTY(bool symbolListLoading READ symbolListLoading NOTIFY symbolListChanged)
@@ -183,6 +187,8 @@ public:
     Q_INVOKABLE void selectPeriod(int index);
     Q_INVOKABLE void setAccountType(int type);
     Q_INVOKABLE void setPositionTabIndex(int index);
+    /// A tap on a positions tab: stores it and logs the tab.
+    Q_INVOKABLE void onPositionTabChanged(int index);
     Q_INVOKABLE void submit(bool isHigher);
     /// The confirmation sheet's answer: the amount to stake and its "Don't show again" choice.
     Q_INVOKABLE void confirmOrder(const QString& amount, bool dontShowAgain);
@@ -276,6 +282,15 @@ public:
     QCoro::Task<> refreshRewardFundBalance() { return _rewards->refreshFundBalance(); }
     void onRewardFundAnnouncementTap() { _rewards->onRewardFundAnnouncementTap(); }
     void onRewardFundRulesTap() { _rewards->onRewardFundRulesTap(); }
+    /// The page's marquee row and stats card, bound once after its first frame.
+    Q_INVOKABLE void bindRewardFundOverlayKeys(QQuickItem* marqueeKey, QQuickItem* statsKey)
+    {
+        _rewardFundMarqueeKey = marqueeKey;
+        _rewardFundStatsKey = statsKey;
+        Q_EMIT rewardFundOverlayKeysChanged();
+    }
+    QQuickItem* rewardFundMarqueeKey() const { return _rewardFundMarqueeKey; }
+    QQuickItem* rewardFundStatsKey() const { return _rewardFundStatsKey; }
     /// The page is fully visible (signed in) or fully hidden again.
     void onEventContractPageEntered() { _rewards->onPageEntered(); }
     void onEventContractPageLeft() { _rewards->onPageLeft(); }
@@ -316,6 +331,7 @@ public:
     bool backfillListening() const { return bool(_orderOpenSubscription); }
 
 Q_SIGNALS:
+    void rewardFundOverlayKeysChanged();
     void symbolChanged();
     void symbolListChanged();
     void snapshotChanged();
@@ -396,6 +412,8 @@ private:
 
     EventContractService _service;
     EventContractRewards* const _rewards;
+    QPointer<QQuickItem> _rewardFundMarqueeKey;
+    QPointer<QQuickItem> _rewardFundStatsKey;
     EventContractChart* const _chart;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     SubmitGuard _submit;

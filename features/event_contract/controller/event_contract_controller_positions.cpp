@@ -81,8 +81,13 @@ void EventContractController::setPositionTabIndex(int index)
     if ((index != 0 && index != 1) || index == _positionTabIndex)
         return;
     _positionTabIndex = index;
-    EventContractAnalytics::logTabClick(index == 1 ? QStringLiteral("finished") : QStringLiteral("predicting"));
     Q_EMIT positionTabIndexChanged();
+}
+
+void EventContractController::onPositionTabChanged(int index)
+{
+    setPositionTabIndex(index);
+    EventContractAnalytics::logTabClick(index == 1 ? QStringLiteral("finished") : QStringLiteral("predicting"));
 }
 
 void EventContractController::onPositionHistoryIconTap()
@@ -118,9 +123,14 @@ QCoro::Task<> EventContractController::_loadMoreClosed()
     if (!*alive || _closed || !_closedGuard.isCurrent(*generation))
         co_return;
     _closedGuard.ended(*generation);
-    _closedModel->append(page.items);
-    _closedNextFromId = page.nextFromId;
-    _closedHasMore = page.hasNext;
+    if (page.items.isEmpty()) {
+        // An empty page (also a quietly failed one) ends the paging; the list and cursor stay.
+        _closedHasMore = false;
+    } else {
+        _closedModel->append(page.items);
+        _closedNextFromId = page.nextFromId;
+        _closedHasMore = page.hasNext;
+    }
     Q_EMIT closedPositionsChanged();
 }
 

@@ -467,6 +467,13 @@ TEST_F(EventContractControllerTest, TheSettledListAsksForANextPageOnceAndDropsOn
     EXPECT_EQ(controller->closedPositions()->rowCount(), first) << "the old list's next page is dropped";
     await(controller->_loadMoreClosed());
     EXPECT_GT(controller->closedPositions()->rowCount(), first) << "the reloaded list pages on";
+
+    // An empty page ends the paging, whatever its flag says; the rows stay.
+    const int shown = controller->closedPositions()->rowCount();
+    sandbox().injectHttpFault(path, SandboxHttpFault::bookedAnswering(R"({"items":[],"hasNext":true})", 1));
+    await(controller->_loadMoreClosed());
+    EXPECT_FALSE(controller->closedHasMore());
+    EXPECT_EQ(controller->closedPositions()->rowCount(), shown);
 }
 
 TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLandOnTheNextOne)

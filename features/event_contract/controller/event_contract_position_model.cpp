@@ -80,7 +80,7 @@ QVariant EventContractPositionModel::data(const QModelIndex& index, int role) co
     const Lt& lt = Lt::of();
     switch (role) {
     case OrderIdRole: return p.id;
-    case SymbolRole: return p.symbol.toUpper().replace(QLatin1Char('_'), QLatin1Char('/'));
+    case SymbolRole: return p.symbol; // as the position names it
     case IsHigherRole: return p.isHigher;
     case StakeTextRole: return eventContractFormatUsdtTrunc2(p.stakeAmount) + QStringLiteral(" USDT");
     case StrikeTextRole: return p.strikePrice > 0 ? eventContractFormatPriceTruncate(precision, p.strikePrice) : QStringLiteral("--");

@@ -59,13 +59,14 @@ BasePage {
                         font.weight: parent.selected ? Font.DemiBold : Font.Medium
                     }
                     Rectangle {
+                        objectName: "ecCouponTabUnderline" + parent.index
                         visible: parent.selected
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 4
-                        width: 24
-                        height: 2
-                        radius: 1
+                        anchors.bottomMargin: ScreenUtil.h(4)
+                        width: ScreenUtil.w(24)
+                        height: ScreenUtil.h(2)
+                        radius: height / 2
                         color: AppTheme.colors.brand
                     }
                     MouseArea {

@@ -106,6 +106,7 @@ BasePage {
                     id: positionsSection
                     width: parent.width
                     ctl: page.ctl
+                    pinnedOffset: scroll.contentY - positionsSection.y
                 }
                 Item { width: 1; height: ScreenUtil.h(16) }
             }
@@ -191,13 +192,35 @@ BasePage {
         parent: rewardOverlay.phase !== "" ? page.topLayer() : page
         anchors.fill: parent
         hostShown: page.visible
-        panelTop: (rewardOverlay.parent, scroll.contentY, rewardModule.mapToItem(rewardOverlay, 0, rewardModule.height).y)
+        // The marquee row's bottom edge, else the stats card's (no marquee, or keys not bound yet).
+        panelTop: {
+            const follows = [rewardOverlay.parent, scroll.contentY, rewardModule.height]
+            const c = page.ctl
+            const marquee = c ? c.rewardFundMarqueeKey : null
+            const stats = c ? c.rewardFundStatsKey : null
+            if (marquee && marquee.visible && marquee.height > 0)
+                return marquee.mapToItem(rewardOverlay, 0, marquee.height).y
+            if (stats && stats.height > 0)
+                return stats.mapToItem(rewardOverlay, 0, stats.height).y
+            return -1
+        }
     }
 
     // A visit: the page fully shown, then fully hidden again (page views, durations, visit refreshes).
     readonly property real visibleFraction: page.visible ? 1 : 0
     onVisibleFractionChanged: if (page.ctl) page.ctl.onPageVisibleFraction(page.visibleFraction)
-    onCtlChanged: if (page.ctl) page.ctl.onPageVisibleFraction(page.visibleFraction)
+    onCtlChanged: {
+        if (!page.ctl)
+            return
+        page.ctl.onPageVisibleFraction(page.visibleFraction)
+        Qt.callLater(page.bindOverlayKeys)
+    }
+    // After the first frame: the lottery panels open below the module's marquee row or stats card.
+    function bindOverlayKeys() {
+        if (page.ctl)
+            page.ctl.bindRewardFundOverlayKeys(rewardModule.marqueeKey, rewardModule.statsKey)
+    }
+    Component.onCompleted: Qt.callLater(page.bindOverlayKeys)
     readonly property bool appActive: Qt.application.state === Qt.ApplicationActive
     onAppActiveChanged: if (page.ctl) page.ctl.onAppActiveChanged(page.appActive)
     // The gift panel opens below the reward fund module: the page goes back to its top first.

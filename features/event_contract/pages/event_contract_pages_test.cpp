@@ -105,6 +105,21 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
     else
         EXPECT_NEAR(endY, pageEnd, 0.5);
     EXPECT_GE(sectionInView, -0.5) << "went past the positions";
+    {
+        // Scrolled past the section's top, its tab bar stays at the view's top (pinned) until the
+        // section's end pushes it up.
+        QQuickItem* bar = shown("ecPositionsTabBar");
+        ASSERT_TRUE(bar);
+        const double past = std::min(40.0, positions->height() - bar->height());
+        view->setProperty("contentY", endY + sectionInView + past);
+        page->settle();
+        const double top = positions->mapToItem(view, QPointF(0, 0)).y();
+        if (top < -0.5) {
+            EXPECT_NEAR(bar->mapToItem(view, QPointF(0, 0)).y(), 0.0, 0.5) << "section top at " << top;
+        }
+        view->setProperty("contentY", endY);
+        page->settle();
+    }
     page->screenshot(shot("event_contract_open"));
 
     const QString orderId = ctl->openPositions()->rows().first().id;
@@ -148,6 +163,12 @@ TEST_P(EventContractPagesTest, ClosedMarketShowsItsBannerAndInertButtons)
     advance(500);
     EXPECT_FALSE(shown("ecConfirmSheet"));
     EXPECT_TRUE(sent(event_contract_paths::order).isEmpty());
+    // Both buttons on the disabled button background, in the muted text colour.
+    const auto* colors = AppThemeData::instance().currentColors();
+    for (const char* name : {"ecHigherButton", "ecLowerButton"})
+        EXPECT_EQ(shown(name)->property("color").value<QColor>(), colors->cardBg1()) << name;
+    shown("ecStakeInput")->setFocus(false); // the keyboard bar would cover the buttons
+    ASSERT_TRUE(pump([&] { return shown("ecKeyboardToolbar") == nullptr; }));
     page->screenshot(shot("event_contract_market_closed"));
 }
 

@@ -7,6 +7,7 @@
 #include "common/constant/router_name.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/theme/themed_image.h"
 #include "features/event_contract/controller/event_contract_controller.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
@@ -163,6 +164,15 @@ TEST_P(EventContractRewardPagesTest, OrdersToADrawAndWinACoupon)
     throughCountdown("ec_reward_countdown");
     EXPECT_EQ(textOf("ecRewardPickTitle"), "AchievedContinuous Prediction");
     page->screenshot(shot("ec_reward_pick"));
+    {
+        // The panel opens at the marquee row's bottom edge, the row the page bound as its key.
+        QQuickItem* marquee = shown("ecRewardMarquee");
+        QQuickItem* area = shown("ecRewardPickArea");
+        ASSERT_TRUE(marquee && area);
+        EXPECT_EQ(ctl->rewardFundMarqueeKey(), marquee);
+        EXPECT_EQ(ctl->rewardFundStatsKey(), shown("ecRewardFundStats"));
+        EXPECT_NEAR(area->mapToScene(QPointF(0, 0)).y(), marquee->mapToScene(QPointF(0, marquee->height())).y(), 0.5);
+    }
     drawTile("ecRewardTile4", "ec_reward_flipped");
     ASSERT_TRUE(appears("ecRewardWinCoupon"));
     page->screenshot(shot("ec_reward_win_coupon"));
@@ -216,6 +226,45 @@ TEST_P(EventContractRewardPagesTest, AWonCouponIsPickedSpentByItsRuleAndListed)
     ASSERT_TRUE(appears("ecCouponCard0"));
     ASSERT_TRUE(appears("ecCouponExpiringSoon"));
     page->screenshot(shot("ec_coupon_available"));
+    {
+        // The tabs and the ticket as designed, scaled to the screen.
+        const ScreenUtil& su = ScreenUtil::instance();
+        const auto* colors = AppThemeData::instance().currentColors();
+        QQuickItem* underline = shown("ecCouponTabUnderline0");
+        ASSERT_TRUE(underline);
+        EXPECT_EQ(QSizeF(underline->width(), underline->height()), QSizeF(su.w(24), su.h(2)));
+        EXPECT_FALSE(shown("ecCouponTabUnderline1"));
+        struct Look
+        {
+            const char* name;
+            qreal pointSize;
+            int weight;
+            QColor color; ///< invalid: not read
+        };
+        const Look looks[] = {
+            {"ecCouponTabLabel0", su.spFont(15), QFont::DemiBold, colors->textPrimary()},
+            {"ecCouponTabLabel1", su.spFont(15), QFont::Medium, colors->textSecondary()},
+            {"ecTicketLeftTitle", su.spFont(16), QFont::DemiBold, QColor(Qt::white)},
+            {"ecTicketRightTitle", su.spFont(14), QFont::Medium, colors->textPrimary()},
+            {"ecTicketLine0", su.spFont(10), QFont::Normal, colors->textSecondary()},
+        };
+        for (const Look& l : looks) {
+            SCOPED_TRACE(l.name);
+            QQuickItem* text = shown(l.name);
+            ASSERT_TRUE(text);
+            const QFont font = text->property("font").value<QFont>();
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), l.pointSize);
+            EXPECT_EQ(font.weight(), l.weight);
+            EXPECT_EQ(text->property("color").value<QColor>(), l.color);
+        }
+        QQuickItem* left = shown("ecTicketLeftPanel");
+        ASSERT_TRUE(left);
+        EXPECT_DOUBLE_EQ(left->width(), su.w(98));
+        EXPECT_GE(left->height(), su.h(98));
+        EXPECT_DOUBLE_EQ(left->property("cornerRadius").toReal(), su.r(4));
+        EXPECT_DOUBLE_EQ(left->property("notchRadius").toReal(), su.r(5));
+        EXPECT_EQ(textOf("ecTicketLine2"), "Validity period: Long-term available");
+    }
     tapShown("ecCouponTab1");
     ASSERT_TRUE(pump([&] { return textOf("ecCouponUseLabel") == "Used" && shown("ecCouponExpiringSoon") == nullptr; }));
     ASSERT_TRUE(pump([&] { return shown("ecCouponLoading") == nullptr; })) << "the used coupons, not the loading cover";
@@ -292,6 +341,13 @@ TEST_P(EventContractRewardPagesTest, WinCardsRulesAndAWayOutWhenDrawsFail)
     tapShown("ecRewardFundRules");
     throughCountdown();
     ASSERT_TRUE(appears("ecRewardPrizeRow0"));
+    {
+        // The prize rows scroll inside the table: its bottom never passes the table's.
+        QQuickItem* table = shown("ecRewardPrizeTable");
+        QQuickItem* rows = shown("ecRewardPrizeRows");
+        ASSERT_TRUE(table && rows);
+        EXPECT_LE(rows->mapToItem(table, QPointF(0, rows->height())).y(), table->height() + 0.5);
+    }
     page->screenshot(shot("ec_reward_rules"));
     tapShown("ecRewardTile0");
     advance(EventContractRewardUnlockFlow::flipMs);

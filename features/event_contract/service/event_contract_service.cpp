@@ -28,10 +28,32 @@ std::optional<QJsonObject> EventContractService::unwrapPayload(const std::option
     return data.isObject() ? data.toObject() : *map;
 }
 
-QCoro::Task<std::optional<QJsonValue>> EventContractService::rawData(QString path, CancelTokenPtr cancelToken,
-                                                                      QVariantMap query)
+namespace {
+
+// The queries' names in the order they go out (built outside the coroutines: string literals in a
+// braced list inside one trip the compiler).
+QStringList indexHistoryOrder()
 {
-    const auto envelope = co_await client().rawGet(path, cancelToken, hideApiError, query);
+    return {QStringLiteral("symbol"), QStringLiteral("startTime"), QStringLiteral("endTime"), QStringLiteral("pageIndex"),
+            QStringLiteral("pageSize")};
+}
+
+QStringList historyOrdersOrder()
+{
+    return {QStringLiteral("limit"), QStringLiteral("fromId")};
+}
+
+QStringList marqueeListOrder()
+{
+    return {QStringLiteral("limit"), QStringLiteral("beforePublishTime")};
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QJsonValue>> EventContractService::rawData(QString path, CancelTokenPtr cancelToken,
+                                                                      QVariantMap query, QStringList order)
+{
+    const auto envelope = co_await client().rawGet(path, cancelToken, hideApiError, query, order);
     if (!envelope || !envelopeOk(*envelope))
         co_return std::nullopt;
     co_return envelope->data;
@@ -71,7 +93,7 @@ QCoro::Task<QList<EventContractIndexHistoryItem>> EventContractService::fetchInd
     query.insert(QStringLiteral("endTime"), endTime);
     query.insert(QStringLiteral("pageIndex"), 1);
     query.insert(QStringLiteral("pageSize"), 60);
-    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::indexHistory), cancelToken, query);
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::indexHistory), cancelToken, query, indexHistoryOrder());
     if (data && data->isObject())
         out = parseIndexHistoryData(data->toObject()).items;
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.timeMillis < b.timeMillis; });
@@ -174,7 +196,7 @@ QCoro::Task<EventContractOpenOrderPage> EventContractService::fetchHistoryOrders
     query.insert(QStringLiteral("limit"), 20);
     if (fromId && !fromId->trimmed().isEmpty())
         query.insert(QStringLiteral("fromId"), fromId->trimmed());
-    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::historyOrders), cancelToken, query);
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::historyOrders), cancelToken, query, historyOrdersOrder());
     co_return data && data->isObject() ? EventContractOpenOrderPage::fromJson(data->toObject()) : EventContractOpenOrderPage{};
 }
 
@@ -237,7 +259,7 @@ QCoro::Task<QList<EventContractMarqueeItem>> EventContractService::fetchMarqueeL
     query.insert(QStringLiteral("limit"), 50);
     if (beforePublishTime && *beforePublishTime > 0)
         query.insert(QStringLiteral("beforePublishTime"), *beforePublishTime);
-    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::marqueeList), nullptr, query);
+    const auto data = co_await rawData(QString::fromLatin1(event_contract_paths::marqueeList), nullptr, query, marqueeListOrder());
     co_return data ? parseEventContractMarqueeList(*data) : QList<EventContractMarqueeItem>{};
 }
 

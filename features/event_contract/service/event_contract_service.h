@@ -107,7 +107,9 @@ public:
 
 private:
     /// The envelope's data when its code is 0 or 200; nothing otherwise.
-    QCoro::Task<std::optional<QJsonValue>> rawData(QString path, CancelTokenPtr cancelToken, QVariantMap query = {});
+    /// order: the query names in the order they go out.
+    QCoro::Task<std::optional<QJsonValue>> rawData(QString path, CancelTokenPtr cancelToken, QVariantMap query = {},
+                                                   QStringList order = {});
 
     ApiClient& client() const;
 

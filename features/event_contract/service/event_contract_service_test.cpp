@@ -9,6 +9,15 @@
 #include "tests/support/test_text.h"
 
 namespace {
+
+// The query's names in the order they went out.
+QStringList queryNames(const SandboxRecord& request)
+{
+    QStringList names;
+    for (const auto& item : request.query.queryItems())
+        names << item.first;
+    return names;
+}
 using test_text::obj;
 
 
@@ -65,6 +74,8 @@ TEST_F(EventContractServiceTest, PublicReadsAndTheirDefaults)
     EXPECT_TRUE(await(service.fetchIndexHistory(token, "xau_usdt", now, now - 1)).isEmpty());
     EXPECT_EQ(sent(event_contract_paths::indexHistory).size(), before);
     EXPECT_EQ(sent(event_contract_paths::indexHistory).last().query.queryItemValue("symbol"), "xau_usdt");
+    EXPECT_EQ(queryNames(sent(event_contract_paths::indexHistory).last()),
+              QStringList({"symbol", "startTime", "endTime", "pageIndex", "pageSize"}));
 
     EXPECT_FALSE(await(service.fetchExchangeStatus(token, "xag_usdt")));
     engine().setClosed("xag_usdt", true);
@@ -142,6 +153,7 @@ TEST_F(EventContractServiceTest, OrdersArePricedByTheServerSentOnceAndSettle)
     EXPECT_EQ(first.items[0].id, *placed->orderId);
     EXPECT_FALSE(sent(event_contract_paths::historyOrders).last().query.hasQueryItem("fromId"));
     const auto second = await(service.fetchHistoryOrders(token, first.nextFromId));
+    EXPECT_EQ(queryNames(sent(event_contract_paths::historyOrders).last()), QStringList({"limit", "fromId"}));
     EXPECT_EQ(second.items.size(), 7);
     EXPECT_FALSE(second.hasNext);
 

@@ -94,13 +94,17 @@ Item {
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.DemiBold
             }
-            TokenText {
+            // The medium-14 tokens' colours (red3, brand, textPrimary), in weight 600.
+            Text {
                 id: pnl
                 objectName: "ecClosedPnl" + root.index
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                token: root.pnlSign < 0 ? "medium14red3" : root.pnlSign > 0 ? "medium14brand" : "medium14textPrimary"
+                textFormat: Text.PlainText
                 text: root.closedPnlText
+                color: root.pnlSign < 0 ? AppTheme.colors.red3 : root.pnlSign > 0 ? AppTheme.colors.brand : AppTheme.colors.textPrimary
+                font.pointSize: ScreenUtil.spFont(14)
+                font.weight: Font.DemiBold
             }
         }
         Row {

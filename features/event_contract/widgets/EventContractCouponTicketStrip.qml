@@ -17,10 +17,15 @@ Item {
     property real cornerRadius: 4
     property real rightVerticalPadding: 8
     readonly property real notchRadius: 5
+    // The sizes above are design units; drawn scaled to the screen as every length.
+    readonly property real scaledLeftPanelWidth: ScreenUtil.w(root.leftPanelWidth)
+    readonly property real scaledCornerRadius: ScreenUtil.r(root.cornerRadius)
+    readonly property real scaledNotchRadius: ScreenUtil.r(root.notchRadius)
+    readonly property real scaledRightPadding: ScreenUtil.h(root.rightVerticalPadding)
     readonly property bool mirrored: LayoutMirroring.enabled || Qt.application.layoutDirection === Qt.RightToLeft
 
     implicitWidth: parent ? parent.width : 300
-    implicitHeight: Math.max(98, rightColumn.implicitHeight + root.rightVerticalPadding * 2)
+    implicitHeight: Math.max(ScreenUtil.h(98), rightColumn.implicitHeight + root.scaledRightPadding * 2)
     width: implicitWidth
     height: implicitHeight
 
@@ -28,11 +33,11 @@ Item {
         id: leftPanel
         objectName: "ecTicketLeftPanel"
         x: root.mirrored ? root.width - width : 0
-        width: root.leftPanelWidth
+        width: root.scaledLeftPanelWidth
         height: root.height
         seamOnRight: !root.mirrored
-        cornerRadius: root.cornerRadius
-        notchRadius: root.notchRadius
+        cornerRadius: root.scaledCornerRadius
+        notchRadius: root.scaledNotchRadius
         color: Qt.lighter(AppTheme.colors.brand, 1.25)
         gradientEnd: AppTheme.colors.brand
         Image {
@@ -43,8 +48,8 @@ Item {
         }
         Column {
             anchors.centerIn: parent
-            width: parent.width - 12
-            spacing: 2
+            width: parent.width - ScreenUtil.w(12)
+            spacing: ScreenUtil.h(2)
             Text {
                 objectName: "ecTicketLeftTitle"
                 width: parent.width
@@ -78,19 +83,19 @@ Item {
     EventContractCouponTicketWhitePanelClipper {
         id: rightPanel
         objectName: "ecTicketRightPanel"
-        x: root.mirrored ? 0 : root.leftPanelWidth
-        width: root.width - root.leftPanelWidth
+        x: root.mirrored ? 0 : root.scaledLeftPanelWidth
+        width: root.width - root.scaledLeftPanelWidth
         height: root.height
         seamOnRight: root.mirrored
-        cornerRadius: root.cornerRadius
-        notchRadius: root.notchRadius
+        cornerRadius: root.scaledCornerRadius
+        notchRadius: root.scaledNotchRadius
         color: AppTheme.colors.bgCommonPrimary
         Column {
             id: rightColumn
             anchors.verticalCenter: parent.verticalCenter
-            x: 12
-            width: parent.width - 24
-            spacing: 3
+            x: ScreenUtil.w(12)
+            width: parent.width - ScreenUtil.w(24)
+            spacing: ScreenUtil.h(3)
             Text {
                 objectName: "ecTicketRightTitle"
                 width: parent.width
@@ -122,12 +127,12 @@ Item {
 
     // The seam: a dashed line centred on the join, taking no touches.
     Item {
-        x: (root.mirrored ? root.width - root.leftPanelWidth : root.leftPanelWidth) - 5
-        width: 10
+        x: (root.mirrored ? root.width - root.scaledLeftPanelWidth : root.scaledLeftPanelWidth) - width / 2
+        width: ScreenUtil.w(10)
         height: root.height
         Image {
             anchors.centerIn: parent
-            height: Math.min(72, root.height)
+            height: Math.min(ScreenUtil.h(72), root.height)
             fillMode: Image.PreserveAspectFit
             source: "qrc:/assets/image/svg/event_vector.svg"
         }

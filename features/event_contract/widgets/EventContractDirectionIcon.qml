@@ -1,7 +1,8 @@
 import QtQuick
 import App
 
-// The bull or bear picture of a position's direction, in the rise or fall role of the theme.
+// The bull or bear picture of a position's direction, the light or dark file as the theme is; a
+// host on a coloured ground (the order buttons) tints it.
 ThemedImage {
     id: root
     property bool bullish: true
@@ -10,5 +11,4 @@ ThemedImage {
     height: ScreenUtil.w(root.size)
     source: "assets/images/common/icon_event_contract_direction_" + (root.bullish ? "bull" : "bear")
             + (AppTheme.isDarkMode ? "_dark" : "_light") + ".svg"
-    tint: root.bullish ? AppTheme.colors.positive : AppTheme.colors.negative
 }

@@ -65,15 +65,17 @@ Item {
                     font.pointSize: ScreenUtil.spFont(16)
                     font.weight: Font.Medium
                 }
-                Text {
+                // A drawn check: the font's tick glyph reads as a "v".
+                ThemedImage {
                     objectName: "ecIndexSymbolCheck_" + modelData.api
                     visible: modelData.selected === true
                     anchors.right: parent.right
                     anchors.rightMargin: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "\u2713"
-                    color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(16)
+                    width: ScreenUtil.w(16)
+                    height: width
+                    source: "assets/image/svg/icon_selected.svg"
+                    tint: AppTheme.colors.textPrimary
                 }
                 TapHandler { onTapped: Router.closeBottomSheet(modelData.api) }
             }

@@ -9,8 +9,9 @@ Item {
     id: root
     objectName: "ecMarqueeTicker"
     property var entries: []
-    property real speed: 36
-    property real gap: 48
+    // Design units, scaled to the screen as every length.
+    property real speed: ScreenUtil.w(36)
+    property real gap: ScreenUtil.w(48)
     property int startDelay: 1000
     readonly property real distance: content.implicitWidth > 0 ? content.implicitWidth + root.gap : 0
     readonly property int loopMs: Math.max(200, Math.min(600000, Math.round(root.distance / root.speed * 1000)))
@@ -36,7 +37,7 @@ Item {
     }
 
     clip: true
-    implicitHeight: 20
+    implicitHeight: ScreenUtil.h(20)
 
     function restart() {
         root.generation += 1

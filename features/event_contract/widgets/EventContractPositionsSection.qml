@@ -10,6 +10,10 @@ Column {
     readonly property int tabIndex: root.ctl ? root.ctl.positionTabIndex : 0
     readonly property int openCount: root.ctl ? root.ctl.openPositions.count : 0
     readonly property int closedCount: closedList.count
+    readonly property real tabBarExtent: ScreenUtil.h(50)
+    // How far the page has scrolled past the section's top: the tab bar stays pinned there until
+    // the section's end pushes it up.
+    property real pinnedOffset: 0
 
     objectName: "ecPositionsSection"
 
@@ -17,8 +21,10 @@ Column {
     Rectangle {
         objectName: "ecPositionsTabBar"
         width: parent.width
-        height: ScreenUtil.h(50)
+        height: root.tabBarExtent
         color: AppTheme.colors.bgCommonPrimary
+        z: 1
+        transform: Translate { y: Math.max(0, Math.min(root.pinnedOffset, root.height - root.tabBarExtent)) }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
@@ -38,7 +44,7 @@ Column {
                     required property int index
                     readonly property bool chosen: root.tabIndex === index
                     width: label.implicitWidth
-                    height: ScreenUtil.h(50)
+                    height: root.tabBarExtent
                     Text {
                         id: label
                         objectName: "ecPositionsTab" + tab.index
@@ -65,7 +71,7 @@ Column {
                         onTapped: {
                             const i = tab.index
                             if (root.ctl)
-                                root.ctl.positionTabIndex = i
+                                root.ctl.onPositionTabChanged(i)
                         }
                     }
                 }

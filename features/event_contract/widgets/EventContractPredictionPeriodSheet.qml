@@ -48,7 +48,7 @@ EventContractSheetFrame {
                 width: ScreenUtil.w(18)
                 height: width
                 radius: width / 2
-                color: AppTheme.colors.brand
+                color: AppTheme.colors.themeNormal
                 // A drawn white check: the font's tick glyph reads as a "v".
                 ThemedImage {
                     anchors.centerIn: parent

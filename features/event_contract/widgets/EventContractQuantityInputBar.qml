@@ -9,6 +9,8 @@ Rectangle {
     property alias text: field.text
     property alias input: field
     property string hintText: Lt.text("enter_count")
+    property alias keyboardType: field.inputMethodHints
+    property alias textStyle: field.font
     readonly property bool focused: field.activeFocus
     signal edited(string text)
 
@@ -26,8 +28,9 @@ Rectangle {
         anchors.rightMargin: ScreenUtil.w(8)
         anchors.verticalCenter: parent.verticalCenter
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-        // Digits and one point, as every amount field takes them: a keyboard with letters types none.
-        validator: PercisionLimitingDecimalInputFormatter { decimalPlaces: 2 }
+        // What a decimal keyboard without sign types: digits and points, however many. A full
+        // keyboard's letters stay out; text that is no number counts as a stake of 0.
+        validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
         color: AppTheme.colors.textPrimary
         font.pointSize: ScreenUtil.spFont(15)
         clip: true

@@ -11,8 +11,9 @@ Item {
     property QtObject rewards: null
     readonly property var counterValues: root.rewards ? root.rewards.rewardCounterValues : ["0/3", "0/5", "0/300", "0/100"]
     readonly property var marqueeEntries: root.rewards ? root.rewards.marqueeEntries : []
-    /// The bottom edge of the marquee row (or of the stats card without one), in this item's parent.
-    readonly property real overlayAnchorBottom: y + (marqueeRow.visible ? marqueeRow.y + marqueeRow.height : stats.y + stats.height)
+    // What the page binds as the controller's overlay keys: the lottery panels open below them.
+    readonly property Item marqueeKey: marqueeRow
+    readonly property Item statsKey: stats
 
     width: parent ? parent.width : 375
     height: column.height + 12
@@ -147,9 +148,9 @@ Item {
                         required property int index
                         objectName: "ecRewardStat" + index
                         width: cells.width / 4
-                        spacing: 4
-                        leftPadding: modelData.align === Text.AlignRight ? 2 : (modelData.align === Text.AlignHCenter ? 1 : 0)
-                        rightPadding: modelData.align === Text.AlignLeft ? 2 : (modelData.align === Text.AlignHCenter ? 1 : 0)
+                        spacing: ScreenUtil.h(4)
+                        leftPadding: ScreenUtil.w(modelData.align === Text.AlignRight ? 2 : (modelData.align === Text.AlignHCenter ? 1 : 0))
+                        rightPadding: ScreenUtil.w(modelData.align === Text.AlignLeft ? 2 : (modelData.align === Text.AlignHCenter ? 1 : 0))
                         // Two lines high whatever the label, so the values line up.
                         // At most two lines: a longer label ends in an ellipsis.
                         Text {
@@ -187,7 +188,7 @@ Item {
             objectName: "ecRewardMarquee"
             visible: root.marqueeEntries.length > 0
             width: parent.width
-            height: visible ? 24 : 0
+            height: visible ? ScreenUtil.h(24) : 0
             ThemedImage {
                 id: marqueeIcon
                 objectName: "ecRewardMarqueeIcon"
@@ -207,7 +208,7 @@ Item {
                 anchors.right: chevron.left
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                height: 20
+                height: ScreenUtil.h(20)
                 active: marquee.shownOnce || marquee.visible
                 onVisibleChanged: if (marquee.visible) marquee.shownOnce = true
                 sourceComponent: EventContractMarqueeRichTicker { entries: root.marqueeEntries }

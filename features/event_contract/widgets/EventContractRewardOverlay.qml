@@ -262,23 +262,39 @@ Item {
                             id: prizeColumn
                             visible: parent.rows.length > 0
                             width: parent.width
-                            spacing: 8
+                            spacing: ScreenUtil.h(8)
                             Row {
+                                id: prizeHead
                                 width: parent.width
                                 Text { textFormat: Text.PlainText; width: parent.width * 26 / 82; text: Lt.text("event_contract_reward_community_table_item"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
                                 Text { textFormat: Text.PlainText; width: parent.width * 40 / 82; text: Lt.text("event_contract_reward_community_table_content"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
                                 Text { textFormat: Text.PlainText; width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; text: Lt.text("event_contract_reward_community_table_probability"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
                             }
-                            Repeater {
-                                model: prizeTable.rows
-                                delegate: Row {
-                                    required property var modelData
-                                    required property int index
-                                    objectName: "ecRewardPrizeRow" + index
-                                    width: prizeColumn.width
-                                    Text { width: parent.width * 26 / 82; textFormat: Text.PlainText; text: modelData.item; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
-                                    Text { width: parent.width * 40 / 82; textFormat: Text.PlainText; text: modelData.content; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
-                                    Text { width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; textFormat: Text.PlainText; text: modelData.probability; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10) }
+                            // The rows scroll under the head within the table's height.
+                            Flickable {
+                                objectName: "ecRewardPrizeRows"
+                                width: parent.width
+                                height: Math.max(0, prizeTable.height - prizeHead.height - prizeColumn.spacing)
+                                contentHeight: prizeRows.height
+                                interactive: contentHeight > height
+                                boundsBehavior: Flickable.StopAtBounds
+                                clip: true
+                                Column {
+                                    id: prizeRows
+                                    width: parent.width
+                                    spacing: ScreenUtil.h(8)
+                                    Repeater {
+                                        model: prizeTable.rows
+                                        delegate: Row {
+                                            required property var modelData
+                                            required property int index
+                                            objectName: "ecRewardPrizeRow" + index
+                                            width: prizeRows.width
+                                            Text { width: parent.width * 26 / 82; textFormat: Text.PlainText; text: modelData.item; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
+                                            Text { width: parent.width * 40 / 82; textFormat: Text.PlainText; text: modelData.content; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); elide: Text.ElideRight }
+                                            Text { width: parent.width * 16 / 82; horizontalAlignment: Text.AlignRight; textFormat: Text.PlainText; text: modelData.probability; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10) }
+                                        }
+                                    }
                                 }
                             }
                         }
@@ -400,7 +416,7 @@ Item {
                         width: ticket.width + 2 * ticketShadow.extent
                         height: ticket.height + 2 * ticketShadow.extent
                         color: "#14000000"
-                        cornerRadius: ticket.cornerRadius
+                        cornerRadius: ticket.scaledCornerRadius
                         blurRadius: 8
                         offsetY: 2
                     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import App
 
 // The paying account of the next orders: spot or contract, each with its available USDT; "Confirm"
@@ -48,13 +47,13 @@ EventContractSheetFrame {
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
             }
-            BusyIndicator {
+            CircularProgressIndicator {
+                objectName: "ecAccountLoading" + row.modelData.account
                 visible: root.sheetState === null || root.sheetState.loading
-                running: visible
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: ScreenUtil.w(18)
-                height: width
+                size: ScreenUtil.w(16)
+                lineWidth: 2
             }
             Text {
                 id: available

@@ -187,7 +187,7 @@ Column {
                 width: (root.width - ScreenUtil.w(12)) / 2
                 height: ScreenUtil.h(44)
                 radius: ScreenUtil.w(6)
-                color: root.closedMarket ? AppTheme.colors.bgButtonGray
+                color: root.closedMarket ? AppTheme.colors.cardBg1
                                          : (modelData ? AppTheme.colors.positive : AppTheme.colors.negative)
                 Row {
                     anchors.centerIn: parent

@@ -1,5 +1,5 @@
-// The stake field takes an amount as every amount field does: digits and one point, so letters and
-// an exponent typed on a full keyboard never reach the stake, and the expected bonus follows what
+// The stake field takes what a decimal keyboard types: digits and points, so letters and an
+// exponent typed on a full keyboard never reach the stake, and the expected bonus follows what
 // the field shows.
 #include "features/event_contract/pages/event_contract_page_fixture_test.h"
 
@@ -18,6 +18,8 @@ TEST_P(EventContractStakeInputTest, TheStakeFieldKeepsOnlyAnAmount)
         {"abc10", "10", "18.00 USDT"},
         {"10", "10", "18.00 USDT"},
         {"1e3", "13", "23.40 USDT"},
+        // No cut of the decimals: the server judges the stake.
+        {"10.125", "10.125", "18.22 USDT"},
         {"", "", ""},
         {"0", "0", ""},
     };

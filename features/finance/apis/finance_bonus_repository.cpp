@@ -11,8 +11,8 @@ QCoro::Task<std::optional<QList<FinanceBonusModel>>> FinanceBonusRepository::fet
     if (status != FinanceBonusStatus::all)
         o.queryParameters = {{QStringLiteral("status"), int(status)}};
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/earn/stakCoupon/myCoupon"), std::move(o));
-    co_return finance_answer::readOrNothing<QList<FinanceBonusModel>>(
-        "bonus list", [&] { return finance_answer::listUnder<FinanceBonusModel>(data, "data"); });
+    // A record that does not read fails the whole call (FinanceFormatError), unlike a failed request.
+    co_return finance_answer::listUnder<FinanceBonusModel>(data, "data");
 }
 
 QCoro::Task<RepoResult<>> FinanceBonusRepository::claimBonus(QString code)

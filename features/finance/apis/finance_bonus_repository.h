@@ -12,7 +12,8 @@
 class FinanceBonusRepository
 {
 public:
-    /// Every status for `all` (no status sent).
+    /// Every status for `all` (no status sent). Nothing after a failed request (the client has said
+    /// it); an answer with a record that does not read throws FinanceFormatError.
     static QCoro::Task<std::optional<QList<FinanceBonusModel>>> fetchBonus(FinanceBonusStatus status = FinanceBonusStatus::all);
     /// Done on an envelope of code 0; refused with the earn text of another code; unknown when the
     /// request may have been booked (a 5xx, a time-out after sending, a lost or unreadable answer).

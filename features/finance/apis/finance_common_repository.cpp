@@ -34,7 +34,10 @@ QJsonValue unwrapped(const QJsonObject& data)
 QCoro::Task<std::optional<QList<FinanceTransBalanceModel>>>
 FinanceCommonRepository::fetchFinanceTransCoinBalanceList(QString assetType)
 {
-    const QJsonValue body(QJsonObject{{"coin", ""}, {"assetType", assetType}});
+    OrderedJson fields = OrderedJson::object();
+    fields["coin"] = "";
+    fields["assetType"] = assetType.toStdString();
+    const QJsonValue body(dumpCompactString(fields)); // text keeps the key order
     const auto data = co_await plainPost(QStringLiteral("/v1/earn/account/v2/balanceList"), body, false);
     co_return finance_answer::listUnder<FinanceTransBalanceModel>(data, "data");
 }
@@ -93,7 +96,7 @@ QCoro::Task<RepoResult<QJsonValue>> finance_answer::moneySubmit(QString path, QJ
 
 QCoro::Task<RepoResult<QJsonValue>> FinanceCommonRepository::fetchFinanceCouponOrder(RequestFinanceCouponOrderModel req)
 {
-    const QJsonValue body(req.toJson());
+    const QJsonValue body(dumpCompactString(req.toJson())); // text keeps the key order
     co_return co_await finance_answer::moneySubmit(QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), body);
 }
 

@@ -9,6 +9,7 @@
 #include "features/finance/models/finance_coin_model.h"
 #include "features/finance/models/finance_order_summery.h"
 #include "features/finance/models/page_model.h"
+#include "platform/core/ordered_json.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -17,7 +18,16 @@
 struct RequestFinanceCouponOrderModel
 {
     QString coin, amount, codeId, productId;
-    QJsonObject toJson() const { return {{"coin", coin}, {"amount", amount}, {"codeId", codeId}, {"productId", productId}}; }
+    /// Keys in the order the server documents them.
+    OrderedJson toJson() const
+    {
+        OrderedJson o = OrderedJson::object();
+        o["coin"] = coin.toStdString();
+        o["amount"] = amount.toStdString();
+        o["codeId"] = codeId.toStdString();
+        o["productId"] = productId.toStdString();
+        return o;
+    }
 };
 
 /// Our stake submit: the product, the coin and amount, and whether it re-stakes on its own.

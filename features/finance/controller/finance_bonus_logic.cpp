@@ -6,6 +6,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/finance/apis/finance_answer.h"
 #include "features/finance/apis/finance_bonus_repository.h"
 #include "features/finance/utils/localized_string.h"
 #include "l10n/lt_runtime.h"
@@ -115,17 +116,25 @@ QString FinanceBonusLogic::filterTitle() const
 QCoro::Task<> FinanceBonusLogic::onRefresh()
 {
     QPointer<FinanceBonusLogic> self(this);
-    const auto full = co_await FinanceBonusRepository::fetchBonus();
-    if (!self)
-        co_return;
-    if (full) {
-        _full = *full;
-        const auto shown = co_await FinanceBonusRepository::fetchBonus(_selected);
+    try {
+        const auto full = co_await FinanceBonusRepository::fetchBonus();
         if (!self)
             co_return;
-        _shown = shown.value_or(QList<FinanceBonusModel>());
-        Q_EMIT listChanged();
+        if (full) {
+            _full = *full;
+            Q_EMIT listChanged();
+            const auto shown = co_await FinanceBonusRepository::fetchBonus(_selected);
+            if (!self)
+                co_return;
+            _shown = shown.value_or(QList<FinanceBonusModel>());
+            Q_EMIT listChanged();
+        }
+    } catch (const FinanceFormatError& e) {
+        // An answer that does not read ends the refresh quietly; that step's list keeps what it held.
+        qCWarning(lcFinance) << "bonus list unreadable:" << e.what();
     }
+    if (!self)
+        co_return;
     _refresh.refreshCompleted();
     _refresh.loadComplete();
 }

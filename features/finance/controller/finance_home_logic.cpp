@@ -5,10 +5,15 @@
 
 void FinanceHomeLogic::onInit()
 {
+    // No duration and not started: there is no earn home screen to animate yet.
+    _animationController = new QVariantAnimation(this);
+    // An empty configuration does nothing; no screen of the app shows a configuration yet.
+    _advConfigWatch = ever(advConfig, [](const std::optional<FinanceAdvConfigModel>&) {});
     if (auto* service = FinanceService::find()) {
-        _product = service->productModel();
-        _productWatch = connect(service, &FinanceService::productModelChanged, this,
-                                [this, service] { _product = service->productModel(); });
+        // Every change is copied, also one the product's own comparison would call equal.
+        const auto copy = [this, service] { product.update([service](auto& p) { p = service->productModel(); }); };
+        copy();
+        _productWatch = connect(service, &FinanceService::productModelChanged, this, copy);
     }
     fetchData();
     BaseController::onInit();
@@ -23,7 +28,9 @@ void FinanceHomeLogic::fetchData()
 void FinanceHomeLogic::onClose()
 {
     disconnect(_productWatch);
-    if (_videoController)
-        _videoController->deleteLater();
+    _advConfigWatch.cancel();
+    if (QObject* player = videoController.value())
+        player->deleteLater();
+    videoController = QPointer<QObject>();
     BaseController::onClose();
 }

@@ -3,15 +3,18 @@
 // the slots for the earn home's advertising configuration and video.
 #include "common/base/base_controller.h"
 #include "features/finance/models/finance_order_summery.h"
+#include "platform/get/reactive.h"
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QVariantAnimation>
 #include <optional>
 
 /// The earn home's advertising configuration.
 struct FinanceAdvConfigModel
 {
     QJsonObject json;
+    bool operator==(const FinanceAdvConfigModel&) const = default;
 };
 
 class FinanceHomeLogic : public BaseController
@@ -25,16 +28,20 @@ public:
     void onClose() override;
     void fetchData();
 
-    const std::optional<FinanceProductModel>& product() const { return _product; }
-    const std::optional<FinanceAdvConfigModel>& advConfig() const { return _advConfig; }
+    /// The earn service's current product, kept in step with it.
+    Rx<std::optional<FinanceProductModel>> product;
+    /// Empty until an advertising configuration arrives; nothing in the app sends one yet.
+    Rx<std::optional<FinanceAdvConfigModel>> advConfig;
     /// The earn home video's player, when one is held; released on close.
-    QObject* videoController() const { return _videoController; }
+    Rx<QPointer<QObject>> videoController;
+
+    /// Driven by this controller, as the earn home's animations would be; never started.
+    QVariantAnimation* animationController() const { return _animationController; }
     bool signedIn() const { return _signedIn; }
 
 private:
-    std::optional<FinanceProductModel> _product;
-    std::optional<FinanceAdvConfigModel> _advConfig;
-    QPointer<QObject> _videoController;
+    QPointer<QVariantAnimation> _animationController;
+    Subscription _advConfigWatch;
     QMetaObject::Connection _productWatch;
     bool _signedIn = false;
 };

@@ -177,12 +177,6 @@ const bool coinRegistered =
     PageControllerRegistry::add<FinanceCoinFilterLogic>([] { return new FinanceCoinFilterLogic(); });
 }
 
-void FinanceCoinFilterLogic::onInit()
-{
-    BaseController::onInit();
-    AppErrorZone::run(load(true));
-}
-
 QVariantList FinanceCoinFilterLogic::coins() const
 {
     QVariantList out{QVariantMap{{"id", -1}, {"coin", QString()}, {"title", lt("all_coin")}}};
@@ -195,12 +189,9 @@ void FinanceCoinFilterLogic::setSearch(const QString& text)
 {
     if (!updateProperty(this, _search, text, &FinanceCoinFilterLogic::searchChanged))
         return;
-    AppErrorZone::run(load(true));
-}
-
-void FinanceCoinFilterLogic::loadMore()
-{
-    AppErrorZone::run(load(false));
+    // Through the list's own refresh when it is shown, so its header follows the request.
+    if (!_refresh.requestRefresh())
+        refresh();
 }
 
 QCoro::Task<> FinanceCoinFilterLogic::load(bool refresh)
@@ -217,17 +208,24 @@ QCoro::Task<> FinanceCoinFilterLogic::load(bool refresh)
     if (!self || !_reloadGuard.isCurrent(generation))
         co_return;
     _reloadGuard.ended(generation);
-    if (!answer)
-        co_return;
-    const QList<FinanceCoinModel> records = answer->records.value_or(QList<FinanceCoinModel>());
-    if (refresh)
+    const QList<FinanceCoinModel> records = answer ? answer->records.value_or(QList<FinanceCoinModel>()) : QList<FinanceCoinModel>();
+    if (refresh) {
+        // No page, or an empty one, leaves "All Assets" alone.
         _coins.clear();
-    if (refresh || !records.isEmpty())
         _page = page;
+    } else if (records.isEmpty()) {
+        _refresh.loadNoData();
+        co_return;
+    } else {
+        _page = page;
+    }
     for (const FinanceCoinModel& c : records)
-        if (!excludedCoins.contains(c.coin.toUpper()))
+        if (!excludedCoins.contains(c.coin))
             _coins.append({QString::number(c.id), c.coin});
     Q_EMIT coinsChanged();
+    if (refresh)
+        _refresh.refreshCompleted();
+    _refresh.loadComplete();
 }
 
 // ---- product picker -------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
 #include "common/utils/date_util.h"
+#include "features/finance/controller/finance_paged_list.h"
 #include "features/finance/models/finance_enums.h"
 #include "features/finance/models/finance_order_filter.h"
 
@@ -68,7 +69,7 @@ private:
 
 /// The coin picker of the filter: "All Assets" first, then the earn coins but ROZIVU and KVRT,
 /// narrowed by the search text; pages are asked again after a failed pull-up, never skipped.
-class FinanceCoinFilterLogic : public BaseController
+class FinanceCoinFilterLogic : public FinancePagedListLogic
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList coins READ coins NOTIFY coinsChanged)
@@ -76,14 +77,16 @@ class FinanceCoinFilterLogic : public BaseController
 
 public:
     static inline const QStringList excludedCoins{QStringLiteral("ROZIVU"), QStringLiteral("KVRT")};
-    using BaseController::BaseController;
-    void onInit() override;
+    /// The list loads its first page when it is first shown.
+    explicit FinanceCoinFilterLogic(QObject* parent = nullptr) : FinancePagedListLogic(true, parent) {}
     /// Rows of "id", "coin", "title": the first is "All Assets" with id -1.
     QVariantList coins() const;
     QString search() const { return _search; }
+    /// A new search text asks the list for its first page again.
     void setSearch(const QString& text);
+    QCoro::Task<> onRefresh() override { return load(true); }
+    QCoro::Task<> onLoad() override { return load(false); }
     QCoro::Task<> load(bool refresh);
-    Q_INVOKABLE void loadMore();
     int page() const { return _page; }
 
 Q_SIGNALS:

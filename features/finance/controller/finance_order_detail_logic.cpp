@@ -15,6 +15,7 @@
 #include "l10n/lt_text.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
+#include "platform/vendors/haptics/haptics.h"
 
 #include <QPointer>
 
@@ -227,6 +228,11 @@ QCoro::Task<bool> reorder(QObject* owner, SubmitGuard& guard, QString orderId, s
     if (!self)
         co_return false;
     hold.release();
+    if (!renewed && !renewed.error().shown && renewed.error().refused() && renewed.error().serverText.value_or(QString()).isEmpty()) {
+        // A refusal without an earn text of its own.
+        CommonSnackBar::showError(lt("finance_order_op_error"));
+        co_return false;
+    }
     if (!stakeTaken(renewed, refresh))
         co_return false;
     CommonSnackBar::showSuccess(lt("finance_order_auto_reorder_open"));
@@ -409,8 +415,10 @@ QCoro::Task<> FinanceOrderDetailLogic::onAutoReorder()
     }
     hold.release();
     if (!answer) {
-        if (!answer.error().shown)
-            CommonSnackBar::showError(answer.error().serverText.value_or(lt("finance_order_op_error")));
+        if (!answer.error().shown) {
+            const QString text = answer.error().serverText.value_or(QString());
+            CommonSnackBar::showError(text.isEmpty() ? lt("finance_order_op_error") : text);
+        }
         // Not taken: the switch shows the record's state again.
         Q_EMIT orderChanged();
         co_return;
@@ -424,43 +432,75 @@ void FinanceOrderDetailLogic::copy(const QString& text)
     CommonUtil::copyWithNotice(text, lt("copy_success"));
 }
 
+void FinanceOrderDetailLogic::onCopyOrderId()
+{
+    if (_order)
+        copy(_order->id);
+}
+
+void FinanceOrderDetailLogic::onCopyReOrderId()
+{
+    if (_order)
+        copy(_order->childId);
+}
+
+void FinanceOrderDetailLogic::onCopyCouponCode()
+{
+    if (_order)
+        copy(_order->couponCode);
+}
+
+void FinanceOrderDetailLogic::onShowAutoBuySellFee()
+{
+    OkDialogOptions o;
+    o.title = lt("finance_fee_desc");
+    const QString level = lt("finance_user_level");
+    o.content = lt("finance_auto_buy_sell_fee_desc", {level});
+    // The explanation leads on to the fee-rate page.
+    o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinanceFeeExplainContent.qml"));
+    o.contentWidget.properties = {
+        {QStringLiteral("desc"), o.content},
+        {QStringLiteral("level"), level},
+        {QStringLiteral("detail"), lt("finance_auto_buy_sell_fee_detail", {level})},
+        {QStringLiteral("feeRates"), QVariantMap{{QStringLiteral("url"), H5Path::vipFeeUrl()},
+                                                 {QStringLiteral("title"), lt("trade_vip_fee")}}}};
+    o.okText = lt("confirm");
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+}
+
+void FinanceOrderDetailLogic::onShowPledgeRateChange()
+{
+    if (!_order)
+        return;
+    const Decimal old = StringDecimal::decimal(_order->dailyRate) + StringDecimal::decimal(_order->floatingRate);
+    OkDialogOptions o;
+    // The title is drawn by its own row, with the error mark before it.
+    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinanceRateChangeTitle.qml"));
+    o.titleWidget.properties = {{QStringLiteral("title"), lt("finance_reorder_days", {_order->stakeDays})}};
+    o.content = lt("finance_reorder_ratio_desc",
+                   {_order->stakeDays, _order->newDailyRate, _order->newDailyRate, old.setScale(4, Decimal::Rounding::HalfUp).toPlainString()});
+    o.okText = lt("confirm");
+    AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+}
+
 void FinanceOrderDetailLogic::act(const QString& action)
 {
     if (!_order)
         return;
     if (action == QLatin1String("copyOrderId")) {
-        copy(_order->id);
+        onCopyOrderId();
     } else if (action == QLatin1String("copyReOrderId")) {
-        copy(_order->childId);
+        onCopyReOrderId();
     } else if (action == QLatin1String("copyCouponCode")) {
-        copy(_order->couponCode);
+        onCopyCouponCode();
     } else if (action == QLatin1String("autoReorder")) {
+        // The switch's change is felt before its request leaves.
+        Haptics::instance().vibrate();
         AppErrorZone::run(onAutoReorder());
     } else if (action == QLatin1String("autoBuySellFee")) {
-        OkDialogOptions o;
-        o.title = lt("finance_fee_desc");
-        const QString level = lt("finance_user_level");
-        o.content = lt("finance_auto_buy_sell_fee_desc", {level});
-        // The explanation leads on to the fee-rate page.
-        o.contentWidget.source = QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinanceFeeExplainContent.qml"));
-        o.contentWidget.properties = {
-            {QStringLiteral("desc"), o.content},
-            {QStringLiteral("level"), level},
-            {QStringLiteral("detail"), lt("finance_auto_buy_sell_fee_detail", {level})},
-            {QStringLiteral("feeRates"), QVariantMap{{QStringLiteral("url"), H5Path::vipFeeUrl()},
-                                                     {QStringLiteral("title"), lt("trade_vip_fee")}}}};
-        o.okText = lt("confirm");
-        AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+        onShowAutoBuySellFee();
     } else if (action == QLatin1String("pledgeRateChange")) {
-        const Decimal old = StringDecimal::decimal(_order->dailyRate) + StringDecimal::decimal(_order->floatingRate);
-        OkDialogOptions o;
-        // The title is drawn by its own row, with the error mark before it.
-        o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/finance/widgets/FinanceRateChangeTitle.qml"));
-        o.titleWidget.properties = {{QStringLiteral("title"), lt("finance_reorder_days", {_order->stakeDays})}};
-        o.content = lt("finance_reorder_ratio_desc",
-                           {_order->stakeDays, _order->newDailyRate, _order->newDailyRate, old.setScale(4, Decimal::Rounding::HalfUp).toPlainString()});
-        o.okText = lt("confirm");
-        AppErrorZone::run(showOkDialog(nullptr, std::move(o)));
+        onShowPledgeRateChange();
     }
 }
 

@@ -101,6 +101,12 @@ public:
     QCoro::Task<> onReorder();
     QCoro::Task<> onAutoReorder();
 
+    void onCopyOrderId();
+    void onCopyReOrderId();
+    void onCopyCouponCode();
+    void onShowAutoBuySellFee();
+    void onShowPledgeRateChange();
+
     Q_INVOKABLE void redeem();
     Q_INVOKABLE void reorder();
     /// A row's value or title was tapped: the row's action name.

@@ -5,6 +5,7 @@
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/finance_service.h"
 #include "common/network/submit_failure.h"
+#include "platform/vendors/haptics/haptics.h"
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "tests/support/snack_texts.h"
 #include "tests/support/submit_failure_cases.h"
@@ -136,4 +137,34 @@ TEST_F(FinanceRedeemTest, AnAutoReorderSwitchOfUnknownOutcomeShowsWhatTheServerH
         EXPECT_EQ(held(), wanted) << "the server took it";
         EXPECT_EQ(shown(), std::optional<bool>(wanted)) << "the switch shows what the server holds";
     }
+}
+
+// A reinvestment refused without an earn text of its own says the generic failure, never a blank; the
+// auto-reorder switch is felt as it changes.
+TEST_F(FinanceRedeemTest, ARefusalWithoutItsOwnTextSaysTheGenericFailureAndTheSwitchIsFelt)
+{
+    const auto ended = std::find_if(book().orders.begin(), book().orders.end(),
+                                    [](const SandboxFinance::Order& o) { return o.status == QLatin1String("COMPLETE"); });
+    ASSERT_NE(ended, book().orders.end()) << "the demo account has an ended order";
+    FinanceOrderDetailLogic detail;
+    detail.readRoute(QVariant(), ended->id);
+    await(detail.onRefresh());
+    ASSERT_TRUE(detail.showButtons());
+
+    const QString renew = QStringLiteral("/v1/earn/order/renew");
+    sandbox().addRoute("POST", renew, [](const SandboxRequest&) { return SandboxReply::fail(93999, QString()); });
+    SnackBarState::instance().resetForTest();
+    detail.reorder();
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(renew) == 1 && !detail.busy(); }));
+    drainRequests();
+    EXPECT_EQ(snack_test::asked(SnackBarKind::error), QStringList{"Operation failed, please contact customer service"});
+    EXPECT_FALSE(detail.reordered());
+
+    RecordingHaptics haptics;
+    ScopedVendor<Haptics> useHaptics{haptics};
+    const QString autoMake = QStringLiteral("/v1/earn/order/update/auto-make");
+    detail.act(QStringLiteral("autoReorder"));
+    EXPECT_EQ(haptics.count(QStringLiteral("vibrate")), 1) << "felt before the request leaves";
+    ASSERT_TRUE(waitFor([&] { return sandbox().answered(autoMake) == 1 && !detail.autoReorderBusy(); }));
+    drainRequests();
 }

@@ -262,7 +262,7 @@ QCoro::Task<> FinanceOrderListContentLogic::toDetail(FinanceOrderModel order)
                 });
         },
         this);
-    co_await Router::instance().toNamed(QStringLiteral("/finance/orderDetail"), order.toJson().toVariantMap());
+    co_await Router::instance().toNamed(QStringLiteral("/finance/orderDetail"), toQJsonValue(order.toJson()).toObject().toVariantMap());
     if (self)
         co_await onRefresh();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the stake forms and the coupon order show, as typed values their widgets read by member:
 // the product card, the staking overview, the earn balances and the coupon's amount step.
+#include "common/utils/localized_string.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,10 +20,13 @@ struct FinanceOrderProductView
     Q_PROPERTY(QString days MEMBER days)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString tag MEMBER tag)
+    Q_PROPERTY(QString aprLabel MEMBER aprLabel)
 
 public:
     bool held = false;
     QString apy, dailyRate, stakeDays, days, name, tag;
+    /// "APR", with the earn texts' own default where no catalogue has the key.
+    QString aprLabel = LocalizedString::local(QString::fromUtf8("\u5E74\u5229\u7387"), QStringLiteral("finance_tag_APR"));
     bool operator==(const FinanceOrderProductView&) const = default;
 };
 

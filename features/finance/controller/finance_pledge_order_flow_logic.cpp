@@ -15,6 +15,12 @@ namespace {
 const bool kFinancePledgeOrderFlowLogicRegistered =
     PageControllerRegistry::add<FinancePledgeOrderFlowLogic>([] { return new FinancePledgeOrderFlowLogic(); });
 
+/// The first page's texts come from the earn catalogue (with its default text), the second's from Lt.
+QString flowText(bool second, const char* key, const char* defaultText)
+{
+    return second ? lt(key) : LocalizedString::local(QString::fromUtf8(defaultText), QString::fromLatin1(key));
+}
+
 } // namespace
 
 void FinancePledgeOrderFlowLogic::readArguments(const QVariant& arguments)
@@ -43,22 +49,25 @@ QCoro::Task<> FinancePledgeOrderFlowLogic::fetchHoldCoinIncomeRate()
     Q_EMIT rateChanged();
 }
 
-QVariantList FinancePledgeOrderFlowLogic::stages() const
+QVariantList FinancePledgeOrderFlowLogic::stages(bool second) const
 {
     const auto time = [this](QString FinanceOrderSummery::*field) {
         return _summary ? LocalizedString::toLocalTime((*_summary).*field) : QString();
     };
-    return {QVariantMap{{"title", lt("finance_order_time_order")}, {"text", time(&FinanceOrderSummery::orderTime)}, {"last", false}},
-            QVariantMap{{"title", lt("finance_order_time_income")}, {"text", time(&FinanceOrderSummery::calculaTime)}, {"last", false}},
-            QVariantMap{{"title", lt("finance_order_time_incoming")},
-                        {"text", time(&FinanceOrderSummery::interestTime) + u'\n' + lt("finance_order_time_send_desc")},
+    return {QVariantMap{{"title", flowText(second, "finance_order_time_order", "质押")}, {"text", time(&FinanceOrderSummery::orderTime)}, {"last", false}},
+            QVariantMap{{"title", flowText(second, "finance_order_time_income", "开始计息")}, {"text", time(&FinanceOrderSummery::calculaTime)}, {"last", false}},
+            QVariantMap{{"title", flowText(second, "finance_order_time_incoming", "收益发放")},
+                        {"text", time(&FinanceOrderSummery::interestTime) + u'\n'
+                                     + flowText(second, "finance_order_time_send_desc", "此后每日结算收益并发放至理财账户")},
                         {"last", false}},
-            QVariantMap{{"title", lt("finance_order_time_end")}, {"text", time(&FinanceOrderSummery::settleTime)}, {"last", true}}};
+            QVariantMap{{"title", flowText(second, "finance_order_time_end", "到期")}, {"text", time(&FinanceOrderSummery::settleTime)}, {"last", true}}};
 }
 
 QVariantList FinancePledgeOrderFlowLogic::steps(bool second) const
 {
-    const QString rateDesc = LtRuntime::messageByKey(QStringLiteral("finance_order_flow_2_desc"), {_rate});
+    const QString rateDesc = second ? LtRuntime::messageByKey(QStringLiteral("finance_order_flow_2_desc"), {_rate})
+                                    : LocalizedString::local(QStringLiteral("收益以DUDI代币发放，每日持币收益率为{rate}。"),
+                                                             QStringLiteral("finance_order_flow_2_desc"), QVariantList{_rate});
     // The third step of the second form names a dividend figure the page is not given: the
     // holding income rate stands in.
     QString third = lt("str_finance_staking_progress3_content");
@@ -67,7 +76,8 @@ QVariantList FinancePledgeOrderFlowLogic::steps(bool second) const
         return {QVariantMap{{"text", lt("str_finance_staking_progress1_title")}, {"highlight", lt("str_finance_staking_progress1_title_high_light")}, {"desc", QString()}},
                 QVariantMap{{"text", lt("finance_order_flow_2")}, {"highlight", lt("finance_dividend_earning")}, {"desc", rateDesc}},
                 QVariantMap{{"text", lt("str_finance_staking_progress3_title")}, {"highlight", lt("str_finance_staking_progress3_title_high_light")}, {"desc", third}}};
-    return {QVariantMap{{"text", lt("finance_order_flow_1")}, {"highlight", lt("finance_pledge_earning")}, {"desc", QString()}},
-            QVariantMap{{"text", lt("finance_order_flow_2")}, {"highlight", lt("finance_dividend_earning")}, {"desc", rateDesc}},
-            QVariantMap{{"text", lt("finance_order_flow_3")}, {"highlight", lt("finance_plateform_earning")}, {"desc", lt("finance_order_flow_3_desc")}}};
+    return {QVariantMap{{"text", flowText(false, "finance_order_flow_1", "质押代币+QV获取每日收益")}, {"highlight", flowText(false, "finance_pledge_earning", "质押收益")}, {"desc", QString()}},
+            QVariantMap{{"text", flowText(false, "finance_order_flow_2", "质押收益每日可产生持币分红")}, {"highlight", flowText(false, "finance_dividend_earning", "分红")}, {"desc", rateDesc}},
+            QVariantMap{{"text", flowText(false, "finance_order_flow_3", "参与")}, {"highlight", flowText(false, "finance_plateform_earning", "平台分红")},
+                        {"desc", flowText(false, "finance_order_flow_3_desc", "收益以DUDI代币发放，可参与平台分红（即将开放）。DUDI与QV按1:1固定兑换。")}}};
 }

@@ -20,8 +20,8 @@ public:
     const std::optional<FinanceOrderSummery>& summary() const { return _summary; }
     QCoro::Task<> fetchHoldCoinIncomeRate();
 
-    /// The four stages: "title", "text", "last".
-    Q_INVOKABLE QVariantList stages() const;
+    /// The four stages: "title", "text", "last" (second: the form the app opens).
+    Q_INVOKABLE QVariantList stages(bool second = false) const;
     /// The three steps of the page (second: the form the app opens): "text", "highlight", "desc".
     Q_INVOKABLE QVariantList steps(bool second) const;
 

@@ -239,8 +239,22 @@ void FinancePledgeOrderLogic::setSummary(std::optional<FinanceOrderSummery> summ
     Q_EMIT summaryChanged();
 }
 
+void FinancePledgeOrderLogic::checkValue()
+{
+    const QString text = _validation->text();
+    if (text.isEmpty() || !_orderSummery || !_productConfig)
+        return;
+    const std::optional<Decimal> amount = Decimal::parse(text);
+    const std::optional<Decimal> max = Decimal::parse(_productConfig->maxAmount);
+    if (!amount || !max || *max <= Decimal())
+        return;
+    if (*amount > *max)
+        _validation->setText(max->toPlainString());
+}
+
 void FinancePledgeOrderLogic::amountChanged()
 {
+    checkValue();
     // The value line under the amount follows the text at once; the summary comes later.
     Q_EMIT summaryChanged();
     _summeryTimer.cancel();

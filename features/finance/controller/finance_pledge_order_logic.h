@@ -129,6 +129,9 @@ Q_SIGNALS:
 private:
     void refreshProduct();
     void amountChanged();
+    /// An amount above the product's maximum is cut to it; nothing without an amount, a summary, a
+    /// number or a maximum.
+    void checkValue();
     void setSummary(std::optional<FinanceOrderSummery> summary);
 
     const Form _form;

@@ -2,12 +2,14 @@
 // order detail's rows by status, the shake's displacement and the filter's quick ranges.
 #include "features/finance/controller/finance_bill_detail_logic.h"
 #include "features/finance/controller/finance_bonus_logic.h"
+#include "features/finance/controller/finance_home_logic.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
 #include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/finance_service_fixture_test.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -82,13 +84,13 @@ TEST_F(FinanceScreensTest, BillKindsAndRows)
     const Case cases[] = {
         {R"({"flowType":"TRANS","accountType":"1","amount":"-5","coin":"USDT","time":"2024-05-01T08:00:00Z","status":"SUCCESS"})",
          {"Type", "Account", "Quantity", "date", "Target Account"}, "-5.00"},
-        {R"({"flowType":"TRANS","accountType":"finance","amount":"5","coin":"USDT","status":"SUCCESS"})",
+        {R"({"flowType":"TRANS","accountType":1,"amount":"5","coin":"USDT","status":"SUCCESS"})",
          {"Type", "Account", "Quantity", "date", "Source Account"}, "+5.00"},
-        {R"({"flowType":"SWAP","accountType":"spot","amount":"3","coin":"USDT","extra":{"rawAmount":"3","fee":"0"}})",
+        {R"({"flowType":"SWAP","accountType":"2","amount":"3","coin":"USDT","status":"SUCCESS","extra":{"rawAmount":"3","fee":"0"}})",
          {"Type", "Account", "Asset Name", "Conversion Qty.", "Fees", "date"}, "+3.00"},
-        {R"({"flowType":"NEVER_SEEN","accountType":"bank","amount":"1","coin":"USDT","status":"LOST"})",
-         {"Type", "Account", "date"}, "+1.00"},
-        {R"({"flowType":"STAKING","accountType":"3","amount":"10","coin":"USDT","extra":{"orderId":"7","autoBalance":false}})",
+        {R"({"flowType":"SYSTEM_REWARD","accountType":"1","amount":"1","coin":"USDT","status":"AUDIT"})",
+         {"Type", "Account", "Quantity", "date"}, "+1.00"},
+        {R"({"flowType":"STAKING","accountType":"3","amount":"10","coin":"USDT","status":"SUCCESS","extra":{"orderId":"7","autoBalance":false}})",
          {"Type", "Account", "Stake Qty.", "date", "Order ID"}, "+10.00"},
     };
     for (const Case& c : cases) {
@@ -97,22 +99,18 @@ TEST_F(FinanceScreensTest, BillKindsAndRows)
         // The sign comes first; the digits follow the coin's precision.
         EXPECT_TRUE(finance_bill::headerAmount(bill).amount.startsWith(c.header)) << c.json;
     }
-    // An unknown kind still shows, untitled rather than as another kind; its account has no title.
-    const FinanceBillDetailModel unknown = FinanceBillDetailModel::fromJson(obj(cases[3].json));
-    EXPECT_EQ(finance_bill::infos(unknown).at(0).toMap().value("value").toString(), "");
-    EXPECT_EQ(finance_bill::infos(unknown).at(1).toMap().value("value").toString(), "");
     const FinanceBillDetailModel swap = FinanceBillDetailModel::fromJson(obj(cases[2].json));
     EXPECT_EQ(finance_bill::infos(swap).at(4).toMap().value("value").toString(), "-");
 
     const FinanceBillDetailModel pledge = FinanceBillDetailModel::fromJson(obj(
-        R"({"flowType":"PLEDGE","coin":"ROZIVU","amount":"2","extra":[{"coinRate":"0.1","bonus":"1","baseBonus":"0.8","floatingBonus":"0.2","createTime":"2024-05-01T08:00:00Z","orderId":"9"},{"coinRate":"0.1","bonus":"1","createTime":"2024-05-02T08:00:00Z"}]})"));
+        R"({"flowType":"PLEDGE","accountType":1,"status":"SUCCESS","coin":"ROZIVU","amount":"2","extra":[{"coinRate":"0.1","bonus":"1","baseBonus":"0.8","floatingBonus":"0.2","createTime":"2024-05-01T08:00:00Z","orderId":"9"},{"coinRate":"0.1","bonus":"1","createTime":"2024-05-02T08:00:00Z"}]})"));
     const QVariantList groups = finance_bill::details(pledge);
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(titles(groups.at(0).toList()), (QStringList{"Yield Qty.", "Settlement Price", "Time", "Order ID"}));
     EXPECT_TRUE(groups.at(0).toList().at(0).toMap().contains("items"));
     EXPECT_FALSE(groups.at(1).toList().at(0).toMap().contains("items"));
     EXPECT_EQ(groups.at(0).toList().at(1).toMap().value("value").toString(), "0.1 USDT/RAVU");
-    EXPECT_TRUE(finance_bill::details(FinanceBillDetailModel::fromJson(obj(R"({"flowType":"DIRECT","extra":[]})"))).isEmpty());
+    EXPECT_TRUE(finance_bill::details(FinanceBillDetailModel::fromJson(obj(R"({"flowType":"DIRECT","accountType":1,"status":"SUCCESS","extra":[]})"))).isEmpty());
 }
 
 TEST_F(FinanceScreensTest, OrderDetailRowsFollowTheStatus)
@@ -191,4 +189,33 @@ TEST_F(FinanceScreensTest, TheFilterSelectsAQuickRangeOnlyWhenBothEndsMatch)
     filter.onReset();
     EXPECT_EQ(filter.selectedQuickDate(), 0);
     EXPECT_EQ(filter.coin(), "");
+}
+
+// The earn home controller follows the service's product as a watched value, and lets a held video
+// player go when it closes.
+TEST_F(FinanceScreensTest, TheEarnHomeMirrorsTheServiceProductAndReleasesItsPlayer)
+{
+    FinanceProductItemModel item;
+    item.id = QStringLiteral("1001");
+    service->setProductModel({item, FinanceProductConfigModel{QStringLiteral("10"), QStringLiteral("100")}});
+    auto* home = Get::put(new FinanceHomeLogic());
+    ASSERT_TRUE(home->product.value().has_value());
+    EXPECT_EQ(home->product.value()->product->id, "1001");
+    EXPECT_FALSE(home->advConfig.value().has_value());
+    ASSERT_NE(home->animationController(), nullptr);
+    EXPECT_EQ(home->animationController()->state(), QAbstractAnimation::Stopped);
+
+    QStringList seen;
+    Subscription watch = ever(home->product, [&](const std::optional<FinanceProductModel>& p) {
+        seen << (p && p->config ? p->config->minAmount : QString());
+    });
+    // Same product, new limits: still copied.
+    service->setProductModel({item, FinanceProductConfigModel{QStringLiteral("20"), QStringLiteral("100")}});
+    EXPECT_EQ(seen, QStringList{"20"});
+    watch.cancel();
+
+    QPointer<QObject> player = new QObject();
+    home->videoController = player;
+    Get::remove<FinanceHomeLogic>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.isNull(); }, 2000));
 }

@@ -5,6 +5,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/finance/apis/finance_answer.h"
 #include "features/finance/apis/finance_bonus_repository.h"
+#include "features/finance/apis/finance_common_repository.h"
 #include "features/finance/controller/finance_bonus_logic.h"
 #include "features/finance/controller/finance_coupon_order_logic.h"
 #include "features/finance/controller/finance_order_detail_logic.h"
@@ -13,6 +14,7 @@
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "tests/support/submit_failure_cases.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -109,6 +111,11 @@ TEST_F(FinanceStakeFailureTest, ACouponWithoutItsOwnProductIdSummarisesTheProduc
     const QJsonObject sent = QJsonDocument::fromJson(orders.last().body).object();
     EXPECT_EQ(sent.value("productId").toString(), "");
     EXPECT_EQ(sent.value("codeId").toString(), "B8");
+    // The body lists its keys in the server's order, not sorted.
+    const QByteArray body = orders.last().body;
+    EXPECT_TRUE(body.indexOf("\"coin\"") < body.indexOf("\"amount\"") && body.indexOf("\"amount\"") < body.indexOf("\"codeId\"")
+                && body.indexOf("\"codeId\"") < body.indexOf("\"productId\""))
+        << body.toStdString();
     ASSERT_FALSE(book().orders.isEmpty());
     EXPECT_EQ(book().orders.first().couponCode, coupon.code);
     EXPECT_EQ(book().orders.first().productId, "1001");
@@ -182,5 +189,45 @@ TEST_F(FinanceStakeFailureTest, AMoneySubmitAnsweredWithoutACodeIsOfUnknownOutco
             EXPECT_TRUE(error->unknown()) << "not a refusal";
             EXPECT_EQ(sandbox().requests(path).size(), 1) << "never sent again by itself";
         }
+    }
+}
+
+// The transfer screen's earn balances: the body names the coin before the asset kind.
+TEST_F(FinanceStakeFailureTest, TheEarnBalanceListIsAskedWithItsKeysInOrder)
+{
+    const auto rows = await(FinanceCommonRepository::fetchFinanceTransCoinBalanceList(QStringLiteral("INVEST")));
+    EXPECT_TRUE(rows.has_value());
+    const auto asked = sandbox().requests(QStringLiteral("/v1/earn/account/v2/balanceList"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.last().body, QByteArray(R"({"coin":"","assetType":"INVEST"})"));
+}
+
+// The bonus list's refresh: an answer with a record that does not read ends it without a word, and the
+// list of that step keeps what it showed (a failed request of the second step empties the shown list).
+TEST_F(FinanceStakeFailureTest, ABonusAnswerThatDoesNotReadLeavesItsListAsItWas)
+{
+    const QString path = QStringLiteral("/v1/earn/stakCoupon/myCoupon");
+    FinanceBonusLogic bonuses;
+    await(bonuses.onRefresh());
+    const qsizetype full = bonuses.full().size();
+    const qsizetype shown = bonuses.shown().size();
+    ASSERT_GT(shown, 0) << "the demo account holds bonuses";
+
+    const SandboxHandler served = sandbox().route("GET", path);
+    for (const int bad : {1, 2}) {
+        SCOPED_TRACE(bad == 1 ? "the full list" : "the shown list");
+        int call = 0;
+        sandbox().addRoute("GET", path, [&call, bad, served](const SandboxRequest& r) {
+            if (++call == bad)
+                return SandboxReply::ok(QJsonArray{QJsonObject{{"id", "X"}, {"status", 9}}});
+            return served(r);
+        });
+        SnackBarState::instance().resetForTest();
+        await(bonuses.onRefresh());
+        drainRequests();
+        EXPECT_EQ(call, bad) << "an unreadable answer ends the refresh";
+        EXPECT_EQ(bonuses.full().size(), full);
+        EXPECT_EQ(bonuses.shown().size(), shown) << "the shown list is not cleared";
+        EXPECT_TRUE(shownErrors().isEmpty());
     }
 }

@@ -124,7 +124,9 @@ QCoro::Task<> FinanceSwapHistoryController::pickPair()
 {
     QPointer<FinanceSwapHistoryController> self(this);
     const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceSwapPairSheet.qml")),
-                          {{QStringLiteral("pairs"), pairs()}, {QStringLiteral("current"), symbolTitle()}}};
+                          {{QStringLiteral("pairs"), pairs()},
+                           {QStringLiteral("current"), symbolTitle()},
+                           {QStringLiteral("heading"), LocalizedString::local(QStringLiteral("选择币对"), QStringLiteral("str_finance_select_symbol"))}}};
     const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
     bool ok = false;
     const int index = chosen.toInt(&ok);

@@ -76,13 +76,20 @@ QString FinanceBillExtraStakingModel::onSellValueFormat() const { return spot(on
 FinanceBillDetailModel FinanceBillDetailModel::fromJson(const QJsonObject& o)
 {
     FinanceBillDetailModel m;
+    // A bill whose kind, account or status is none of the known ones cannot be shown as any of them.
     m.accountType = FinanceBillEx::accountFromKey(asString(o, QStringLiteral("accountType")));
+    if (!m.accountType)
+        throw FinanceFormatError("unknown bill account");
     m.balance = asString(o, QStringLiteral("balance"));
     m.extra = o.value(QLatin1String("extra"));
-    // A kind this app does not know still shows its bill, under no title rather than another kind's.
-    m.flowType = FinanceBillEx::typeFromKey(asString(o, QStringLiteral("flowType"))).value_or(FinanceBillType::none);
+    const std::optional<FinanceBillType> type = FinanceBillEx::typeFromKey(asString(o, QStringLiteral("flowType")));
+    if (!type)
+        throw FinanceFormatError("unknown bill kind");
+    m.flowType = *type;
     m.id = asString(o, QStringLiteral("id"));
     m.status = FinanceBillEx::statusFromKey(asString(o, QStringLiteral("status")));
+    if (!m.status)
+        throw FinanceFormatError("unknown bill status");
     m.time = asString(o, QStringLiteral("time"));
     m.qvRate = asString(o, QStringLiteral("qvRate"));
     m.rate = asString(o, QStringLiteral("rate"));
@@ -132,6 +139,7 @@ QString FinanceBillDetailModel::plusSecondaryAmountFormat() const
 }
 
 QString FinanceBillDetailModel::estimateValueFormat() const { return spot(estimateValue, QStringLiteral("USDT")); }
+QString FinanceBillDetailModel::balanceFormat() const { return spot(balance, QStringLiteral("USDT")); }
 QJsonObject FinanceBillDetailModel::extraMap() const { return extra.isObject() ? extra.toObject() : QJsonObject(); }
 
 QList<QJsonObject> FinanceBillDetailModel::extraList() const

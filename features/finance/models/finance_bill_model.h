@@ -42,11 +42,11 @@ struct FinanceBillExtraStakingModel
 
 struct FinanceBillDetailModel
 {
-    /// Absent when the server names an account we do not know; the page still shows the bill.
+    /// Always set on a record fromJson read (an account it does not know fails the record).
     std::optional<FinanceBillAccountType> accountType;
     QString balance;
     QJsonValue extra;
-    /// A kind we do not know reads as `fee`, whose title stands for every kind without its own.
+    /// A kind we do not know fails the record.
     FinanceBillType flowType = FinanceBillType::none;
     QString id;
     std::optional<FinanceBillStatus> status;
@@ -55,13 +55,15 @@ struct FinanceBillDetailModel
     QString estimateValue;
     QList<FinanceBillDetailCoinListModel> list;
 
-    /// Throws FinanceFormatError only when `list` is present and not a list.
+    /// Throws FinanceFormatError for an account, kind or status outside the known tables, and when
+    /// `list` is present and not a list.
     static FinanceBillDetailModel fromJson(const QJsonObject& json);
 
     QString amountFormat(bool abs = false, bool suffixCoinName = true) const;
     std::optional<QString> secondaryAmountFormat() const;
     QString plusSecondaryAmountFormat() const;
     QString estimateValueFormat() const;
+    QString balanceFormat() const;
     QJsonObject extraMap() const;
     QList<QJsonObject> extraList() const;
     QList<FinanceBillExtraIncomesModel> extraIncomesInfos() const;

@@ -36,16 +36,20 @@ QJsonObject FinanceBonusModel::toJson() const
                   {"price", price},        {"code", code},       {"name", name},           {"coin", coin},
                   {"validDays", validDays}, {"useDays", useDays}};
     if (product)
-        o.insert(QLatin1String("product"), product->toJson());
+        o.insert(QLatin1String("product"), toQJsonValue(product->toJson()));
     return o;
 }
 
 double FinanceBonusModel::dayPercent() const
 {
-    const double valid = validDays.toDouble();
-    if (valid <= 0)
+    // The usage bar shows 1 or more as full, so the share is not capped here; a zero or unreadable
+    // validity has no share and counts as 0 rather than dividing by zero.
+    bool validOk = false, usedOk = false;
+    const double valid = validDays.toDouble(&validOk);
+    const double used = useDays.toDouble(&usedOk);
+    if (validDays == QLatin1String("0") || !validOk || !usedOk || valid == 0)
         return 0;
-    return std::clamp(useDays.toDouble() / valid, 0.0, 1.0);
+    return used / valid;
 }
 
 QString FinanceBonusModel::resolvedProductId() const

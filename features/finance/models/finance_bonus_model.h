@@ -17,7 +17,7 @@ struct FinanceBonusModel
     /// Throws FinanceFormatError for a status that is not an integer 0..3 or an area that is not an integer.
     static FinanceBonusModel fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
-    /// useDays / validDays, between 0 and 1 (0 for no valid days).
+    /// useDays / validDays, uncapped (0 for no valid days or a text that is not a number).
     double dayPercent() const;
     /// The product the order stakes into: the bonus's product id, else its product's id.
     QString resolvedProductId() const;

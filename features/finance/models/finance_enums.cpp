@@ -165,9 +165,8 @@ QString key(FinanceBillAccountType t)
 }
 std::optional<FinanceBillAccountType> accountFromKey(const QString& text)
 {
-    static const char* names[] = {"finance", "spot", "futureU"};
     for (int i = 0; i < 3; ++i)
-        if (text == key(FinanceBillAccountType(i)) || text == QLatin1String(names[i]))
+        if (text == key(FinanceBillAccountType(i)))
             return FinanceBillAccountType(i);
     return std::nullopt;
 }

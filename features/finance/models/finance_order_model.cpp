@@ -51,17 +51,17 @@ FinanceOrderModel FinanceOrderModel::fromJson(const QJsonObject& o)
     return m;
 }
 
-QJsonObject FinanceOrderModel::toJson() const
+OrderedJson FinanceOrderModel::toJson() const
 {
-    QJsonObject o;
-#define FINANCE_WRITE(name) o.insert(QLatin1String(#name), name);
-    o.insert(QLatin1String("autoMarket"), autoMarket);
+    OrderedJson o = OrderedJson::object();
+#define FINANCE_WRITE(name) o[#name] = name.toStdString();
+    o["autoMarket"] = autoMarket;
     FINANCE_ORDER_TEXT_FIELDS(FINANCE_WRITE)
-    o.insert(QLatin1String("status"), FinanceOrderStatusEx::key(status));
+    o["status"] = FinanceOrderStatusEx::key(status).toStdString();
     FINANCE_ORDER_TEXT_FIELDS2(FINANCE_WRITE)
-    o.insert(QLatin1String("extendPeriod"), extendPeriod);
+    o["extendPeriod"] = extendPeriod;
     FINANCE_ORDER_TEXT_FIELDS3(FINANCE_WRITE)
-    o.insert(QLatin1String("isShowBuySellFee"), isShowBuySellFee);
+    o["isShowBuySellFee"] = isShowBuySellFee;
     FINANCE_ORDER_TEXT_FIELDS4(FINANCE_WRITE)
 #undef FINANCE_WRITE
     return o;

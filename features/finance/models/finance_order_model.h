@@ -1,6 +1,7 @@
 #pragma once
 // One earn staking order, one income payment of it, and the display texts the order screens show.
 #include "features/finance/models/finance_enums.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -36,7 +37,8 @@ struct FinanceOrderModel
 
     /// Throws FinanceFormatError when a flag is not a boolean or extendPeriod not an integer.
     static FinanceOrderModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// Every key, in the record's order.
+    OrderedJson toJson() const;
 
     QString totalValueFormat() const;
     bool isShowBonus() const;

@@ -184,18 +184,28 @@ FinanceProductItemModel FinanceProductItemModel::fromJson(const QJsonObject& o)
     return p;
 }
 
-QJsonObject FinanceProductItemModel::toJson() const
+OrderedJson FinanceProductItemModel::toJson() const
 {
-    return {{"dailyRate", valueOrNull(dailyRate)},
-            {"id", id},
-            {"productName", valueOrNull(productName)},
-            {"stakeDays", stakeDays},
-            {"status", valueOrNull(status)},
-            {"apy", valueOrNull(apy)},
-            {"isHot", isHot},
-            {"floatingRate", valueOrNull(floatingRate)},
-            {"freeQuota", valueOrNull(freeQuota)},
-            {"isNew", isNew}};
+    const auto orNull = [](const auto& v) -> OrderedJson {
+        if (!v)
+            return nullptr;
+        if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, QString>)
+            return v->toStdString();
+        else
+            return *v;
+    };
+    OrderedJson o = OrderedJson::object();
+    o["dailyRate"] = orNull(dailyRate);
+    o["id"] = id.toStdString();
+    o["productName"] = orNull(productName);
+    o["stakeDays"] = stakeDays.toStdString();
+    o["status"] = orNull(status);
+    o["apy"] = orNull(apy);
+    o["isHot"] = isHot;
+    o["floatingRate"] = orNull(floatingRate);
+    o["freeQuota"] = orNull(freeQuota);
+    o["isNew"] = isNew;
+    return o;
 }
 
 QString FinanceProductItemModel::kvrtRate() const

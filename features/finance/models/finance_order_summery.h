@@ -2,6 +2,8 @@
 #include <QPair>
 // What the stake screens exchange with the earn back end: the order summary, one earn product,
 // the user's earn info, and the product record the earn service holds.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -63,7 +65,8 @@ struct FinanceProductItemModel
     bool isNew = true;
 
     static FinanceProductItemModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The ten keys in the record's order, absent values as null.
+    OrderedJson toJson() const;
     /// Shortest decimal text of freeQuota with "%", keeping one decimal for whole values (12.0%).
     QString kvrtRate() const;
     QString stakeDaysStr() const;

@@ -7,7 +7,7 @@ BasePage {
     readonly property var ctrl: root.safeController
     objectName: "financeBillDetailPage"
     controllerType: "FinanceBillDetailLogic"
-    appBar: Component { CommonAppBar { title: Lt.text("finance_bill_detail") } }
+    appBar: Component { AppToolbar { title: Lt.text("finance_bill_detail") } }
 
     component InfoRow: Column {
         id: info
@@ -20,15 +20,23 @@ BasePage {
         bottomPadding: 8
         Item {
             width: info.width
-            height: Math.max(title.implicitHeight, values.implicitHeight)
+            height: Math.max(plainTitle.visible ? plainTitle.implicitHeight : tipTitle.implicitHeight, values.implicitHeight)
+            // A title or value with an explanation is the shared tip label: dotted underline, tap to read.
             Text {
-                id: title
+                id: plainTitle
+                visible: info.row.titleTips === undefined
                 textFormat: Text.PlainText
                 text: info.row.title || ""
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(12)
-                font.underline: info.row.titleTips !== undefined
-                TapHandler { enabled: info.row.titleTips !== undefined; onTapped: info.tip(info.row.title, info.row.titleTips) }
+            }
+            TextWithTipsWidget {
+                id: tipTitle
+                objectName: "financeBillTipTitle_" + (info.row.title || "")
+                visible: info.row.titleTips !== undefined
+                text: info.row.title || ""
+                tipsType: 1
+                tapAction: () => info.tip(info.row.title, info.row.titleTips)
             }
             Row {
                 id: values
@@ -38,13 +46,21 @@ BasePage {
                     Text {
                         anchors.right: parent.right
                         objectName: "financeBillValue_" + (info.row.title || "")
+                        visible: info.row.valueTips === undefined
                         textFormat: Text.PlainText
                         text: info.row.value || ""
                         color: AppTheme.colors.textPrimary
                         font.pointSize: ScreenUtil.spFont(12)
                         font.weight: Font.Medium
-                        font.underline: info.row.valueTips !== undefined
-                        TapHandler { enabled: info.row.valueTips !== undefined; onTapped: info.tip(info.row.title, info.row.valueTips) }
+                    }
+                    TextWithTipsWidget {
+                        anchors.right: parent.right
+                        objectName: "financeBillTipValue_" + (info.row.title || "")
+                        visible: info.row.valueTips !== undefined
+                        text: info.row.value || ""
+                        tipsType: 2
+                        tipsTextColor: AppTheme.colors.textPrimary
+                        tapAction: () => info.tip(info.row.title, info.row.valueTips)
                     }
                     Text { anchors.right: parent.right; visible: info.row.subValue !== undefined; textFormat: Text.PlainText; text: info.row.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
                 }

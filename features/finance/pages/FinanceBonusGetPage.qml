@@ -13,20 +13,36 @@ Rectangle {
 
     PageControllerBinding { id: binding; typeName: "FinanceBonusGetLogic" }
 
-    Text { textFormat: Text.PlainText; id: title; x: 16; y: 16; text: Lt.text("finance_bonus_claim"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
-    ThemedImage {
-        objectName: "financeBonusGetClose"
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.verticalCenter: title.verticalCenter
-        width: 24
-        height: 24
-        source: "assets/images/icon_close_dialog.svg"
-        TapHandler { onTapped: Router.closeBottomSheet() }
+    AppToolbar {
+        id: title
+        objectName: "financeBonusGetBar"
+        width: parent.width
+        includeStatusBar: false
+        // The title at the left, the close icon at the right, both 16 in.
+        leading: Component {
+            Item {
+                width: heading.implicitWidth + 16
+                height: heading.implicitHeight
+                Text { id: heading; x: 16; textFormat: Text.PlainText; text: Lt.text("finance_bonus_claim"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+            }
+        }
+        trailing: Component {
+            Item {
+                width: 24 + 16
+                height: 24
+                ThemedImage {
+                    objectName: "financeBonusGetClose"
+                    width: 24
+                    height: 24
+                    source: "assets/images/icon_close_dialog.svg"
+                    TapHandler { onTapped: Router.closeBottomSheet() }
+                }
+            }
+        }
     }
     Column {
         x: 16
-        y: 60
+        y: title.height + 16
         width: parent.width - 32
         spacing: 8
         Rectangle {
@@ -34,19 +50,23 @@ Rectangle {
             height: 44
             radius: 4
             color: AppTheme.colors.inputBg
-            TextInput {
+            AppTextField {
                 id: field
-                objectName: "financeBonusCodeField"
+                objectName: "financeBonusCodeFieldBox"
+                inputItem.objectName: "financeBonusCodeField"
                 x: 12
                 width: parent.width - 24
                 anchors.verticalCenter: parent.verticalCenter
-                maximumLength: 20
-                clip: true
+                maxLength: 20
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
-                onTextEdited: if (root.ctrl) root.ctrl.code = text
-                onCursorPositionChanged: if (root.ctrl) root.ctrl.edited()
-                Text { textFormat: Text.PlainText; visible: !field.text; text: Lt.text("finance_bonus_claim_placeholder"); color: AppTheme.colors.textTertiary; font: field.font }
+                hintText: Lt.text("finance_bonus_claim_placeholder")
+                hintColor: AppTheme.colors.textTertiary
+                onChanged: (t) => { if (root.ctrl) root.ctrl.code = t }
+                Connections {
+                    target: field.inputItem
+                    function onCursorPositionChanged() { if (root.ctrl) root.ctrl.edited() }
+                }
             }
         }
         Text {
@@ -61,12 +81,16 @@ Rectangle {
             font.pointSize: ScreenUtil.spFont(12)
         }
         Text { textFormat: Text.PlainText; width: parent.width; maximumLineCount: 2; wrapMode: Text.Wrap; text: Lt.text("finance_bonus_claim_hint"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-        Item { width: 1; height: 16 }
+        Item { width: 1; height: 8 }
         XTextButton {
             objectName: "financeBonusGetButton"
+            // The primary button: black in the light theme, teal in the dark one; faint while disabled.
+            readonly property color primary: AppTheme.isDarkMode ? "#00ADCB" : AppTheme.colors.blackWhite
             width: parent.width
+            radius: 6
             enabled: root.ctrl && root.ctrl.enabled
-            backgroundColor: enabled ? AppTheme.colors.btnPrimary : Qt.rgba(AppTheme.colors.btnPrimary.r, AppTheme.colors.btnPrimary.g, AppTheme.colors.btnPrimary.b, 0.2)
+            backgroundColor: enabled ? primary : Qt.rgba(primary.r, primary.g, primary.b, 0.2)
+            disabledColor: Qt.rgba(primary.r, primary.g, primary.b, 0.2)
             onPressed: root.ctrl.get()
             Text { textFormat: Text.PlainText; text: Lt.text("finance_bonus_claim_now"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
         }

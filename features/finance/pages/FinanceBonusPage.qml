@@ -10,16 +10,20 @@ BasePage {
     controllerType: "FinanceBonusLogic"
 
     appBar: Component {
-        CommonAppBar {
+        AppToolbar {
             title: Lt.text("finance_bonus")
-            action: Component {
-                ThemedImage {
-                    objectName: "financeBonusQA"
-                    width: 18
+            trailing: Component {
+                Item {
+                    width: 18 + 16
                     height: 18
-                    source: "assets/images/finance/ic_finance_bonus_qa.svg"
-                    tint: AppTheme.colors.textPrimary
-                    TapHandler { onTapped: root.ctrl.openQA() }
+                    ThemedImage {
+                        objectName: "financeBonusQA"
+                        width: 18
+                        height: 18
+                        source: "assets/images/finance/ic_finance_bonus_qa.svg"
+                        tint: AppTheme.colors.textPrimary
+                        TapHandler { onTapped: root.ctrl.openQA() }
+                    }
                 }
             }
         }
@@ -36,13 +40,13 @@ BasePage {
             width: Math.max(74, filterRow.implicitWidth + 16)
             height: 24
             radius: 4
-            color: AppTheme.colors.bgCommonSecondary
+            color: AppTheme.colors.bgGrey
             Row {
                 id: filterRow
                 anchors.centerIn: parent
                 spacing: 4
                 Text { objectName: "financeBonusFilterText"; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.filterTitle : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
-                ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; source: "assets/images/common/ic_arrow_down.svg"; tint: AppTheme.colors.textSecondary }
+                ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; source: "assets/images/icon_arrow_down.svg"; tint: AppTheme.colors.textSecondary }
             }
             TapHandler { onTapped: root.ctrl.showFilter() }
         }
@@ -55,7 +59,7 @@ BasePage {
             radius: 4
             color: "transparent"
             border.width: 0.5
-            border.color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.08)
+            border.color: Qt.rgba(AppTheme.colors.blackWhite.r, AppTheme.colors.blackWhite.g, AppTheme.colors.blackWhite.b, 0.08)
             Row {
                 id: claimRow
                 anchors.centerIn: parent

@@ -7,7 +7,7 @@ BasePage {
     readonly property var ctrl: root.safeController
     objectName: "financeBonusQAPage"
     controllerType: "FinanceBonusQALogic"
-    appBar: Component { CommonAppBar { title: Lt.text("finance_bonus_faqs") } }
+    appBar: Component { AppToolbar { title: Lt.text("finance_bonus_faqs") } }
 
     Flickable {
         anchors.fill: parent
@@ -27,12 +27,20 @@ BasePage {
                     Item {
                         width: parent.width
                         height: question.implicitHeight + 24
+                        // The press ripple of the title row.
+                        Rectangle {
+                            objectName: "financeBonusQuestionInk_" + index
+                            anchors.fill: parent
+                            radius: 8
+                            color: press.pressed ? AppTheme.colors.highlightColor : "transparent"
+                        }
                         Rectangle { x: 16; anchors.verticalCenter: parent.verticalCenter; width: badge.implicitWidth + 8; height: badge.implicitHeight + 4; radius: 4; color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.1)
                             Text { id: badge; anchors.centerIn: parent; textFormat: Text.PlainText; text: modelData.badge; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(10); font.weight: Font.Medium } }
                         Text { id: question; x: 52; width: parent.width - 52 - 40; anchors.verticalCenter: parent.verticalCenter; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; textFormat: Text.PlainText; text: modelData.question; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                         ThemedImage { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; rotation: modelData.open ? 180 : 0; source: "assets/images/common/ic_arrow_down_single.svg"; tint: AppTheme.colors.textSecondary }
-                        TapHandler { onTapped: root.ctrl.onTap(index) }
+                        TapHandler { id: press; onTapped: root.ctrl.onTap(index) }
                     }
+                    Item { visible: modelData.open; width: 1; height: 4 }
                     Rectangle {
                         visible: modelData.open
                         x: 16

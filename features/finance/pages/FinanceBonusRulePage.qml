@@ -10,8 +10,33 @@ Rectangle {
     height: ScreenUtil.screenHeight * 0.8
     color: AppTheme.colors.bgCommonPrimary
     radius: 12
-    Text { id: title; x: 16; y: 16; text: Lt.text("finance_bonus_rule"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
-    ThemedImage { objectName: "financeBonusRuleClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: title.verticalCenter; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; TapHandler { onTapped: Router.closeBottomSheet() } }
+    AppToolbar {
+        id: title
+        objectName: "financeBonusRuleBar"
+        width: parent.width
+        includeStatusBar: false
+        // The title at the left, the close icon at the right, both 16 in.
+        leading: Component {
+            Item {
+                width: heading.implicitWidth + 16
+                height: heading.implicitHeight
+                Text { id: heading; x: 16; textFormat: Text.PlainText; text: Lt.text("finance_bonus_rule"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+            }
+        }
+        trailing: Component {
+            Item {
+                width: 24 + 16
+                height: 24
+                ThemedImage {
+                    objectName: "financeBonusRuleClose"
+                    width: 24
+                    height: 24
+                    source: "assets/images/icon_close_dialog.svg"
+                    TapHandler { onTapped: Router.closeBottomSheet() }
+                }
+            }
+        }
+    }
     Flickable {
         anchors.top: title.bottom
         anchors.topMargin: 12

@@ -26,36 +26,58 @@ Rectangle {
         height: 36
         radius: 18
         color: AppTheme.colors.bgCommonSecondary
+        ThemedImage {
+            id: searchIcon
+            objectName: "financeCoinSearchIcon"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            source: "assets/images/finance/ic_finance_search.svg"
+            tint: AppTheme.colors.textTertiary
+        }
         TextInput {
             id: searchField
             objectName: "financeCoinSearch"
-            x: 14
-            width: parent.width - 28
+            anchors.left: searchIcon.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
+            clip: true
             color: AppTheme.colors.textPrimary
             font.pointSize: ScreenUtil.spFont(13)
             onTextEdited: if (root.ctrl) root.ctrl.search = text
             Text { visible: !searchField.text; text: Lt.text("search"); color: AppTheme.colors.textTertiary; font: searchField.font }
         }
     }
-    ListView {
-        id: list
-        objectName: "financeCoinList"
+    Loader {
         anchors.top: searchBox.bottom
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
         width: parent.width
-        clip: true
-        model: root.ctrl ? root.ctrl.coins : []
-        onAtYEndChanged: if (atYEnd && count > 1 && root.ctrl) root.ctrl.loadMore()
-        delegate: Item {
-            required property var modelData
-            objectName: "financeCoinRow_" + (modelData.coin || "all")
-            width: list.width
-            height: 48
-            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-            ThemedImage { visible: parent.modelData.coin === root.current; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
-            TapHandler { onTapped: Router.closeBottomSheet(parent.modelData.coin) }
+        active: root.ctrl !== null
+        sourceComponent: PullToRefresh {
+            controller: root.ctrl.refreshController
+            enablePullUp: true
+            ListView {
+                id: list
+                objectName: "financeCoinList"
+                anchors.fill: parent
+                boundsBehavior: Flickable.DragOverBounds
+                clip: true
+                model: root.ctrl.coins
+                delegate: Item {
+                    required property var modelData
+                    objectName: "financeCoinRow_" + (modelData.coin || "all")
+                    width: list.width
+                    height: 48
+                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: parent.modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                    ThemedImage { visible: parent.modelData.coin !== "" && parent.modelData.coin === root.current; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/common/ic_checked_green.svg" }
+                    TapHandler { onTapped: Router.closeBottomSheet(parent.modelData.coin) }
+                }
+            }
         }
     }
+    EmptyDataWidget { anchors.centerIn: parent; visible: root.ctrl !== null && root.ctrl.coins.length === 0 }
 }

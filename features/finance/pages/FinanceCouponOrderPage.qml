@@ -40,8 +40,6 @@ BasePage {
             id: content
             x: 16
             width: scroller.width - 32
-            topPadding: 8
-            Item { width: 1; height: 8 }
             FinancePledgeOrder1Product { view: root.ctrl ? root.ctrl.productView : ({}) }
             Item { width: 1; height: 24 }
             FinanceCouponOrder2Amount { ctrl: root.ctrl }
@@ -96,16 +94,21 @@ BasePage {
         id: button
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 72
+        height: stakeNow.height + 24
         XTextButton {
+            id: stakeNow
             objectName: "financeCouponStakeNow"
             x: 16
             y: 12
             width: parent.width - 32
-            enabled: root.ctrl && !root.ctrl.isOrdering
-            backgroundColor: AppTheme.colors.btnPrimary
+            height: stakeLabel.implicitHeight + 24
+            radius: 6
+            // The primary button: black in the light theme, teal in the dark one.
+            backgroundColor: AppTheme.isDarkMode ? "#00ADCB" : AppTheme.colors.blackWhite
             onPressed: root.ctrl.order()
             Text {
+                id: stakeLabel
+                objectName: "financeCouponStakeNowLabel"
                 textFormat: Text.PlainText
                 text: Lt.text("finance_pledge_now")
                 color: AppTheme.colors.textOnButton

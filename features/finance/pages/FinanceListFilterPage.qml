@@ -37,14 +37,14 @@ Rectangle {
         width: parent.width
         height: 52
         Text { anchors.centerIn: parent; text: Lt.text("screen"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
-        Text {
+        ThemedImage {
             objectName: "financeFilterClose"
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: "✕"
-            color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(16)
+            width: 24
+            height: 24
+            source: "assets/images/icon_close_dialog.svg"
             TapHandler { onTapped: Router.closeBottomSheet() }
         }
     }
@@ -60,19 +60,16 @@ Rectangle {
             spacing: 12
             Repeater {
                 model: root.ctrl ? root.ctrl.quickDates : []
-                Rectangle {
+                SelectableContainer {
+                    id: quick
                     required property string modelData
                     required property int index
-                    readonly property bool selected: root.ctrl && root.ctrl.selectedQuickDate === index
                     objectName: "financeFilterQuick_" + index
                     width: (root.width - 32 - 24) / 3
                     height: 36
-                    radius: 6
-                    color: AppTheme.colors.bgCommonSecondary
-                    border.width: selected ? 1 : 0
-                    border.color: AppTheme.colors.brand
-                    Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.brand : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: parent.selected ? Font.Medium : Font.Normal }
-                    TapHandler { onTapped: root.ctrl.onQuickDateSelected(parent.index) }
+                    selected: root.ctrl && root.ctrl.selectedQuickDate === index
+                    Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: quick.modelData; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: quick.selected ? Font.Medium : Font.Normal }
+                    TapHandler { onTapped: root.ctrl.onQuickDateSelected(quick.index) }
                 }
             }
         }

@@ -23,6 +23,7 @@ BasePage {
                 id: flick
                 objectName: "financeOrderDetailFlick"
                 anchors.fill: parent
+                clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 contentHeight: content.height + 24
                 Column {
@@ -50,19 +51,48 @@ BasePage {
                             spacing: 6
                             Row {
                                 spacing: 6
+                                // The bonus mark: its logo and text in white on an orange gradient, inside an orange ring.
                                 Rectangle {
+                                    objectName: "financeOrderDetailBonus"
                                     visible: root.header.bonus === true
-                                    width: bonusText.implicitWidth + 10
-                                    height: 16
-                                    radius: 3
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: bonusRow.implicitWidth + 12
+                                    height: 18
+                                    radius: 4
                                     gradient: Gradient {
                                         orientation: Gradient.Horizontal
-                                        GradientStop { position: 0; color: "#FF7A2F" }
-                                        GradientStop { position: 1; color: "#FF9D0A" }
+                                        GradientStop { position: 0; color: "#FC6039" }
+                                        GradientStop { position: 1; color: "#FF8C1C" }
                                     }
-                                    Text { id: bonusText; anchors.centerIn: parent; text: Lt.text("finance_bonus_title"); color: "white"; font.pointSize: ScreenUtil.spFont(10) }
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        anchors.margins: 1
+                                        radius: 3
+                                        gradient: Gradient {
+                                            orientation: Gradient.Horizontal
+                                            GradientStop { position: 0; color: "#FF7A2F" }
+                                            GradientStop { position: 1; color: "#FF9D0A" }
+                                        }
+                                    }
+                                    Row {
+                                        id: bonusRow
+                                        anchors.centerIn: parent
+                                        spacing: 2
+                                        ThemedImage { objectName: "financeOrderDetailBonusLogo"; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 12; source: "assets/images/finance/finance_bonus_logo.svg" }
+                                        Text { id: bonusText; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: Lt.text("finance_bonus_title"); color: "white"; font.pointSize: ScreenUtil.spFont(10) }
+                                    }
                                 }
-                                Text { text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                // Shown beside a bonus-funded order's label; it explains nothing yet.
+                                ThemedImage {
+                                    objectName: "financeOrderDetailInfo"
+                                    visible: root.header.bonus === true
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 14
+                                    height: 14
+                                    source: "assets/images/common/ic_info_w14.svg"
+                                    tint: AppTheme.colors.textSecondary
+                                }
                             }
                             Row {
                                 spacing: 4
@@ -123,7 +153,8 @@ BasePage {
             objectName: "financeOrderDetailReorder"
             width: root.width - 32 - 110 - 12
             enabled: root.ctrl && !root.ctrl.busy
-            backgroundColor: AppTheme.colors.btnPrimary
+            // The primary button: black in the light theme, teal in the dark one.
+            backgroundColor: AppTheme.isDarkMode ? "#00ADCB" : AppTheme.colors.blackWhite
             onPressed: root.ctrl.reorder()
             Text { text: Lt.text("finance_reorder"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
         }

@@ -45,7 +45,7 @@ Item {
                     width: chipText.implicitWidth + 20
                     height: 30
                     radius: 4
-                    color: AppTheme.colors.bgCommonSecondary
+                    color: AppTheme.colors.bgGrey
                     Text {
                         id: chipText
                         anchors.centerIn: parent

@@ -38,7 +38,7 @@ BasePage {
             Heading { objectName: "financeFlowStep1"; number: 1; text: column.steps.length ? root.marked(column.steps[0].text + column.steps[0].highlight, column.steps[0].highlight) : "" }
             Item { width: 1; height: 12 }
             Repeater {
-                model: root.ctrl ? root.ctrl.stages() : []
+                model: root.ctrl ? root.ctrl.stages(root.second) : []
                 Column {
                     required property var modelData
                     width: column.width
@@ -50,9 +50,14 @@ BasePage {
                     }
                     Row {
                         Item { width: 29; height: 1 }
-                        Rectangle { width: 1; height: stageText.height + 28; color: modelData.last ? "transparent" : AppTheme.colors.dividerColor }
+                        // The link to the next stage: a 1-thick line centred in a 2-wide strip under the dot.
+                        Item {
+                            width: 2
+                            height: stageText.height + 28
+                            Rectangle { objectName: "financeFlowLink"; x: 0.5; width: 1; height: parent.height; visible: !modelData.last; color: AppTheme.colors.dividerColor }
+                        }
                         Item { width: 15; height: 1 }
-                        Text { id: stageText; y: 4; width: column.width - 60; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { id: stageText; y: 4; width: column.width - 61; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                     }
                 }
             }

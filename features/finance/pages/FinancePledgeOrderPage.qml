@@ -13,6 +13,7 @@ BasePage {
     appBar: Component {
         CommonAppBar {
             title: Lt.text("finance_order_title")
+            titleToken: "medium16textPrimary"
             action: Component {
                 ThemedImage {
                     objectName: "financeOrderHelp"
@@ -40,7 +41,6 @@ BasePage {
             id: content
             x: 16
             width: scroller.width - 32
-            topPadding: 8
             spacing: 0
             FinancePledgeOrder1Product { view: root.ctrl ? root.ctrl.productView : ({}) }
             Item { width: 1; height: 24 }
@@ -65,24 +65,20 @@ BasePage {
             height: inviteBox.height
             radius: 6
             color: AppTheme.colors.inputBg
-            TextInput {
+            AppTextField {
                 id: inviteField
-                objectName: "financeInviteField"
+                objectName: "financeInviteFieldBox"
+                inputItem.objectName: "financeInviteField"
                 x: 12
                 width: parent.width - 24
                 anchors.verticalCenter: parent.verticalCenter
-                clip: true
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
+                hintText: Lt.text("finance_order_invite_hint")
+                hintColor: AppTheme.colors.textSecondary
+                hintFont: Qt.font({ family: inviteField.font.family, pointSize: ScreenUtil.spFont(12) })
                 text: root.ctrl ? root.ctrl.inviteCode : ""
-                onTextEdited: root.ctrl.inviteCode = text
-                Text {
-                    visible: !inviteField.text
-                    text: Lt.text("finance_order_invite_hint")
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+                onChanged: (t) => root.ctrl.inviteCode = t
             }
         }
     }
@@ -91,16 +87,21 @@ BasePage {
         id: button
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 72
+        height: stakeNow.height + 24
         XTextButton {
+            id: stakeNow
             objectName: "financeStakeNow"
             x: 16
             y: 12
             width: parent.width - 32
-            enabled: root.ctrl && !root.ctrl.isOrdering
-            backgroundColor: AppTheme.colors.btnPrimary
+            height: stakeLabel.implicitHeight + 24
+            radius: 6
+            // The primary button: black in the light theme, teal in the dark one.
+            backgroundColor: AppTheme.isDarkMode ? "#00ADCB" : AppTheme.colors.blackWhite
             onPressed: root.ctrl.order()
             Text {
+                id: stakeLabel
+                objectName: "financeStakeNowLabel"
                 text: Lt.text("finance_pledge_now")
                 color: AppTheme.colors.textOnButton
                 font.pointSize: ScreenUtil.spFont(16)

@@ -13,6 +13,7 @@ BasePage {
     appBar: Component {
         CommonAppBar {
             title: Lt.text("finance_pledge")
+            titleToken: "medium16textPrimary"
             action: Component {
                 ThemedImage {
                     objectName: "financeOrderHelp"
@@ -47,17 +48,15 @@ BasePage {
                 width: parent.width
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: SafeMarkup.styled(root.ctrl ? root.ctrl.kvrtTip.replace(/(KVRT|[0-9.]+%)/g, "<font color='" + AppTheme.colors.brand + "'>$1</font>") : "")
+                text: SafeMarkup.styled(root.ctrl ? root.ctrl.kvrtTip.replace(/(KVRT|[0-9.]+%)/g, "<font color='" + AppTheme.colors.textIconBrandGreen + "'>$1</font>") : "")
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(12)
                 font.weight: Font.Medium
-                bottomPadding: 8
             }
             Item { width: 1; height: 8 }
             FinancePledgeOrder1Product2 { view: root.ctrl ? root.ctrl.productView : ({}) }
             Item { width: 1; height: 24 }
             FinancePledgeOrder2Amount2 { ctrl: root.ctrl }
-            Item { width: 1; height: 16 }
             FinancePledgeOrder3Summery2 { view: root.ctrl ? root.ctrl.summaryView : ({}) }
         }
     }
@@ -77,24 +76,20 @@ BasePage {
             height: inviteBox.height
             radius: 6
             color: AppTheme.colors.inputBg
-            TextInput {
+            AppTextField {
                 id: inviteField
-                objectName: "financeInviteField"
+                objectName: "financeInviteFieldBox"
+                inputItem.objectName: "financeInviteField"
                 x: 12
                 width: parent.width - 24
                 anchors.verticalCenter: parent.verticalCenter
-                clip: true
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
+                hintText: Lt.text("finance_order_invite_hint")
+                hintColor: AppTheme.colors.textSecondary
+                hintFont: Qt.font({ family: inviteField.font.family, pointSize: ScreenUtil.spFont(12) })
                 text: root.ctrl ? root.ctrl.inviteCode : ""
-                onTextEdited: root.ctrl.inviteCode = text
-                Text {
-                    visible: !inviteField.text
-                    text: Lt.text("finance_order_invite_hint")
-                    color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+                onChanged: (t) => root.ctrl.inviteCode = t
             }
         }
     }
@@ -103,16 +98,21 @@ BasePage {
         id: button
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 72
+        height: stakeNow.height + 24
         XTextButton {
+            id: stakeNow
             objectName: "financeStakeNow"
             x: 16
             y: 12
             width: parent.width - 32
-            enabled: root.ctrl && !root.ctrl.isOrdering
-            backgroundColor: AppTheme.colors.btnPrimary
+            height: stakeLabel.implicitHeight + 24
+            radius: 6
+            // The primary button: black in the light theme, teal in the dark one.
+            backgroundColor: AppTheme.isDarkMode ? "#00ADCB" : AppTheme.colors.blackWhite
             onPressed: root.ctrl.order()
             Text {
+                id: stakeLabel
+                objectName: "financeStakeNowLabel"
                 text: Lt.text("finance_pledge_now")
                 color: AppTheme.colors.textOnButton
                 font.pointSize: ScreenUtil.spFont(16)

@@ -26,7 +26,7 @@ BasePage {
                 anchors.centerIn: parent
                 spacing: 4
                 Text { textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.symbolTitle : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
-                ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; source: "assets/images/common/ic_arrow_down.svg"; tint: AppTheme.colors.textSecondary }
+                ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; source: "assets/images/icon_arrow_down.svg"; tint: AppTheme.colors.textSecondary }
             }
             TapHandler { onTapped: root.ctrl.openPairSheet() }
         }
@@ -57,30 +57,36 @@ BasePage {
                 boundsBehavior: Flickable.DragOverBounds
                 model: root.ctrl.records
                 delegate: Column {
+                    id: block
                     required property var modelData
+                    required property int index
                     x: 16
                     width: list.width - 32
-                    spacing: 8
-                    topPadding: 16
-                    bottomPadding: 16
-                    Item {
+                    // Blocks are separated by a thin line with 16 on each side.
+                    Item { width: 1; height: 16 }
+                    Column {
                         width: parent.width
-                        height: 20
-                        Text { textFormat: Text.PlainText; text: modelData.pair; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-                        Text { anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                    }
-                    Repeater {
-                        model: [[Lt.text("finance_swap_expend"), modelData.expend], [Lt.text("finance_swap_income"), modelData.income],
-                                [Lt.text("str_finance_exchange_rate"), modelData.rate], [Lt.text("fee"), modelData.fee]]
+                        spacing: 8
                         Item {
-                            required property var modelData
                             width: parent.width
-                            height: 18
-                            Text { textFormat: Text.PlainText; text: parent.modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                            Text { anchors.right: parent.right; textFormat: Text.PlainText; text: parent.modelData[1]; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                            height: 20
+                            Text { textFormat: Text.PlainText; text: block.modelData.pair; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                            Text { anchors.right: parent.right; textFormat: Text.PlainText; text: block.modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        }
+                        Repeater {
+                            model: [[Lt.text("finance_swap_expend"), block.modelData.expend], [Lt.text("finance_swap_income"), block.modelData.income],
+                                    [Lt.text("str_finance_exchange_rate"), block.modelData.rate], [Lt.text("fee"), block.modelData.fee]]
+                            Item {
+                                required property var modelData
+                                width: parent.width
+                                height: 18
+                                Text { textFormat: Text.PlainText; text: parent.modelData[0]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                Text { anchors.right: parent.right; textFormat: Text.PlainText; text: parent.modelData[1]; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
+                            }
                         }
                     }
-                    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+                    Item { width: 1; height: 16 }
+                    Rectangle { objectName: "financeSwapDivider"; visible: block.index < list.count - 1; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
                 }
             }
         }

@@ -22,13 +22,13 @@ BasePage {
             model: [["finance_swap_expend", "fromAmount"], ["finance_swap_income", "toAmount"], ["str_finance_exchange_rate", "exchangeRate"],
                     ["finance_swap_account_payment", "fromAccount"], ["finance_swap_account_receiving", "toAccount"],
                     ["finance_swap_residual_quota", "residualQuota"], ["fee", "fee"], ["finance_bill_time", "time"]]
-            Item {
+            LeftTitleRightValueWidget {
                 required property var modelData
+                objectName: "financeSwapResultRow_" + modelData[1]
                 visible: modelData[1] !== "residualQuota" || (root.t.residualQuota || "") !== ""
                 width: figures.width
-                height: visible ? 20 : 0
-                Text { textFormat: Text.PlainText; text: Lt.text(parent.modelData[0]); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
-                Text { objectName: "financeSwapResult_" + parent.modelData[1]; anchors.right: parent.right; textFormat: Text.PlainText; text: root.t[parent.modelData[1]] || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
+                title: Lt.text(modelData[0])
+                value: root.t[modelData[1]] || ""
             }
         }
     }
@@ -49,7 +49,8 @@ BasePage {
             objectName: "financeSwapToAssets"
             width: (root.width - 44) / 2
             height: 40
-            backgroundColor: AppTheme.colors.btnPrimary
+            // The primary button: black in the light theme, teal in the dark one.
+            backgroundColor: AppTheme.isDarkMode ? "#00ADCB" : AppTheme.colors.blackWhite
             onPressed: root.ctrl.toAssets()
             Text { text: Lt.text("finance_swap_to_asset"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
         }

@@ -86,6 +86,13 @@ TEST_P(FinanceOrderListTest, EachTabAsksForItsGroupAndStatus)
     EXPECT_EQ(keys, (QStringList{"coin", "productType", "completeStatus", "endTime", "page", "pageSize", "startTime", "status"}))
         << body.toStdString();
     settle();
+    {
+        // The status badge stands on its 10 x 10 corner piece in the badge's tint.
+        QQuickItem* corner = page->shown("financeOrderBadgeCorner");
+        ASSERT_TRUE(corner);
+        EXPECT_EQ(corner->size(), QSizeF(10, 10));
+        EXPECT_NEAR(corner->property("color").value<QColor>().alphaF(), 0.08, 0.01);
+    }
     page->screenshot(shot("finance_order_list_full"));
 
     page->tap("financeOrderGroup_inProgress_status_1");

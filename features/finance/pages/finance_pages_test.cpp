@@ -15,6 +15,7 @@
 #include "platform/router/router.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QQuickItem>
 #include <map>
 
@@ -50,8 +51,7 @@ protected:
 TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
 {
     struct Case { QString id; QString type; bool details; };
-    const Case cases[] = {{"7001", "Staking", false}, {"7002", "Staking Earnings", true}, {"7005", "Internal Transfer", false},
-                          {"7007", "", false}};
+    const Case cases[] = {{"7001", "Staking", false}, {"7002", "Staking Earnings", true}, {"7005", "Internal Transfer", false}};
     for (const Case& c : cases) {
         Router::instance().toNamed("/finance/billDetail", c.id);
         FinanceBillDetailLogic* bill = nullptr;
@@ -63,15 +63,17 @@ TEST_P(FinancePagesTest, BillsOfEachKindShowTheirRows)
         page->screenshot(shot("finance_bill_" + c.id));
         leave<FinanceBillDetailLogic>();
     }
-    // An unreadable bill says why and closes, instead of an empty page.
+    // An unreadable bill (a damaged list; a kind, account and status the tables lack) says why and closes.
     const auto& calls = SnackBarState::instance().calls();
-    const qsizetype before = calls.size();
-    Router::instance().toNamed("/finance/billDetail", QStringLiteral("7008"));
-    ASSERT_TRUE(page->waitFor([&] { return calls.size() > before; }, 8000));
-    EXPECT_EQ(calls.last().kind, SnackBarKind::error);
-    EXPECT_EQ(calls.last().text, "list is not a list");
-    EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam" && !Get::tryFind<FinanceBillDetailLogic>(); }));
-    ASSERT_TRUE(page->waitForStackIdle());
+    for (const auto& [id, why] : {std::pair<QString, QString>{"7008", "list is not a list"}, {"7007", "unknown bill account"}}) {
+        const qsizetype before = calls.size();
+        Router::instance().toNamed("/finance/billDetail", id);
+        ASSERT_TRUE(page->waitFor([&] { return calls.size() > before; }, 8000)) << id.toStdString();
+        EXPECT_EQ(calls.last().kind, SnackBarKind::error);
+        EXPECT_EQ(calls.last().text, why);
+        EXPECT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/finance/myTeam" && !Get::tryFind<FinanceBillDetailLogic>(); }));
+        ASSERT_TRUE(page->waitForStackIdle());
+    }
 
     // No id: the page closes at once.
     Router::instance().toNamed("/finance/billDetail");
@@ -114,6 +116,12 @@ TEST_P(FinancePagesTest, ConversionsByPairAndDatesPageWithoutSkipping)
     page->tap("financeFilterConfirm");
     ASSERT_TRUE(page->waitFor([&] { return lastSwap().contains("startTime") && lastSwap().contains("endTime"); }));
     EXPECT_EQ(lastSwap().value("coin").toString(), "RAVU");
+    // The body keeps the server's key order.
+    const QByteArray body = sandbox().requests(kSwap).last().body;
+    QList<qsizetype> at;
+    for (const char* key : {"\"page\"", "\"pageSize\"", "\"coin\"", "\"startTime\"", "\"endTime\""})
+        at << body.indexOf(key);
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.first() >= 0) << body.toStdString();
 }
 
 // What was asked for before a reload lands after it: the reloaded list stays as its own first page.
@@ -161,11 +169,16 @@ TEST_P(FinancePagesTest, TheConversionResultShowsItsFigures)
 {
     Router::instance().toNamed("/swap/result", {}, RouteParameters{{"fromAmount", "100 RAVU"}, {"toAmount", "31.25 KVRT"},
                                                                   {"exchangeRate", "1 RAVU = 0.3125 KVRT"}, {"time", "2026/12/19 10:00:00"}});
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeSwapResult_fee"); }, 8000));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("financeSwapResultRow_fee"); }, 8000));
     settle();
-    EXPECT_EQ(page->text("financeSwapResult_fee"), "-");
-    EXPECT_EQ(page->text("financeSwapResult_toAmount"), "31.25 KVRT");
-    EXPECT_FALSE(page->item("financeSwapResult_residualQuota")->parentItem()->isVisible());
+    // The rows are the shared title-and-value rows.
+    const auto value = [&](const char* name) {
+        QQuickItem* row = page->item(name);
+        return row->findChild<QQuickItem*>("leftTitleRightValue")->property("text").toString();
+    };
+    EXPECT_EQ(value("financeSwapResultRow_fee"), "-");
+    EXPECT_EQ(value("financeSwapResultRow_toAmount"), "31.25 KVRT");
+    EXPECT_FALSE(page->item("financeSwapResultRow_residualQuota")->isVisible());
     page->screenshot(shot("finance_swap_result"));
 }
 

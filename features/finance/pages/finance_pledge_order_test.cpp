@@ -136,6 +136,20 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     FinancePledgeOrderLogic2* c = open({{"productId", "1002"}, {"coin", "USDT"}});
     ASSERT_TRUE(c);
     EXPECT_EQ(page->text("financeProductTag"), "Exclusive for new users");
+    // The form's look: the primary button (black, teal in the dark theme) with corners of 6 and 12
+    // around its label, the invite code typed in the app's text field, the summary right under the amount.
+    const QColor primary = GetParam() == PageTheme::Dark ? QColor(0xFF00ADCB) : QColor(Qt::black);
+    QQuickItem* stake = page->item("financeStakeNow");
+    QQuickItem* label = page->item("financeStakeNowLabel");
+    EXPECT_EQ(stake->property("radius").toReal(), 6);
+    const auto fill = [](QQuickItem* button) {
+        return button->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>();
+    };
+    EXPECT_EQ(fill(stake), primary);
+    EXPECT_EQ(stake->height(), label->height() + 24);
+    EXPECT_EQ(stake->parentItem()->height(), stake->height() + 24);
+    EXPECT_TRUE(page->exists("financeInviteFieldBox")) << "the invite code is typed in AppTextField";
+    EXPECT_EQ(page->text("financeInviteFieldBoxHint"), "Please fill in the invitation code before staking");
     const qsizetype orders = book().orders.size();
     page->typeText("financeAmountField", "100");
     page->typeText("financeInviteField", SandboxFinance::kInviteCode);
@@ -161,6 +175,7 @@ TEST_P(FinancePledgeOrderTest, StakesAfterBindingTheInviteCode)
     // Two buttons of radius 12, 35 below the code chip.
     for (const char* name : {"financeSuccessLater", "financeSuccessInvite"})
         EXPECT_EQ(page->item(name)->property("radius").toReal(), 12) << name;
+    EXPECT_EQ(fill(page->item("financeSuccessInvite")), primary);
     QQuickItem* chip = page->item("financeSuccessCode");
     EXPECT_EQ(page->item("financeSuccessLater")->mapToScene(QPointF(0, 0)).y() - chip->mapToScene(QPointF(0, chip->height())).y(), 35);
     page->screenshot(shot("finance_pledge_order2_success"));
@@ -243,6 +258,7 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
               QStringList({"Staking Overview", "Staking Ratio", "Stake Qty.", "Staked Value", "Est. Daily Earnings", "Est. Total Earnings"}));
     EXPECT_TRUE(page->item("financeQvAmount")->isVisible());
     EXPECT_FALSE(page->exists("financeSpotBalance") && page->item("financeSpotBalance")->isVisible());
+    EXPECT_EQ(page->text("financeProductAprLabel"), "APR");
 
     // 100 USDT asks for more RAVU than the 5 held: the box shows what is held, the tip explains.
     c->validationController()->setText("100");
@@ -288,6 +304,12 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeSuccessDialog"); }, 8000));
     page->tap("financeSuccessLater");
     ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+
+    // Above the product's maximum (100000 in our product list) the typed amount is cut to it.
+    c->validationController()->setText("");
+    page->typeText("financeAmountField", "2000000");
+    EXPECT_EQ(c->validationController()->text(), "100000");
+    EXPECT_EQ(page->text("financeAmountField"), "100000");
 
     // The coin sheet lists the earn coins with their balances; a row changes the coin and clears the amount.
     c->validationController()->setText("3");

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import App
 
 // One staking bonus drawn as a ticket: face value, status tag, validity or progress, and its button.
@@ -23,10 +24,12 @@ Item {
         radius: 8
         color: root.bonus.expired ? AppTheme.colors.inputBg : AppTheme.colors.bgCommonSecondary
         clip: true
+        // An expired bonus's ticket turns grey.
         ThemedImage {
+            objectName: "financeBonusBackground"
             anchors.fill: parent
-            visible: !root.bonus.expired
-            source: AppTheme.colors.isDark ? "assets/images/finance/bg_finance_bonus_dark.svg" : "assets/images/finance/bg_finance_bonus.svg"
+            source: AppTheme.isDarkMode ? "assets/images/finance/bg_finance_bonus_dark.svg" : "assets/images/finance/bg_finance_bonus.svg"
+            tint: root.bonus.expired ? AppTheme.colors.inputBackground : "transparent"
         }
         ThemedImage {
             objectName: "financeBonusDecor"
@@ -35,15 +38,30 @@ Item {
             width: 135
             height: 80
             source: "assets/images/finance/bg_finance_bonu.svg"
-            tint: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.1)
+            tint: Qt.rgba(AppTheme.colors.blackWhite.r, AppTheme.colors.blackWhite.g, AppTheme.colors.blackWhite.b, 0.1)
         }
-        Rectangle { x: parent.width * 0.693; y: 10; width: 0.5; height: parent.height - 20; color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.08) }
-        Rectangle {
+        Rectangle { x: parent.width * 0.693; y: 10; width: 0.5; height: parent.height - 20; color: Qt.rgba(AppTheme.colors.blackWhite.r, AppTheme.colors.blackWhite.g, AppTheme.colors.blackWhite.b, 0.08) }
+        // The status tag: corners 14 at the left (as round as its height allows), 6 top right, square bottom right.
+        Shape {
+            id: tagBox
+            objectName: "financeBonusStatusTag"
+            readonly property real leftRadius: Math.min(14, height / 2)
             anchors.right: parent.right
             width: tag.implicitWidth + 20
             height: 24
-            radius: 6
-            color: Qt.rgba(root.statusColor.r, root.statusColor.g, root.statusColor.b, 0.08)
+            ShapePath {
+                strokeWidth: -1
+                fillColor: Qt.rgba(root.statusColor.r, root.statusColor.g, root.statusColor.b, 0.08)
+                startX: tagBox.leftRadius
+                startY: 0
+                PathLine { x: tagBox.width - 6; y: 0 }
+                PathArc { x: tagBox.width; y: 6; radiusX: 6; radiusY: 6 }
+                PathLine { x: tagBox.width; y: tagBox.height }
+                PathLine { x: tagBox.leftRadius; y: tagBox.height }
+                PathArc { x: 0; y: tagBox.height - tagBox.leftRadius; radiusX: tagBox.leftRadius; radiusY: tagBox.leftRadius }
+                PathLine { x: 0; y: tagBox.leftRadius }
+                PathArc { x: tagBox.leftRadius; y: 0; radiusX: tagBox.leftRadius; radiusY: tagBox.leftRadius }
+            }
             Text { id: tag; objectName: "financeBonusStatus"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.statusTitle || ""; color: root.statusColor; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
             ThemedImage {
                 objectName: "financeBonusHot"
@@ -53,7 +71,7 @@ Item {
                 width: 10
                 height: 10
                 source: "assets/images/finance/ic_finance_tag_hot.svg"
-                tint: root.statusColor
+                tint: Qt.rgba(root.statusColor.r, root.statusColor.g, root.statusColor.b, 0.08)
             }
         }
         Column {
@@ -108,7 +126,7 @@ Item {
                     height: 32
                     radius: 6
                     color: root.logic ? root.logic.buttonBgColor(root.bonus.status, AppTheme.isDarkMode) : AppTheme.colors.blackWhite
-                    Text { id: buttonText; objectName: "financeBonusButtonText"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    Text { id: buttonText; objectName: "financeBonusButtonText"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.bonus.button || ""; color: root.bonus.status === 2 ? AppTheme.colors.textPrimary : AppTheme.colors.whiteBlack; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     TapHandler { onTapped: root.use() }
                 }
             }

@@ -9,24 +9,48 @@ Item {
     signal act(string action)
     signal tip(string title, string text)
     objectName: "financeDetailRow_" + (root.row.title || root.type)
-    implicitHeight: root.type === "divider" ? 12.5 : Math.max(label.implicitHeight, right.implicitHeight) + 12
+    implicitHeight: root.type === "divider" ? 12.5 : Math.max(root.label.implicitHeight, right.implicitHeight) + 12
 
-    Rectangle { visible: root.type === "divider"; anchors.centerIn: parent; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+    Rectangle { visible: root.type === "divider"; anchors.centerIn: parent; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
 
+    // A plain label, a label whose tap explains it (the shared tip label), or a label with its own
+    // action, marked by a dotted underline.
+    readonly property bool hasTips: root.row.tips !== undefined
+    readonly property bool hasTitleAction: !root.hasTips && root.row.titleAction !== undefined
+    readonly property Item label: root.hasTips ? tipLabel : plainLabel
     Text {
-        id: label
-        visible: root.type !== "divider"
+        id: plainLabel
+        objectName: "financeDetailLabel_" + (root.row.title || "")
+        visible: root.type !== "divider" && !root.hasTips
         anchors.verticalCenter: parent.verticalCenter
         anchors.horizontalCenter: root.type === "textCenter" ? parent.horizontalCenter : undefined
         textFormat: Text.PlainText
         text: root.row.title || ""
         color: AppTheme.colors.textSecondary
         font.pointSize: ScreenUtil.spFont(12)
-        font.underline: root.row.tips !== undefined || root.row.titleAction !== undefined
-        TapHandler {
-            enabled: root.row.tips !== undefined || root.row.titleAction !== undefined
-            onTapped: root.row.tips !== undefined ? root.tip(root.row.title, root.row.tips) : root.act(root.row.titleAction)
+        DashedUnderlinePainter {
+            objectName: "financeDetailLabelUnderline"
+            visible: root.hasTitleAction
+            y: plainLabel.height + 1
+            width: plainLabel.width
+            dashWidth: 3
+            dashSpace: 2
+            thickness: 0.5
+            color: AppTheme.colors.textTertiary
         }
+        TapHandler {
+            enabled: root.hasTitleAction
+            onTapped: root.act(root.row.titleAction)
+        }
+    }
+    TextWithTipsWidget {
+        id: tipLabel
+        objectName: "financeDetailTipLabel_" + (root.row.title || "")
+        visible: root.type !== "divider" && root.hasTips
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.row.title || ""
+        tipsType: 1
+        tapAction: () => root.tip(root.row.title, root.row.tips)
     }
 
     Item {
@@ -34,7 +58,7 @@ Item {
         visible: root.type !== "divider" && root.type !== "textCenter"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(parent.width - label.implicitWidth - 8, implicitWidth)
+        width: Math.min(parent.width - root.label.implicitWidth - 8, implicitWidth)
         implicitWidth: root.type === "switcher" ? 32 : (root.type === "textBreak" ? lines.implicitWidth : line.implicitWidth)
         implicitHeight: root.type === "switcher" ? 25 : (root.type === "textBreak" ? lines.implicitHeight : line.implicitHeight)
         height: implicitHeight
@@ -43,9 +67,10 @@ Item {
             id: line
             visible: root.type === "text" || root.type === "textIcon"
             anchors.right: parent.right
-            spacing: 4
+            // The second value follows the first directly; the icon keeps a gap of 4.
             Text { objectName: "financeDetailValue_" + (root.row.title || ""); textFormat: Text.PlainText; text: root.row.value || ""; color: root.row.highlight ? "#00ADCB" : AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
             Text { visible: root.row.subValue !== undefined && root.type === "text"; textFormat: Text.PlainText; text: root.row.subValue || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Item { visible: root.type === "textIcon"; width: 4; height: 1 }
             ThemedImage { visible: root.type === "textIcon"; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/common/ic_copy.svg"; tint: AppTheme.colors.textSecondary }
         }
         Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import App
 
 // One earn order in the lists: status badge, staked value, the rows of its status and, for an
@@ -21,17 +22,37 @@ Item {
         radius: 4
         color: "transparent"
         border.width: 0.5
-        border.color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.08)
+        border.color: Qt.rgba(AppTheme.colors.blackWhite.r, AppTheme.colors.blackWhite.g, AppTheme.colors.blackWhite.b, 0.08)
         TapHandler { onTapped: root.tapped() }
 
-        Rectangle {
+        // The status badge: corners 14 at the left (as round as its height allows), 4 top right,
+        // square bottom right, over a 10 x 10 corner piece of the same tint.
+        Item {
+            id: badgeBox
             objectName: "financeOrderBadge"
+            readonly property color tint: Qt.rgba(root.order.statusColor ? root.order.statusColor.r : 0, root.order.statusColor ? root.order.statusColor.g : 0, root.order.statusColor ? root.order.statusColor.b : 0, 0.08)
+            readonly property real leftRadius: Math.min(14, height / 2)
             anchors.right: parent.right
             anchors.top: parent.top
             width: badge.implicitWidth + 20
             height: 24
-            radius: 4
-            color: Qt.rgba(root.order.statusColor ? root.order.statusColor.r : 0, root.order.statusColor ? root.order.statusColor.g : 0, root.order.statusColor ? root.order.statusColor.b : 0, 0.08)
+            Rectangle { objectName: "financeOrderBadgeCorner"; anchors.right: parent.right; anchors.top: parent.top; width: 10; height: 10; color: badgeBox.tint }
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeWidth: -1
+                    fillColor: badgeBox.tint
+                    startX: badgeBox.leftRadius
+                    startY: 0
+                    PathLine { x: badgeBox.width - 4; y: 0 }
+                    PathArc { x: badgeBox.width; y: 4; radiusX: 4; radiusY: 4 }
+                    PathLine { x: badgeBox.width; y: badgeBox.height }
+                    PathLine { x: badgeBox.leftRadius; y: badgeBox.height }
+                    PathArc { x: 0; y: badgeBox.height - badgeBox.leftRadius; radiusX: badgeBox.leftRadius; radiusY: badgeBox.leftRadius }
+                    PathLine { x: 0; y: badgeBox.leftRadius }
+                    PathArc { x: badgeBox.leftRadius; y: 0; radiusX: badgeBox.leftRadius; radiusY: badgeBox.leftRadius }
+                }
+            }
             Text { id: badge; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.order.statusTitle || ""; color: root.order.statusColor || AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
         }
 
@@ -102,7 +123,7 @@ Item {
                 visible: (root.order.rows || []).length > 0
                 width: parent.width
                 height: 0.5
-                color: Qt.rgba(AppTheme.colors.textPrimary.r, AppTheme.colors.textPrimary.g, AppTheme.colors.textPrimary.b, 0.08)
+                color: Qt.rgba(AppTheme.colors.blackWhite.r, AppTheme.colors.blackWhite.g, AppTheme.colors.blackWhite.b, 0.08)
             }
             Repeater {
                 model: root.order.rows || []

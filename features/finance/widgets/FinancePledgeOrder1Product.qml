@@ -30,7 +30,7 @@ Rectangle {
         spacing: 8
         Row {
             spacing: 6
-            Text { anchors.bottom: parent.bottom; text: Lt.text("finance_tag_APR"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
+            Text { anchors.bottom: parent.bottom; objectName: "financeProductAprLabel"; textFormat: Text.PlainText; text: root.view.aprLabel || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12); font.weight: Font.Medium }
             // The rate at 24 with every "%" at 16, on one baseline.
             Row {
                 id: apr

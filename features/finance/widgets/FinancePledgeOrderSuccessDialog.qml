@@ -8,7 +8,8 @@ Rectangle {
     // The background picture is light in both themes: the dialog keeps the light theme's colours on it.
     readonly property color ink: "#070808"
     readonly property color panel: "#F7F7F7"
-    readonly property color primaryButton: "#000000"
+    // The primary button: black in the light theme, teal in the dark one.
+    readonly property color primaryButton: AppTheme.isDarkMode ? "#00ADCB" : "#000000"
     objectName: "financePledgeSuccessDialog"
     width: ScreenUtil.w(315)
     height: column.implicitHeight + 58
@@ -100,7 +101,6 @@ Rectangle {
                 objectName: "financeSuccessInvite"
                 width: (parent.width - 12) / 2
                 radius: 12
-                // The light theme's primary button on this light card: the dark theme's white one vanishes.
                 backgroundColor: root.primaryButton
                 onPressed: root.actions.invite()
                 Text { objectName: "financeSuccessInviteText"; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_ok"); color: "white"; font.pointSize: ScreenUtil.spFont(14) }

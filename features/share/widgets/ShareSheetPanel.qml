@@ -23,6 +23,8 @@ Rectangle {
     radius: 20
     color: AppTheme.colors.bgPopup
 
+    // Only the upper corners are round: the panel stands on the bottom edge.
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: root.radius; color: root.color }
     MouseArea { anchors.fill: parent }
     Column {
         id: column

@@ -614,7 +614,7 @@ void SandboxFinance::installRoutes()
         QJsonObject bill{{"id", billId}, {"time", time}, {"status", "SUCCESS"}, {"balance", "820.5"},
                          {"rate", "1"}, {"qvRate", "0.25"}, {"coin", "RAVU"}, {"estimateValue", "25"}};
         const QString firstOrder = book(id).orders.isEmpty() ? QStringLiteral("880100") : book(id).orders.last().id;
-        // The account is written both ways, as the back end does for different kinds.
+        // The account comes as a number or as its text, as the back end does for different kinds.
         if (billId == QLatin1String("7001")) {
             bill.insert("flowType", "STAKING");
             bill.insert("accountType", 1);
@@ -626,7 +626,7 @@ void SandboxFinance::installRoutes()
                                              {"sellNum", "30"}, {"onSellValue", "1"}, {"fee", "0.12"}});
         } else if (billId == QLatin1String("7002")) {
             bill.insert("flowType", "PLEDGE");
-            bill.insert("accountType", "finance");
+            bill.insert("accountType", "1");
             bill.insert("amount", "12.5");
             bill.insert("coin", "ROZIVU");
             bill.insert("extra", QJsonArray{QJsonObject{{"bonus", "6.25"}, {"baseBonus", "5"}, {"floatingBonus", "1.25"},
@@ -641,7 +641,7 @@ void SandboxFinance::installRoutes()
             bill.insert("extra", QJsonObject{{"orderId", firstOrder}});
         } else if (billId == QLatin1String("7004")) {
             bill.insert("flowType", "SWAP");
-            bill.insert("accountType", "finance");
+            bill.insert("accountType", 1);
             bill.insert("amount", "-50");
             bill.insert("secondaryAmount", "15.6");
             bill.insert("secondaryCoin", "KVRT");
@@ -653,7 +653,7 @@ void SandboxFinance::installRoutes()
             bill.insert("coin", "USDT");
         } else if (billId == QLatin1String("7006")) {
             bill.insert("flowType", "DIRECT");
-            bill.insert("accountType", "futureU");
+            bill.insert("accountType", "3");
             bill.insert("amount", "3.2");
             bill.insert("coin", "ROZIVU");
             bill.insert("extra", QJsonArray{QJsonObject{{"bonus", "3.2"}, {"coinRate", "0.1"}, {"createTime", time},

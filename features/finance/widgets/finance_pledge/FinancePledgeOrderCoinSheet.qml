@@ -57,34 +57,43 @@ Rectangle {
             Text { visible: !searchField.text; text: Lt.text("finance_coin_search_hint"); color: AppTheme.colors.textTertiary; font: searchField.font }
         }
     }
-    ListView {
-        id: list
-        objectName: "financePledgeCoinList"
+    Loader {
+        id: listArea
         x: 16
         anchors.top: searchBox.bottom
         anchors.topMargin: 16
         anchors.bottom: parent.bottom
         anchors.bottomMargin: ScreenUtil.bottomSafeInset
         width: parent.width - 32
-        clip: true
-        model: root.ctrl ? root.ctrl.rows : []
-        onAtYEndChanged: if (atYEnd && count > 0 && root.ctrl) root.ctrl.loadMore()
-        delegate: CustomListTile {
-            required property var modelData
-            required property int index
-            objectName: "financePledgeCoinRow_" + modelData.coin
-            width: list.width
-            icon: modelData.icon
-            title: modelData.title
-            subtitle: modelData.subtitle
-            value: modelData.value
-            subValue: modelData.subValue
-            TapHandler { onTapped: root.ctrl.choose(parent.index) }
+        active: root.ctrl !== null
+        sourceComponent: PullToRefresh {
+            controller: root.ctrl.refreshController
+            enablePullUp: true
+            ListView {
+                id: list
+                objectName: "financePledgeCoinList"
+                anchors.fill: parent
+                boundsBehavior: Flickable.DragOverBounds
+                clip: true
+                model: root.ctrl.rows
+                delegate: CustomListTile {
+                    required property var modelData
+                    required property int index
+                    objectName: "financePledgeCoinRow_" + modelData.coin
+                    width: list.width
+                    icon: modelData.icon
+                    title: modelData.title
+                    subtitle: modelData.subtitle
+                    value: modelData.value
+                    subValue: modelData.subValue
+                    TapHandler { onTapped: root.ctrl.choose(parent.index) }
+                }
+            }
         }
     }
     EmptyDataWidget {
         objectName: "financePledgeCoinEmpty"
-        visible: root.ctrl && list.count === 0
-        anchors.centerIn: list
+        visible: root.ctrl !== null && root.ctrl.rows.length === 0
+        anchors.centerIn: listArea
     }
 }

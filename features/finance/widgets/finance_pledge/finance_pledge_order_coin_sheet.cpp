@@ -51,15 +51,13 @@ void CurrencySelectorBottomSheetState::setSearch(const QString& text)
     AppErrorZone::run(loadData(true));
 }
 
-void CurrencySelectorBottomSheetState::refresh()
+QCoro::Task<> CurrencySelectorBottomSheetState::onLoad()
 {
-    AppErrorZone::run(loadData(true));
-}
-
-void CurrencySelectorBottomSheetState::loadMore()
-{
-    if (!_noMoreData)
-        AppErrorZone::run(loadData(false));
+    if (_noMoreData) {
+        _refresh.loadNoData();
+        return []() -> QCoro::Task<> { co_return; }();
+    }
+    return loadData(false);
 }
 
 QCoro::Task<> CurrencySelectorBottomSheetState::loadData(bool refresh)
@@ -79,9 +77,20 @@ QCoro::Task<> CurrencySelectorBottomSheetState::loadData(bool refresh)
     const std::optional<qsizetype> count = answer && answer->records ? std::optional<qsizetype>(answer->records->size()) : std::nullopt;
     const int current = answer && answer->current ? int(*answer->current) : page;
     const FinanceLoadState state = _paging.arrived(current, count);
-    if (state == FinanceLoadState::failed)
+    if (state == FinanceLoadState::failed) {
+        // The rows stay; the pull's indicators end.
+        _refresh.refreshFailed();
+        _refresh.loadComplete();
+        _refresh.refreshCompleted();
         co_return;
+    }
     _noMoreData = state == FinanceLoadState::noMoreData;
+    if (current <= 1)
+        _refresh.refreshCompleted();
+    else if (_noMoreData)
+        _refresh.loadNoData();
+    else
+        _refresh.loadComplete();
     if (current <= 1)
         _records.clear();
     for (const FinanceCoinBalanceModel& m : *answer->records)

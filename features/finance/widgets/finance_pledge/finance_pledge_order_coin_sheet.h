@@ -3,13 +3,14 @@
 // closes the sheet with its coin.
 #include "common/utils/reload_guard.h"
 #include "common/base/base_controller.h"
+#include "features/finance/controller/finance_paged_list.h"
 #include "features/finance/controller/finance_paging.h"
 #include "features/finance/models/finance_coin_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 
-class CurrencySelectorBottomSheetState : public BaseController
+class CurrencySelectorBottomSheetState : public FinancePagedListLogic
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
@@ -17,7 +18,8 @@ class CurrencySelectorBottomSheetState : public BaseController
     Q_PROPERTY(bool noMoreData READ noMoreData NOTIFY rowsChanged)
 
 public:
-    using BaseController::BaseController;
+    /// The sheet asks its first page itself when it opens.
+    explicit CurrencySelectorBottomSheetState(QObject* parent = nullptr) : FinancePagedListLogic(false, parent) {}
     void onInit() override;
     /// Rows of "coin", "icon", "title", "subtitle", "value", "subValue".
     QVariantList rows() const;
@@ -26,8 +28,8 @@ public:
     void setSearch(const QString& text);
     bool noMoreData() const { return _noMoreData; }
     QCoro::Task<> loadData(bool refresh);
-    Q_INVOKABLE void refresh();
-    Q_INVOKABLE void loadMore();
+    QCoro::Task<> onRefresh() override { return loadData(true); }
+    QCoro::Task<> onLoad() override;
     /// Closes the sheet with the row's coin.
     Q_INVOKABLE void choose(int index);
 
