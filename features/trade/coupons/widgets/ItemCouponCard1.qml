@@ -42,7 +42,7 @@ CouponCard {
                 objectName: "couponTypeBar"
                 x: root.rightToLeft ? parent.width - width : 0
                 anchors.verticalCenter: parent.verticalCenter
-                width: 4
+                width: ScreenUtil.w(4)
                 height: ScreenUtil.w(48)
                 color: root.typeColor
             }
@@ -96,13 +96,13 @@ CouponCard {
                 Rectangle {
                     objectName: "couponUsageBar"
                     width: Math.min(parent.width, ScreenUtil.screenWidth * 0.45)
-                    height: 4
-                    radius: 4
+                    height: ScreenUtil.w(4)
+                    radius: ScreenUtil.w(4)
                     color: AppTheme.colors.progressGrey
                     Rectangle {
                         width: parent.width * Math.max(0, Math.min(1, root.coupon.usedPercent || 0))
                         height: parent.height
-                        radius: 4
+                        radius: parent.radius
                         color: AppTheme.colors.textPrimary
                     }
                 }

@@ -14,18 +14,21 @@ BasePage {
     readonly property QtObject ctl: page.safeController
 
     appBar: Component {
-        CommonAppBar {
+        AppToolbar {
             objectName: "priceWarningCreateAppBar"
             width: parent ? parent.width : ScreenUtil.screenWidth
             title: Lt.text("early_warning_title")
-            backCallback: function() { Router.back() }
-            action: Component {
-                CustomInkWell {
-                    objectName: "priceWarningCreateAll"
-                    implicitWidth: allText.implicitWidth
+            trailing: Component {
+                Item {
+                    implicitWidth: allText.implicitWidth + ScreenUtil.w(16)
                     implicitHeight: allText.implicitHeight
-                    onTap: page.ctl.openList()
-                    StyledText { id: allText; text: Lt.text("all"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    CustomInkWell {
+                        objectName: "priceWarningCreateAll"
+                        width: allText.implicitWidth
+                        height: allText.implicitHeight
+                        onTap: page.ctl.openList()
+                        StyledText { id: allText; text: Lt.text("all"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    }
                 }
             }
         }

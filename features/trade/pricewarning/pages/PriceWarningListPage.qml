@@ -20,24 +20,27 @@ BasePage {
             width: parent ? parent.width : ScreenUtil.screenWidth
             height: bar.height
             observer: page.ctl
-            CommonAppBar {
+            AppToolbar {
                 id: bar
                 objectName: "priceWarningListAppBar"
                 width: parent.width
                 title: Lt.text("early_warning_all")
-                backCallback: function() { Router.back() }
-                action: Component {
-                    CustomInkWell {
-                        objectName: "priceWarningManage"
-                        visible: page.ctl ? page.ctl.hasAlerts : false
-                        implicitWidth: manageText.implicitWidth
+                trailing: Component {
+                    Item {
+                        implicitWidth: manageText.implicitWidth + ScreenUtil.w(16)
                         implicitHeight: manageText.implicitHeight
-                        onTap: page.ctl.onManage()
-                        StyledText {
-                            id: manageText
-                            text: page.managing ? Lt.text("intro_done") : Lt.text("trade_pw_manager")
-                            pixelSize: ScreenUtil.sp(14)
-                            color: AppTheme.colors.textPrimary
+                        CustomInkWell {
+                            objectName: "priceWarningManage"
+                            visible: page.ctl ? page.ctl.hasAlerts : false
+                            width: manageText.implicitWidth
+                            height: manageText.implicitHeight
+                            onTap: page.ctl.onManage()
+                            StyledText {
+                                id: manageText
+                                text: page.managing ? Lt.text("intro_done") : Lt.text("trade_pw_manager")
+                                pixelSize: ScreenUtil.sp(14)
+                                color: AppTheme.colors.textPrimary
+                            }
                         }
                     }
                 }
