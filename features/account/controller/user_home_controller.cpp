@@ -278,9 +278,9 @@ bool UserHomeController::isQaFlavor() const
 
 void UserHomeController::userItemAction(const QString& type)
 {
-    static const QStringList needsLogin = {"invite", "activity", "activityH5", "notice", "share"};
+    static const QStringList needsLogin = {"invite", "activity", "notice", "share"};
     if (needsLogin.contains(type) && !isLogin()) {
-        if (type.startsWith(QLatin1String("activity")))
+        if (type == QLatin1String("activity"))
             AnalyticsService::instance().logEvent(QStringLiteral("sidebar_activity_click"));
         Navigation::open(kLoginRoute);
         return;
@@ -299,7 +299,6 @@ void UserHomeController::userItemAction(const QString& type)
         analytics.logEvent(QStringLiteral("sidebar_activity_click"));
         Navigation::replace(QStringLiteral("/ravu/activity/center/page"));
     } else if (type == QLatin1String("activityH5")) {
-        analytics.logEvent(QStringLiteral("sidebar_activity_click"));
         const QString path = AppLinks::instance().activityH5Path();
         Navigation::open(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(path),
                                                              QStringLiteral("activity_center_page_title")));
