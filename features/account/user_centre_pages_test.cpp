@@ -282,6 +282,15 @@ TEST_P(GuestPagesTest, SmallPieces)
 {
     ASSERT_TRUE(page->load(QUrl(kWidgets + "EmptyNoLoginWidget.qml"), {}, {{375, 120}, true}));
     EXPECT_EQ(page->text("emptyNoLoginTips"), LtRuntime::textByKey("tips_empty_no_login"));
+    // Two 32-high buttons on the theme's grey, 12 apart.
+    for (const char* name : {"emptyNoLoginRegister", "emptyNoLoginLogin"}) {
+        QQuickItem* button = page->item(name);
+        EXPECT_EQ(button->height(), 32) << name;
+        EXPECT_EQ(button->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>(),
+                  AppThemeData::instance().currentColors()->bgGrey()) << name;
+    }
+    EXPECT_DOUBLE_EQ(page->item("emptyNoLoginLogin")->x() - page->item("emptyNoLoginRegister")->x()
+                         - page->item("emptyNoLoginRegister")->width(), 12);
     page->screenshot(shot("empty_no_login"));
     page.reset();
     page = std::make_unique<PageHarness>();
