@@ -4,6 +4,7 @@
 
 #include "common/config/flavors.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/theme/themed_image.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -182,6 +183,15 @@ TEST_P(GuestPagesTest, PreferenceHubForAGuest)
               LtRuntime::textByKey(GetParam() == PageTheme::Dark ? "theme_mode_night" : "theme_mode_day"));
     EXPECT_EQ(page->item("preferenceColorIcon")->rotation(), 0);
     page->screenshot(shot("preference_home"));
+    // The rise/fall sheet: titled, at least 60 % of the screen high.
+    page->tap("preferenceColor");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+    const std::optional<RouteInfo> top = Router::instance().top();
+    ASSERT_TRUE(top);
+    const QVariantMap frame = top->page.properties;
+    EXPECT_EQ(frame.value("title").toString(), LtRuntime::textByKey("color_preference"));
+    EXPECT_NEAR(frame.value("minHeight").toDouble(), 0.6 * ScreenUtil::instance().screenHeight(), 0.5);
+    Router::instance().closeBottomSheet();
 }
 
 TEST_P(GuestPagesTest, LanguagePage)
