@@ -53,7 +53,10 @@ BasePage {
         observer: page.ctl
         Flickable {
             id: scroller
+            objectName: "priceWarningCreateScroller"
             anchors.fill: parent
+            // A tile slid open closes as soon as the page moves.
+            onMovementStarted: { for (let i = 0; i < currentTiles.count; ++i) currentTiles.itemAt(i).close() }
             contentHeight: body.height + ScreenUtil.w(24)
             boundsBehavior: Flickable.DragOverBounds
             clip: true
@@ -201,6 +204,7 @@ BasePage {
                     }
                 }
                 Repeater {
+                    id: currentTiles
                     model: page.ctl ? page.ctl.alerts : []
                     PriceWarningTypeTile {
                         required property var modelData

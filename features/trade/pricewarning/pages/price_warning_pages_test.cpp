@@ -171,6 +171,12 @@ TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
                                : logic->currentSymbolList().back().id;
     settle();
     page().screenshot(shot("price_warning_create_added"));
+    // A tile slid open on this page closes when the page moves, as on the list.
+    QQuickItem* current = page().item("priceWarningCurrent_0Slider");
+    ASSERT_NE(current, nullptr);
+    current->setProperty("contentX", current->width() * 0.22);
+    QMetaObject::invokeMethod(page().item("priceWarningCreateScroller"), "movementStarted");
+    EXPECT_EQ(current->property("contentX").toReal(), 0.0);
 
     page().tapShown("priceWarningCreateAll");
     PriceWarningListLogic* list = nullptr;

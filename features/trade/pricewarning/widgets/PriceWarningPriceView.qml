@@ -37,7 +37,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.StyledText
                 // In upper case ("BTCUSDT PERP"); "/USDT" is drawn smaller and quieter than the base.
-                text: SafeMarkup.styled((root.row.pairText || "").toUpperCase().replace("/USDT", "<font color=\"" + AppTheme.colors.textSecondary
+                text: SafeMarkup.styled((root.row.pairText || "").toUpperCase().split("/USDT").join("<font color=\"" + AppTheme.colors.textSecondary
                                                            + "\" size=\"2\">/USDT</font>"))
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(16)
