@@ -2,8 +2,10 @@
 // The signed-in user's identity-verification state as the features below kyc read it: the status,
 // a refresh and a change signal. kyc's KycStatusService is the implementation; the app tells find()
 // where it is registered (installCommonServices, app/app_wiring.cpp).
+#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QString>
 #include <functional>
 
 enum class UserKycAuthStatus {
@@ -15,6 +17,15 @@ enum class UserKycAuthStatus {
     advancedRejected,
     advancedVerification
 };
+
+namespace UserKycAuthStatusEx {
+/// The English description ("Basic Under Review").
+QString description(UserKycAuthStatus status);
+/// The state's colour, the same in both themes: grey, yellow, red or cyan.
+QColor textColor(UserKycAuthStatus status);
+/// "UserKycAuthStatus." and the member's name.
+QString toString(UserKycAuthStatus status);
+} // namespace UserKycAuthStatusEx
 
 class KycStatusProvider : public QObject
 {

@@ -201,7 +201,7 @@ QCoro::Task<std::optional<ImageSource>> WebViewMediaPicker::_showIosSourcePicker
         co_return std::nullopt;
     // The shared framed sheet with the two media rows, left-aligned and without their Cancel row.
     // Named, not braced in the co_await: GCC 12 destroys such a temporary twice.
-    const RoutePage content{sheetUrl(), {{QStringLiteral("showCancel"), false}, {QStringLiteral("centred"), false}}};
+    const RoutePage content{sheetUrl(), {{QStringLiteral("showCancel"), false}, {QStringLiteral("alignment"), int(Qt::AlignLeft)}}};
     const QString title = LtRuntime::textByKey(QStringLiteral("kyc_select_picture"));
     const QVariant row = co_await showBottomDialog(content, title);
     const QString choice = row.toString();

@@ -314,7 +314,7 @@ TEST_F(WebViewSourceSheetTest, RowsOfTheSheetCheckTheirPermissionFirst)
     EXPECT_EQ(shown.component, bottomDialogFrameUrl);
     EXPECT_EQ(shown.properties.value("title").toString(), "Select Image");
     EXPECT_EQ(shown.properties.value("contentUrl").toUrl(), WebViewMediaPicker::sourceSheetUrl());
-    EXPECT_EQ(shown.properties.value("contentProperties").toMap(), (QVariantMap{{"showCancel", false}, {"centred", false}}));
+    EXPECT_EQ(shown.properties.value("contentProperties").toMap(), (QVariantMap{{"showCancel", false}, {"alignment", int(Qt::AlignLeft)}}));
 
     Router::instance().closeBottomSheet("camera");
     ASSERT_TRUE(QTest::qWaitFor([] { return !WebViewMediaPicker::isBusy(); }, 2000));
@@ -357,7 +357,7 @@ TEST(WebViewMediaSourceSheet, RowsCloseTheSheetWithTheirSource)
     QCoro::Task<QVariant> sheet = router.bottomSheet(RoutePage{WebViewMediaPicker::sourceSheetUrl(), {}});
 
     PageHarness page;
-    ASSERT_TRUE(page.load(WebViewMediaPicker::sourceSheetUrl(), {{"showCancel", false}, {"centred", false}},
+    ASSERT_TRUE(page.load(WebViewMediaPicker::sourceSheetUrl(), {{"showCancel", false}, {"alignment", int(Qt::AlignLeft)}},
                           PageLoadOptions{QSize(375, 812), false}));
     EXPECT_FALSE(page.item("pickerCancel")->isVisible()) << "no Cancel row in the web page's sheet";
     page.tap("pickerAlbum");

@@ -8,7 +8,8 @@ Rectangle {
 
     property string routeName
     property bool showCancel: true
-    property bool centred: true
+    /// How the option rows place their content: Qt.AlignHCenter or Qt.AlignLeft.
+    property int alignment: Qt.AlignHCenter
 
     signal camera()
     signal album()
@@ -31,7 +32,7 @@ Rectangle {
         height: 56
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            x: root.centred ? (parent.width - width) / 2 : 16
+            x: (root.alignment & Qt.AlignHCenter) ? (parent.width - width) / 2 : 16
             spacing: 8
             ExImage {
                 objectName: option.objectName + "Icon"

@@ -19,6 +19,6 @@ Rectangle {
         text: root.tag
         weight: "medium"
         pixelSize: ScreenUtil.sp(14)
-        color: AppTheme.isDarkMode ? AppTheme.colors.textWhiteFixed : AppTheme.colors.textBlackFixed
+        color: AppTheme.isDarkMode ? "#FFFFFF" : "#000000"
     }
 }

@@ -50,7 +50,7 @@ void AvatarCropper::choose()
     AppErrorZone::run([](QPointer<AvatarCropper> self) -> QCoro::Task<> {
         RoutePage page;
         page.component = QUrl(QStringLiteral("qrc:/App/common/widgets/SelectPickerMedia.qml"));
-        page.properties = {{QStringLiteral("showCancel"), true}, {QStringLiteral("centred"), true}};
+        page.properties = {{QStringLiteral("showCancel"), true}, {QStringLiteral("alignment"), int(Qt::AlignHCenter)}};
         const QVariant chosen = co_await Router::instance().bottomSheet(page);
         if (!self)
             co_return;

@@ -188,7 +188,8 @@ TEST_P(DatePickerComponentTest, ShowsBothFieldsAndTheWheels)
         return dayIndex() == 0 && seen.size() > 1 && seen.last() == seen[seen.size() - 2] && seen.last() != restY;
     })) << "index " << dayIndex() << ", y " << restY << " -> " << seen.last();
     const double backY = seen.last();
-    EXPECT_GE(clock.elapsed(), 300);
+    // Qt starts an animation on the timer's last tick, up to a frame before the call.
+    EXPECT_GE(clock.elapsed(), 300 - 17);
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](double y) { return y < restY - 1 && y > backY + 1; }))
         << "passes through the rows between";
     EXPECT_EQ(state.picker()->currentTime().date(), QDate(2026, 3, 1)) << "the model did not move";

@@ -4,6 +4,7 @@
 
 #include "common/config/flavors.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/theme/themed_image.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
@@ -98,6 +99,11 @@ TEST_P(GuestPagesTest, UserCentreForAGuest)
     EXPECT_FALSE(page->item("userHomeScan")->isVisible());
     EXPECT_FALSE(page->item("userHomeSwitchAccount")->isVisible());
     EXPECT_FALSE(page->item("userHomeQaEnvSwitch")->isVisible()) << "production builds have no back-end switch";
+    // The toggle offers the other theme: a sun in the dark theme, a moon in the light one, 30 × 30.
+    QQuickItem* toggle = page->item("userHomeThemeToggle");
+    EXPECT_EQ(toggle->property("name").toString(), GetParam() == PageTheme::Dark ? "icon_light" : "icon_dark");
+    EXPECT_EQ(QSizeF(toggle->width(), toggle->height()), QSizeF(30, 30));
+    EXPECT_EQ(toggle->property("status").toInt(), ThemedImage::Ready);
     // The lone seventh entry keeps a third of the width in the first column.
     QQuickItem* lone = page->item("userHomeEntry_twoFaFundSecurity");
     EXPECT_EQ(lone->x(), 0);
@@ -105,6 +111,8 @@ TEST_P(GuestPagesTest, UserCentreForAGuest)
     ASSERT_TRUE(page->waitFor([&] { return page->text("userHomeAboutText").startsWith("About Us v"); }));
     // The picture under "Welcome to" is drawn in either theme, not left blank.
     EXPECT_EQ(page->item("userProfileGuestPicture")->property("status").toInt(), ThemedImage::Ready);
+    EXPECT_EQ(page->item("userProfileStartJourneyText")->property("color").value<QColor>(), QColor(Qt::black))
+        << "black on the gradient in both themes";
     page->screenshot(shot("user_home_guest"));
 
     // Signing in swaps header and entries at once.
@@ -114,6 +122,15 @@ TEST_P(GuestPagesTest, UserCentreForAGuest)
     EXPECT_EQ(page->item("userHomeScan")->property("status").toInt(), ThemedImage::Ready);
     EXPECT_TRUE(page->item("userHomeScan")->property("loadedPath").toString().endsWith("home/scan.svg"));
     EXPECT_EQ(page->text("userProfileName"), QStringLiteral("demo"));
+    // Name, UID line and badge stack without gaps but the 4 under the UID line.
+    {
+        QQuickItem* name = page->item("userProfileName");
+        QQuickItem* uidLine = page->item("userProfileUidLine");
+        QQuickItem* badge = page->item("profileKycBadge");
+        EXPECT_DOUBLE_EQ(uidLine->y(), name->y() + name->height());
+        EXPECT_DOUBLE_EQ(badge->y(), uidLine->y() + uidLine->height());
+        EXPECT_EQ(uidLine->property("bottomPadding").toReal(), 4);
+    }
     // The chat bot offers the VIP entry to a signed-in user only.
     ASSERT_TRUE(page->waitFor([&] { return page->item("vipCustomerServiceEntry")->isVisible(); }));
     EXPECT_EQ(page->text("vipCustomerServiceName"), QStringLiteral("Morventa Lina"));
@@ -166,6 +183,15 @@ TEST_P(GuestPagesTest, PreferenceHubForAGuest)
               LtRuntime::textByKey(GetParam() == PageTheme::Dark ? "theme_mode_night" : "theme_mode_day"));
     EXPECT_EQ(page->item("preferenceColorIcon")->rotation(), 0);
     page->screenshot(shot("preference_home"));
+    // The rise/fall sheet: titled, at least 60 % of the screen high.
+    page->tap("preferenceColor");
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+    const std::optional<RouteInfo> top = Router::instance().top();
+    ASSERT_TRUE(top);
+    const QVariantMap frame = top->page.properties;
+    EXPECT_EQ(frame.value("title").toString(), LtRuntime::textByKey("color_preference"));
+    EXPECT_NEAR(frame.value("minHeight").toDouble(), 0.6 * ScreenUtil::instance().screenHeight(), 0.5);
+    Router::instance().closeBottomSheet();
 }
 
 TEST_P(GuestPagesTest, LanguagePage)
@@ -266,6 +292,15 @@ TEST_P(GuestPagesTest, SmallPieces)
 {
     ASSERT_TRUE(page->load(QUrl(kWidgets + "EmptyNoLoginWidget.qml"), {}, {{375, 120}, true}));
     EXPECT_EQ(page->text("emptyNoLoginTips"), LtRuntime::textByKey("tips_empty_no_login"));
+    // Two 32-high buttons on the theme's grey, 12 apart.
+    for (const char* name : {"emptyNoLoginRegister", "emptyNoLoginLogin"}) {
+        QQuickItem* button = page->item(name);
+        EXPECT_EQ(button->height(), 32) << name;
+        EXPECT_EQ(button->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>(),
+                  AppThemeData::instance().currentColors()->bgGrey()) << name;
+    }
+    EXPECT_DOUBLE_EQ(page->item("emptyNoLoginLogin")->x() - page->item("emptyNoLoginRegister")->x()
+                         - page->item("emptyNoLoginRegister")->width(), 12);
     page->screenshot(shot("empty_no_login"));
     page.reset();
     page = std::make_unique<PageHarness>();
@@ -291,6 +326,13 @@ TEST_P(GuestPagesTest, SmallPieces)
     Get::put(new PreferenceSettingController());
     ASSERT_TRUE(page->load(QUrl(kWidgets + "ColorPreference.qml"), {}, {{375, 520}, true}));
     EXPECT_TRUE(page->find<QObject>("colorCardGreenUp")->property("selected").toBool());
+    for (QObject* bar : page->findAll("colorCardBar")) {
+        auto* item = qobject_cast<QQuickItem*>(bar);
+        ASSERT_TRUE(item);
+        QQuickItem* coin = item->parentItem()->childItems().first();
+        EXPECT_DOUBLE_EQ(item->x() - (coin->x() + coin->width()), 34) << "34 between the coin and its bar";
+        EXPECT_EQ(item->height(), 32);
+    }
     page->tap("colorCardRedUp");
     ASSERT_TRUE(page->waitFor([&] { return page->find<QObject>("colorCardRedUp")->property("selected").toBool(); }));
     page->screenshot(shot("color_preference"));
@@ -348,6 +390,10 @@ TEST_P(SignedInPagesTest, NotificationPage)
     ASSERT_TRUE(load("PreferenceNotificationPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->find<QObject>("notificationLanguage")->property("value").toString() == "English"; }));
     EXPECT_TRUE(page->find<QObject>("switchSystemMessage")->property("value").toBool());
+    QQuickItem* tips = page->item("operationalUpdatesTips");
+    ASSERT_TRUE(page->waitFor([&] { return !tips->property("loadedPath").toString().isEmpty(); }));
+    EXPECT_EQ(tips->property("loadedPath").toString(), "assets/ravu_images/account/tips.svg");
+    EXPECT_EQ(QSizeF(tips->width(), tips->height()), QSizeF(14, 14));
     page->screenshot(shot("preference_notification"));
 }
 
@@ -385,6 +431,8 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     ASSERT_EQ(icons.size(), 6);
     for (QObject* icon : icons)
         EXPECT_EQ(icon->property("status").toInt(), ThemedImage::Ready) << icon->property("source").toString().toStdString();
+    for (const char* row : {"profileFeeLevel", "profileKyc", "profileNickRow", "profileAccount", "profileUidRow", "profileSwitchAccount"})
+        EXPECT_EQ(page->item(row)->height(), 44) << row << ": one line of 14 fits the 44 minimum";
     EXPECT_EQ(page->text("profileNickName"), "demo");
     page->tap("profileAccount");
     ASSERT_TRUE(page->waitFor([&] { return page->text("profileUserName") == "demo@ravu.test"; }));
@@ -420,6 +468,7 @@ TEST_P(SignedInPagesTest, EditProfileRowsAndSheets)
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(page->load(QUrl(account_test::kPages + "UserEditNicknamePage.qml"), {{"initialNickName", "demo"}, {"remainingTimes", 0}}, {{375, 300}, true}));
     EXPECT_NEAR(page->item("nicknameConfirm")->opacity(), 0.4, 0.01);
+    EXPECT_TRUE(page->item("nicknameConfirm")->findChild<QQuickItem*>("xTextButtonBackground")) << "the standard text button";
     page->screenshot(shot("user_edit_nickname"));
     page.reset();
 

@@ -1,6 +1,7 @@
 // The user centre's rules that need no screen: display names, the nickname validator, back-end
 // language codes, the entry lists, the notification switch records and the latency texts.
 #include "common/models/user_info.h"
+#include "common/service/kyc_status.h"
 #include "common/network/network_fixture_test.h"
 #include "common/utils/cache_util.h"
 #include "features/account/controller/edit_nickname_controller.h"
@@ -21,6 +22,26 @@
 namespace {
 using test_text::obj;
 
+
+TEST(UserKycAuthStatusTexts, DescriptionColourAndName)
+{
+    struct Row { UserKycAuthStatus status; const char* description; QRgb colour; const char* name; };
+    const Row rows[] = {
+        {UserKycAuthStatus::unverified, "Unverified", 0xFFA0A3A7, "UserKycAuthStatus.unverified"},
+        {UserKycAuthStatus::basicUnderReview, "Basic Under Review", 0xFFFECA39, "UserKycAuthStatus.basicUnderReview"},
+        {UserKycAuthStatus::basicRejected, "Basic Rejected", 0xFFFC495C, "UserKycAuthStatus.basicRejected"},
+        {UserKycAuthStatus::basicVerification, "Basic Verification", 0xFF00BDDE, "UserKycAuthStatus.basicVerification"},
+        {UserKycAuthStatus::advancedUnderReview, "Advanced Under Review", 0xFFFECA39, "UserKycAuthStatus.advancedUnderReview"},
+        {UserKycAuthStatus::advancedRejected, "Advanced Rejected", 0xFFFC495C, "UserKycAuthStatus.advancedRejected"},
+        {UserKycAuthStatus::advancedVerification, "Advanced Verification", 0xFF00BDDE, "UserKycAuthStatus.advancedVerification"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(UserKycAuthStatusEx::description(r.status), QString::fromLatin1(r.description));
+        EXPECT_EQ(UserKycAuthStatusEx::textColor(r.status).rgba(), r.colour);
+        EXPECT_EQ(UserKycAuthStatusEx::toString(r.status), QString::fromLatin1(r.name));
+    }
+}
 
 TEST(UserInfoRecord, DisplayUserName)
 {

@@ -235,10 +235,13 @@ TEST_F(UserCentreTest, NicknameChangeAndRefusal)
     EXPECT_TRUE(waitFor([&] { return chat.calls().size() > 0; }));
     EXPECT_EQ(chat.calls().last().method, "setSelfInfo");
 
-    // A refused change leaves the name and carries the server's message for the sheet.
+    // A refused change leaves the name; the client shows the server's message.
     EXPECT_FALSE(await(controller.updateNickname(QStringLiteral("admin"))));
-    EXPECT_EQ(controller.errorText(), QStringLiteral("This nickname is not allowed."));
     EXPECT_EQ(user().userInfo().nickName(), QStringLiteral("  neo "));
+    const auto& calls = SnackBarState::instance().calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const SnackBarMessage& m) {
+        return m.kind == SnackBarKind::error && m.text == QStringLiteral("This nickname is not allowed.");
+    }));
 }
 
 TEST_F(UserCentreTest, AnUploadedAvatarIsServedAndPatchesTheSavedAccounts)
@@ -376,8 +379,8 @@ TEST_F(UserCentreTest, NotificationSwitchesAndThePermissionFlag)
 
         controller.changeMarketingEmails(false);
         ASSERT_TRUE(waitFor([&] { return !controller.marketingEmails(); }));
-        EXPECT_EQ(QJsonDocument::fromJson(sandbox().requests("/v1/message/private/user-notice-config").last().body).object(),
-                  (QJsonObject{{"channel", "EMAIL"}, {"type", "SPREAD"}, {"enabled", false}}));
+        EXPECT_EQ(sandbox().requests("/v1/message/private/user-notice-config").last().body,
+                  QByteArray(R"({"channel":"EMAIL","type":"SPREAD","enabled":false})")) << "the keys in the back end's order";
         EXPECT_FALSE(PreferenceUtil::getNotificationMarketingEmails());
 
         // A refused change moves nothing.

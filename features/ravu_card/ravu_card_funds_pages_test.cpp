@@ -216,7 +216,7 @@ TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
     EXPECT_EQ(frame.value("title").toString(), LtRuntime::textByKey("kyc_select_picture"));
     EXPECT_NEAR(frame.value("fixedHeight").toDouble(), 0.3 * ScreenUtil::instance().screenHeight(), 0.5);
     const QVariantMap chooser = frame.value("contentProperties").toMap();
-    EXPECT_TRUE(chooser.value("centred").toBool());
+    EXPECT_EQ(chooser.value("alignment").toInt(), int(Qt::AlignHCenter));
     EXPECT_TRUE(chooser.value("showCancel").toBool());
     {
         PageHarness sheet;

@@ -66,8 +66,10 @@ void EditNicknameController::submit(const QString& text, int remainingTimes)
     account_flow::start([](QPointer<EditNicknameController> self, QString nick) -> QCoro::Task<> {
         if (!self)
             co_return;
-        if (co_await self->updateNickname(nick))
-            Router::instance().closeBottomSheet(true);
+        // Closed whatever the outcome: the opener reads the names again, and a refusal has
+        // already been shown by the client's error message.
+        (void)co_await self->updateNickname(nick);
+        Router::instance().closeBottomSheet(true);
     }(this, text));
 }
 
@@ -82,13 +84,7 @@ QCoro::Task<bool> EditNicknameController::updateNickname(QString nickName)
     Loading::show(LoadingMaskType::clear);
     bool ok = false;
     try {
-        // The server's message stays under the field, where the sheet remains open.
-        auto message = std::make_shared<QString>();
-        ApiErrorCallback onError = [message](const ApiException& e) {
-            *message = e.msg.value_or(e.message);
-            return false;
-        };
-        auto answer = co_await UserRepository::updateNickName(nickName, std::move(onError));
+        auto answer = co_await UserRepository::updateNickName(nickName);
         ok = answer.has_value();
         if (ok) {
             if (UserService* user = Get::tryFind<UserService>()) {
@@ -101,9 +97,6 @@ QCoro::Task<bool> EditNicknameController::updateNickname(QString nickName)
                     (void)co_await AuthorizeController::instance().getCurrentUserInfo(true);
                 user->sendEvent();
             }
-        } else if (self) {
-            self->setErrorText(message->isEmpty() ? lt(QStringLiteral("error_message_nickname_format"))
-                                                  : *message);
         }
     } catch (const std::exception& e) {
         qWarning() << ">>>updateNickname:" << e.what();

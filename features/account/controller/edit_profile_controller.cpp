@@ -14,6 +14,7 @@
 #include "common/utils/validate_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/account_setup.h"
@@ -28,6 +29,7 @@
 #include "platform/router/router.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -158,6 +160,11 @@ QVariantList EditProfileController::personalRows() const
             row("switch_account", QString(), kArrow, "")};
 }
 
+QColor EditProfileController::kycTextColor(int status) const
+{
+    return UserKycAuthStatusEx::textColor(UserKycAuthStatus(std::clamp(status, 0, 6)));
+}
+
 void EditProfileController::itemAction(int index)
 {
     const QVariantList rows = personalRows();
@@ -233,7 +240,7 @@ void EditProfileController::changeAvatar()
         RoutePage page;
         page.component = QUrl(QStringLiteral("qrc:/App/features/account/widgets/user_center/SelectProfileView.qml"));
         BottomDialogOptions o;
-        o.fixedHeight = 450;
+        o.fixedHeight = ScreenUtil::instance().w(450);
         account_flow::start([](RoutePage p, BottomDialogOptions opts) -> QCoro::Task<> {
             (void)co_await showBottomDialog(p, lt(QStringLiteral("select_profile")), opts);
         }(page, o));
@@ -259,12 +266,17 @@ QCoro::Task<bool> EditProfileController::updateHeadImage(QString value, bool isD
     QPointer<EditProfileController> self(this);
     bool ok = false;
     try {
-        QString url = value;
-        if (!isDefault)
-            url = co_await baseUploadImage(value, 1);
-        if (url.isEmpty())
-            co_return false;
+        // The overlay covers the upload and the change alike; the upload takes its own down when done.
         Loading::show(LoadingMaskType::clear);
+        QString url = value;
+        if (!isDefault) {
+            url = co_await baseUploadImage(value, 1);
+            Loading::show(LoadingMaskType::clear);
+        }
+        if (url.isEmpty()) {
+            Loading::dismiss();
+            co_return false;
+        }
         ok = (co_await UserRepository::updateHeadImage(url)).has_value();
         if (ok) {
             if (UserService* user = Get::tryFind<UserService>()) {

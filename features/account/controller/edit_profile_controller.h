@@ -5,6 +5,7 @@
 #include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
 
+#include <QColor>
 #include <QVariantList>
 
 class EditProfileController : public BaseController
@@ -37,6 +38,8 @@ public:
 
     Q_INVOKABLE void toggleHideUserName();
     Q_INVOKABLE void itemAction(int index);
+    /// The colour of a verification state's text (UserKycAuthStatus), the same in both themes.
+    Q_INVOKABLE QColor kycTextColor(int status) const;
     /// The avatar change: the remaining-changes dialog, then the picker.
     Q_INVOKABLE void changeAvatar();
     /// The sign-out row: asks, signs out, then back to "/".

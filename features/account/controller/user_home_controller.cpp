@@ -138,7 +138,6 @@ QCoro::Task<> UserHomeController::_initData()
     if (auto* kyc = KycStatusProvider::find())
         account_flow::start(kyc->refreshKycStatus());
     account_flow::start(VipCustomerServiceEntryController::refreshChatBotInfo());
-    account_flow::start(_loadRedPacketSwitch());
     const QString version = co_await CommonUtil::getAppVersionName();
     if (!self)
         co_return;
@@ -146,6 +145,9 @@ QCoro::Task<> UserHomeController::_initData()
     Q_EMIT versionTextChanged();
     if (self->pageOnScreen())
         co_await self->_measureCache();
+    // Last, and not awaited: the red packet switch.
+    if (self)
+        account_flow::start(self->_loadRedPacketSwitch());
 }
 
 void UserHomeController::setPageOnScreen(bool shown)
@@ -224,6 +226,12 @@ bool UserHomeController::isLogin() const
     return user && user->isLogin();
 }
 
+UserInfo UserHomeController::loginUser() const
+{
+    const UserService* user = userService();
+    return user ? user->userInfo() : UserInfo();
+}
+
 QVariantList UserHomeController::items() const
 {
     QVariantList out;
@@ -241,8 +249,7 @@ QVariantList UserHomeController::items() const
 
 QString UserHomeController::displayName() const
 {
-    const UserService* user = userService();
-    return user ? user->userInfo().displayUserName() : QStringLiteral("-");
+    return loginUser().displayUserName();
 }
 
 QString UserHomeController::uid() const
@@ -271,9 +278,9 @@ bool UserHomeController::isQaFlavor() const
 
 void UserHomeController::userItemAction(const QString& type)
 {
-    static const QStringList needsLogin = {"invite", "activity", "activityH5", "notice", "share"};
+    static const QStringList needsLogin = {"invite", "activity", "notice", "share"};
     if (needsLogin.contains(type) && !isLogin()) {
-        if (type.startsWith(QLatin1String("activity")))
+        if (type == QLatin1String("activity"))
             AnalyticsService::instance().logEvent(QStringLiteral("sidebar_activity_click"));
         Navigation::open(kLoginRoute);
         return;
@@ -292,7 +299,6 @@ void UserHomeController::userItemAction(const QString& type)
         analytics.logEvent(QStringLiteral("sidebar_activity_click"));
         Navigation::replace(QStringLiteral("/ravu/activity/center/page"));
     } else if (type == QLatin1String("activityH5")) {
-        analytics.logEvent(QStringLiteral("sidebar_activity_click"));
         const QString path = AppLinks::instance().activityH5Path();
         Navigation::open(QStringLiteral("/webView"), webArgs(SpeedTestDomainManager::instance().getH5Url(path),
                                                              QStringLiteral("activity_center_page_title")));

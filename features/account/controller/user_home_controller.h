@@ -2,6 +2,7 @@
 // The user centre ("/user/home"): the profile header, the entry grid for guests and for signed-in
 // users, the theme toggle, clearing the cache and the test build's back-end switch.
 #include "common/base/base_controller.h"
+#include "common/models/user_info.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -50,6 +51,8 @@ public:
 
     QString versionText() const { return _versionText; }
     bool isLogin() const;
+    /// The signed-in user's record as the user service holds it (an empty record for a guest).
+    UserInfo loginUser() const;
     QVariantList items() const;
     QString displayName() const;
     QString uid() const;

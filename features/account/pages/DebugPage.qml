@@ -12,12 +12,7 @@ BasePage {
     objectName: "debugPage"
     controllerType: "DebugController"
 
-    appBar: Component {
-        CommonAppBar {
-            title: "代理设置"
-            leading: Component { NewBackButton {} }
-        }
-    }
+    appBar: Component { AppToolbar { title: "代理设置" } }
 
     Column {
         objectName: "debugForm"
@@ -50,7 +45,7 @@ BasePage {
             spacing: 10
             Repeater {
                 model: [{ "label": "关闭代理", "name": "debugCloseProxy" }, { "label": "设置代理", "name": "debugSetProxy" }]
-                Rectangle {
+                XTextButton {
                     id: button
                     required property var modelData
                     required property int index
@@ -58,15 +53,14 @@ BasePage {
                     width: (parent.width - 10) / 2
                     height: 40
                     radius: 30
-                    color: AppTheme.colors.btnPrimary
+                    backgroundColor: AppTheme.colors.btnPrimary
                     StyledText {
-                        anchors.centerIn: parent
                         text: button.modelData.label
                         weight: "semiBold"
                         pixelSize: ScreenUtil.sp(16)
                         color: AppTheme.colors.textOnBtn
                     }
-                    TapHandler { onTapped: button.index === 0 ? page.ctl.closeProxy() : page.ctl.setProxy() }
+                    onPressed: button.index === 0 ? page.ctl.closeProxy() : page.ctl.setProxy()
                 }
             }
         }

@@ -12,12 +12,7 @@ BasePage {
     objectName: "networkStatusPage"
     controllerType: "NetworkStatusController"
 
-    appBar: Component {
-        CommonAppBar {
-            title: Lt.text("network_status")
-            leading: Component { NewBackButton {} }
-        }
-    }
+    appBar: Component { AppToolbar { title: Lt.text("network_status") } }
 
     component InfoRow: Item {
         id: info

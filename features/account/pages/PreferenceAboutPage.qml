@@ -14,7 +14,8 @@ BasePage {
     objectName: "preferenceAboutPage"
     controllerType: "PreferenceAboutController"
 
-    appBar: Component { CommonAppBar { leading: Component { NewBackButton {} } } }
+    // The plain bar: back control, no title, no divider.
+    appBar: Component { AppToolbar {} }
 
     Flickable {
         anchors.fill: parent
@@ -56,31 +57,31 @@ BasePage {
                 objectName: "aboutCheckForUpdates"
                 title: Lt.text("check_for_updates")
                 showArrow: true
-                onTapped: page.ctl.checkForUpdates()
+                onTap: page.ctl.checkForUpdates()
             }
             SettingItemView {
                 objectName: "aboutUserAgreement"
                 title: Lt.text("user_agreement")
                 showArrow: true
-                onTapped: page.ctl.openWebPage("user_agreement", "agreement")
+                onTap: page.ctl.openWebPage("user_agreement", "agreement")
             }
             SettingItemView {
                 objectName: "aboutPrivacyPolicy"
                 title: Lt.text("privacy_policy")
                 showArrow: true
-                onTapped: page.ctl.openWebPage("privacy_policy", "privacy")
+                onTap: page.ctl.openWebPage("privacy_policy", "privacy")
             }
             SettingItemView {
                 objectName: "aboutDisclaimer"
                 title: Lt.text("disclaimer")
                 showArrow: true
-                onTapped: page.ctl.openWebPage("disclaimer", "disclaimer")
+                onTap: page.ctl.openWebPage("disclaimer", "disclaimer")
             }
             SettingItemView {
                 objectName: "aboutUploadLogs"
                 title: Lt.text("preference_upload_logs")
                 showArrow: true
-                onTapped: page.ctl.uploadLogs()
+                onTap: page.ctl.uploadLogs()
             }
         }
     }

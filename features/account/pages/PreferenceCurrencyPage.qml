@@ -57,7 +57,7 @@ BasePage {
                     }
                 }
             }
-            onTapped: page.ctl.choose(index)
+            onTap: page.ctl.choose(index)
         }
     }
 }

@@ -52,7 +52,7 @@ BasePage {
             text: modelData.displayName
             selected: modelData.checked
             highlightSelected: true
-            onTapped: page.ctl.choose(index)
+            onTap: page.ctl.choose(index)
         }
     }
 }

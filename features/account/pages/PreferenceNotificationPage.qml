@@ -52,7 +52,7 @@ BasePage {
                 value: Lt.text(page.ctl && page.ctl.devicePermission ? "enabled" : "disabled")
                 valueColor: AppTheme.colors.textPrimary
                 showArrow: true
-                onTapped: page.ctl.tapDevicePermission()
+                onTap: page.ctl.tapDevicePermission()
             }
             SettingItemView {
                 objectName: "notificationLanguage"
@@ -60,7 +60,7 @@ BasePage {
                 value: page.ctl ? page.ctl.notificationLanguageName : ""
                 valueColor: AppTheme.colors.textPrimary
                 showArrow: true
-                onTapped: page.ctl.tapNotificationLanguage()
+                onTap: page.ctl.tapNotificationLanguage()
             }
             StyledText {
                 width: parent.width
@@ -97,7 +97,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 14
                         height: 14
-                        source: "assets/image/svg/icon_invite_tip_info.svg"
+                        source: "assets/ravu_images/account/tips.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.showPushTips() }
                     }

@@ -35,21 +35,21 @@ BasePage {
                 title: Lt.text("language")
                 value: page.ctl ? page.ctl.languageName : "English"
                 showArrow: true
-                onTapped: page.ctl.openLanguage()
+                onTap: page.ctl.openLanguage()
             }
             SettingItemView {
                 objectName: "preferenceCurrency"
                 title: Lt.text("exchange_rate")
                 value: page.ctl ? page.ctl.currencySymbol : ""
                 showArrow: true
-                onTapped: page.ctl.openCurrency()
+                onTap: page.ctl.openCurrency()
             }
             SettingItemView {
                 objectName: "preferenceTheme"
                 title: Lt.text("theme_mode")
                 value: Lt.text(page.ctl && page.ctl.isDarkTheme ? "theme_mode_night" : "theme_mode_day")
                 showArrow: true
-                onTapped: page.ctl.switchTheme()
+                onTap: page.ctl.switchTheme()
             }
             SettingItemView {
                 objectName: "preferenceNotification"
@@ -57,7 +57,7 @@ BasePage {
                 title: Lt.text("notification_settings")
                 value: ""
                 showArrow: true
-                onTapped: page.ctl.openNotification()
+                onTap: page.ctl.openNotification()
             }
             SettingItemView {
                 objectName: "preferenceColor"
@@ -72,7 +72,7 @@ BasePage {
                         rotation: page.ctl ? page.ctl.colorIconRotation : 0
                     }
                 }
-                onTapped: page.ctl.openColorSheet()
+                onTap: page.ctl.openColorSheet()
             }
         }
     }

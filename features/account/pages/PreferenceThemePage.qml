@@ -27,14 +27,14 @@ BasePage {
             text: Lt.text("theme_mode_day")
             selected: !AppTheme.isDarkMode
             highlightSelected: true
-            onTapped: AppThemeData.setDarkMode(false)
+            onTap: AppThemeData.setDarkMode(false)
         }
         PreferenceItemView {
             objectName: "themeNight"
             text: Lt.text("theme_mode_night")
             selected: AppTheme.isDarkMode
             highlightSelected: true
-            onTapped: AppThemeData.setDarkMode(true)
+            onTap: AppThemeData.setDarkMode(true)
         }
     }
 }

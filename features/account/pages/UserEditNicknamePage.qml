@@ -1,8 +1,8 @@
 import QtQuick
 import App
 
-// The nickname sheet: the field with its rule, the changes left this year and Confirm. A change the
-// back end refuses keeps the sheet open with the error under the field.
+// The nickname sheet: the field with its rule, the changes left this year and Confirm. The sheet
+// closes once a valid change was sent, whatever the back end answered.
 Item {
     id: root
 
@@ -58,25 +58,20 @@ Item {
             pixelSize: ScreenUtil.sp(12)
             color: AppTheme.colors.textSecondary
         }
-        Rectangle {
+        XTextButton {
             objectName: "nicknameConfirm"
             width: parent.width
-            height: 44
-            radius: 22
             opacity: root.remainingTimes < 1 ? 0.4 : 1
-            color: AppTheme.colors.btnPrimary
+            backgroundColor: AppTheme.colors.btnPrimary
             StyledText {
-                anchors.centerIn: parent
                 text: Lt.text("confirm")
                 weight: "semiBold"
                 color: AppTheme.colors.textOnBtn
             }
-            TapHandler {
-                onTapped: {
-                    field.touched = true
-                    if (root.ctl)
-                        root.ctl.submit(field.text, root.remainingTimes)
-                }
+            onPressed: {
+                field.touched = true
+                if (root.ctl)
+                    root.ctl.submit(field.text, root.remainingTimes)
             }
         }
     }

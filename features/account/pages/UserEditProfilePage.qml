@@ -18,6 +18,8 @@ BasePage {
 
     objectName: "userEditProfilePage"
     controllerType: "EditProfileController"
+    // The sign-out row sits inside the bottom safe area.
+    safeAreaBottom: true
 
     appBar: Component {
         CommonAppBar {

@@ -51,6 +51,8 @@ BasePage {
                     }
                     ExImage {
                         objectName: "userHomeThemeToggle"
+                        width: 30
+                        height: 30
                         name: AppTheme.isDarkMode ? "icon_light" : "icon_dark"
                         args: ({ "width": 30, "height": 30 })
                         TapHandler { onTapped: page.ctl.updateThemeX() }

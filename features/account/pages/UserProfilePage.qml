@@ -29,38 +29,43 @@ BasePage {
         x: 16
         y: 16
         width: parent.width - 32
-        spacing: 10
-        Repeater {
-            model: ["Register", "Login", "Logout", "Scan", "User Information"]
-            XTextButton {
-                id: button
-                required property string modelData
-                required property int index
-                objectName: "userProfileButton" + index
-                width: parent.width
-                height: 40
-                radius: 20
-                backgroundColor: AppTheme.colors.navigationTabSelectedColor
-                // White on the tab colour in both themes (the theme's on-button text turns dark).
-                StyledText {
-                    objectName: "userProfileButtonLabel" + button.index
-                    text: button.modelData
-                    weight: "semiBold"
-                    pixelSize: ScreenUtil.sp(16)
-                    color: AppTheme.colors.staticWhite
-                }
-                onPressed: {
-                    switch (button.index) {
-                    case 0: page.ctl.registerUser(); break
-                    case 1: page.ctl.login(); break
-                    case 2: page.ctl.logout(); break
-                    case 3: page.ctl.scan(); break
-                    default: page.ctl.userInformationTapped(); break
+        spacing: 0
+        Column {
+            width: parent.width
+            spacing: 10
+            Repeater {
+                model: ["Register", "Login", "Logout", "Scan", "User Information"]
+                XTextButton {
+                    id: button
+                    required property string modelData
+                    required property int index
+                    objectName: "userProfileButton" + index
+                    width: parent.width
+                    height: 40
+                    radius: 20
+                    backgroundColor: AppTheme.colors.navigationTabSelectedColor
+                    // White on the tab colour in both themes (the theme's on-button text turns dark).
+                    StyledText {
+                        objectName: "userProfileButtonLabel" + button.index
+                        text: button.modelData
+                        weight: "semiBold"
+                        pixelSize: ScreenUtil.sp(16)
+                        color: AppTheme.colors.staticWhite
+                    }
+                    onPressed: {
+                        switch (button.index) {
+                        case 0: page.ctl.registerUser(); break
+                        case 1: page.ctl.login(); break
+                        case 2: page.ctl.logout(); break
+                        case 3: page.ctl.scan(); break
+                        default: page.ctl.userInformationTapped(); break
+                        }
                     }
                 }
             }
         }
         StyledText {
+            objectName: "userProfileInfoLabel"
             topPadding: 10
             text: Lt.text("ravu_user_info")
             weight: "bold"
@@ -69,6 +74,7 @@ BasePage {
         }
         StyledText {
             objectName: "userProfileInfo"
+            topPadding: 5
             width: parent.width
             wrapMode: Text.Wrap
             text: page.ctl ? page.ctl.info : ""

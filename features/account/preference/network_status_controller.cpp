@@ -56,6 +56,7 @@ void NetworkStatusController::onInit()
     }
     account_flow::start(_initVersion());
     account_flow::start(_initOSVersion());
+    account_flow::start(_initDeviceInfo());
     account_flow::start(_initExternalIp());
     account_flow::start(_initNetworkLineChanged());
     detectLineSpeed();
@@ -88,6 +89,15 @@ QCoro::Task<> NetworkStatusController::_initOSVersion()
     _osVersion = (data.systemName + QLatin1Char(' ') + data.systemVersion).trimmed();
     if (_osVersion.isEmpty())
         _osVersion = QStringLiteral("-");
+    Q_EMIT infoChanged();
+}
+
+QCoro::Task<> NetworkStatusController::_initDeviceInfo()
+{
+    QPointer<NetworkStatusController> self(this);
+    const DeviceInfoData data = co_await DeviceInfo::instance().deviceInfo();
+    if (!self)
+        co_return;
     _deviceModel = data.utsname.machine.isEmpty() ? QStringLiteral("-") : data.utsname.machine;
     Q_EMIT infoChanged();
 }

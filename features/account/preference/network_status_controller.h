@@ -63,6 +63,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _initVersion();
     QCoro::Task<> _initOSVersion();
+    QCoro::Task<> _initDeviceInfo();
     QCoro::Task<> _initExternalIp();
     QCoro::Task<> _initNetworkLineChanged();
 

@@ -1,5 +1,6 @@
 #include "features/account/preference/preference_setting_controller.h"
 
+#include "common/theme/screen_util.h"
 #include "common/service/init_service.h"
 #include "common/base/page_controller_binding.h"
 #include "common/service/currency_service.h"
@@ -129,6 +130,8 @@ void PreferenceSettingController::openColorSheet()
     page.component = QUrl(QStringLiteral("qrc:/App/features/account/widgets/user_center/ColorPreference.qml"));
     BottomDialogOptions o;
     o.enableDrag = false;
+    // At least 60 % of the screen, taller when the content needs it.
+    o.minHeight = ScreenUtil::instance().screenHeight() * 0.6;
     account_flow::start([](RoutePage p, BottomDialogOptions opts) -> QCoro::Task<> {
         (void)co_await showBottomDialog(p, lt(QStringLiteral("color_preference")), opts);
     }(page, o));

@@ -79,7 +79,7 @@ void FinanceMyTeamLogic::setTabIndex(int index)
     updateProperty(this, _tabIndex, index, &FinanceMyTeamLogic::tabIndexChanged);
 }
 
-QStringList FinanceMyTeamLogic::tabs() const
+QStringList FinanceMyTeamLogic::getTabs() const
 {
     return {lt("finance_team_member"), lt("finance_order_data")};
 }
@@ -410,12 +410,11 @@ QCoro::Task<bool> FinanceEditMemberRemarkLogic::requestEditMemberRemark(qint64 u
     co_return co_await FinanceTeamRepository::changeUserSign(remark, userId);
 }
 
-void FinanceEditMemberRemarkLogic::save()
+void FinanceEditMemberRemarkLogic::saveRemark(const QString& remark)
 {
     if (_saving)
         return;
-    AppErrorZone::run([](QPointer<FinanceEditMemberRemarkLogic> self) -> QCoro::Task<> {
-        const QString remark = self->remark();
+    AppErrorZone::run([](QPointer<FinanceEditMemberRemarkLogic> self, QString remark) -> QCoro::Task<> {
         const qint64 uid = self->_member.value(QStringLiteral("uid")).toLongLong();
         self->_saving = true;
         Q_EMIT self->savingChanged();
@@ -426,5 +425,5 @@ void FinanceEditMemberRemarkLogic::save()
         Q_EMIT self->savingChanged();
         if (ok)
             Q_EMIT self->saved(remark);
-    }(this));
+    }(this, remark));
 }

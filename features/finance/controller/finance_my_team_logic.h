@@ -16,7 +16,7 @@ class FinanceMyTeamLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
-    Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
+    Q_PROPERTY(QStringList tabs READ getTabs CONSTANT)
     Q_PROPERTY(double toolbarOpacity READ toolbarOpacity NOTIFY toolbarOpacityChanged)
     Q_PROPERTY(FinanceTeamHeader header READ header NOTIFY teamLevelChanged)
     Q_PROPERTY(QVariantList orderStatistics READ orderStatistics NOTIFY orderStatisticsChanged)
@@ -32,7 +32,7 @@ public:
 
     int tabIndex() const { return _tabIndex; }
     void setTabIndex(int index);
-    QStringList tabs() const;
+    Q_INVOKABLE QStringList getTabs() const;
     double toolbarOpacity() const { return _toolbarOpacity; }
     /// The page's scroll listener: a vertical offset in pixels.
     Q_INVOKABLE void onScroll(double offset);
@@ -126,7 +126,7 @@ class FinanceMyTeamListLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
-    Q_PROPERTY(QStringList tabs READ tabs NOTIFY searchModelChanged)
+    Q_PROPERTY(QStringList tabs READ getTabs NOTIFY searchModelChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
 
 public:
@@ -136,7 +136,7 @@ public:
     int tabIndex() const { return _tabIndex; }
     /// A tab chosen in the tab bar: the stored search reaches a tab shown for the first time.
     void setTabIndex(int index);
-    QStringList tabs() const { return finance_team::memberListTitles(_searchModel); }
+    Q_INVOKABLE QStringList getTabs() const { return finance_team::memberListTitles(_searchModel); }
     QString searchText() const { return _searchText; }
     /// Applies the text, as typed, to every tab that exists.
     Q_INVOKABLE void searchOnSubmitted(const QString& text);
@@ -220,11 +220,13 @@ public:
     void setMember(const QVariantMap& member);
     bool saving() const { return _saving; }
     /// The remark saved: the text as typed, or the member's nickname when empty.
-    QString remark() const;
+    Q_INVOKABLE QString remark() const;
 
     QCoro::Task<bool> requestEditMemberRemark(qint64 userId, QString remark);
-    /// Saves; `saved` carries the remark when the server took it.
-    Q_INVOKABLE void save();
+    /// Saves remark(); `saved` carries the remark when the server took it.
+    Q_INVOKABLE void save() { saveRemark(remark()); }
+    /// Saves the given remark for the member (one request at a time).
+    Q_INVOKABLE void saveRemark(const QString& remark);
 
 Q_SIGNALS:
     void textChanged();

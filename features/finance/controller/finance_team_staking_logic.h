@@ -83,7 +83,7 @@ class FinanceMyTeamStakingDetailLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(int tabIndex READ tabIndex WRITE setTabIndex NOTIFY tabIndexChanged)
-    Q_PROPERTY(QStringList tabs READ tabs NOTIFY stakingInfoChanged)
+    Q_PROPERTY(QStringList tabs READ getTabs NOTIFY stakingInfoChanged)
 
 public:
     using BaseController::BaseController;
@@ -91,7 +91,8 @@ public:
     qint64 uid() const { return _uid; }
     int tabIndex() const { return _tabIndex; }
     void setTabIndex(int index);
-    QStringList tabs() const { return finance_team::stakingUserTitles(_stakingInfo); }
+    /// The three tab titles with their counts.
+    Q_INVOKABLE QStringList getTabs() const { return finance_team::stakingUserTitles(_stakingInfo); }
     void teamStakingInfo(const FinanceTeamStakingInfoModel& info);
 
 Q_SIGNALS:

@@ -46,7 +46,7 @@ BasePage {
         anchors.top: searchBox.bottom
         anchors.topMargin: 4
         width: parent.width
-        height: 40
+        height: ScreenUtil.h(40)
         Row {
             x: 16
             height: parent.height

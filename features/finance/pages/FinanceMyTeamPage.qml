@@ -37,7 +37,9 @@ BasePage {
     Flickable {
         id: flick
         objectName: "financeMyTeamScroll"
-        anchors.top: bar.bottom
+        // In front of the app bar, from 40 below the status bar.
+        anchors.top: parent.top
+        anchors.topMargin: bar.statusBarHeight + ScreenUtil.h(40)
         anchors.bottom: parent.bottom
         width: parent.width
         contentHeight: content.height
@@ -59,11 +61,11 @@ BasePage {
                 onMemberTap: root.ctrl.openMemberList()
             }
             // Keeps the tab bar's place while it is pinned.
-            Item { id: tabSlot; width: parent.width; height: 40 }
+            Item { id: tabSlot; width: parent.width; height: tabs.height }
             Item {
                 x: 16
                 width: parent.width - 32
-                height: Math.max(flick.height - 40, (root.ctrl && root.ctrl.tabIndex === 1 ? orderLoader.height : memberTab.height) + 24)
+                height: Math.max(flick.height - tabs.height, (root.ctrl && root.ctrl.tabIndex === 1 ? orderLoader.height : memberTab.height) + 24)
                 FinanceMyTeamMemberPage {
                     id: memberTab
                     y: 12
@@ -91,10 +93,10 @@ BasePage {
     Rectangle {
         id: tabs
         objectName: "financeMyTeamTabs"
-        anchors.top: bar.bottom
+        anchors.top: flick.top
         anchors.topMargin: Math.max(0, header.height - Math.max(0, flick.contentY))
         width: parent.width
-        height: 40
+        height: ScreenUtil.h(40)
         color: flick.contentY >= header.height ? AppTheme.colors.bgCommonPrimary : "transparent"
         Row {
             x: 16

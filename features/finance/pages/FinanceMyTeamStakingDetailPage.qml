@@ -14,7 +14,7 @@ BasePage {
     Item {
         id: tabs
         width: parent.width
-        height: 40
+        height: ScreenUtil.h(40)
         // Centred while the titles fit, scrollable when they do not.
         Flickable {
             id: tabFlick

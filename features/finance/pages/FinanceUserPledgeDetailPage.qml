@@ -24,7 +24,8 @@ BasePage {
 
             // The member as passed in, not as loaded.
             FinanceMyTeamUserPledgeHeader {
-                width: parent.width
+                x: -column.x
+                width: root.width
                 user: root.ctrl ? root.ctrl.user : ({})
             }
 

@@ -3,6 +3,7 @@
 // and the team orders with a filter that survives a theme switch. Also what the sandbox refuses.
 #include "common/constant/router_name.h"
 #include "common/widgets/dialog/app_dialogs.h"
+#include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "features/finance/apis/finance_team_repository.h"
 #include "features/finance/controller/finance_my_team_logic.h"
@@ -184,6 +185,7 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     direct->editRemark(0);
     ASSERT_TRUE(until([&] { return page->exists("financeEditMemberRemarkDialog"); }));
     EXPECT_FALSE(page->item("financeEditRemarkCounter")->isVisible());
+    EXPECT_TRUE(page->exists("financeEditRemarkFieldBox")) << "the remark input is the app's text field";
     page->typeText("financeEditRemarkField", "Bob");
     ASSERT_TRUE(until([&] { return page->text("financeEditRemarkCounter") == "3/20"; }));
     settle();
@@ -226,6 +228,18 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     ASSERT_TRUE(until([&] { return page->exists("financeTeamStakingOrderDialog"); }));
     settle();
     page->screenshot(shot("finance_team_order_sheet"));
+    {
+        // The sheet's look: the value box in the divider colour, the status chip cut for its corner.
+        const QColor divider = AppThemeData::instance().currentColors()->dividerColor();
+        QQuickItem* box = page->item("financeTeamOrderBox");
+        EXPECT_EQ(box->property("border").value<QObject*>()->property("color").value<QColor>(), divider);
+        EXPECT_DOUBLE_EQ(box->height(), ScreenUtil::instance().h(80));
+        QQuickItem* corner = box->findChild<QQuickItem*>("financeOrderStateCorner");
+        ASSERT_NE(corner, nullptr);
+        EXPECT_TRUE(corner->isVisible());
+        EXPECT_DOUBLE_EQ(corner->opacity(), 0.08);
+        EXPECT_DOUBLE_EQ(page->item("financeTeamStakingOrderDialog")->height(), ScreenUtil::instance().h(394));
+    }
     page->tap("financeTeamOrderClose");
     ASSERT_TRUE(sheetClosed("financeTeamStakingOrderDialog"));
     Router::instance().back();

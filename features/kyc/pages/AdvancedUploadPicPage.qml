@@ -103,7 +103,7 @@ BasePage {
     // The shared camera-or-album choice, with its Cancel row and centred rows, in a bottom dialog
     // 0.3 of the screen high; it closes before the pick starts.
     function openPicker() {
-        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": true, "centred": true },
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": true, "alignment": Qt.AlignHCenter },
                                       Lt.text("kyc_select_picture"), { "fixedHeight": ScreenUtil.screenHeight * 0.3 }, function (choice) {
             if (page.ctl && (choice === "camera" || choice === "album"))
                 page.ctl.pickAddressPhoto(choice === "camera")

@@ -93,7 +93,7 @@ BasePage {
     // The shared camera-or-album choice in the app's bottom dialog; it closes before the pick starts.
     function openPicker(slot) {
         page.pickingSlot = slot
-        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": false, "centred": false },
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": false, "alignment": Qt.AlignLeft },
                                       Lt.text("kyc_select_picture"), {}, function (choice) {
             if (!page.ctl)
                 return

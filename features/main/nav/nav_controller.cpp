@@ -186,7 +186,7 @@ QCoro::Task<> NavController::selImGroupFace(QVariantMap groupInfo)
 {
     RoutePage sheet;
     sheet.component = QUrl(QStringLiteral("qrc:/App/common/widgets/SelectPickerMedia.qml"));
-    sheet.properties = {{QStringLiteral("showCancel"), true}, {QStringLiteral("centred"), true}};
+    sheet.properties = {{QStringLiteral("showCancel"), true}, {QStringLiteral("alignment"), int(Qt::AlignHCenter)}};
     const QVariant chosen = co_await Router::instance().bottomSheet(sheet);
     const QString choice = chosen.toString();
     if (choice != QLatin1String("camera") && choice != QLatin1String("album"))

@@ -115,7 +115,7 @@ QCoro::Task<bool> MessageRepository::setNotificationConfig(NoticeConfigDTO dto)
 {
     ApiClient::PutOptions o;
     o.isShowLoading = true;
-    o.data = QJsonValue(dto.toJson());
+    o.data = dumpCompact(dto.toOrderedJson());
     const auto data = co_await ApiClient::instance().put(QStringLiteral("/v1/message/private/user-notice-config"),
                                                          std::move(o));
     co_return data.has_value();

@@ -41,3 +41,14 @@ QJsonObject NoticeConfigDTO::toJson() const
     json.insert(QStringLiteral("enabled"), enabled);
     return json;
 }
+
+OrderedJson NoticeConfigDTO::toOrderedJson() const
+{
+    OrderedJson json = OrderedJson::object();
+    if (channel)
+        json["channel"] = channel->toStdString();
+    if (type)
+        json["type"] = type->toStdString();
+    json["enabled"] = enabled;
+    return json;
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/core/ordered_json.h"
+
 struct NoticeConfigDTO
 {
     std::optional<QString> channel;
@@ -18,4 +20,6 @@ struct NoticeConfigDTO
     /// Nothing when any entry is unreadable: the whole answer is refused.
     static std::optional<QList<NoticeConfigDTO>> listFromJson(const QJsonArray& list);
     QJsonObject toJson() const;
+    /// The same keys in the back end's order: "channel", "type", "enabled".
+    OrderedJson toOrderedJson() const;
 };

@@ -7,19 +7,19 @@ Item {
 
     property bool selected: false
     /// Previews the green-for-rises scheme (else red for rises).
-    property bool greenScheme: true
+    property bool isGreenUp: true
 
-    signal tapped()
+    signal tap()
 
     width: parent ? parent.width : 375
     height: box.height + 24
 
-    TapHandler { onTapped: root.tapped() }
+    TapHandler { onTapped: root.tap() }
 
     // A sample of a scheme, not a live price: its chips keep the scheme's own colours whatever
     // scheme is in force.
-    readonly property color firstChip: root.greenScheme ? AppTheme.colors.cyan3 : AppTheme.colors.red3
-    readonly property color secondChip: root.greenScheme ? AppTheme.colors.red3 : AppTheme.colors.cyan3
+    readonly property color firstChip: root.isGreenUp ? AppTheme.colors.cyan3 : AppTheme.colors.red3
+    readonly property color secondChip: root.isGreenUp ? AppTheme.colors.red3 : AppTheme.colors.cyan3
 
     Rectangle {
         id: box
@@ -56,15 +56,15 @@ Item {
                         StyledText {
                             id: coin
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 36
                             text: line.modelData.coin
                             weight: "medium"
                             pixelSize: ScreenUtil.sp(16)
                             color: AppTheme.colors.textPrimary
                         }
                         Rectangle {
+                            objectName: "colorCardBar"
                             anchors.left: coin.right
-                            anchors.leftMargin: 12
+                            anchors.leftMargin: 34
                             anchors.right: chip.left
                             anchors.rightMargin: 8
                             height: 32

@@ -8,6 +8,12 @@ Item {
 
     property string routeName
     readonly property QtObject ctl: binding.safeController
+    /// The scheme in force: 1 green up (also when unset), 0 red up.
+    property int colorType: root.ctl ? (root.ctl.isGreenUpRedDown ? 1 : 0) : 1
+
+    /// A card was chosen: the hub stores the scheme and closes the sheet.
+    signal changed(int type)
+    onChanged: (type) => { if (root.ctl) root.ctl.chooseKlineColor(type) }
 
     objectName: "colorPreference"
     width: parent ? parent.width : 375
@@ -49,16 +55,16 @@ Item {
         Heading { icon: "assets/ravu_images/account/green_up.svg"; key: "color_green_up_red_down" }
         ColorCard {
             objectName: "colorCardGreenUp"
-            greenScheme: true
-            selected: root.ctl ? root.ctl.isGreenUpRedDown : true
-            onTapped: if (root.ctl) root.ctl.chooseKlineColor(1)
+            isGreenUp: true
+            selected: root.colorType === 1
+            onTap: root.changed(1)
         }
         Heading { icon: "assets/ravu_images/account/red_up.svg"; key: "color_red_up_green_down" }
         ColorCard {
             objectName: "colorCardRedUp"
-            greenScheme: false
-            selected: root.ctl ? !root.ctl.isGreenUpRedDown : false
-            onTapped: if (root.ctl) root.ctl.chooseKlineColor(0)
+            isGreenUp: false
+            selected: root.colorType === 0
+            onTap: root.changed(0)
         }
     }
 }

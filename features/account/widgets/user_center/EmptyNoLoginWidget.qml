@@ -48,7 +48,7 @@ Item {
                     width: parent ? (parent.width - 12) / 2 : 0
                     height: 32
                     radius: 16
-                    backgroundColor: AppTheme.colors.bgButtonGray
+                    backgroundColor: AppTheme.colors.bgGrey
                     onPressed: button.index === 0 ? root._handleRegister() : root._handleLogin()
                     StyledText {
                         width: button.width - 16

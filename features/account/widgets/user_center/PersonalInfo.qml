@@ -14,15 +14,13 @@ TabSliverList {
         id: row
         required property var modelData
         required property int index
-        // The verification states' colours, the same in both themes.
-        readonly property var kycColors: ["#FFA0A3A7", "#FFFECA39", "#FFFC495C", "#FF00BDDE", "#FFFECA39", "#FFFC495C", "#FF00BDDE"]
         readonly property var kycKeys: ["kyc_status_unverified", "kyc_primary_reviewing", "kyc_status_rejected",
                                         "kyc_primary_passed", "kyc_advanced_reviewing", "kyc_status_rejected",
                                         "kyc_advanced_passed"]
         objectName: ["profileFeeLevel", "profileKyc", "profileNickRow", "profileAccount", "profileUidRow",
                      "profileSwitchAccount"][index]
         width: personal.width
-        height: 48
+        height: Math.max(44, title.implicitHeight, icon.height)
         StyledText {
             id: title
             anchors.verticalCenter: parent.verticalCenter
@@ -43,7 +41,7 @@ TabSliverList {
             text: row.modelData.subTitleStyle === "kyc" ? Lt.text(row.kycKeys[Math.max(0, row.modelData.kycStatus)]) : row.modelData.subTitle
             weight: row.modelData.subTitleStyle === "vip" ? "semiBold" : "regular"
             color: row.modelData.subTitleStyle === "vip" ? "#FF00BDDE"
-                   : row.modelData.subTitleStyle === "kyc" ? row.kycColors[Math.max(0, row.modelData.kycStatus)]
+                   : row.modelData.subTitleStyle === "kyc" && personal.controller ? personal.controller.kycTextColor(row.modelData.kycStatus)
                    : "#FF808080"
         }
         ThemedImage {

@@ -10,12 +10,13 @@ Item {
     property string text
     property Component leading: null
 
-    signal tapped()
+    signal tap()
 
     width: parent ? parent.width : 343
-    height: 48
+    // At least 48, with 13 above and below the tallest of picture, label and check.
+    height: Math.max(48, Math.max(leadingLoader.height, label.implicitHeight, check.height) + 26)
 
-    TapHandler { onTapped: root.tapped() }
+    TapHandler { onTapped: root.tap() }
 
     Loader {
         id: leadingLoader
@@ -24,6 +25,7 @@ Item {
         width: item ? item.width : 0
     }
     StyledText {
+        id: label
         objectName: "preferenceItemText"
         anchors.left: leadingLoader.right
         anchors.leftMargin: root.leading ? 8 : 0

@@ -11,13 +11,13 @@ Item {
     property Component trailing: null
     property bool showArrow: false
 
-    signal tapped()
+    signal tap()
 
     implicitWidth: parent ? parent.width : 343
     width: implicitWidth
     height: Math.max(48, row.implicitHeight + 26)
 
-    TapHandler { onTapped: root.tapped() }
+    TapHandler { onTapped: root.tap() }
 
     Row {
         id: row

@@ -87,8 +87,10 @@ Item {
                 anchors.centerIn: parent
                 text: Lt.text("home_page_start_the_journey")
                 weight: "semiBold"
+                objectName: "userProfileStartJourneyText"
                 pixelSize: ScreenUtil.sp(16)
-                color: AppTheme.colors.textBlackFixed
+                // Black on the light gradient in both themes.
+                color: "#000000"
             }
             TapHandler { gesturePolicy: TapHandler.WithinBounds; onTapped: root.login() }
         }
@@ -119,7 +121,8 @@ Item {
                 anchors.right: enter.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                // The UID line carries the 4 below it; nothing else sits between the three lines.
+                spacing: 0
                 StyledText {
                     objectName: "userProfileName"
                     width: parent.width
@@ -131,11 +134,15 @@ Item {
                     color: AppTheme.colors.textPrimary
                 }
                 Row {
+                    id: uidLine
                     objectName: "userProfileUidLine"
                     spacing: 2
                     bottomPadding: 4
                     StyledText {
                         objectName: "userProfileUid"
+                        // One line: a long id ends in an ellipsis before the copy icon.
+                        width: Math.min(implicitWidth, Math.max(0, uidLine.parent.width - 14))
+                        maximumLineCount: 1
                         text: "UID:" + root.uid
                         pixelSize: ScreenUtil.sp(12)
                         elide: Text.ElideRight

@@ -19,8 +19,8 @@ Column {
         Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_my_level"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Bold }
         FinanceMyTeamLevelView {
             objectName: "financeMyTeamHeaderLevel"
-            width: 30
-            height: 24
+            width: ScreenUtil.w(30)
+            height: ScreenUtil.h(24)
             icon: root.header.levelIcon || "assets/images/finance/level/ic_finance_level0.svg"
             tappable: root.header.hasLevel === true
             onTapped: root.levelTapped()
@@ -40,8 +40,8 @@ Column {
                     required property bool modelData
                     required property int index
                     objectName: "financeMyTeamPerson_" + index + (modelData ? "_sel" : "")
-                    width: 14
-                    height: 14
+                    width: ScreenUtil.w(14)
+                    height: ScreenUtil.h(14)
                     source: modelData ? "assets/images/finance/ic_finance_level_person_sel.svg" : "assets/images/finance/ic_finance_level_person.svg"
                     tint: modelData ? AppTheme.colors.brand : AppTheme.colors.textTertiary
                 }
@@ -51,7 +51,7 @@ Column {
         Rectangle {
             objectName: "financeMyTeamMemberChip"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(125, chipText.implicitWidth + 16)
+            width: Math.min(ScreenUtil.w(125), chipText.implicitWidth + 16)
             height: 22
             radius: 11
             color: AppTheme.colors.bgCommonSecondary

@@ -8,8 +8,8 @@ ThemedImage {
     property bool tappable: false
     signal tapped()
     objectName: "financeMyTeamLevelView"
-    width: 24
-    height: 20
+    width: ScreenUtil.w(24)
+    height: ScreenUtil.h(20)
     source: root.icon
     TapHandler { enabled: root.tappable; onTapped: root.tapped() }
 }

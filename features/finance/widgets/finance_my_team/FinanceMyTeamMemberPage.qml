@@ -12,10 +12,13 @@ Column {
     spacing: 12
     component HeaderRow: Item {
         property var titles: []
-        height: 28
-        Text { width: parent.width / 2; textFormat: Text.PlainText; text: parent.titles[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
-        Text { x: parent.width / 2; width: parent.width / 4; textFormat: Text.PlainText; text: parent.titles[1]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
-        Text { x: parent.width * 3 / 4; width: parent.width / 4; horizontalAlignment: Text.AlignRight; textFormat: Text.PlainText; text: parent.titles[2]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        // The columns of the rows below.
+        readonly property real usableWidth: ScreenUtil.screenWidth - ScreenUtil.w(80)
+        // A title that does not fit its column wraps.
+        height: Math.max(28, h0.height, h1.height, h2.height)
+        Text { id: h0; width: parent.usableWidth / 2; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: parent.titles[0]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { id: h1; x: parent.usableWidth / 2; width: parent.usableWidth / 4; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: parent.titles[1]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { id: h2; x: parent.usableWidth * 3 / 4; width: parent.usableWidth / 4; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignRight; textFormat: Text.PlainText; text: parent.titles[2]; color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
     }
     function refresh() { if (root.ctrl) root.ctrl.refresh() }
 
@@ -37,7 +40,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Text { objectName: "financeMyTeamTotalPeople"; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.totalPeople : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
-            ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/finance/ic_finance_pledge_info.svg"; tint: AppTheme.colors.textSecondary }
+            ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: ScreenUtil.h(12); source: "assets/images/finance/ic_finance_pledge_info.svg"; tint: AppTheme.colors.textSecondary }
             TapHandler { onTapped: if (root.ctrl) root.ctrl.showUserTips() }
         }
         Row {
@@ -45,7 +48,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("detail"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-            ThemedImage { width: 20; height: 20; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
+            ThemedImage { width: ScreenUtil.w(20); height: ScreenUtil.h(20); source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
             TapHandler { onTapped: root.openList() }
         }
     }

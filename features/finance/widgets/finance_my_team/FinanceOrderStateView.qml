@@ -7,12 +7,13 @@ Item {
     property var chip: ({})
     property bool isCornerTag: false
     objectName: "financeOrderStateView"
-    implicitWidth: label.implicitWidth + (root.isCornerTag ? 16 : 8)
-    implicitHeight: root.isCornerTag ? 22 : 18
+    implicitWidth: label.implicitWidth + ScreenUtil.w(root.isCornerTag ? 16 : 8)
+    implicitHeight: ScreenUtil.h(root.isCornerTag ? 22 : 18)
     width: implicitWidth
     height: implicitHeight
-    // Inline: one rounded box. Corner: a half-round left end and a square body, not overlapping,
-    // so the tint stays even.
+    // Inline: one rounded box. Corner: rounded 20 on the left (a half-round end at this height),
+    // 4 at the top right, square at the bottom right. The pieces are drawn opaque in one layer
+    // that is tinted as a whole, so where they overlap the tint stays even.
     Rectangle {
         visible: !root.isCornerTag
         anchors.fill: parent
@@ -20,18 +21,14 @@ Item {
         color: root.chip.tint || "transparent"
     }
     Item {
+        objectName: "financeOrderStateCorner"
         visible: root.isCornerTag
-        width: parent.height / 2
-        height: parent.height
-        clip: true
-        Rectangle { width: parent.height; height: parent.height; radius: height / 2; color: root.chip.tint || "transparent" }
-    }
-    Rectangle {
-        visible: root.isCornerTag
-        x: parent.height / 2
-        width: parent.width - parent.height / 2
-        height: parent.height
-        color: root.chip.tint || "transparent"
+        anchors.fill: parent
+        opacity: 0.08
+        layer.enabled: visible
+        Rectangle { width: parent.width; height: parent.height; radius: Math.min(ScreenUtil.r(20), height / 2); color: root.chip.color || "transparent" }
+        Rectangle { x: parent.width / 2; width: parent.width / 2; height: parent.height; radius: ScreenUtil.r(4); color: root.chip.color || "transparent" }
+        Rectangle { x: parent.width / 2; y: parent.height / 2; width: parent.width / 2; height: parent.height / 2; color: root.chip.color || "transparent" }
     }
     Text {
         id: label

@@ -5,10 +5,10 @@ import App
 Item {
     id: root
     objectName: "financeTeamAssetToolbarImage"
-    height: 240
+    height: ScreenUtil.h(240)
     Rectangle {
         width: parent.width
-        height: 210
+        height: ScreenUtil.h(210)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.18) }
             GradientStop { position: 1; color: "transparent" }
@@ -16,9 +16,9 @@ Item {
     }
     ThemedImage {
         anchors.right: parent.right
-        y: 5
-        width: 160
-        height: 160
+        y: ScreenUtil.h(5)
+        width: ScreenUtil.w(160)
+        height: ScreenUtil.h(160)
         opacity: 0.5
         source: "assets/images/finance/bg_finance_team.svg"
         tint: AppTheme.colors.brand

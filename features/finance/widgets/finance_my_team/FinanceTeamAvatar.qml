@@ -5,9 +5,10 @@ import App
 NetWorkImage {
     id: root
     objectName: "financeTeamAvatar"
-    width: 38
-    height: 38
-    radius: 19
+    // A circle: both sides follow the width factor.
+    width: ScreenUtil.w(38)
+    height: width
+    radius: width / 2
     placeholder: ThemedImage {
         width: root.width
         height: root.height

@@ -8,7 +8,7 @@ Rectangle {
     property var order: ({})
     objectName: "financeTeamStakingOrderDialog"
     width: parent ? parent.width : 375
-    height: 394
+    height: ScreenUtil.h(394)
     color: AppTheme.colors.bgCommonPrimary
     radius: 12
     component LabelRow: Item {
@@ -21,7 +21,7 @@ Rectangle {
         Column {
             id: valueColumn
             anchors.right: parent.right
-            width: labelRow.width - labelText.width - 60
+            width: labelRow.width - labelText.width - ScreenUtil.w(60)
             Repeater {
                 model: labelRow.values
                 Text { required property string modelData; required property int index; objectName: labelRow.valueName + "_" + index; width: valueColumn.width; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
@@ -30,19 +30,20 @@ Rectangle {
     }
 
     Text { id: title; x: 16; y: 16; text: Lt.text("finance_order_general"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
-    ThemedImage { objectName: "financeTeamOrderClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: title.verticalCenter; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary; TapHandler { onTapped: Router.closeBottomSheet() } }
-    Rectangle { id: line; y: 52; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+    ThemedImage { objectName: "financeTeamOrderClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: title.verticalCenter; width: ScreenUtil.w(24); height: ScreenUtil.h(24); source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary; TapHandler { onTapped: Router.closeBottomSheet() } }
+    Rectangle { id: line; y: 52; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
     Rectangle {
         id: box
+        objectName: "financeTeamOrderBox"
         x: 16
         anchors.top: line.bottom
         anchors.topMargin: 12
         width: parent.width - 32
-        height: 80
-        radius: 4
+        height: ScreenUtil.h(80)
+        radius: ScreenUtil.r(4)
         color: "transparent"
         border.width: 0.5
-        border.color: AppTheme.colors.dividerPrimary
+        border.color: AppTheme.colors.dividerColor
         Text { x: 12; y: 12; text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Row {
             x: 12

@@ -23,6 +23,6 @@ Item {
         Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.member.label || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Text { objectName: "financeTeamStakingValue"; anchors.right: parent.right; textFormat: Text.PlainText; text: root.member.value || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
     }
-    ThemedImage { id: arrow; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
+    ThemedImage { id: arrow; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(20); height: ScreenUtil.h(20); source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
     TapHandler { onTapped: root.tapped() }
 }

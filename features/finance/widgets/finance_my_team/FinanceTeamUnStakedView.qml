@@ -13,7 +13,7 @@ Item {
         y: 6
         width: root.width - 32
         height: 126
-        radius: 8
+        radius: ScreenUtil.r(8)
         color: "transparent"
         border.width: 0.5
         border.color: AppTheme.colors.dividerColor

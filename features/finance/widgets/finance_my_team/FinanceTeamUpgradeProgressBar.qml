@@ -7,26 +7,26 @@ Item {
     property real fraction: 0
     property string label: ""
     objectName: "financeTeamUpgradeProgressBar"
-    width: 150
-    height: 7 + 6 + text.implicitHeight
+    width: ScreenUtil.w(150)
+    height: track.height + ScreenUtil.h(6) + text.implicitHeight
     Rectangle {
         id: track
-        width: 150
-        height: 7
-        radius: 3.5
+        width: root.width
+        height: ScreenUtil.h(7)
+        radius: height / 2
         color: AppTheme.colors.bgCommonSecondary
         Rectangle {
             objectName: "financeTeamQuotaFill"
             width: parent.width * Math.max(0, Math.min(1, root.fraction))
             height: parent.height
-            radius: 3.5
+            radius: height / 2
             color: AppTheme.colors.brand
         }
     }
     Text {
         id: text
         objectName: "financeTeamQuotaLabel"
-        y: track.height + 6
+        y: track.height + ScreenUtil.h(6)
         textFormat: Text.PlainText
         text: root.label
         color: AppTheme.colors.textSecondary

@@ -6,11 +6,11 @@ Rectangle {
     id: root
     objectName: "financeTeamUserTipDialog"
     width: parent ? parent.width : 375
-    height: 280
+    height: ScreenUtil.h(280)
     color: AppTheme.colors.bgCommonPrimary
     radius: 12
     Text { id: title; x: 16; y: 16; text: Lt.text("finance_description"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
-    ThemedImage { objectName: "financeTeamUserTipClose"; anchors.right: parent.right; anchors.rightMargin: 16; y: 14; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary; TapHandler { onTapped: Router.closeBottomSheet() } }
+    ThemedImage { objectName: "financeTeamUserTipClose"; anchors.right: parent.right; anchors.rightMargin: 16; y: 14; width: ScreenUtil.w(24); height: ScreenUtil.h(24); source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary; TapHandler { onTapped: Router.closeBottomSheet() } }
     Rectangle { id: line; y: 50; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
     Rectangle {
         x: 16

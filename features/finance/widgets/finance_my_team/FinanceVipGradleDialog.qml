@@ -7,9 +7,9 @@ Rectangle {
     property var sheet: ({})
     objectName: "financeVipGradleDialog"
     width: parent ? parent.width : 375
-    height: column.height + 24
+    height: column.height + ScreenUtil.h(24)
     color: AppTheme.colors.bgCommonPrimary
-    radius: 15
+    radius: ScreenUtil.r(15)
     Column {
         id: column
         width: parent.width
@@ -17,19 +17,19 @@ Rectangle {
         Item {
             width: parent.width
             height: 44
-            ThemedImage { objectName: "financeVipGradleClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary; TapHandler { onTapped: Router.closeBottomSheet() } }
+            ThemedImage { objectName: "financeVipGradleClose"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(20); height: ScreenUtil.h(20); source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary; TapHandler { onTapped: Router.closeBottomSheet() } }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
         }
         Text { objectName: "financeVipGradleTitle"; x: 16; width: parent.width - 32; textFormat: Text.PlainText; text: root.sheet.title || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
         Rectangle {
-            x: 16
-            width: parent.width - 32
-            height: 82
-            radius: 4
+            x: ScreenUtil.w(16)
+            width: parent.width - 2 * x
+            height: ScreenUtil.h(82)
+            radius: ScreenUtil.r(4)
             color: Qt.rgba(AppTheme.colors.brand.r, AppTheme.colors.brand.g, AppTheme.colors.brand.b, 0.06)
             clip: true
             ThemedImage { anchors.fill: parent; source: AppTheme.isDarkMode ? "assets/images/finance/bg_user_pledge_detail_dark.png" : "assets/images/finance/bg_user_pledge_detail.png"; fit: "fill"; opacity: 0.8 }
-            ThemedImage { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 42; height: 36; source: root.sheet.levelIcon || "" }
+            ThemedImage { x: ScreenUtil.w(24); anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(42); height: ScreenUtil.h(36); source: root.sheet.levelIcon || "" }
         }
         Repeater {
             model: [root.sheet.hintTitle || "", root.sheet.content1 || "", root.sheet.content2 || ""]
@@ -40,8 +40,8 @@ Rectangle {
             visible: root.sheet.showTips === true
             x: 16
             width: parent.width - 32
-            height: visible ? 110 : 0
-            radius: 8
+            height: visible ? ScreenUtil.h(110) : 0
+            radius: ScreenUtil.r(8)
             color: AppTheme.colors.bgCommonSecondary
             Text { x: 12; y: 10; width: parent.width - 24; wrapMode: Text.Wrap; maximumLineCount: 4; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.sheet.tips || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11) }
             Text { textFormat: Text.PlainText; objectName: "financeVipTips2"; x: 12; anchors.bottom: parent.bottom; anchors.bottomMargin: 8; width: parent.width - 24; wrapMode: Text.Wrap; text: Lt.text("finance_team_upgrade_standards_tips2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }

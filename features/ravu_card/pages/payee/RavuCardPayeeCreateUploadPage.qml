@@ -20,7 +20,7 @@ BasePage {
     // The source chooser in the app's sheet; the chosen source then goes through the permission
     // gate and the picker to the upload.
     function choosePicture(kind) {
-        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": true, "centred": true },
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": true, "alignment": Qt.AlignHCenter },
                                       Lt.text("kyc_select_picture"), { "fixedHeight": ScreenUtil.screenHeight * 0.3 },
                                       function(r) {
                                           if (!page.ctl)

@@ -50,8 +50,11 @@ QCoro::Task<std::optional<CouponPageListResp>> CouponRepository::couponPageList(
 {
     ApiClient::GetOptions options;
     options.isShowLoading = isShowLoading;
-    for (const auto& [key, value] : request.toJson())
+    // The query map sorts its keys: the names go out in the request's own order.
+    for (const auto& [key, value] : request.toJson()) {
         options.queryParameters.insert(key, value);
+        options.queryOrder.append(key);
+    }
     const auto data = co_await signedInGet(QStringLiteral("/v1/invite/bonus/page"), options);
     if (!data)
         co_return std::nullopt;

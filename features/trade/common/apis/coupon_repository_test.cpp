@@ -3,6 +3,7 @@
 #include "common/network/network_fixture_test.h"
 #include "sandbox/src/sandbox_server.h"
 
+#include <QUrlQuery>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -23,6 +24,22 @@ TEST_F(CouponCountTest, UnclaimedCountIsTheInitEntryOfTheAskedBusiness)
     EXPECT_EQ(sent[0].query.queryItemValue("bizType"), "SPOT");
     EXPECT_EQ(sent[1].query.queryItemValue("bizType"), "FUTURE");
     EXPECT_FALSE(sent[0].query.hasQueryItem("couponType"));
+}
+
+TEST_F(CouponCountTest, PageQueryKeepsItsOrder)
+{
+    signIn();
+    CouponPageListReq expired;
+    expired.userCouponStatus = UserCouponStatus::expire;
+    expired.couponType = CouponType::deduction;
+    expired.page = 2;
+    ASSERT_TRUE(await(CouponRepository::couponPageList(expired, false)).has_value());
+    const QUrlQuery sent = sandbox().requests(QStringLiteral("/v1/invite/bonus/page")).last().query;
+    QStringList names;
+    for (const auto& item : sent.queryItems())
+        names << item.first;
+    EXPECT_EQ(names, (QStringList{"biz", "userCouponStatus", "couponType", "page", "pageSize"}));
+    EXPECT_EQ(sent.queryItemValue("userCouponStatus"), "EXPIRE,RISK");
 }
 
 TEST_F(CouponCountTest, SignedOutSendsNothingAndReadsZero)

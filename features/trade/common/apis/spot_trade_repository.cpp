@@ -81,6 +81,20 @@ CouponModel CouponModel::fromJson(const QJsonObject& j)
     return c;
 }
 
+OrderedJson CouponModel::toJson() const
+{
+    auto text = [](const std::optional<QString>& v) { return v ? OrderedJson(v->toStdString()) : OrderedJson(nullptr); };
+    auto number = [](const std::optional<qint64>& v) { return v ? OrderedJson(*v) : OrderedJson(nullptr); };
+    OrderedJson j = OrderedJson::object();
+    j["nftId"] = text(nftId);
+    j["currencyId"] = number(currencyId);
+    j["currency"] = text(currency);
+    j["amount"] = text(amount);
+    j["createdTime"] = number(createdTime);
+    j["status"] = status ? OrderedJson(couponStatusKey(*status).toStdString()) : OrderedJson(nullptr);
+    return j;
+}
+
 SpotCoinAmountModel SpotCoinAmountModel::fromJson(const QJsonObject& json)
 {
     SpotCoinAmountModel m;

@@ -1,6 +1,7 @@
 #pragma once
 // REST of spot trading: place, modify and cancel orders, open orders, history, balances, fee
 // vouchers, and the two amount checks the order form runs while the user types (exact decimals).
+#include "platform/core/ordered_json.h"
 #include "common/market/http_request.h"
 #include "common/market/spot_market_config.h"
 #include "common/market/spot_order_enums.h"
@@ -62,6 +63,8 @@ struct CouponModel
     std::optional<CouponStatus> status;
     std::optional<qint64> currencyId, createdTime;
     static CouponModel fromJson(const QJsonObject& json);
+    /// nftId, currencyId, currency, amount, createdTime, status (as its server key), in that order.
+    OrderedJson toJson() const;
 };
 
 /// The history filter the spot history screens pass (every part may be absent: no filter).

@@ -119,29 +119,36 @@ std::optional<CouponPageItem> CouponPageItem::fromJson(const QJsonObject& json)
     }
 }
 
-QJsonObject CouponPageItem::toJson() const
+OrderedJson CouponPageItem::toJson() const
 {
-    QJsonObject j;
-    j.insert(QStringLiteral("couponType"), couponType ? QJsonValue(couponTypeKey(*couponType)) : QJsonValue(QJsonValue::Null));
-    j.insert(QStringLiteral("userCouponStatus"),
-             userCouponStatus ? QJsonValue(userCouponStatusKey(*userCouponStatus)) : QJsonValue(QJsonValue::Null));
-    j.insert(QStringLiteral("accountId"), valueOrNull(accountId));
-    j.insert(QStringLiteral("couponExpireTime"), valueOrNull(couponExpireTime));
-    j.insert(QStringLiteral("couponId"), valueOrNull(couponId));
-    j.insert(QStringLiteral("couponName"), valueOrNull(couponName));
-    j.insert(QStringLiteral("couponNo"), valueOrNull(couponNo));
-    j.insert(QStringLiteral("couponRemindTime"), valueOrNull(couponRemindTime));
-    j.insert(QStringLiteral("couponUsedTime"), valueOrNull(couponUsedTime));
-    j.insert(QStringLiteral("createdTime"), valueOrNull(createdTime));
-    j.insert(QStringLiteral("currency"), valueOrNull(currency));
-    j.insert(QStringLiteral("currencyId"), valueOrNull(currencyId));
-    j.insert(QStringLiteral("distributeAmount"), valueOrNull(distributeAmount));
-    j.insert(QStringLiteral("effectiveStartTime"), valueOrNull(effectiveStartTime));
-    j.insert(QStringLiteral("id"), valueOrNull(id));
-    j.insert(QStringLiteral("updatedTime"), valueOrNull(updatedTime));
-    j.insert(QStringLiteral("useProportion"), valueOrNull(useProportion));
-    j.insert(QStringLiteral("usedAmount"), valueOrNull(usedAmount));
-    j.insert(QStringLiteral("userId"), valueOrNull(userId));
+    auto put = [](const auto& v) -> OrderedJson {
+        if (!v)
+            return nullptr;
+        if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, QString>)
+            return v->toStdString();
+        else
+            return *v;
+    };
+    OrderedJson j = OrderedJson::object();
+    j["couponType"] = couponType ? OrderedJson(couponTypeKey(*couponType).toStdString()) : OrderedJson(nullptr);
+    j["userCouponStatus"] = userCouponStatus ? OrderedJson(userCouponStatusKey(*userCouponStatus).toStdString()) : OrderedJson(nullptr);
+    j["accountId"] = put(accountId);
+    j["couponExpireTime"] = put(couponExpireTime);
+    j["couponId"] = put(couponId);
+    j["couponName"] = put(couponName);
+    j["couponNo"] = put(couponNo);
+    j["couponRemindTime"] = put(couponRemindTime);
+    j["couponUsedTime"] = put(couponUsedTime);
+    j["createdTime"] = put(createdTime);
+    j["currency"] = put(currency);
+    j["currencyId"] = put(currencyId);
+    j["distributeAmount"] = put(distributeAmount);
+    j["effectiveStartTime"] = put(effectiveStartTime);
+    j["id"] = put(id);
+    j["updatedTime"] = put(updatedTime);
+    j["useProportion"] = put(useProportion);
+    j["usedAmount"] = put(usedAmount);
+    j["userId"] = put(userId);
     return j;
 }
 

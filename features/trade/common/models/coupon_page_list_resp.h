@@ -1,6 +1,7 @@
 #pragma once
 // One page of a business's coupons and the coupon record with its display figures.
 #include "features/trade/common/models/coupon_page_list_req.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -34,7 +35,8 @@ struct CouponPageItem
 
     /// Nothing when a present field has the wrong JSON type.
     static std::optional<CouponPageItem> fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The same keys in the record's order (kind and status first), enums as their server keys.
+    OrderedJson toJson() const;
 };
 
 struct CouponPageListResp

@@ -1,4 +1,5 @@
 #include "features/trade/common/apis/coupon_repository.h"
+#include "features/trade/common/apis/spot_trade_repository.h"
 
 #include "common/network/network_fixture_test.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
@@ -83,6 +84,23 @@ TEST(CouponPageItemTest, KindsStatusesAndWrongTypes)
     EXPECT_EQ(couponTypeTitle(CouponType::deduction), "deduct amount");
     EXPECT_EQ(couponStatusFromString("FROZEN"), CouponStatus::frozen);
     EXPECT_FALSE(couponStatusFromString("available").has_value()) << "voucher states match exactly";
+}
+
+TEST(CouponPageItemTest, WrittenInTheRecordsKeyOrder)
+{
+    const CouponPageItem c = item(R"({"userId":3,"id":9,"couponType":"COUPON","currency":"usdt","distributeAmount":12.5,"userCouponStatus":"USED"})");
+    const QString text = dumpCompactString(c.toJson());
+    EXPECT_TRUE(text.startsWith(R"({"couponType":"COUPON","userCouponStatus":"USED","accountId":null,"couponExpireTime":null,)")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(R"("useProportion":null,"usedAmount":null,"userId":3})")) << text.toStdString();
+    EXPECT_EQ(CouponPageItem::fromJson(toQJsonValue(c.toJson()).toObject()).value().distributeAmount, 12.5) << "reads back";
+
+    CouponModel voucher;
+    voucher.nftId = "n1";
+    voucher.amount = "5";
+    voucher.currencyId = 2;
+    voucher.status = CouponStatus::frozen;
+    EXPECT_EQ(dumpCompactString(voucher.toJson()),
+              R"({"nftId":"n1","currencyId":2,"currency":null,"amount":"5","createdTime":null,"status":"FROZEN"})");
 }
 
 TEST(CouponPageListReqTest, QueryOfATab)

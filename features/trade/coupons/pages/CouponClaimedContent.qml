@@ -20,7 +20,8 @@ Column {
         objectName: "couponClaimedPicture"
         anchors.horizontalCenter: parent.horizontalCenter
         width: ScreenUtil.w(104)
-        height: ScreenUtil.w(80)
+        // At the picture's own aspect ratio (264 by 150).
+        height: width * 150 / 264
         source: "assets/images/trade/img_coupon_alert.png"
     }
 }

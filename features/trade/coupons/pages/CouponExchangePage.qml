@@ -8,7 +8,7 @@ Column {
     objectName: "couponExchangePage"
     property QtObject controller
     property string errorText: ""
-    readonly property bool canSubmit: codeField.text.trim().length > 0
+    readonly property bool canSubmit: code.text.trim().length > 0
     readonly property bool busy: root.controller ? root.controller.redeeming : false
 
     width: parent ? parent.width : ScreenUtil.screenWidth
@@ -20,44 +20,26 @@ Column {
         function onRedeemErrorChanged(message) { root.errorText = message }
     }
 
-    Rectangle {
+    // The shared form field: validated as the user types, the refusal's message under it.
+    InputField {
+        id: code
+        objectName: "couponCode"
+        field.inputItem.objectName: "couponCodeField"
         x: ScreenUtil.w(16)
         width: root.width - ScreenUtil.w(32)
-        height: ScreenUtil.w(44)
-        radius: ScreenUtil.w(6)
-        color: AppTheme.colors.inputBg
-        border.width: root.errorText.length > 0 ? 1 : 0
-        border.color: AppTheme.colors.accentError
-        TextInput {
-            id: codeField
-            objectName: "couponCodeField"
-            x: ScreenUtil.w(12)
-            width: parent.width - ScreenUtil.w(24)
-            anchors.verticalCenter: parent.verticalCenter
-            maximumLength: 20
-            clip: true
-            color: AppTheme.colors.textPrimary
-            font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(14)
-            onTextChanged: root.errorText = ""
-            onAccepted: root.submit()
-            Text {
-                visible: !codeField.text
-                text: Lt.text("placeholder_input_coupon_code")
-                color: AppTheme.colors.textTertiary
-                font: codeField.font
-            }
+        hintText: Lt.text("placeholder_input_coupon_code")
+        maxLength: 20
+        keyboardType: "text"
+        textInputAction: "done"
+        autovalidateMode: "onUserInteraction"
+        validator: text => text.length === 0 ? Lt.text("placeholder_input_coupon_code") : ""
+        errorText: root.errorText
+        textColor: AppTheme.colors.textPrimary
+        onChanged: root.errorText = ""
+        Connections {
+            target: code.field.inputItem
+            function onAccepted() { root.submit() }
         }
-    }
-    StyledText {
-        objectName: "couponCodeError"
-        visible: root.errorText.length > 0
-        x: ScreenUtil.w(16)
-        width: root.width - ScreenUtil.w(32)
-        text: root.errorText
-        pixelSize: ScreenUtil.sp(12)
-        color: AppTheme.colors.accentError
-        wrapMode: Text.Wrap
     }
     StyledText {
         x: ScreenUtil.w(16)
@@ -91,10 +73,9 @@ Column {
     function submit() {
         if (root.busy)
             return
-        if (!root.canSubmit) {
-            root.errorText = Lt.text("placeholder_input_coupon_code")
+        code.touched = true
+        if (!root.canSubmit)
             return
-        }
-        root.controller.redeem(codeField.text.trim())
+        root.controller.redeem(code.text.trim())
     }
 }

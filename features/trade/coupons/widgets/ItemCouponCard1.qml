@@ -42,7 +42,7 @@ CouponCard {
                 objectName: "couponTypeBar"
                 x: root.rightToLeft ? parent.width - width : 0
                 anchors.verticalCenter: parent.verticalCenter
-                width: 4
+                width: ScreenUtil.w(4)
                 height: ScreenUtil.w(48)
                 color: root.typeColor
             }
@@ -76,10 +76,16 @@ CouponCard {
         anchors.rightMargin: 1
         height: ScreenUtil.w(24)
         width: tagLabel.implicitWidth + ScreenUtil.w(16)
-        radius: ScreenUtil.w(12)
-        color: AppTheme.colors.errorColor
-        // Square on the right: the rounded left half only.
-        Rectangle { anchors.right: parent.right; width: parent.width / 2; height: parent.height; color: parent.color; radius: 0 }
+        color: "transparent"
+        // Rounded 12 on the left, square on the right: two opaque pieces in one layer that takes the
+        // fill's alpha as a whole, so the overlap is not tinted twice.
+        Item {
+            anchors.fill: parent
+            opacity: AppTheme.colors.errorColor.a
+            layer.enabled: true
+            Rectangle { width: parent.width; height: parent.height; radius: ScreenUtil.w(12); color: Qt.rgba(AppTheme.colors.errorColor.r, AppTheme.colors.errorColor.g, AppTheme.colors.errorColor.b, 1) }
+            Rectangle { anchors.right: parent.right; width: parent.width / 2; height: parent.height; color: Qt.rgba(AppTheme.colors.errorColor.r, AppTheme.colors.errorColor.g, AppTheme.colors.errorColor.b, 1) }
+        }
         StyledText { id: tagLabel; anchors.centerIn: parent; text: root.coupon.deductText || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.accentError }
     }
 
@@ -96,13 +102,13 @@ CouponCard {
                 Rectangle {
                     objectName: "couponUsageBar"
                     width: Math.min(parent.width, ScreenUtil.screenWidth * 0.45)
-                    height: 4
-                    radius: 4
+                    height: ScreenUtil.w(4)
+                    radius: ScreenUtil.w(4)
                     color: AppTheme.colors.progressGrey
                     Rectangle {
                         width: parent.width * Math.max(0, Math.min(1, root.coupon.usedPercent || 0))
                         height: parent.height
-                        radius: 4
+                        radius: parent.radius
                         color: AppTheme.colors.textPrimary
                     }
                 }

@@ -16,15 +16,19 @@ ItemCouponCard1 {
         id: claimBody
         Item {
             Column {
+                id: claimColumn
                 x: ScreenUtil.w(18)
                 y: ScreenUtil.w(16)
                 width: parent.width - ScreenUtil.w(36)
                 height: parent.height - ScreenUtil.w(32)
-                StyledText { width: parent.width - ScreenUtil.w(40); text: root.coupon.title || ""; weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary; elide: Text.ElideRight }
-                Item { width: 1; height: (parent.height - ScreenUtil.w(32) - 60) / 2 }
-                StyledText { width: parent.width; text: root.coupon.expireLine || ""; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary; elide: Text.ElideRight }
-                Item { width: 1; height: ScreenUtil.w(8) }
+                // The two flexible gaps share what the title, the expiry and the button leave.
+                readonly property real gap: Math.max(0, (height - claimTitle.height - claimExpiry.height - claimButton.height) / 2)
+                StyledText { id: claimTitle; width: parent.width - ScreenUtil.w(40); text: root.coupon.title || ""; weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary; elide: Text.ElideRight }
+                Item { width: 1; height: claimColumn.gap }
+                StyledText { id: claimExpiry; objectName: "couponClaimExpiry"; width: parent.width; text: root.coupon.expireLine || ""; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary; elide: Text.ElideRight }
+                Item { width: 1; height: claimColumn.gap }
                 CustomInkWell {
+                    id: claimButton
                     objectName: "couponClaim_" + root.index
                     width: ScreenUtil.w(100)
                     height: ScreenUtil.w(32)

@@ -90,12 +90,9 @@ OptionsTradeController::OptionsTradeController(QObject* parent) : BaseController
 
 OptionsTickerTexts OptionsTradeController::tickerCard() const { return optionsTickerCard(_symbolTicker, _spotSymbol); }
 
-static std::optional<TokenModel> usdtTokenOf()
+static std::optional<TokenModel> usdtTokenOf(const CurrencyService& service)
 {
-    auto* service = Get::tryFind<CurrencyService>();
-    if (!service)
-        return std::nullopt;
-    for (const auto& t : service->tokenList())
+    for (const auto& t : service.tokenList())
         if (t.currency.value_or(QString()).toLower() == OptionsTradeController::settleCurrency)
             return t;
     return std::nullopt;
@@ -103,14 +100,35 @@ static std::optional<TokenModel> usdtTokenOf()
 
 QString OptionsTradeController::usdtLogo() const
 {
-    const auto t = usdtTokenOf();
-    return t ? t->logo.value_or(QString()) : QString();
+    return _usdtToken ? _usdtToken->logo.value_or(QString()) : QString();
 }
 
 int OptionsTradeController::usdtTokenId() const
 {
-    const auto t = usdtTokenOf();
-    return t ? int(t->id.value_or(0)) : 0;
+    return _usdtToken ? int(_usdtToken->id.value_or(0)) : 0;
+}
+
+void OptionsTradeController::_takeUsdtToken()
+{
+    auto* service = Get::tryFind<CurrencyService>();
+    if (!service)
+        return;
+    auto take = [this, service] {
+        _usdtToken = usdtTokenOf(*service);
+        Q_EMIT usdtTokenChanged();
+    };
+    if (!service->tokenList().isEmpty())
+        return take();
+    // The list may still be on its way: the first non-empty one is taken, without holding the
+    // start loads (and their overlay) until it comes.
+    if (_tokenListWait)
+        return;
+    _tokenListWait = connect(service, &CurrencyService::tokenListChanged, this, [this, service, take] {
+        if (service->tokenList().isEmpty())
+            return;
+        disconnect(_tokenListWait);
+        take();
+    });
 }
 
 int OptionsTradeController::countdownSeconds(const OptionsConfig& config)
@@ -157,9 +175,8 @@ void OptionsTradeController::openSymbolPicker()
 
 void OptionsTradeController::openIncreaseBalance()
 {
-    const auto t = usdtTokenOf();
-    const qint64 id = t ? t->id.value_or(0) : 0;
-    const QString coin = t ? t->currency.value_or(settleCurrency) : settleCurrency;
+    const qint64 id = _usdtToken ? _usdtToken->id.value_or(0) : 0;
+    const QString coin = _usdtToken ? _usdtToken->currency.value_or(settleCurrency) : settleCurrency;
     const QString title = LtRuntime::textByKey(QStringLiteral("increase_balance"));
     const std::optional<double> height = 0.32;
     AppErrorZone::run(showIncreaseBalanceDialog(id, coin, title, height));
@@ -353,6 +370,7 @@ QCoro::Task<> OptionsTradeController::_getSpotAssets(bool validateForm)
         }
     }
     _updateAvailableAmount(optionsAvailableText(StringDecimalExtension::toDecimalOrZero(available)), validateForm);
+    _takeUsdtToken();
 }
 
 void OptionsTradeController::_updateAvailableAmount(const QString& text, bool validateForm)

@@ -4,6 +4,7 @@
 // balance channel for the screen's whole life, the amount check and ordering.
 #include "common/base/base_controller.h"
 #include "common/market/spot_symbol.h"
+#include "common/models/token_model.h"
 #include "common/network/submit_guard.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/network/websocket/spot_balance_ws.h"
@@ -58,9 +59,9 @@ class OptionsTradeController : public BaseController
     Q_PROPERTY(bool showMiniKLine READ showMiniKLine NOTIFY showMiniKLineChanged)
     /// The ticker card's texts (optionsTickerCard).
     Q_PROPERTY(OptionsTickerTexts tickerCard READ tickerCard NOTIFY symbolTickerChanged)
-    Q_PROPERTY(MiniKlineMarketController* miniKline READ miniKline CONSTANT)
-    Q_PROPERTY(QString usdtLogo READ usdtLogo NOTIFY availableTextChanged)
-    Q_PROPERTY(int usdtTokenId READ usdtTokenId NOTIFY availableTextChanged)
+    Q_PROPERTY(MiniKlineMarketController* miniKlineController READ miniKlineController CONSTANT)
+    Q_PROPERTY(QString usdtLogo READ usdtLogo NOTIFY usdtTokenChanged)
+    Q_PROPERTY(int usdtTokenId READ usdtTokenId NOTIFY usdtTokenChanged)
     Q_PROPERTY(bool hasSelectedTime READ hasSelectedTime NOTIFY selectedTimeChanged)
 
 public:
@@ -90,7 +91,9 @@ public:
     bool amountValid() const { return _amountValid; }
     bool showMiniKLine() const { return _showMiniKLine; }
     OptionsTickerTexts tickerCard() const;
-    MiniKlineMarketController* miniKline() { return &_miniKline; }
+    MiniKlineMarketController* miniKlineController() { return &_miniKline; }
+    /// The USDT entry of the token list (its id, currency and logo); absent until the list has loaded.
+    const std::optional<TokenModel>& usdtToken() const { return _usdtToken; }
     QString usdtLogo() const;
     int usdtTokenId() const;
     bool hasSelectedTime() const { return _selectedTime.has_value(); }
@@ -153,6 +156,7 @@ Q_SIGNALS:
     void showMiniKLineChanged();
     void orderCreated(qint64 orderId);
     void amountCleared();
+    void usdtTokenChanged();
 
 private:
     QCoro::Task<> _getSymbol(bool showLoading);
@@ -164,6 +168,7 @@ private:
     void _unsubscribeSpotSymbolTicker();
     void _subscribeSpotSymbolBalance();
     void _unsubscribeSpotSymbolBalance();
+    void _takeUsdtToken();
 
     QString _symbolName = QStringLiteral("btc_usdt");
     std::optional<SpotSymbol> _spotSymbol;
@@ -179,6 +184,8 @@ private:
     WsChannelSubscriptionPtr _tickerSubscription, _balanceSubscription;
     quint64 _balanceTimer = 0;
     std::optional<OptionsOrder> _lastOrder;
+    std::optional<TokenModel> _usdtToken;
+    QMetaObject::Connection _tokenListWait;
     MiniKlineMarketController _miniKline;
     QPointer<OptionsPositionDetailController> _position;
     SubmitGuard _submit;

@@ -2,6 +2,7 @@
 
 #include "common/network/network_fixture_test.h"
 #include "common/network/submit_failure.h"
+#include "common/service/currency_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/network/websocket/app_web_socket_channel.h"
 #include "common/network/websocket/market_web_sockets.h"
@@ -68,18 +69,34 @@ TEST_F(OptionsTradeControllerTest, FirstStartAndRestoredChoices)
     EXPECT_EQ(gone.selectedTime()->id, 1) << "a period no longer offered falls back to the first";
 }
 
+TEST_F(OptionsTradeControllerTest, TheUsdtTokenIsTakenOnceTheTokenListComes)
+{
+    auto* currency = Get::put(new CurrencyService(), {}, true);
+    signIn();
+    await(ctl._initData());
+    ASSERT_TRUE(currency->tokenList().isEmpty());
+    EXPECT_FALSE(ctl.usdtToken().has_value());
+    QSignalSpy changed(&ctl, &OptionsTradeController::usdtTokenChanged);
+    currency->refreshTokenList();
+    ASSERT_TRUE(waitFor([&] { return ctl.usdtToken().has_value(); })) << "the logo follows a list that loads later";
+    EXPECT_EQ(ctl.usdtToken()->currency.value_or(QString()).toLower(), "usdt");
+    EXPECT_EQ(ctl.usdtTokenId(), int(ctl.usdtToken()->id.value_or(0)));
+    EXPECT_EQ(ctl.usdtLogo(), ctl.usdtToken()->logo.value_or(QString()));
+    EXPECT_GE(changed.count(), 1);
+}
+
 TEST_F(OptionsTradeControllerTest, TheUsersOpenSpotOrdersReachTheMiniChartAndAGuestAsksForNone)
 {
     // A guest has no orders: nothing is asked and the chart draws none.
     await(ctl.getTradeEntrust());
-    EXPECT_FALSE(ctl.miniKline()->spotOpenOrders().has_value());
+    EXPECT_FALSE(ctl.miniKlineController()->spotOpenOrders().has_value());
 
     signIn();
     SpotTradeRepository repo;
     (void)await(repo.doOrder(QStringLiteral("btc_usdt"), std::nullopt, 0, QStringLiteral("30000"), QStringLiteral("0.01"),
                        std::nullopt, 0));
     await(ctl.getTradeEntrust());
-    const auto& orders = ctl.miniKline()->spotOpenOrders();
+    const auto& orders = ctl.miniKlineController()->spotOpenOrders();
     ASSERT_TRUE(orders.has_value());
     ASSERT_EQ(orders->size(), 1);
     EXPECT_EQ(orders->first().symbol.value_or(QString()), "btc_usdt");

@@ -125,7 +125,7 @@ BasePage {
                                     anchors.right: parent.right
                                     width: tag.implicitWidth + ScreenUtil.w(12)
                                     height: tag.implicitHeight + ScreenUtil.w(6)
-                                    radius: 4
+                                    radius: ScreenUtil.w(4)
                                     color: tabPage.settled ? AppTheme.colors.bgCommonSecondary : "#1A407FF9"
                                     StyledText {
                                         id: tag

@@ -36,7 +36,7 @@ Rectangle {
                 x: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenUtil.w(6)
-                NetImageWidget { width: ScreenUtil.w(18); height: ScreenUtil.w(18); radius: ScreenUtil.w(9); url: root.order.logo || "" }
+                NetWorkImage { id: coinLogo; objectName: "optionsResultCoinLogo"; width: ScreenUtil.w(18); height: ScreenUtil.w(18); radius: ScreenUtil.w(9); url: root.order.logo || ""; placeholder: ThemedImage { width: coinLogo.width; height: coinLogo.height; source: ImageLoader.emptyCoin(coinLogo).source } }
                 StyledText { text: root.order.pair || ""; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
             }
         }

@@ -24,7 +24,7 @@ Column {
         x: ScreenUtil.w(16)
         width: root.width - ScreenUtil.w(32)
         height: cardColumn.implicitHeight + ScreenUtil.w(24)
-        radius: 4
+        radius: ScreenUtil.w(4)
         color: "transparent"
         border.width: 0.5
         border.color: AppTheme.colors.dividerColor
@@ -35,7 +35,7 @@ Column {
             spacing: ScreenUtil.w(6)
             Row {
                 spacing: ScreenUtil.w(6)
-                NetImageWidget { width: ScreenUtil.w(18); height: ScreenUtil.w(18); radius: ScreenUtil.w(9); url: root.order.logo || "" }
+                NetWorkImage { id: coinLogo; objectName: "optionsPositionCoinLogo"; width: ScreenUtil.w(18); height: ScreenUtil.w(18); radius: ScreenUtil.w(9); url: root.order.logo || ""; placeholder: ThemedImage { width: coinLogo.width; height: coinLogo.height; source: ImageLoader.emptyCoin(coinLogo).source } }
                 StyledText { text: root.order.pair || ""; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
             }
             StyledText {

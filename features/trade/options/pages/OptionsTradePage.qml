@@ -136,7 +136,7 @@ BasePage {
                 width: parent.width
                 visible: page.ctl ? page.ctl.showMiniKLine : false
                 height: visible ? implicitHeight : 0
-                controller: page.ctl ? page.ctl.miniKline : null
+                controller: page.ctl ? page.ctl.miniKlineController : null
                 marketType: "1"
                 // The options page has no order book of its own.
                 followDepth: true

@@ -6,7 +6,7 @@ import App
 Column {
     id: root
     objectName: "optionsBuyAmount"
-    property alias text: amountField.text
+    property alias text: amountInput.text
     property string coinLogo
     property string coinLabel: "USDT"
     property string availableText
@@ -29,25 +29,24 @@ Column {
         height: ScreenUtil.w(40)
         radius: ScreenUtil.w(4)
         color: AppTheme.colors.inputBg
-        TextInput {
-            id: amountField
-            objectName: "optionsAmountField"
-            x: ScreenUtil.w(12)
+        // The shared form field, drawn inside this row's own box.
+        InputField {
+            id: amountInput
+            objectName: "optionsAmount"
+            field.inputItem.objectName: "optionsAmountField"
+            x: 0
+            width: parent.width - tail.width - ScreenUtil.w(12)
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - tail.width - ScreenUtil.w(36)
-            clip: true
-            color: AppTheme.colors.textPrimary
-            font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(14)
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            validator: amountFormatter
-            onTextEdited: root.edited(text)
-            Text {
-                visible: !amountField.text
-                text: Lt.text("enter_count")
-                color: AppTheme.colors.textTertiary
-                font: amountField.font
-            }
+            fillColor: "transparent"
+            contentPadding: ({ left: ScreenUtil.w(12), top: 0, right: ScreenUtil.w(12), bottom: 0 })
+            hintText: Lt.text("enter_count")
+            hintStyle: ({ color: AppTheme.colors.textTertiary, font: Qt.font({ family: AppTheme.fontFamily, pointSize: ScreenUtil.spFont(14) }) })
+            textColor: AppTheme.colors.textPrimary
+            keyboardType: "decimal"
+            inputFormatters: [amountFormatter]
+            autovalidateMode: "disabled"
+            focusedBorder: "transparent"
+            onChanged: text => root.edited(text)
         }
         Row {
             id: tail
@@ -64,12 +63,15 @@ Column {
                 StyledText { id: allText; text: Lt.text("all"); pixelSize: ScreenUtil.sp(14); color: "#00D98D" }
             }
             Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 0.5; height: ScreenUtil.w(14); color: AppTheme.colors.dividerPrimary }
-            NetImageWidget {
+            NetWorkImage {
+                id: amountCoinLogo
+                objectName: "optionsAmountCoinLogo"
                 anchors.verticalCenter: parent.verticalCenter
                 width: ScreenUtil.w(18)
                 height: ScreenUtil.w(18)
                 url: root.coinLogo
                 radius: ScreenUtil.w(9)
+                placeholder: ThemedImage { width: amountCoinLogo.width; height: amountCoinLogo.height; source: ImageLoader.emptyCoin(amountCoinLogo).source }
             }
             StyledText { anchors.verticalCenter: parent.verticalCenter; text: root.coinLabel; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
         }

@@ -14,18 +14,21 @@ BasePage {
     readonly property QtObject ctl: page.safeController
 
     appBar: Component {
-        CommonAppBar {
+        AppToolbar {
             objectName: "priceWarningCreateAppBar"
             width: parent ? parent.width : ScreenUtil.screenWidth
             title: Lt.text("early_warning_title")
-            backCallback: function() { Router.back() }
-            action: Component {
-                CustomInkWell {
-                    objectName: "priceWarningCreateAll"
-                    implicitWidth: allText.implicitWidth
+            trailing: Component {
+                Item {
+                    implicitWidth: allText.implicitWidth + ScreenUtil.w(16)
                     implicitHeight: allText.implicitHeight
-                    onTap: page.ctl.openList()
-                    StyledText { id: allText; text: Lt.text("all"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    CustomInkWell {
+                        objectName: "priceWarningCreateAll"
+                        width: allText.implicitWidth
+                        height: allText.implicitHeight
+                        onTap: page.ctl.openList()
+                        StyledText { id: allText; text: Lt.text("all"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    }
                 }
             }
         }
@@ -50,7 +53,10 @@ BasePage {
         observer: page.ctl
         Flickable {
             id: scroller
+            objectName: "priceWarningCreateScroller"
             anchors.fill: parent
+            // A tile slid open closes as soon as the page moves.
+            onMovementStarted: { for (let i = 0; i < currentTiles.count; ++i) currentTiles.itemAt(i).close() }
             contentHeight: body.height + ScreenUtil.w(24)
             boundsBehavior: Flickable.DragOverBounds
             clip: true
@@ -198,6 +204,7 @@ BasePage {
                     }
                 }
                 Repeater {
+                    id: currentTiles
                     model: page.ctl ? page.ctl.alerts : []
                     PriceWarningTypeTile {
                         required property var modelData

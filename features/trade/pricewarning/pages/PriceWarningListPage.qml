@@ -20,24 +20,27 @@ BasePage {
             width: parent ? parent.width : ScreenUtil.screenWidth
             height: bar.height
             observer: page.ctl
-            CommonAppBar {
+            AppToolbar {
                 id: bar
                 objectName: "priceWarningListAppBar"
                 width: parent.width
                 title: Lt.text("early_warning_all")
-                backCallback: function() { Router.back() }
-                action: Component {
-                    CustomInkWell {
-                        objectName: "priceWarningManage"
-                        visible: page.ctl ? page.ctl.hasAlerts : false
-                        implicitWidth: manageText.implicitWidth
+                trailing: Component {
+                    Item {
+                        implicitWidth: manageText.implicitWidth + ScreenUtil.w(16)
                         implicitHeight: manageText.implicitHeight
-                        onTap: page.ctl.onManage()
-                        StyledText {
-                            id: manageText
-                            text: page.managing ? Lt.text("intro_done") : Lt.text("trade_pw_manager")
-                            pixelSize: ScreenUtil.sp(14)
-                            color: AppTheme.colors.textPrimary
+                        CustomInkWell {
+                            objectName: "priceWarningManage"
+                            visible: page.ctl ? page.ctl.hasAlerts : false
+                            width: manageText.implicitWidth
+                            height: manageText.implicitHeight
+                            onTap: page.ctl.onManage()
+                            StyledText {
+                                id: manageText
+                                text: page.managing ? Lt.text("intro_done") : Lt.text("trade_pw_manager")
+                                pixelSize: ScreenUtil.sp(14)
+                                color: AppTheme.colors.textPrimary
+                            }
                         }
                     }
                 }
@@ -115,13 +118,15 @@ BasePage {
         visible: page.managing
         anchors.bottom: parent.bottom
         width: parent.width
-        height: ScreenUtil.w(64)
+        // Above the home indicator: the bar's own 64 plus the bottom safe area.
+        height: ScreenUtil.w(64) + ScreenUtil.bottomSafeInset
         color: AppTheme.colors.bgCommonPrimary
         Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
+        Item { id: barRow; width: parent.width; height: ScreenUtil.w(64) }
         AppCheckboxView {
             objectName: "priceWarningSelectAll"
             x: ScreenUtil.w(16)
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: barRow.verticalCenter
             checked: page.ctl ? page.ctl.allChecked : false
             label: Lt.text("all_select")
             labelToken: "regular14textPrimary"
@@ -131,7 +136,7 @@ BasePage {
             objectName: "priceWarningDeleteChecked"
             anchors.right: parent.right
             anchors.rightMargin: ScreenUtil.w(16)
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: barRow.verticalCenter
             width: ScreenUtil.w(160)
             height: ScreenUtil.w(40)
             radius: ScreenUtil.w(20)

@@ -16,6 +16,8 @@ Rectangle {
     height: ScreenUtil.w(368)
     radius: ScreenUtil.w(12)
     color: AppTheme.colors.bgCommonPrimary
+    // Square at the bottom: only the top corners are rounded.
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
 
     PageControllerBinding { id: binding; typeName: "PriceWarningTypeFilterLogic" }
     Component.onCompleted: if (root.logic) root.logic.currentType = root.currentType

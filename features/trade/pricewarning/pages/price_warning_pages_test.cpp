@@ -10,6 +10,7 @@
 #include "sandbox/src/sandbox_server.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
+#include "common/theme/screen_util.h"
 #include "l10n/lt.h"
 #include "tests/support/submit_failure_cases.h"
 
@@ -53,10 +54,16 @@ TEST_P(PriceWarningPages, ListManageAndEmpty)
     ASSERT_TRUE(page().waitFor([&] { return logic->marketList().size() >= 2; }));
     page().settle();
     EXPECT_EQ(page().text("priceWarningRow_0Pair").contains("BTC"), true);
+    QStringList pairs;
+    for (int i = 0; i < logic->marketList().size(); ++i)
+        pairs << page().text(QStringLiteral("priceWarningRow_%1Pair").arg(i));
+    EXPECT_TRUE(pairs.contains("BTCUSDT PERP")) << "the futures pair is in upper case, its suffix too: " << pairs.join(" | ").toStdString();
     page().screenshot(shot("price_warning_list"));
 
     page().tap("priceWarningManage");
     ASSERT_TRUE(logic->isManaging());
+    EXPECT_DOUBLE_EQ(page().item("priceWarningManageBar")->height(), ScreenUtil::instance().w(64) + ScreenUtil::instance().bottomSafeInset())
+        << "the manage bar keeps clear of the home indicator";
     page().tap("priceWarningSelectAll");
     EXPECT_TRUE(logic->allChecked());
     page().settle();
@@ -164,6 +171,12 @@ TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
                                : logic->currentSymbolList().back().id;
     settle();
     page().screenshot(shot("price_warning_create_added"));
+    // A tile slid open on this page closes when the page moves, as on the list.
+    QQuickItem* current = page().item("priceWarningCurrent_0Slider");
+    ASSERT_NE(current, nullptr);
+    current->setProperty("contentX", current->width() * 0.22);
+    QMetaObject::invokeMethod(page().item("priceWarningCreateScroller"), "movementStarted");
+    EXPECT_EQ(current->property("contentX").toReal(), 0.0);
 
     page().tapShown("priceWarningCreateAll");
     PriceWarningListLogic* list = nullptr;

@@ -36,8 +36,8 @@ Column {
                 objectName: root.objectName + "Pair"
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.StyledText
-                // "/USDT" is drawn smaller and quieter than the base.
-                text: SafeMarkup.styled((root.row.pairText || "").replace("/USDT", "<font color=\"" + AppTheme.colors.textSecondary
+                // In upper case ("BTCUSDT PERP"); "/USDT" is drawn smaller and quieter than the base.
+                text: SafeMarkup.styled((root.row.pairText || "").toUpperCase().split("/USDT").join("<font color=\"" + AppTheme.colors.textSecondary
                                                            + "\" size=\"2\">/USDT</font>"))
                 weight: "medium"
                 pixelSize: ScreenUtil.sp(16)

@@ -112,7 +112,7 @@ Item {
                 onTap: root.deleteTapped(root.alert.id)
                 SafeSvgAsset {
                     anchors.fill: parent
-                    path: "assets/images/trade/icon_delete.svg"
+                    path: "assets/images/ravu_card/ic_ravu_card_payee_delete.svg"
                 }
             }
         }

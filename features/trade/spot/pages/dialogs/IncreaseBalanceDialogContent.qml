@@ -10,9 +10,9 @@ Column {
     property string coin: ""
 
     width: parent ? parent.width : 375
-    topPadding: 8
-    bottomPadding: 24
-    spacing: 12
+    topPadding: ScreenUtil.w(8)
+    bottomPadding: ScreenUtil.w(24)
+    spacing: ScreenUtil.w(12)
 
     IncreaseBalanceDialogState {
         id: actions
@@ -25,21 +25,21 @@ Column {
         property string icon
         property string title
         signal tapped()
-        x: 16
-        width: root.width - 32
-        height: 56
-        radius: 8
+        x: ScreenUtil.w(16)
+        width: root.width - 2 * x
+        height: ScreenUtil.w(56)
+        radius: ScreenUtil.w(8)
         color: "transparent"
         border.width: 1
         border.color: AppTheme.colors.dividerPrimary
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            spacing: 12
+            x: ScreenUtil.w(16)
+            spacing: ScreenUtil.w(12)
             SafeSvgAsset {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 16
-                height: 16
+                width: ScreenUtil.w(16)
+                height: ScreenUtil.w(16)
                 path: choice.icon
                 colorFilter: AppTheme.colors.textPrimary
             }
