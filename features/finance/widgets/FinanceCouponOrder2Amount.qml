@@ -78,8 +78,10 @@ Column {
         height: 54
         radius: 4
         color: AppTheme.colors.inputBg
+        // The amounts take the free width from the left, as in the stake form's box.
         Column {
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             anchors.right: divider.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
