@@ -31,6 +31,7 @@ const bool kPreferenceSettingControllerRegistered = PageControllerRegistry::add<
 PreferenceSettingController::PreferenceSettingController(QObject* parent) : BaseController(parent)
 {
     connect(&InitService::instance(), &InitService::changed, this, &PreferenceSettingController::klineColorTypeChanged);
+    connect(&InitService::instance(), &InitService::changed, this, &PreferenceSettingController::klineColorTypeIndexChanged);
     connect(&AppThemeData::instance(), &AppThemeData::themeChanged, this,
             [this] { changeThemeMode(AppThemeData::instance().darkMode()); });
     if (CurrencyService* currency = Get::tryFind<CurrencyService>())

@@ -13,6 +13,8 @@ class PreferenceSettingController : public BaseController
     Q_PROPERTY(bool isGreenUpRedDown READ isGreenUpRedDown NOTIFY klineColorTypeChanged)
     /// The colour entry's arrow turns over when rises are red.
     Q_PROPERTY(int colorIconRotation READ colorIconRotation NOTIFY klineColorTypeChanged)
+    /// InitService's KlineColorType as its index: 0 redUpGreenDown, 1 greenUpRedDown (also when unset).
+    Q_PROPERTY(int klineColorType READ klineColorType NOTIFY klineColorTypeIndexChanged)
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencyChanged)
     Q_PROPERTY(bool isLogin READ isLogin NOTIFY loginChanged)
 
@@ -27,6 +29,7 @@ public:
     bool isDarkTheme() const { return _isDarkTheme; }
     bool isGreenUpRedDown() const;
     int colorIconRotation() const { return isGreenUpRedDown() ? 0 : 180; }
+    int klineColorType() const { return int(isGreenUpRedDown() ? KlineColorType::greenUpRedDown : KlineColorType::redUpGreenDown); }
     QString currencySymbol() const;
     bool isLogin() const;
 
@@ -47,6 +50,7 @@ Q_SIGNALS:
     void currentLanguageChanged();
     void isDarkThemeChanged();
     void klineColorTypeChanged();
+    void klineColorTypeIndexChanged();
     void currencyChanged();
     void loginChanged();
 

@@ -308,10 +308,9 @@ QString AiCreateOrderPageController::signalPercentText(std::optional<double> fra
 {
     if (!fraction || !std::isfinite(*fraction))
         return ai_figures::kNone;
-    const std::optional<Decimal> d = Decimal::parse(ai_num::shortestText(*fraction * 100));
-    if (!d)
-        return ai_figures::kNone;
-    return d->setScale(2, Decimal::Rounding::HalfUp).toPlainString() + QStringLiteral("%");
+    // Rates are cut to two decimals, never rounded up.
+    const Decimal percent = (ai_num::shortest(*fraction) * Decimal(100)).setScale(2, Decimal::Rounding::Down);
+    return percent.toPlainString() + QStringLiteral("%");
 }
 
 QVariantList AiCreateOrderPageController::payoutScheduleRows()

@@ -461,7 +461,8 @@ TEST(AiCreateOrderForm, SignalFiguresAndTheGuidelineTables)
         std::optional<double> fraction;
         const char* text;
     };
-    for (const Case& c : {Case{0.0512, "5.12%"}, Case{0.6, "60.00%"}, Case{-0.0031, "-0.31%"}, Case{0.00005, "0.01%"},
+    for (const Case& c : {Case{0.0512, "5.12%"}, Case{0.6, "60.00%"}, Case{-0.0031, "-0.31%"}, Case{0.00005, "0.00%"}, Case{0.60559, "60.55%"},
+                          Case{-0.0029, "-0.29%"},
                           Case{std::nullopt, "--"}, Case{std::nan(""), "--"}})
         EXPECT_EQ(AiCreateOrderPageController::signalPercentText(c.fraction), c.text) << c.text;
 

@@ -71,6 +71,9 @@ TEST_P(AiSignalPagesTest, TheSignalChartFollowsItsWindowAndDropsLateAnswers)
     EXPECT_EQ(chart->chartStyle().dateFormats, QStringList({"HH", ":", "nn"}));
     scrollTo("aiSignalChart");
     page().screenshot(shotName("ai_order_signal_chart_24h"));
+    // The thumb stands out from its track in either theme.
+    EXPECT_NE(page().item("aiSignalRangeThumb")->property("color").value<QColor>(),
+              page().item("aiSignalRangeBar")->property("color").value<QColor>());
 
     // The same window asks nothing; 12 h answers late and 4 h is chosen meanwhile: only 4 h is written.
     const qsizetype statsAsked = sandbox.server().requests(AiRepository::signalsStatsPath).size();

@@ -218,11 +218,12 @@ QDateTime signalCloseTime(const AiTradingsignalsEntity& signal)
 
 QString signedPercent(const QString& fraction)
 {
-    bool ok = false;
-    const double v = fraction.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const std::optional<Decimal> v = Decimal::parse(fraction.trimmed());
+    if (!v)
         return kNone;
-    return (v >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + QString::number(std::fabs(v * 100), 'f', 2) + QLatin1Char('%');
+    // Rates are cut to two decimals, never rounded up.
+    const Decimal percent = (v->abs() * Decimal(100)).setScale(2, Decimal::Rounding::Down);
+    return (*v < Decimal(0) ? QStringLiteral("-") : QStringLiteral("+")) + percent.toPlainString() + QLatin1Char('%');
 }
 
 QVariantList signalListRows(const QList<AiTradingsignalsEntity>& trades)

@@ -176,7 +176,7 @@ TEST(AiFigures, SignalRowsReadTheLocalCloseDateAndSignTheMargin)
               QDateTime::fromMSecsSinceEpoch(ms))
         << "an unusable date falls back to the milliseconds";
 
-    const QList<std::pair<QString, QString>> margins{{"-0.0031", "-0.31%"}, {"0", "+0.00%"}, {"0.0123", "+1.23%"}, {"abc", "--"}, {"", "--"}};
+    const QList<std::pair<QString, QString>> margins{{"-0.0031", "-0.31%"}, {"0", "+0.00%"}, {"0.0123", "+1.23%"}, {"0.01239", "+1.23%"}, {"-0.00999", "-0.99%"}, {"abc", "--"}, {"", "--"}};
     for (const auto& [rate, text] : margins)
         EXPECT_EQ(signedPercent(rate), text) << rate.toStdString();
 

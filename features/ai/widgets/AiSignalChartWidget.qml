@@ -50,7 +50,7 @@ Column {
                 width: Math.min(parent.width, ScreenUtil.w(323))
                 height: 24
                 radius: height / 2
-                color: AppTheme.colors.pageSecondary
+                color: AppTheme.colors.pageTertiary
                 readonly property real cell: width / 3
                 Rectangle {
                     objectName: "aiSignalRangeThumb"

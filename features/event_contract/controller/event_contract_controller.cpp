@@ -15,6 +15,7 @@
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "features/trade/common/apis/kline_repository.h"
+#include "features/trade/common/apis/kline_settings_local_repository.h"
 #include "common/widgets/alert.h"
 #include "l10n/locale_controller.h"
 #include "l10n/lt.h"
@@ -93,6 +94,8 @@ bool EventContractController::signedIn() const
 void EventContractController::onInit()
 {
     BaseController::onInit();
+    // The chart draws with the user's saved chart settings.
+    KlineSettingsLocalRepository::initKLineConfiguration();
     _parseRouteArgs();
     _lastSignedIn = signedIn();
     if (UserService* user = userService()) {

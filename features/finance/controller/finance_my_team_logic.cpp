@@ -358,7 +358,7 @@ void FinanceMyTeamMemberListLogic::editRemark(int index)
     const FinanceTeamSearchMemberModel member = _members.at(index);
     AppErrorZone::run([](QPointer<FinanceMyTeamMemberListLogic> self, FinanceTeamSearchMemberModel member) -> QCoro::Task<> {
         const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/finance/widgets/finance_my_team/FinanceEditMemberRemarkDialog.qml")),
-                             {{QStringLiteral("member"), member.toJson().toVariantMap()}}};
+                             {{QStringLiteral("member"), toQJsonValue(member.toJson()).toObject().toVariantMap()}}};
         const QVariant result = co_await Router::instance().bottomSheet(page);
         const QVariantMap map = result.toMap();
         if (!self || !map.contains(QStringLiteral("remark")))
@@ -371,7 +371,7 @@ void FinanceMyTeamMemberListLogic::openStakeDetail(int index)
 {
     if (index < 0 || index >= _members.size())
         return;
-    const QVariantMap args{{QStringLiteral("user"), _members.at(index).toJson().toVariantMap()}};
+    const QVariantMap args{{QStringLiteral("user"), toQJsonValue(_members.at(index).toJson()).toObject().toVariantMap()}};
     Navigation::open(QStringLiteral("/finance/myteam/personalPledgeDetail"), args);
 }
 

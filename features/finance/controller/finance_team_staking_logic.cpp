@@ -216,7 +216,7 @@ void FinanceMyTeamStakingListLogic::openDetail(int index)
 {
     if (index < 0 || index >= _members.size() || _type == 3)
         return;
-    const QVariantMap args{{QStringLiteral("user"), _members.at(index).toJson().toVariantMap()}};
+    const QVariantMap args{{QStringLiteral("user"), toQJsonValue(_members.at(index).toJson()).toObject().toVariantMap()}};
     Navigation::open(QStringLiteral("/finance/myteam/personalPledgeDetail"), args);
 }
 

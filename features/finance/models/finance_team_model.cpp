@@ -51,6 +51,15 @@ namespace {
 using namespace FinanceTeamJson;
 
 template <class T> QJsonValue j(const std::optional<T>& v) { return valueOrNull(v); }
+// A whole number stays whole (6, not 6.0), as the table writer keeps it.
+OrderedJson ordered(const QJsonValue& v) { return v.isDouble() ? toOrderedJson(v.toVariant()) : toOrderedJson(v); }
+template <class T> OrderedJson records(const QList<T>& items)
+{
+    OrderedJson list = OrderedJson::array();
+    for (const T& t : items)
+        list.push_back(t.toJson());
+    return list;
+}
 QJsonValue j(const std::optional<Decimal>& v) { return v ? QJsonValue(v->toPlainString()) : QJsonValue(QJsonValue::Null); }
 QJsonValue j(const Decimal& v) { return QJsonValue(v.toPlainString()); }
 
@@ -143,9 +152,9 @@ FinanceTeamOverviewModel FinanceTeamOverviewModel::fromJson(const QJsonObject& j
     return overviewFields.read(json);
 }
 
-QJsonObject FinanceTeamOverviewModel::toJson() const
+OrderedJson FinanceTeamOverviewModel::toJson() const
 {
-    return overviewFields.write(*this, json_record::Absent::null);
+    return overviewFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 FinanceTeamLevelModel FinanceTeamLevelModel::fromJson(const QJsonObject& json)
@@ -153,9 +162,9 @@ FinanceTeamLevelModel FinanceTeamLevelModel::fromJson(const QJsonObject& json)
     return levelFields.read(json);
 }
 
-QJsonObject FinanceTeamLevelModel::toJson() const
+OrderedJson FinanceTeamLevelModel::toJson() const
 {
-    return levelFields.write(*this, json_record::Absent::null);
+    return levelFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 // Absent counts print as 0 and absent codes as the empty text: the sentence still reads.
@@ -249,11 +258,11 @@ FinanceTeamYesterdayStatisticModel FinanceTeamYesterdayStatisticModel::fromJson(
     return m;
 }
 
-QJsonObject FinanceTeamYesterdayStatisticModel::toJson() const
+OrderedJson FinanceTeamYesterdayStatisticModel::toJson() const
 {
-    QJsonObject o;
+    OrderedJson o = OrderedJson::object();
     for (const YesterdayKey& k : kYesterdayKeys)
-        o.insert(QLatin1String(k.key), j(this->*k.field));
+        o[k.key] = ordered(j(this->*k.field));
     return o;
 }
 
@@ -273,21 +282,24 @@ FinanceTeamSearchMemberModel FinanceTeamSearchMemberModel::fromJson(const QJsonO
     return fields.read(json);
 }
 
-QJsonObject FinanceTeamSearchMemberModel::toJson() const
+OrderedJson FinanceTeamSearchMemberModel::toJson() const
 {
-    return {{"avatar", j(avatar)},
-            {"nickname", j(nickname)},
-            {"uid", j(uid)},
-            {"userId", j(userId)},
-            {"levelInt", j(levelInt)},
-            {"level", j(level)},
-            {"stakingEarning", j(stakingEarning)},
-            {"stakingEarningVal", j(stakingEarningVal)},
-            {"teamUserCount", j(teamUserCount)},
-            {"stakingAmount", j(stakingAmount)},
-            {"teamStakingAmount", j(teamStakingAmount)},
-            {"registerTime", j(registerTime)},
-            {"earnOpenTime", j(earnOpenTime)}};
+    // Every key but stakingValue.
+    OrderedJson o = OrderedJson::object();
+    o["avatar"] = ordered(j(avatar));
+    o["nickname"] = ordered(j(nickname));
+    o["uid"] = ordered(j(uid));
+    o["userId"] = ordered(j(userId));
+    o["levelInt"] = ordered(j(levelInt));
+    o["level"] = ordered(j(level));
+    o["stakingEarning"] = ordered(j(stakingEarning));
+    o["stakingEarningVal"] = ordered(j(stakingEarningVal));
+    o["teamUserCount"] = ordered(j(teamUserCount));
+    o["stakingAmount"] = ordered(j(stakingAmount));
+    o["teamStakingAmount"] = ordered(j(teamStakingAmount));
+    o["registerTime"] = ordered(j(registerTime));
+    o["earnOpenTime"] = ordered(j(earnOpenTime));
+    return o;
 }
 
 FinanceTeamSearchModel FinanceTeamSearchModel::fromJson(const QJsonObject& json)
@@ -299,10 +311,12 @@ FinanceTeamSearchModel FinanceTeamSearchModel::fromJson(const QJsonObject& json)
     return m;
 }
 
-QJsonObject FinanceTeamSearchModel::toJson() const
+OrderedJson FinanceTeamSearchModel::toJson() const
 {
-    QJsonObject o = searchFields.write(*this, json_record::Absent::null);
-    json_record::putRecords(o, "records", records);
+    OrderedJson o = OrderedJson::object();
+    if (records)
+        o["records"] = ::records(*records);
+    o.update(searchFields.writeOrdered(*this, json_record::Absent::null));
     return o;
 }
 
@@ -317,10 +331,12 @@ FinanceTeamStakingInfoModel FinanceTeamStakingInfoModel::fromJson(const QJsonObj
     return m;
 }
 
-QJsonObject FinanceTeamStakingInfoModel::toJson() const
+OrderedJson FinanceTeamStakingInfoModel::toJson() const
 {
-    QJsonObject o = stakingFields.write(*this, json_record::Absent::null);
-    json_record::putRecords(o, "records", records);
+    OrderedJson o = OrderedJson::object();
+    if (records)
+        o["records"] = ::records(*records);
+    o.update(stakingFields.writeOrdered(*this, json_record::Absent::null));
     return o;
 }
 
@@ -393,19 +409,24 @@ FinanceTeamStakingUserInfoModel FinanceTeamStakingUserInfoModel::fromJson(const 
     return m;
 }
 
-QJsonObject FinanceTeamStakingUserInfoModel::toJson() const
+OrderedJson FinanceTeamStakingUserInfoModel::toJson() const
 {
-    QJsonObject o = stakingUserFields.write(*this, json_record::Absent::null);
+    // The orders have no writer of their own: each goes out as its id, each list after its value.
     const auto ids = [](const QList<FinanceTeamStakingContentModel>& orders) {
-        QJsonArray a;
+        OrderedJson a = OrderedJson::array();
         for (const auto& order : orders)
-            a.append(QJsonObject{{"id", j(order.id)}});
+            a.push_back(OrderedJson{{"id", ordered(j(order.id))}});
         return a;
     };
+    const OrderedJson figures = stakingUserFields.writeOrdered(*this, json_record::Absent::null);
+    OrderedJson o = OrderedJson::object();
+    for (const char* key : {"nickname", "level", "userId", "currentStakingValue"})
+        o[key] = figures.at(key);
     if (currentOrders)
-        o.insert(QStringLiteral("currentOrders"), ids(*currentOrders));
+        o["currentOrders"] = ids(*currentOrders);
+    o["historyStakingValue"] = figures.at("historyStakingValue");
     if (historyOrders)
-        o.insert(QStringLiteral("historyOrders"), ids(*historyOrders));
+        o["historyOrders"] = ids(*historyOrders);
     return o;
 }
 

@@ -9,6 +9,7 @@
 // decimals a record cannot do without throw FinanceFormatError when missing or not numeric.
 #include "features/finance/models/finance_enums.h"
 #include "features/finance/models/finance_json.h"
+#include "platform/core/ordered_json.h"
 #include "platform/decimal/decimal.h"
 
 #include <QJsonObject>
@@ -37,7 +38,8 @@ struct FinanceTeamOverviewModel
     Decimal processOrderValue;
 
     static FinanceTeamOverviewModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The keys in the record's order.
+    OrderedJson toJson() const;
 };
 
 struct FinanceTeamLevelModel
@@ -52,7 +54,8 @@ struct FinanceTeamLevelModel
     std::optional<bool> showTips;
 
     static FinanceTeamLevelModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The keys in the record's order.
+    OrderedJson toJson() const;
 
     /// The level sheet's texts: the heading, the two criteria and the re-evaluation notice.
     QString standardsHintTitle2() const;
@@ -79,7 +82,8 @@ struct FinanceTeamYesterdayStatisticModel
 
     /// A present value that is no number throws FinanceFormatError.
     static FinanceTeamYesterdayStatisticModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The keys in the record's order.
+    OrderedJson toJson() const;
 };
 
 struct FinanceTeamSearchMemberModel
@@ -94,7 +98,8 @@ struct FinanceTeamSearchMemberModel
 
     static FinanceTeamSearchMemberModel fromJson(const QJsonObject& json);
     /// Every key but "stakingValue".
-    QJsonObject toJson() const;
+    /// The keys in the record's order.
+    OrderedJson toJson() const;
 };
 
 struct FinanceTeamSearchModel
@@ -105,7 +110,8 @@ struct FinanceTeamSearchModel
     std::optional<qint64> pages;
 
     static FinanceTeamSearchModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The keys in the record's order.
+    OrderedJson toJson() const;
     /// Tab-title counts: the digits up to 999, "999+" from 1000, "0" when not sent.
     QString formatDirectUserCount() const;
     QString formatIndirectUserCount() const;
@@ -119,7 +125,8 @@ struct FinanceTeamStakingInfoModel
         unstakedUserCount, pages;
 
     static FinanceTeamStakingInfoModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The keys in the record's order.
+    OrderedJson toJson() const;
     /// Tab-title counts: "999" above 999, the digits otherwise, "0" when not sent.
     QString formatCurrentStakingUserCount() const;
     QString formatHistoryStakingUserCount() const;
@@ -167,7 +174,8 @@ struct FinanceTeamStakingUserInfoModel
     std::optional<QList<FinanceTeamStakingContentModel>> historyOrders;
 
     static FinanceTeamStakingUserInfoModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The keys in the record's order.
+    OrderedJson toJson() const;
 };
 
 namespace finance_team {

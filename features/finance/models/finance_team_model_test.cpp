@@ -78,8 +78,8 @@ TEST_F(FinanceTeamModelTest, ListRecordsReadLenientlyAndTakeWholeNumbersAsAmount
     EXPECT_EQ(dec(m.stakingAmount), "1234.5");
     EXPECT_EQ(dec(m.teamStakingAmount), "unset");
     EXPECT_EQ(dec(m.stakingValue), "100");
-    EXPECT_FALSE(FinanceTeamSearchMemberModel::fromJson(m.toJson()).stakingValue);
-    EXPECT_EQ(dec(FinanceTeamSearchMemberModel::fromJson(m.toJson()).stakingAmount), "1234.5");
+    EXPECT_FALSE(FinanceTeamSearchMemberModel::fromJson(toQJsonValue(m.toJson()).toObject()).stakingValue);
+    EXPECT_EQ(dec(FinanceTeamSearchMemberModel::fromJson(toQJsonValue(m.toJson()).toObject()).stakingAmount), "1234.5");
 
     const auto search = FinanceTeamSearchModel::fromJson(obj(R"({"directUserCount":999,"otherUserCount":1000})"));
     ASSERT_TRUE(search.records);
@@ -94,6 +94,36 @@ TEST_F(FinanceTeamModelTest, ListRecordsReadLenientlyAndTakeWholeNumbersAsAmount
     EXPECT_EQ(info.formatCurrentStakingUserCount(), "999");
     EXPECT_EQ(info.formatHistoryStakingUserCount(), "999");
     EXPECT_EQ(info.formatUnstakedUserCount(), "0");
+}
+
+TEST_F(FinanceTeamModelTest, RecordsAreWrittenInTheirKeyOrder)
+{
+    const auto keys = [](const OrderedJson& j) {
+        QStringList out;
+        for (auto it = j.begin(); it != j.end(); ++it)
+            out << QString::fromStdString(it.key());
+        return out;
+    };
+    const auto staking = FinanceTeamStakingInfoModel::fromJson(obj(R"({"pages":2,"total":15,"records":[{"uid":5,"stakingValue":1.5}]})"));
+    EXPECT_EQ(keys(staking.toJson()), (QStringList{"records", "total", "size", "current", "currentStakingUserCount",
+                                                   "historyStakingUserCount", "unstakedUserCount", "pages"}));
+    EXPECT_EQ(keys(staking.toJson().at("records").at(0)),
+              (QStringList{"avatar", "nickname", "uid", "userId", "levelInt", "level", "stakingEarning", "stakingEarningVal",
+                           "teamUserCount", "stakingAmount", "teamStakingAmount", "registerTime", "earnOpenTime"}))
+        << "no stakingValue";
+    EXPECT_EQ(dumpCompactString(staking.toJson().at("total")), "15") << "a count stays whole";
+    EXPECT_EQ(keys(FinanceTeamSearchModel::fromJson(obj(R"({"pages":1})")).toJson()).mid(0, 3), (QStringList{"records", "total", "size"}));
+    const auto user = FinanceTeamStakingUserInfoModel::fromJson(obj(R"({"historyOrders":[],"userId":3,"currentOrders":[]})"));
+    EXPECT_EQ(keys(user.toJson()), (QStringList{"nickname", "level", "userId", "currentStakingValue", "currentOrders",
+                                                "historyStakingValue", "historyOrders"}));
+    const auto overview = FinanceTeamOverviewModel::fromJson(obj(R"({"processOrderValue":"2","teamStakingValue":"1","userCount":4})"));
+    EXPECT_EQ(keys(overview.toJson()).first(), "userCount");
+    EXPECT_EQ(keys(overview.toJson()).last(), "processOrderValue");
+    const QStringList yesterday = keys(FinanceTeamYesterdayStatisticModel::fromJson({}).toJson());
+    ASSERT_EQ(yesterday.size(), 20);
+    EXPECT_EQ(yesterday.first(), "userCount");
+    EXPECT_EQ(yesterday.at(7), "stakingOrderChangeRete");
+    EXPECT_EQ(yesterday.last(), "indirectEarningVal");
 }
 
 TEST_F(FinanceTeamModelTest, AnOddOrderKeepsTheRestOfItsPage)

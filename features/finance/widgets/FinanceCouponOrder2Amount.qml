@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import App
 import App.features.ai
 
@@ -37,14 +38,30 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Rectangle {
-                objectName: "financeCouponReorderBox"
-                width: 11
-                height: 11
-                radius: 2
+            // Always ticked: a 16 x 16 box holding the checkbox at 0.7 scale, the tick drawn as a stroke.
+            Item {
+                width: 16
+                height: 16
                 anchors.verticalCenter: parent.verticalCenter
-                color: AppTheme.isDarkMode ? AppTheme.colors.brand : AppTheme.colors.textPrimary
-                Text { anchors.centerIn: parent; text: "✓"; color: AppTheme.colors.bgCommonPrimary; font.pointSize: ScreenUtil.spFont(7) }
+                Rectangle {
+                    objectName: "financeCouponReorderBox"
+                    anchors.centerIn: parent
+                    width: 16 * 0.7
+                    height: 16 * 0.7
+                    radius: 2
+                    color: AppTheme.isDarkMode ? AppTheme.colors.brand : AppTheme.colors.textPrimary
+                    Shape {
+                        anchors.fill: parent
+                        ShapePath {
+                            strokeColor: AppTheme.colors.bgCommonPrimary
+                            strokeWidth: 1.4
+                            fillColor: "transparent"
+                            capStyle: ShapePath.RoundCap
+                            joinStyle: ShapePath.RoundJoin
+                            PathPolyline { path: [Qt.point(2.6, 5.8), Qt.point(4.7, 7.9), Qt.point(8.6, 3.6)] }
+                        }
+                    }
+                }
             }
             DashedUnderlineText {
                 objectName: "financeCouponReorderText"
@@ -61,8 +78,10 @@ Column {
         height: 54
         radius: 4
         color: AppTheme.colors.inputBg
+        // The amounts take the free width from the left, as in the stake form's box.
         Column {
-            x: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 12
             anchors.right: divider.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter

@@ -6,8 +6,9 @@ Item {
     id: root
 
     property bool selected: false
-    /// Previews the green-for-rises scheme (else red for rises).
-    property bool isGreenUp: true
+    /// Previews the green-for-rises scheme (else red for rises), whatever scheme is in force; not named
+    /// after the app's own rise/fall choice, which no look may read.
+    property bool greenScheme: true
 
     signal tap()
 
@@ -18,8 +19,8 @@ Item {
 
     // A sample of a scheme, not a live price: its chips keep the scheme's own colours whatever
     // scheme is in force.
-    readonly property color firstChip: root.isGreenUp ? AppTheme.colors.cyan3 : AppTheme.colors.red3
-    readonly property color secondChip: root.isGreenUp ? AppTheme.colors.red3 : AppTheme.colors.cyan3
+    readonly property color firstChip: root.greenScheme ? AppTheme.colors.cyan3 : AppTheme.colors.red3
+    readonly property color secondChip: root.greenScheme ? AppTheme.colors.red3 : AppTheme.colors.cyan3
 
     Rectangle {
         id: box

@@ -9,7 +9,7 @@ Item {
     property string routeName
     readonly property QtObject ctl: binding.safeController
     /// The scheme in force: 1 green up (also when unset), 0 red up.
-    property int colorType: root.ctl ? (root.ctl.isGreenUpRedDown ? 1 : 0) : 1
+    property int colorType: root.ctl ? root.ctl.klineColorType : 1
 
     /// A card was chosen: the hub stores the scheme and closes the sheet.
     signal changed(int type)
@@ -55,14 +55,14 @@ Item {
         Heading { icon: "assets/ravu_images/account/green_up.svg"; key: "color_green_up_red_down" }
         ColorCard {
             objectName: "colorCardGreenUp"
-            isGreenUp: true
+            greenScheme: true
             selected: root.colorType === 1
             onTap: root.changed(1)
         }
         Heading { icon: "assets/ravu_images/account/red_up.svg"; key: "color_red_up_green_down" }
         ColorCard {
             objectName: "colorCardRedUp"
-            isGreenUp: false
+            greenScheme: false
             selected: root.colorType === 0
             onTap: root.changed(0)
         }

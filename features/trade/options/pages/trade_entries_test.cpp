@@ -45,7 +45,10 @@ protected:
     QString titleOf(const QString& pageName)
     {
         QQuickItem* shownPage = page().shown(pageName);
+        // Either bar the page draws: the common app bar or the toolbar.
         const QObject* title = shownPage ? shownPage->findChild<QObject*>(QStringLiteral("commonAppBarTitle")) : nullptr;
+        if (!title && shownPage)
+            title = shownPage->findChild<QObject*>(QStringLiteral("appToolbarTitleText"));
         return title ? title->property("text").toString() : QString();
     }
     /// Waits until the page named pageName is on top, at rest.

@@ -80,6 +80,8 @@ BasePage {
                         width: header.width
                         alert: modelData
                         managing: page.managing
+                        openAlertId: page.openAlertId
+                        onSlid: (id, open) => page.openAlertId = open ? id : undefined
                         onDeleteTapped: (id) => page.ctl.deleteOne(id)
                         onTapped: (id) => page.ctl.onTapItem(id)
                         Connections {
@@ -110,7 +112,9 @@ BasePage {
 
     // An open tile closes as soon as the list moves.
     signal closeTilesRequested()
-    function closeTiles() { page.closeTilesRequested() }
+    function closeTiles() { page.openAlertId = undefined; page.closeTilesRequested() }
+    // The alert whose tile is slid open, kept across the rebuilds a price move brings.
+    property var openAlertId: undefined
 
     Rectangle {
         id: bar

@@ -59,6 +59,38 @@ TEST_P(PriceWarningPages, ListManageAndEmpty)
         pairs << page().text(QStringLiteral("priceWarningRow_%1Pair").arg(i));
     EXPECT_TRUE(pairs.contains("BTCUSDT PERP")) << "the futures pair is in upper case, its suffix too: " << pairs.join(" | ").toStdString();
     page().screenshot(shot("price_warning_list"));
+    {
+        // A tile slid open stays open while the prices move.
+        int at = -1;
+        for (int i = 0; i < logic->marketList().size() && at < 0; ++i)
+            if (logic->marketList()[i].future)
+                at = i;
+        ASSERT_GE(at, 0);
+        const QVariantList alerts = logic->rows()[at].toMap().value("alerts").toList();
+        ASSERT_FALSE(alerts.isEmpty());
+        const QString tile = QStringLiteral("priceWarningTile_%1Slider").arg(alerts.first().toMap().value("id").toLongLong());
+        QPointer<QQuickItem> slider = page().item(tile);
+        ASSERT_TRUE(slider);
+        const qreal open = slider->width() * 0.22;
+        slider->setProperty("contentX", open);
+        QMetaObject::invokeMethod(slider, "movementEnded");
+        const FutureMarketEntryPtr moved = logic->marketList()[at].future;
+        moved->ticker.c = Decimal(65123);
+        ++moved->tickerRevision;
+        Q_EMIT logic->marketListChanged();
+        page().settle();
+        EXPECT_TRUE(page().text(QStringLiteral("priceWarningRow_%1Price").arg(at)).contains("65,123")) << page().text(QStringLiteral("priceWarningRow_%1Price").arg(at)).toStdString();
+        QQuickItem* now = page().item(tile);
+        ASSERT_NE(now, nullptr);
+        EXPECT_NEAR(now->property("contentX").toReal(), open, 0.01) << "the open tile stays open through a price move";
+        QMetaObject::invokeMethod(page().item("priceWarningList"), "movementStarted");
+        EXPECT_EQ(now->property("contentX").toReal(), 0.0);
+        ++moved->tickerRevision;
+        moved->ticker.c = Decimal(65000);
+        Q_EMIT logic->marketListChanged();
+        page().settle();
+        EXPECT_EQ(page().item(tile)->property("contentX").toReal(), 0.0) << "a closed tile stays closed";
+    }
 
     page().tap("priceWarningManage");
     ASSERT_TRUE(logic->isManaging());

@@ -8,15 +8,25 @@ Item {
     id: root
     property var alert: ({})
     property bool managing: false
+    // The id of the alert whose tile the page holds open: a price move builds the tiles again, and
+    // the new tile of that alert opens where the old one was.
+    property var openAlertId: undefined
     signal deleteTapped(var alertId)
     signal tapped(var alertId)
+    signal slid(var alertId, bool open)
 
     objectName: "priceWarningTile_" + (root.alert.id || 0)
     width: parent ? parent.width : 343
     height: body.height + ScreenUtil.w(8)
 
     function close() { slider.contentX = 0 }
+    function _restore() {
+        if (!root.managing && root.openAlertId !== undefined && root.openAlertId === root.alert.id && root.width > 0)
+            slider.contentX = root.width * 0.22
+    }
     onManagingChanged: root.close()
+    onWidthChanged: root._restore()
+    Component.onCompleted: root._restore()
 
     Flickable {
         id: slider
@@ -28,7 +38,10 @@ Item {
         interactive: !root.managing
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        onMovementEnded: contentX = contentX > root.width * 0.11 ? root.width * 0.22 : 0
+        onMovementEnded: {
+            contentX = contentX > root.width * 0.11 ? root.width * 0.22 : 0
+            root.slid(root.alert.id, contentX > 0)
+        }
 
         Rectangle {
             id: body
