@@ -503,6 +503,24 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
         ASSERT_TRUE(page().waitFor([home] { return !home->refreshing(); }, 5000)) << "the answer ends the refresh";
         EXPECT_EQ(home->loadState(), 1);
     }
+    {
+        // Two recommended cards turn endlessly: back from the first is the last.
+        const auto product = [](int id) {
+            return ProductListItems::fromJson(QJsonObject{{"id", id}, {"productName", QString("AI %1").arg(id)}, {"productType", 0},
+                                                          {"isRecommended", true}, {"dailyReturnRate", 0.3}});
+        };
+        home->setProductsForTest({product(7), product(3)}, {});
+        page().settle();
+        QQuickItem* carousel = page().item("aiHomeRecommendList");
+        ASSERT_EQ(carousel->property("count").toInt(), 2);
+        EXPECT_TRUE(carousel->property("interactive").toBool());
+        EXPECT_EQ(carousel->property("currentIndex").toInt(), 0);
+        QMetaObject::invokeMethod(carousel, "decrementCurrentIndex");
+        EXPECT_EQ(carousel->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(home->property("recommendIndex").toInt(), 1);
+        page().settle();
+        page().screenshot(shotName("ai_home_two_recommended"));
+    }
     dropPage();
 
     sandbox.server().injectHttpFault(AiRepository::productListPath, SandboxHttpFault::delayed(800, 1));
