@@ -19,7 +19,7 @@ Item {
     property int touchIndex: -1
 
     objectName: "aiYield30dLineChart"
-    implicitHeight: root.count > 0 ? ScreenUtil.h(160) + ScreenUtil.h(16) + legend.height : empty.implicitHeight + 32
+    implicitHeight: root.count > 0 ? ScreenUtil.h(160) + ScreenUtil.w(16) + legend.height : empty.implicitHeight + 32
 
     AiYieldChartLayout {
         id: layout
@@ -117,7 +117,7 @@ Item {
                 // A quarter of its width to the right, but never past the chart's edges (the last
                 // date would run over the card's border).
                 x: Math.max(0, Math.min(chart.width - width, chart.xOf(modelData.index) - width / 2 + width / 4))
-                y: chart.plotHeight + ScreenUtil.h(8)
+                y: chart.plotHeight + ScreenUtil.w(8)
                 textFormat: Text.PlainText
                 text: modelData.label
                 color: AppTheme.colors.textSecondary
@@ -184,13 +184,13 @@ Item {
             visible: root.touchIndex >= 0
             readonly property real anchorX: root.touchIndex >= 0 ? chart.xOf(root.touchIndex) : 0
             width: Math.min(ScreenUtil.w(120), tipText.implicitWidth + ScreenUtil.w(24))
-            height: tipText.implicitHeight + ScreenUtil.h(16)
+            height: tipText.implicitHeight + ScreenUtil.w(16)
             // 10 above the highest touched dot, centred on it, kept inside the chart.
             readonly property real anchorY: root.touchIndex >= 0
                 ? Math.min(chart.yOf(layout.value(0, root.touchIndex)), chart.yOf(layout.value(1, root.touchIndex)),
                            chart.yOf(layout.value(2, root.touchIndex))) : 0
             x: Math.max(0, Math.min(chart.width - width, anchorX - width / 2))
-            y: Math.max(0, Math.min(chart.height - height, anchorY - ScreenUtil.h(10) - height))
+            y: Math.max(0, Math.min(chart.height - height, anchorY - ScreenUtil.w(10) - height))
             color: AppTheme.colors.bgCommonPrimary
             border.width: 1
             border.color: AppTheme.colors.bg2
@@ -199,7 +199,7 @@ Item {
                 id: tipText
                 objectName: "aiYieldTooltipText"
                 x: ScreenUtil.w(12)
-                y: ScreenUtil.h(8)
+                y: ScreenUtil.w(8)
                 textFormat: Text.StyledText
                 text: {
                     if (root.touchIndex < 0)
@@ -242,7 +242,7 @@ Item {
         id: legend
         visible: root.count > 0
         anchors.top: chart.bottom
-        anchors.topMargin: ScreenUtil.h(16)
+        anchors.topMargin: ScreenUtil.w(16)
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: ScreenUtil.w(32)
         Repeater {
