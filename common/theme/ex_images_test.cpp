@@ -35,7 +35,7 @@ TEST_F(ThemeTest, PathBuilders)
 
 TEST_F(ThemeTest, EveryEntryIsBackedByAFileInBothThemes)
 {
-    EXPECT_EQ(ExImages::entries().size(), 281u);
+    EXPECT_EQ(ExImages::entries().size(), 282u);
     QSet<QString> names;
     QStringList missing;
     for (Brightness b : {Brightness::light, Brightness::dark}) {
@@ -49,7 +49,7 @@ TEST_F(ThemeTest, EveryEntryIsBackedByAFileInBothThemes)
                 missing.append(path);
         }
     }
-    EXPECT_EQ(names.size(), 281);
+    EXPECT_EQ(names.size(), 282);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 
     // The components' own pictures and the generated table.

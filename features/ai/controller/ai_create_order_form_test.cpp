@@ -280,6 +280,14 @@ TEST(AiHomeFigures, CardRatesNeverThrow)
               "--");
     EXPECT_EQ(AiHomePageController::cardOf(ProductListItems::fromJson(QJsonObject{{"last30DaysWinRate", 85.5}})).value("winRate"), "85.50%");
     EXPECT_EQ(AiHomePageController::cardOf(ProductListItems::fromJson(QJsonObject{})).value("winRate"), "0.00%");
+    // Rates are cut to two decimals, and the daily yields add up in decimals.
+    EXPECT_EQ(AiHomePageController::cardOf(ProductListItems::fromJson(QJsonObject{{"last30DaysWinRate", 85.559}})).value("winRate"), "85.55%");
+    const auto apyOf = [](QJsonObject days) {
+        return AiHomePageController::cardOf(ProductListItems::fromJson(QJsonObject{{"dailyYieldRates", days}})).value("strategyApy").toString();
+    };
+    EXPECT_EQ(apyOf({{"1", 0.5}, {"2", 0.28}, {"3", 0.29}}), "57.00%");
+    EXPECT_EQ(apyOf({{"1", 0.5}, {"2", 0.123459}}), "12.34%");
+    EXPECT_EQ(apyOf({{"1", 0.5}}), "0.00%");
 }
 
 TEST(AiHomeFigures, DailyYieldSumsLeaveOutTheFirstDay)

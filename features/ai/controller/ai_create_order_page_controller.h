@@ -280,7 +280,7 @@ public:
     bool canEditAmountInput() const;
 
     // ---- balances, coins and accounts ----
-    // quiet: no loading overlay, for the refresh behind the success dialog.
+    // quiet: the coupon reload at the end runs without the loading overlay (the refresh after an order of unknown outcome).
     QCoro::Task<> getSpotAssets(std::optional<QString> selCurrency = std::nullopt, bool quiet = false);
     QCoro::Task<> getAiAssets(std::optional<QString> selCurrency, bool quiet = false);
     QCoro::Task<> setCoinListData(std::optional<QString> selCurrency, bool quiet = false);

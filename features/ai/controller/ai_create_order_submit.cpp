@@ -470,9 +470,8 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
         co_return;
     ai_subscription::closePlacingDialog();
     hold.release();
-    // Balances, then coins and coupons, all without the loading overlay: it would cover the
-    // success dialog's text.
-    AppErrorZone::run(getSpotAssets(selectedCoinName(), true));
+    // Balances, then coins and coupons (the coupon loads with the loading overlay, as everywhere).
+    AppErrorZone::run(getSpotAssets(selectedCoinName()));
     if (unreadable)
         CommonSnackBar::showSuccess(lt("ai_text_trust_success"));
     else if (order->firstFixOrder.value_or(false))
@@ -482,7 +481,7 @@ QCoro::Task<> AiCreateOrderPageController::createAiOrder(QString inviteCode)
     setAmountText(QString());
     amountChange();
     EventBus::eventBus().fire(MessageEvent{227, {}});
-    AppErrorZone::run(couponList(_productId, false));
+    AppErrorZone::run(couponList(_productId));
 }
 
 void AiCreateOrderPageController::showSubmitSuccessDialog(const AiCreateOrderEntity& order)
@@ -495,9 +494,11 @@ void AiCreateOrderPageController::showSubmitSuccessDialog(const AiCreateOrderEnt
     const bool mint = _productDetail.productType.integer() == 1;
     const QString amount = (order.currencyQuantity ? order.currencyQuantity.text() : QStringLiteral("--")) + u' ' +
                            selectedCoinName().toUpper();
-    const QVariantMap texts{{"productName", order.productName.value_or(QString())},
-                            {"amount", amount},
-                            {"earnings", (mint ? _estimatedMaturityEarnings : _estimated30DayEarnings) + QStringLiteral(" USDQ")},
-                            {"mint", mint}};
-    AppErrorZone::run(ai_subscription::showSubmitSuccess(texts, id, order.productId.text()));
+    const QVariantMap fields{{"productName", order.productName.value_or(QString())},
+                             {"amountText", amount},
+                             {"estimatedEarnings", mint ? _estimatedMaturityEarnings : _estimated30DayEarnings},
+                             {"orderId", id},
+                             {"productId", order.productId.text()},
+                             {"isFixedTerm", mint}};
+    AppErrorZone::run(ai_subscription::showSubmitSuccess(fields));
 }

@@ -389,10 +389,12 @@ QString AiHomePageController::convertToPercentageTx(const QString& text)
     return QString::number(v, 'f', 2);
 }
 
-double AiHomePageController::sumDailyYieldRatesExcludingFirst(const QJsonValue& dailyYieldRates)
+namespace {
+// In decimals, so 0.28 + 0.29 shows 57.00, not the binary sum's 56.99.
+Decimal dailyYieldSumPercent(const QJsonValue& dailyYieldRates)
 {
     if (!dailyYieldRates.isObject())
-        return 0;
+        return Decimal();
     QList<QPair<qint64, double>> entries;
     const QJsonObject map = dailyYieldRates.toObject();
     for (auto it = map.begin(); it != map.end(); ++it) {
@@ -403,12 +405,24 @@ double AiHomePageController::sumDailyYieldRatesExcludingFirst(const QJsonValue& 
             entries.append({key, *v});
     }
     if (entries.size() < 2)
-        return 0;
+        return Decimal();
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    double sum = 0;
+    Decimal sum;
     for (qsizetype i = 1; i < entries.size(); ++i)
-        sum += entries.at(i).second;
-    return sum * 100;
+        sum += ai_num::shortest(entries.at(i).second);
+    return sum * Decimal(100);
+}
+
+// Rates show two decimals, the rest cut.
+QString cutPercent(const Decimal& percent)
+{
+    return percent.setScale(2, Decimal::Rounding::Down).toPlainString() + u'%';
+}
+} // namespace
+
+double AiHomePageController::sumDailyYieldRatesExcludingFirst(const QJsonValue& dailyYieldRates)
+{
+    return dailyYieldSumPercent(dailyYieldRates).toDouble();
 }
 
 QList<ProductListItems> AiHomePageController::recommended(const QList<ProductListItems>& flexible, const QList<ProductListItems>& fixed)
@@ -443,8 +457,7 @@ QVariantMap AiHomePageController::cardOf(const ProductListItems& p)
     for (double v : p.chartPoints())
         points.append(v);
     const std::optional<double> win = p.last30DaysWinRate ? p.last30DaysWinRate.real() : std::optional<double>(0.0);
-    const QString winText = win && std::isfinite(*win) ? QString::number(*win, 'f', 2) + u'%' : ai_figures::kNone;
-    const double apy = sumDailyYieldRatesExcludingFirst(p.dailyYieldRates.json());
+    const QString winText = win && std::isfinite(*win) ? cutPercent(ai_num::shortest(*win)) : ai_figures::kNone;
     return {{"id", p.id.text()},
             {"name", StringNullExtension::ifNull(p.productName)},
             {"line", StringNullExtension::ifNull(p.description) + QStringLiteral(" • BTC/USDT")},
@@ -454,7 +467,7 @@ QVariantMap AiHomePageController::cardOf(const ProductListItems& p)
             {"points", points},
             {"orders", p.last24HoursOrderCount ? p.last24HoursOrderCount.text() : QStringLiteral("0")},
             {"winRate", winText},
-            {"strategyApy", QString::number(apy, 'f', 2) + u'%'},
+            {"strategyApy", cutPercent(dailyYieldSumPercent(p.dailyYieldRates.json()))},
             {"tags", QVariantList{QVariantMap{{"icon", "ai_home_income"}, {"text", lt("ai_text_text_49aeaa")}},
                                   QVariantMap{{"icon", "ai_home_anytime"},
                                               {"text", flexible ? lt("ai_text_flexible_withdrawal") : lt("ai_daily_interest")}},

@@ -145,6 +145,6 @@ TEST_F(AiIncomeAnalyzeControllerTest, AFreshAccountHasEmptyListsAndNoSigns)
     EXPECT_FALSE(c->trendCard(1).value("shown").toBool());
     EXPECT_FALSE(c->teamLeader());
     EXPECT_EQ(c->allocation(2).value("slices").toList().last().toMap().value("name"), "Null");
-    EXPECT_EQ(c->yesterdayProfitText(), "0.00") << "no sign before zero";
+    EXPECT_EQ(c->yesterdayProfitText(), "+0.00") << "the header's plus comes before zero too";
     EXPECT_EQ(c->userOverview().value("registered"), "+0");
 }

@@ -156,9 +156,9 @@ QString AiIncomeAnalyzePageController::fiatSign() const
 
 QString AiIncomeAnalyzePageController::yesterdayProfitText() const
 {
-    // The header writes "+" whatever the sign; the amount keeps its own "-".
+    // The header writes "+" whatever the sign, zero included; the amount keeps its own "-".
     const QString v = _aiAsset ? _aiAsset->incomeAllYesterday.text() : QString();
-    return ai_income::signedAmount(StringDecimalExtension::formatDownOrZeroStrAi(v.isEmpty() ? QStringLiteral("0") : v, 2));
+    return QLatin1Char('+') + StringDecimalExtension::formatDownOrZeroStrAi(v.isEmpty() ? QStringLiteral("0") : v, 2);
 }
 
 QString AiIncomeAnalyzePageController::yesterdayPercentText() const

@@ -147,7 +147,7 @@ BasePage {
                                 Rectangle {
                                     required property int index
                                     width: ScreenUtil.w(8)
-                                    height: ScreenUtil.w(2)
+                                    height: ScreenUtil.h(2)
                                     color: index === root.ctrl.bannerIndex ? AppTheme.colors.textTertiary : AppTheme.colors.borderDefault
                                 }
                             }
@@ -198,30 +198,45 @@ BasePage {
                                     }
                                     ThemedImage { objectName: "aiHomeBot"; anchors.right: parent.right; height: ScreenUtil.h(36); width: height * 4 / 3; source: "assets/image/light/ai_home_bot.png" }
                                 }
-                                ListView {
+                                // One card per page, endless from two cards on: a path as long as the
+                                // cards it holds (three at most), the current one in its middle.
+                                PathView {
                                     id: carousel
                                     objectName: "aiHomeRecommendList"
+                                    readonly property int onPath: Math.max(1, Math.min(count, 3))
                                     width: parent.width
                                     height: root.ctrl ? root.ctrl.recommendHeight : 280
-                                    orientation: ListView.Horizontal
-                                    snapMode: ListView.SnapOneItem
-                                    // The next card is built as it comes into view, not with the first frame.
-                                    cacheBuffer: 0
-                                    highlightRangeMode: ListView.StrictlyEnforceRange
+                                    interactive: count > 1
+                                    pathItemCount: onPath
+                                    snapMode: PathView.SnapOneItem
+                                    highlightRangeMode: PathView.StrictlyEnforceRange
+                                    preferredHighlightBegin: 0.5
+                                    preferredHighlightEnd: 0.5
                                     clip: true
+                                    path: Path {
+                                        startX: carousel.width * (1 - carousel.onPath) / 2
+                                        startY: carousel.height / 2
+                                        PathLine { x: carousel.width * (1 + carousel.onPath) / 2; y: carousel.height / 2 }
+                                    }
                                     // Not before the carousel has its width: at none, it would build every card.
                                     model: width > 0 && root.ctrl ? root.ctrl.recommendCards : []
                                     onCurrentIndexChanged: if (root.ctrl) root.ctrl.recommendIndex = currentIndex
-                                    delegate: AiProductCard {
+                                    // Cards stand at the top of their page.
+                                    delegate: Item {
+                                        id: recommendPage
                                         required property var modelData
                                         required property int index
                                         width: carousel.width
-                                        card: modelData
-                                        recommended: true
-                                        showTip: modelData.showTip
-                                        onOpen: root.ctrl.openProduct("recommend", index)
-                                        onImplicitHeightChanged: if (index === 0) root.ctrl.reportRecommendHeight(implicitHeight)
-                                        Component.onCompleted: if (index === 0) root.ctrl.reportRecommendHeight(implicitHeight)
+                                        height: carousel.height
+                                        AiProductCard {
+                                            width: parent.width
+                                            card: recommendPage.modelData
+                                            recommended: true
+                                            showTip: recommendPage.modelData.showTip
+                                            onOpen: root.ctrl.openProduct("recommend", recommendPage.index)
+                                            onImplicitHeightChanged: if (recommendPage.index === 0) root.ctrl.reportRecommendHeight(implicitHeight)
+                                            Component.onCompleted: if (recommendPage.index === 0) root.ctrl.reportRecommendHeight(implicitHeight)
+                                        }
                                     }
                                 }
                                 Row {
@@ -233,7 +248,7 @@ BasePage {
                                         Rectangle {
                                             required property int index
                                             width: ScreenUtil.w(8)
-                                            height: ScreenUtil.w(2)
+                                            height: ScreenUtil.h(2)
                                             radius: 1
                                             color: index === (root.ctrl ? root.ctrl.recommendIndex : 0) ? "#D09217" : "#F7E4AD"
                                             Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }

@@ -173,37 +173,47 @@ BasePage {
                     height: ScreenUtil.w(50)
                     y: Math.max(0, header.height - flick.contentY)
                     color: AppTheme.colors.bg2
-                    Row {
-                        x: root.margin
-                        height: parent.height
-                        spacing: ScreenUtil.w(24)
-                        Repeater {
-                            model: root.ctrl.tabTitles
-                            Item {
-                                id: tabItem
-                                required property var modelData
-                                required property int index
-                                objectName: "aiIncomeTab" + index
-                                width: tabLabel.implicitWidth
-                                height: parent.height
-                                AiLabelText {
-                                    id: tabLabel
-                                    anchors.centerIn: parent
-                                    text: tabItem.modelData
-                                    size: 15
-                                    bold: root.ctrl.tabIndex === tabItem.index
-                                    look: root.ctrl.tabIndex === tabItem.index ? "primary" : "secondary"
-                                    wrapMode: Text.NoWrap
+                    // Left-aligned; longer titles scroll sideways instead of running off the edge.
+                    Flickable {
+                        objectName: "aiIncomeTabScroll"
+                        anchors.fill: parent
+                        contentWidth: tabRow.width + 2 * root.margin
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        Row {
+                            id: tabRow
+                            x: root.margin
+                            height: parent.height
+                            spacing: ScreenUtil.w(24)
+                            Repeater {
+                                model: root.ctrl.tabTitles
+                                Item {
+                                    id: tabItem
+                                    required property var modelData
+                                    required property int index
+                                    objectName: "aiIncomeTab" + index
+                                    width: tabLabel.implicitWidth
+                                    height: parent.height
+                                    AiLabelText {
+                                        id: tabLabel
+                                        anchors.centerIn: parent
+                                        text: tabItem.modelData
+                                        size: 15
+                                        bold: root.ctrl.tabIndex === tabItem.index
+                                        look: root.ctrl.tabIndex === tabItem.index ? "primary" : "secondary"
+                                        wrapMode: Text.NoWrap
+                                    }
+                                    TabSizeIndicator {
+                                        objectName: "aiIncomeTabIndicator_" + tabItem.index
+                                        visible: root.ctrl.tabIndex === tabItem.index
+                                        anchors.fill: parent
+                                        insets: ({left: 0, top: 0, right: 0, bottom: ScreenUtil.w(6)})
+                                        indicatorWidth: ScreenUtil.w(16)
+                                        borderSide: ({color: AppTheme.colors.textPrimary, width: ScreenUtil.w(3)})
+                                    }
+                                    TapHandler { onTapped: root.ctrl.tabIndex = tabItem.index }
                                 }
-                                TabSizeIndicator {
-                                    objectName: "aiIncomeTabIndicator_" + tabItem.index
-                                    visible: root.ctrl.tabIndex === tabItem.index
-                                    anchors.fill: parent
-                                    insets: ({left: 0, top: 0, right: 0, bottom: ScreenUtil.w(6)})
-                                    indicatorWidth: ScreenUtil.w(16)
-                                    borderSide: ({color: AppTheme.colors.textPrimary, width: ScreenUtil.w(3)})
-                                }
-                                TapHandler { onTapped: root.ctrl.tabIndex = tabItem.index }
                             }
                         }
                     }

@@ -159,7 +159,7 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     order->submit();
     ASSERT_TRUE(topIs(RouteKind::Dialog, "SubmitSuccessDialog.qml"));
     {
-        // The coupons reload behind the dialog without the loading overlay, which would cover its text.
+        // The coupons reload behind the dialog with the loading overlay, as every coupon load.
         bool covered = LoadingState::instance().visible();
         const QMetaObject::Connection watch = QObject::connect(&LoadingState::instance(), &LoadingState::changed, [&covered] {
             covered = covered || LoadingState::instance().visible();
@@ -167,11 +167,14 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
         EXPECT_TRUE(page().waitFor([&] { return couponLoads() > couponsBefore; }, 5000));
         page().settle();
         QObject::disconnect(watch);
-        EXPECT_FALSE(covered);
+        EXPECT_TRUE(covered);
     }
-    const QVariantMap texts = topProperties().value("texts").toMap();
-    EXPECT_EQ(texts.value("productName").toString(), "AI Daily");
-    EXPECT_EQ(texts.value("amount").toString(), "150 USDT");
+    const QVariantMap fields = topProperties();
+    EXPECT_EQ(fields.value("productName").toString(), "AI Daily");
+    EXPECT_EQ(fields.value("amountText").toString(), "150 USDT");
+    EXPECT_FALSE(fields.value("isFixedTerm").toBool());
+    EXPECT_FALSE(fields.value("orderId").toString().isEmpty());
+    EXPECT_EQ(fields.value("productId").toString(), "1");
     EXPECT_TRUE(order->amountText().isEmpty());
     EXPECT_EQ(spotUsdt(), before - Decimal(150));
     EXPECT_EQ(aiOrders(), ordersBefore + 1);
@@ -503,6 +506,24 @@ TEST_P(AiHomePagesTest, TheHomePageStates)
         ASSERT_TRUE(page().waitFor([home] { return !home->refreshing(); }, 5000)) << "the answer ends the refresh";
         EXPECT_EQ(home->loadState(), 1);
     }
+    {
+        // Two recommended cards turn endlessly: back from the first is the last.
+        const auto product = [](int id) {
+            return ProductListItems::fromJson(QJsonObject{{"id", id}, {"productName", QString("AI %1").arg(id)}, {"productType", 0},
+                                                          {"isRecommended", true}, {"dailyReturnRate", 0.3}});
+        };
+        home->setProductsForTest({product(7), product(3)}, {});
+        page().settle();
+        QQuickItem* carousel = page().item("aiHomeRecommendList");
+        ASSERT_EQ(carousel->property("count").toInt(), 2);
+        EXPECT_TRUE(carousel->property("interactive").toBool());
+        EXPECT_EQ(carousel->property("currentIndex").toInt(), 0);
+        QMetaObject::invokeMethod(carousel, "decrementCurrentIndex");
+        EXPECT_EQ(carousel->property("currentIndex").toInt(), 1);
+        EXPECT_EQ(home->property("recommendIndex").toInt(), 1);
+        page().settle();
+        page().screenshot(shotName("ai_home_two_recommended"));
+    }
     dropPage();
 
     sandbox.server().injectHttpFault(AiRepository::productListPath, SandboxHttpFault::delayed(800, 1));
@@ -555,7 +576,8 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         {"AddBalanceDialog.qml", {}, "ai_sheet_add_balance"},
         {"AiPlacingOrderDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(order)}}, "ai_dialog_placing"},
         {"SubmitSuccessDialog.qml",
-         {{"texts", QVariantMap{{"productName", "AI 30D"}, {"amount", "150 USDT"}, {"earnings", "20.21 USDQ"}, {"mint", true}}}},
+         {{"productName", "AI 30D"}, {"amountText", "150 USDT"}, {"estimatedEarnings", "20.21"}, {"orderId", "9"}, {"productId", "2"},
+          {"isFixedTerm", true}},
          "ai_dialog_success"},
         {"BindInvitationCodeDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(bind)}}, "ai_dialog_bind"},
     };

@@ -1,18 +1,19 @@
 import QtQuick
 import App
 
-// A small outlined (or tinted) tag, with an optional icon 12 high before its text.
+// A small outlined (or tinted) tag, with an optional icon (12 high unless told) before its text.
 Rectangle {
     id: chip
     property string text
     property bool accent: false
     property bool filled: false
     property string icon: ""
+    property real iconSize: 12
     // Above 0: the text's widest line; a longer text wraps.
     property real maxTextWidth: 0
 
     width: content.implicitWidth + ScreenUtil.w(10)
-    height: Math.max(label.implicitHeight, icon.length > 0 ? 12 : 0) + ScreenUtil.w(4)
+    height: Math.max(label.implicitHeight, icon.length > 0 ? iconSize : 0) + ScreenUtil.w(4)
     radius: ScreenUtil.w(4)
     color: filled ? AppTheme.colors.paletteTealA10 : "transparent"
     border.width: filled ? 0 : 1
@@ -25,8 +26,8 @@ Rectangle {
             objectName: "aiChipIcon"
             visible: chip.icon.length > 0
             anchors.verticalCenter: parent.verticalCenter
-            width: visible ? 12 : 0
-            height: 12
+            width: visible ? chip.iconSize : 0
+            height: chip.iconSize
             source: chip.icon
             tint: AppTheme.colors.textPrimary
         }

@@ -86,6 +86,7 @@ Rectangle {
                         // The first two tags keep to a quarter of the screen and wrap; the count runs free.
                         maxTextWidth: index < 2 ? ScreenUtil.screenWidth / 4 : 0
                         filled: true
+                        iconSize: ScreenUtil.h(12)
                         icon: modelData.icon ? "assets/image/svg/" + modelData.icon + ".svg" : ""
                     }
                 }
@@ -123,7 +124,7 @@ Rectangle {
                 SpotGridTradeListItemKline {
                     objectName: "aiCardSparkline"
                     width: ScreenUtil.w(80)
-                    height: ScreenUtil.w(32)
+                    height: ScreenUtil.h(32)
                     points: root.card.points || []
                     positiveColor: AppTheme.colors.positive
                     negativeColor: AppTheme.colors.negative

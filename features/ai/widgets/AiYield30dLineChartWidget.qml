@@ -65,8 +65,8 @@ Item {
         width: parent.width
         height: ScreenUtil.h(160)
 
-        readonly property real axisWidth: 44
-        readonly property real bottomReserve: ScreenUtil.w(28)
+        readonly property real axisWidth: ScreenUtil.w(44)
+        readonly property real bottomReserve: ScreenUtil.h(28)
         // The last date sits a quarter of its width right of its day: the plot ends that much sooner,
         // so the date stays inside the chart and clear of the one before it.
         readonly property real rightReserve: layout.ticks.length > 0 ? lastTick.advanceWidth * 0.75 : 0
@@ -95,7 +95,7 @@ Item {
                 Text {
                     objectName: "aiYieldLevel_" + index
                     x: 0
-                    width: chart.axisWidth - 8
+                    width: chart.axisWidth - ScreenUtil.w(8)
                     y: chart.yOf(modelData.value) - height / 2
                     horizontalAlignment: Text.AlignRight
                     fontSizeMode: Text.HorizontalFit
@@ -117,7 +117,7 @@ Item {
                 // A quarter of its width to the right, but never past the chart's edges (the last
                 // date would run over the card's border).
                 x: Math.max(0, Math.min(chart.width - width, chart.xOf(modelData.index) - width / 2 + width / 4))
-                y: chart.plotHeight + 8
+                y: chart.plotHeight + ScreenUtil.w(8)
                 textFormat: Text.PlainText
                 text: modelData.label
                 color: AppTheme.colors.textSecondary
@@ -168,13 +168,13 @@ Item {
             model: root.touchIndex >= 0 ? 3 : 0
             Rectangle {
                 required property int index
-                x: chart.xOf(root.touchIndex) - 4
-                y: chart.yOf(layout.value(index, root.touchIndex)) - 4
-                width: 8
-                height: 8
-                radius: 4
+                x: chart.xOf(root.touchIndex) - width / 2
+                y: chart.yOf(layout.value(index, root.touchIndex)) - height / 2
+                width: 2 * ScreenUtil.w(4)
+                height: width
+                radius: width / 2
                 color: root.lineColors[index]
-                border.width: 2
+                border.width: ScreenUtil.w(2)
                 border.color: AppTheme.colors.inputBackground
             }
         }
@@ -183,14 +183,14 @@ Item {
             objectName: "aiYieldTooltip"
             visible: root.touchIndex >= 0
             readonly property real anchorX: root.touchIndex >= 0 ? chart.xOf(root.touchIndex) : 0
-            width: Math.min(120, tipText.implicitWidth + ScreenUtil.w(24))
+            width: Math.min(ScreenUtil.w(120), tipText.implicitWidth + ScreenUtil.w(24))
             height: tipText.implicitHeight + ScreenUtil.w(16)
             // 10 above the highest touched dot, centred on it, kept inside the chart.
             readonly property real anchorY: root.touchIndex >= 0
                 ? Math.min(chart.yOf(layout.value(0, root.touchIndex)), chart.yOf(layout.value(1, root.touchIndex)),
                            chart.yOf(layout.value(2, root.touchIndex))) : 0
             x: Math.max(0, Math.min(chart.width - width, anchorX - width / 2))
-            y: Math.max(0, Math.min(chart.height - height, anchorY - 10 - height))
+            y: Math.max(0, Math.min(chart.height - height, anchorY - ScreenUtil.w(10) - height))
             color: AppTheme.colors.bgCommonPrimary
             border.width: 1
             border.color: AppTheme.colors.bg2
@@ -229,7 +229,7 @@ Item {
                     return -1
                 const i = Math.max(0, Math.min(root.count - 1, root.count > 1 ? Math.round(mx / (chart.plotWidth / (root.count - 1))) : 0))
                 // Only a day within 10 of the finger is picked.
-                return Math.abs(chart.xOf(i) - chart.axisWidth - mx) <= 10 ? i : -1
+                return Math.abs(chart.xOf(i) - chart.axisWidth - mx) <= ScreenUtil.w(10) ? i : -1
             }
             onPressed: (mouse) => root.touchIndex = pick(mouse.x)
             onPositionChanged: (mouse) => root.touchIndex = pick(mouse.x)
@@ -249,7 +249,7 @@ Item {
             model: 3
             Row {
                 required property int index
-                spacing: 6
+                spacing: ScreenUtil.w(6)
                 Rectangle { width: ScreenUtil.w(8); height: width; radius: ScreenUtil.w(4); color: root.lineColors[index]; anchors.verticalCenter: parent.verticalCenter }
                 AiLabelText { text: root.names[index]; size: 12; bold: true }
             }

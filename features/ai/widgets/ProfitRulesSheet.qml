@@ -16,7 +16,7 @@ Rectangle {
 
     objectName: "aiProfitRulesSheet"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: ScreenUtil.w(500)
+    height: ScreenUtil.h(500)
     radius: ScreenUtil.w(12)
     // The page background, as the other sheets of the subscription page.
     color: AppTheme.colors.bgCommonPrimary
@@ -33,7 +33,7 @@ Rectangle {
         id: header
         objectName: "aiProfitRulesHeader"
         width: parent.width
-        height: ScreenUtil.w(60)
+        height: ScreenUtil.h(60)
         Text { textFormat: Text.PlainText
             objectName: "aiProfitRulesTitle"
             x: root.margin
@@ -52,7 +52,7 @@ Rectangle {
             anchors.rightMargin: root.margin
             anchors.verticalCenter: parent.verticalCenter
             width: ScreenUtil.w(24)
-            height: ScreenUtil.w(24)
+            height: ScreenUtil.h(24)
             name: "icon_close"
             TapHandler { onTapped: Router.closeBottomSheet() }
         }
@@ -142,7 +142,7 @@ Rectangle {
                                 required property int index
                                 objectName: "aiProfitRulesWeek_" + index
                                 width: weekly.width
-                                height: ScreenUtil.w(32)
+                                height: ScreenUtil.h(32)
                                 Row {
                                     id: cells
                                     x: ScreenUtil.w(12)

@@ -8,7 +8,14 @@ import App.features.ai
 Rectangle {
     id: root
 
-    property var texts: ({})
+    property string productName
+    /// The order's quantity, a blank and the coin.
+    property string amountText
+    /// The figure alone: " USDQ" follows it.
+    property string estimatedEarnings
+    property string orderId
+    property string productId
+    property bool isFixedTerm: false
     readonly property real screenWidth: Window.width > 0 ? Window.width : ScreenUtil.screenWidth
 
     objectName: "aiSubmitSuccessDialog"
@@ -23,7 +30,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.margins: ScreenUtil.w(16)
         width: ScreenUtil.w(16)
-        height: ScreenUtil.w(16)
+        height: ScreenUtil.h(16)
         name: "icon_close"
         TapHandler { onTapped: Router.closeDialog() }
     }
@@ -38,7 +45,7 @@ Rectangle {
             objectName: "aiSuccessPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: ScreenUtil.w(72)
-            height: ScreenUtil.w(72)
+            height: ScreenUtil.h(72)
             source: "assets/images/common/dialog_success.png"
         }
         Item { width: 1; height: ScreenUtil.w(20) }
@@ -55,10 +62,10 @@ Rectangle {
             spacing: ScreenUtil.w(6)
             Repeater {
                 model: [
-                    { "label": Lt.text("ai_text_text_db04e0"), "value": root.texts.productName || "", "name": "aiSuccessProduct", "tint": "" },
-                    { "label": Lt.text("ai_text_amount"), "value": root.texts.amount || "", "name": "aiSuccessAmount", "tint": "" },
-                    { "label": root.texts.mint ? Lt.text("ai_text_estimated_earnings") : Lt.text("ai_text_estimated_30day_earnings"),
-                      "value": root.texts.earnings || "", "name": "aiSuccessEarnings", "tint": "#00ADCB" }
+                    { "label": Lt.text("ai_text_text_db04e0"), "value": root.productName, "name": "aiSuccessProduct", "tint": "" },
+                    { "label": Lt.text("ai_text_amount"), "value": root.amountText, "name": "aiSuccessAmount", "tint": "" },
+                    { "label": root.isFixedTerm ? Lt.text("ai_text_estimated_earnings") : Lt.text("ai_text_estimated_30day_earnings"),
+                      "value": root.estimatedEarnings + " USDQ", "name": "aiSuccessEarnings", "tint": "#00ADCB" }
                 ]
                 Item {
                     required property var modelData
@@ -80,14 +87,14 @@ Rectangle {
         Item { width: 1; height: ScreenUtil.w(24) }
         Item {
             width: parent.width
-            height: ScreenUtil.w(40)
+            height: ScreenUtil.h(40)
             Row {
                 width: parent.width
                 spacing: ScreenUtil.w(16)
                 AiDialogButton {
                     objectName: "aiSuccessDetails"
                     width: (parent.width - parent.spacing) / 2
-                    height: ScreenUtil.w(40)
+                    height: ScreenUtil.h(40)
                     radius: height / 2
                     accent: false
                     backgroundColor: AppTheme.colors.btnSecondary
@@ -97,7 +104,7 @@ Rectangle {
                 AiDialogButton {
                     objectName: "aiSuccessShare"
                     width: (parent.width - parent.spacing) / 2
-                    height: ScreenUtil.w(40)
+                    height: ScreenUtil.h(40)
                     radius: height / 2
                     backgroundColor: AppTheme.colors.btnPrimary
                     text: Lt.text("share")

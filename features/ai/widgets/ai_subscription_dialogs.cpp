@@ -69,9 +69,11 @@ bool isPlacingDialogOpen()
     return placingOpen;
 }
 
-QCoro::Task<> showSubmitSuccess(QVariantMap texts, QString orderId, QString productId)
+QCoro::Task<> showSubmitSuccess(QVariantMap fields)
 {
-    const RoutePage page{QUrl(successUrl), {{"texts", texts}}};
+    const QString orderId = fields.value(QStringLiteral("orderId")).toString();
+    const QString productId = fields.value(QStringLiteral("productId")).toString();
+    const RoutePage page{QUrl(successUrl), fields};
     const QVariant choice = co_await Router::instance().dialog(page);
     if (choice.toString() == QLatin1String("details")) {
         AnalyticsService::instance().markNextRouteEntrySource(QStringLiteral("ai_submit_success_to_detail"),

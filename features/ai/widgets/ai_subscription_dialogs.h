@@ -33,8 +33,9 @@ void openPlacingDialog(QObject* controller);
 /// Closes the progress dialog when it is still the open dialog.
 void closePlacingDialog();
 bool isPlacingDialogOpen();
-/// The custody success dialog; "Details" opens the order, "Share" its poster.
-QCoro::Task<> showSubmitSuccess(QVariantMap texts, QString orderId, QString productId);
+/// The custody success dialog with its fields (productName, amountText, estimatedEarnings, orderId,
+/// productId, isFixedTerm); "Details" opens the order, "Share" its poster.
+QCoro::Task<> showSubmitSuccess(QVariantMap fields);
 /// The new-user voucher dialog; "View Now" opens the activity centre.
 QCoro::Task<> showVoucherDialog(QString message);
 

@@ -26,6 +26,12 @@ using LocalizedString::toLocalTime;
 
 namespace {
 
+/// Row labels and section titles fall back to their Simplified-Chinese text where the locale has none.
+QString label(const char* key, const char* defaultText, const std::optional<QVariantList>& values = std::nullopt)
+{
+    return LocalizedString::local(QString::fromUtf8(defaultText), QString::fromLatin1(key), values);
+}
+
 const bool kFinanceOrderDetailLogicRegistered =
     PageControllerRegistry::add<FinanceOrderDetailLogic>([] { return new FinanceOrderDetailLogic(); });
 
@@ -55,7 +61,7 @@ QVariantList detailRowMaps(const QList<FinanceOrderListContentItem>& rows)
 /// The expiry label: the catalogue's entry takes a value the row does not give.
 QString expiryLabel()
 {
-    QString text = lt("finance_expiration_time", {QString()}).trimmed();
+    QString text = label("finance_expiration_time", "到期时间：{value}", QVariantList{QString()}).trimmed();
     while (text.endsWith(u':') || text.endsWith(u'：'))
         text.chop(1);
     return text;
@@ -63,9 +69,9 @@ QString expiryLabel()
 
 QList<FinanceOrderListContentItem> buySellRows(const FinanceOrderModel& o)
 {
-    FinanceOrderListContentItem fee = detailRow(lt("finance_auto_buy_sell_fee"), scaleFormat(o.buySellFee, QStringLiteral("qv")) + QStringLiteral(" RAVU"));
+    FinanceOrderListContentItem fee = detailRow(label("finance_auto_buy_sell_fee", "自动买卖手续费"), scaleFormat(o.buySellFee, QStringLiteral("qv")) + QStringLiteral(" RAVU"));
     fee.titleAction = QStringLiteral("autoBuySellFee");
-    return {fee, detailRow(lt("finance_sell_amount"), o.sellCoinAmountFormat()), detailRow(lt("finance_buy_amount"), o.buyQvAmountFormat())};
+    return {fee, detailRow(label("finance_sell_amount", "卖出数量"), o.sellCoinAmountFormat()), detailRow(label("finance_buy_amount", "买入数量"), o.buyQvAmountFormat())};
 }
 
 } // namespace
@@ -105,31 +111,31 @@ QList<FinanceOrderListContentItem> listItems(const FinanceOrderModel& o)
     const bool editable = !bonus && (o.status == S::beQueuing || o.status == S::staking);
     QList<FinanceOrderListContentItem> rows;
     if (bonus) {
-        FinanceOrderListContentItem r = detailRow(lt("finance_bonus_code"), o.couponCode, "textIcon");
+        FinanceOrderListContentItem r = detailRow(label("finance_bonus_code", "兑换码"), o.couponCode, "textIcon");
         r.action = QStringLiteral("copyCouponCode");
         rows << r;
     } else {
-        FinanceOrderListContentItem r = detailRow(lt("finance_order_no"), o.id, "textIcon");
+        FinanceOrderListContentItem r = detailRow(label("finance_order_no", "订单号"), o.id, "textIcon");
         r.action = QStringLiteral("copyOrderId");
         rows << r;
     }
-    rows << detailRow(lt("finance_order_pledge_amount"), o.pledgeAmountFormat());
-    rows << detailRow(lt("finance_pledge_ratio"), o.pledgeRatioFormat());
+    rows << detailRow(label("finance_order_pledge_amount", "质押数量"), o.pledgeAmountFormat());
+    rows << detailRow(label("finance_pledge_ratio", "质押比例"), o.pledgeRatioFormat());
     if (!o.coinPriceFormat().isEmpty()) {
-        FinanceOrderListContentItem r = detailRow(lt("finance_pledge_transaction_coin_price"), o.coinPriceFormat(), "textBreak");
+        FinanceOrderListContentItem r = detailRow(label("finance_pledge_transaction_coin_price", "币价"), o.coinPriceFormat(), "textBreak");
         r.subValue = o.qvPriceFormat();
         rows << r;
     } else {
-        rows << detailRow(lt("finance_pledge_transaction_coin_price"), o.qvPriceFormat());
+        rows << detailRow(label("finance_pledge_transaction_coin_price", "币价"), o.qvPriceFormat());
     }
     if (editable) {
-        FinanceOrderListContentItem r = detailRow(lt("finance_order_auto_reorder"), o.autoMarket ? "true" : "false", "switcher");
+        FinanceOrderListContentItem r = detailRow(label("finance_order_auto_reorder", "自动复投"), o.autoMarket ? "true" : "false", "switcher");
         r.action = QStringLiteral("autoReorder");
         rows << r;
     } else {
-        rows << detailRow(lt("finance_order_auto_reorder"), o.autoReorderFormat());
+        rows << detailRow(label("finance_order_auto_reorder", "自动复投"), o.autoReorderFormat());
     }
-    FinanceOrderListContentItem tier = detailRow(lt("finance_pledge_stair"), lt("common_days", {o.stakeDays}));
+    FinanceOrderListContentItem tier = detailRow(label("finance_pledge_stair", "质押阶梯"), lt("common_days", {o.stakeDays}));
     tier.subValue = QStringLiteral("/") + o.dailyRateFormat() + u'%';
     if (o.isShowFeeChange())
         tier.titleAction = QStringLiteral("pledgeRateChange");
@@ -137,12 +143,12 @@ QList<FinanceOrderListContentItem> listItems(const FinanceOrderModel& o)
     if (o.status != S::repeatedPledge && o.isShowBuySellFee)
         rows << buySellRows(o);
 
-    FinanceOrderListContentItem yield = detailRow(lt("finance_earning_amount"), o.earnAmountFormat());
+    FinanceOrderListContentItem yield = detailRow(label("finance_earning_amount", "收益数量"), o.earnAmountFormat());
     yield.subValue = o.earnAmountAboutFormat();
     yield.highlight = true;
-    const FinanceOrderListContentItem accrual = detailRow(lt("finance_interest_time"), o.interestTimeFormat());
+    const FinanceOrderListContentItem accrual = detailRow(label("finance_interest_time", "计息时间"), o.interestTimeFormat());
     const auto expiry = [&](const QString& pattern) { return detailRow(expiryLabel(), toLocalTime(o.settlementTime, pattern)); };
-    const FinanceOrderListContentItem redeemAt = detailRow(lt("finance_predict_redeem"), o.estimatedRedemptionFormat());
+    const FinanceOrderListContentItem redeemAt = detailRow(label("finance_predict_redeem", "预计赎回"), o.estimatedRedemptionFormat());
     switch (o.status) {
     case S::all:
         break;
@@ -164,13 +170,13 @@ QList<FinanceOrderListContentItem> listItems(const FinanceOrderModel& o)
         break;
     case S::repeatedPledge: {
         rows << accrual << expiry(QStringLiteral("yyyy/MM/dd HH:mm")) << divider() << yield;
-        rows << detailRow(lt("finance_reorder_value"), scaleFormat(o.renewValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
-        rows << detailRow(lt("finance_reorder_amount"), o.repeatAmountFormat());
-        FinanceOrderListContentItem price = detailRow(lt("finance_reorder_price"), scaleFormat(o.renewCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
+        rows << detailRow(label("finance_reorder_value", "复投价值"), scaleFormat(o.renewValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
+        rows << detailRow(label("finance_reorder_amount", "复投数量"), o.repeatAmountFormat());
+        FinanceOrderListContentItem price = detailRow(label("finance_reorder_price", "复投价格"), scaleFormat(o.renewCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
         price.subValue = o.renewQvRate + QStringLiteral(" USDT/RAVU");
         rows << price << divider();
-        rows << detailRow(lt("finance_reorder_time"), toLocalTime(o.renewCreateTime, kSecondsFormat));
-        FinanceOrderListContentItem child = detailRow(lt("finance_reorder_no"), o.childId, "textIcon");
+        rows << detailRow(label("finance_reorder_time", "复投时间"), toLocalTime(o.renewCreateTime, kSecondsFormat));
+        FinanceOrderListContentItem child = detailRow(label("finance_reorder_no", "复投订单号"), o.childId, "textIcon");
         child.action = QStringLiteral("copyReOrderId");
         rows << child;
         if (o.isShowBuySellFee)
@@ -184,15 +190,15 @@ QList<FinanceOrderListContentItem> listItems(const FinanceOrderModel& o)
             break;
         }
         rows << divider() << yield;
-        rows << detailRow(lt("finance_redeemed_price"), scaleFormat(o.settlementValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
-        rows << detailRow(lt("finance_redeemed_amount"), o.redeemAmountFormat());
+        rows << detailRow(label("finance_redeemed_price", "赎回价格"), scaleFormat(o.settlementValue, QStringLiteral("usdt")) + QStringLiteral(" USDT"));
+        rows << detailRow(label("finance_redeemed_amount", "赎回数量"), o.redeemAmountFormat());
         {
-            FinanceOrderListContentItem price = detailRow(lt("finance_redeemed_coin_price"),
+            FinanceOrderListContentItem price = detailRow(label("finance_redeemed_coin_price", "赎回价格"),
                                      priceFormat(o.redeemCoinRate, o.coin) + QStringLiteral(" USDT/") + o.coin, "textBreak");
             price.subValue = priceFormat(o.settlementQvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU");
             rows << price;
         }
-        rows << detailRow(lt("finance_redeemed_time"), toLocalTime(o.redeemTime, kSecondsFormat));
+        rows << detailRow(label("finance_redeemed_time", "赎回时间"), toLocalTime(o.redeemTime, kSecondsFormat));
         break;
     }
     return rows;
@@ -203,15 +209,15 @@ QList<FinanceOrderListContentItem> incomeItems(const std::optional<QList<Finance
     if (!incomes)
         return {};
     if (incomes->isEmpty())
-        return {detailRow(lt("finance_income_empty"), QString(), "textCenter")};
+        return {detailRow(label("finance_income_empty", "暂无收益"), QString(), "textCenter")};
     QList<FinanceOrderListContentItem> rows;
     for (qsizetype i = 0; i < incomes->size(); ++i) {
         const FinanceOrderIncomeModel& p = incomes->at(i);
-        FinanceOrderListContentItem amount = detailRow(lt("finance_earning_amount"), scaleFormat(p.income, QStringLiteral("qv")) + QStringLiteral(" ROZIVU"));
+        FinanceOrderListContentItem amount = detailRow(label("finance_earning_amount", "收益数量"), scaleFormat(p.income, QStringLiteral("qv")) + QStringLiteral(" ROZIVU"));
         amount.subValue = QStringLiteral(" ≈ ") + scaleFormat(p.incomeVal, QStringLiteral("usdt")) + QStringLiteral(" USDT");
         rows << amount;
-        rows << detailRow(lt("finance_release_time"), toLocalTime(p.createTime, kSecondsFormat));
-        rows << detailRow(lt("finance_settle_coin_price"), priceFormat(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
+        rows << detailRow(label("finance_release_time", "发放时间"), toLocalTime(p.createTime, kSecondsFormat));
+        rows << detailRow(label("finance_settle_coin_price", "结算价格"), priceFormat(p.qvPrice, QStringLiteral("qv")) + QStringLiteral(" USDT/RAVU"));
         if (i + 1 < incomes->size())
             rows << divider();
     }
@@ -299,9 +305,9 @@ QVariantList FinanceOrderDetailLogic::contents() const
 {
     if (!_order)
         return {};
-    QVariantList out{FinanceOrderListContent{lt("finance_pledge_detail"), finance_order_detail::listItems(*_order)}.toMap()};
+    QVariantList out{FinanceOrderListContent{label("finance_pledge_detail", "质押详情"), finance_order_detail::listItems(*_order)}.toMap()};
     if (_order->status != FinanceOrderStatus::beQueuing)
-        out << FinanceOrderListContent{lt("finance_income_detail"), finance_order_detail::incomeItems(_incomeList)}.toMap();
+        out << FinanceOrderListContent{label("finance_income_detail", "收益详情"), finance_order_detail::incomeItems(_incomeList)}.toMap();
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/theme/app_colors.h"
 
+#include "common/utils/localized_string.h"
 #include "l10n/lt_text.h"
 
 #include <array>
@@ -14,36 +15,37 @@ struct BillTypeRow
     const char* key;
     const char* name;
     const char* titleKey; // null: no title of its own
+    const char* defaultText; // the text when the locale has no entry for the key
 };
 
 const std::array<BillTypeRow, 27> kBillTypes{{
-    {FinanceBillType::all, "ALL", "all", "finance_bill_type_all"},
-    {FinanceBillType::none, "NONE", "none", nullptr},
-    {FinanceBillType::compound, "COMPOUND", "compound", "finance_bill_type_compound"},
-    {FinanceBillType::pledge, "PLEDGE", "pledge", "finance_bill_type_pledge"},
-    {FinanceBillType::direct, "DIRECT", "direct", "finance_bill_type_direct"},
-    {FinanceBillType::indirect, "INDIRECT", "indirect", "finance_bill_type_indirect"},
-    {FinanceBillType::rank, "RANK", "rank", "finance_bill_type_rank"},
-    {FinanceBillType::dividend, "DIVIDEND", "dividend", "finance_bill_type_dividend"},
-    {FinanceBillType::performanceRebate, "PERFORMANCE_REBATE", "performanceRebate", "finance_bill_type_performance_rebate"},
-    {FinanceBillType::staking, "STAKING", "staking", "finance_bill_type_staking"},
-    {FinanceBillType::stakingRedeem, "STAKING_REDEEM", "stakingRedeem", "finance_bill_type_staking_redeem"},
-    {FinanceBillType::reinvestStaking, "REINVEST_STAKING", "reinvestStaking", "finance_bill_type_reinvest_staking"},
-    {FinanceBillType::trans, "TRANS", "trans", "finance_bill_type_trans"},
-    {FinanceBillType::systemFreezing, "SYSTEM_FREEZING", "systemFreezing", "finance_bill_type_system_freezing"},
-    {FinanceBillType::systemReward, "SYSTEM_REWARD", "systemReward", "finance_bill_type_system_reward"},
-    {FinanceBillType::swap, "SWAP", "swap", "finance_bill_type_swap"},
-    {FinanceBillType::reinvestRefund, "REINVEST_REFUND", "reinvestRefund", "finance_bill_type_reinvest_refund"},
-    {FinanceBillType::directRebate, "DIRECT_REBATE", "directRebate", "finance_bill_type_direct_rebate"},
-    {FinanceBillType::flowRebate, "FLOW_REBATE", "flowRebate", "finance_bill_type_flow_rebate"},
-    {FinanceBillType::unfreeze, "UNFREEZE", "unfreeze", "finance_bill_type_unfreeze"},
-    {FinanceBillType::stakingAutoSell, "STAKING_AUTO_SELL", "stakingAutoSell", "finance_bill_type_staking_auto_sell"},
-    {FinanceBillType::stakingAutoBuy, "STAKING_AUTO_BUY", "stakingAutoBuy", "finance_bill_type_staking_auto_buy"},
-    {FinanceBillType::extend, "EXTEND", "extend", "finance_bill_type_extend"},
-    {FinanceBillType::parallel, "PARALLEL", "parallel", "finance_bill_type_parallel"},
-    {FinanceBillType::transReject, "TRANS_REJECT", "transReject", "finance_bill_type_trans_reject"},
-    {FinanceBillType::ieo, "IEO", "ieo", nullptr},
-    {FinanceBillType::fee, "FEE", "fee", "finance_bill_fee"},
+    {FinanceBillType::all, "ALL", "all", "finance_bill_type_all", "全部"},
+    {FinanceBillType::none, "NONE", "none", nullptr, nullptr},
+    {FinanceBillType::compound, "COMPOUND", "compound", "finance_bill_type_compound", "分红"},
+    {FinanceBillType::pledge, "PLEDGE", "pledge", "finance_bill_type_pledge", "质押收益"},
+    {FinanceBillType::direct, "DIRECT", "direct", "finance_bill_type_direct", "直推奖励"},
+    {FinanceBillType::indirect, "INDIRECT", "indirect", "finance_bill_type_indirect", "间推奖励"},
+    {FinanceBillType::rank, "RANK", "rank", "finance_bill_type_rank", "团队收益"},
+    {FinanceBillType::dividend, "DIVIDEND", "dividend", "finance_bill_type_dividend", "平台分红"},
+    {FinanceBillType::performanceRebate, "PERFORMANCE_REBATE", "performanceRebate", "finance_bill_type_performance_rebate", "团队返佣"},
+    {FinanceBillType::staking, "STAKING", "staking", "finance_bill_type_staking", "质押"},
+    {FinanceBillType::stakingRedeem, "STAKING_REDEEM", "stakingRedeem", "finance_bill_type_staking_redeem", "赎回质押"},
+    {FinanceBillType::reinvestStaking, "REINVEST_STAKING", "reinvestStaking", "finance_bill_type_reinvest_staking", "自动复投"},
+    {FinanceBillType::trans, "TRANS", "trans", "finance_bill_type_trans", "内部划转"},
+    {FinanceBillType::systemFreezing, "SYSTEM_FREEZING", "systemFreezing", "finance_bill_type_system_freezing", "系统冻结资金"},
+    {FinanceBillType::systemReward, "SYSTEM_REWARD", "systemReward", "finance_bill_type_system_reward", "系统发放奖励"},
+    {FinanceBillType::swap, "SWAP", "swap", "finance_bill_type_swap", "兑换"},
+    {FinanceBillType::reinvestRefund, "REINVEST_REFUND", "reinvestRefund", "finance_bill_type_reinvest_refund", "复投退款"},
+    {FinanceBillType::directRebate, "DIRECT_REBATE", "directRebate", "finance_bill_type_direct_rebate", "直推返佣"},
+    {FinanceBillType::flowRebate, "FLOW_REBATE", "flowRebate", "finance_bill_type_flow_rebate", "交易返佣"},
+    {FinanceBillType::unfreeze, "UNFREEZE", "unfreeze", "finance_bill_type_unfreeze", "资金解冻"},
+    {FinanceBillType::stakingAutoSell, "STAKING_AUTO_SELL", "stakingAutoSell", "finance_bill_type_staking_auto_sell", "质押时自动卖出所需代币"},
+    {FinanceBillType::stakingAutoBuy, "STAKING_AUTO_BUY", "stakingAutoBuy", "finance_bill_type_staking_auto_buy", "质押时自动买入所需代币"},
+    {FinanceBillType::extend, "EXTEND", "extend", "finance_bill_type_extend", "推广收益"},
+    {FinanceBillType::parallel, "PARALLEL", "parallel", "finance_bill_type_parallel", "平级收益"},
+    {FinanceBillType::transReject, "TRANS_REJECT", "transReject", "finance_bill_type_trans_reject", "划转回滚"},
+    {FinanceBillType::ieo, "IEO", "ieo", nullptr, nullptr},
+    {FinanceBillType::fee, "FEE", "fee", "finance_bill_fee", "手续费"},
 }};
 
 struct OrderStatusRow
@@ -196,8 +198,8 @@ QString title(FinanceBillType t)
         return {};
     if (t == FinanceBillType::ieo)
         return QStringLiteral("IEO");
-    const char* titleKey = kBillTypes[size_t(t)].titleKey;
-    return lt(titleKey ? titleKey : "finance_bill_fee");
+    const BillTypeRow& row = kBillTypes[size_t(t)];
+    return LocalizedString::local(QString::fromUtf8(row.defaultText), QString::fromLatin1(row.titleKey));
 }
 QString name(FinanceBillType t) { return QStringLiteral("FinanceBillType.") + QLatin1String(kBillTypes[size_t(t)].name); }
 } // namespace FinanceBillEx
