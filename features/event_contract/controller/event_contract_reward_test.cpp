@@ -343,6 +343,26 @@ TEST_F(EventContractRewardTest, CountdownShowsThreeTwoOneAndCountsItsDialog)
     EXPECT_EQ(EventContractRewardUnlockFlow::achievementCountdownOpenCount(), 0);
 }
 
+TEST_F(EventContractRewardTest, TheWinDialogShowsItsFiguresAndEndsWhenClosed)
+{
+    start();
+    auto run = EventContractRewardUnlockFlow::showFullLotteryFlow({}, EventContractRewardAchievementKind::pointsReward, true);
+    ASSERT_TRUE(waitFor([&] { return flow().fireworksReady(); })) << "the flow loads the fireworks";
+    advance(3000);
+    ASSERT_EQ(flow().phase(), "picking");
+    auto win = EventContractRewardUnlockFlow::showRewardWinDialog(
+        EventContractRewardWinDialogParams::fromFlipPlaceholder(Lt::of(), QStringLiteral("Sample prize")));
+    EXPECT_EQ(flow().phase(), "win");
+    EXPECT_EQ(flow().winDialogParams().amountText, "Sample prize");
+    flow().closeWin();
+    await(std::move(win));
+    await(std::move(run));
+    EXPECT_FALSE(flow().isOpen());
+    // Once the flow has ended there is nothing to show a win over.
+    await(EventContractRewardUnlockFlow::showRewardWinDialog({}));
+    EXPECT_FALSE(flow().isOpen());
+}
+
 TEST_F(EventContractRewardTest, CouponListPickerAndFundDetailPaging)
 {
     start();
