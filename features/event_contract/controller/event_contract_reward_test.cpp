@@ -246,6 +246,9 @@ TEST_F(EventContractRewardTest, EveryWayOutOfTheGiftPanelAndFlowsAreSpaced)
     QList<qint64> openedAt;
     QObject::connect(&o, &EventContractLotteryOrchestrator::flowOpened, &o,
                      [&](qint64) { openedAt << clock().elapsedMs(); });
+    int toTopBeforeFlow = 0;
+    QObject::connect(controller, &EventContractController::scrollPageToTopRequested, &o,
+                     [&] { toTopBeforeFlow += openedAt.isEmpty() ? 1 : 0; });
 
     // Hidden page: a granted draw waits in the queue.
     engine().setNextPrize("RANDOM_POINTS");
@@ -257,6 +260,7 @@ TEST_F(EventContractRewardTest, EveryWayOutOfTheGiftPanelAndFlowsAreSpaced)
     // On screen: the points draw first; a tap draws, flips, and the win dialog's close ends it.
     controller->onEventContractPageEntered();
     toPicking();
+    EXPECT_EQ(toTopBeforeFlow, 1) << "the page goes back to its top before the first flow opens";
     EXPECT_FALSE(flow().community());
     EXPECT_FALSE(flow().canClose()) << "no way out while a draw can still succeed";
     flow().close();
