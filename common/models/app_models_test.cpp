@@ -139,6 +139,25 @@ TEST(UserInfoTest, AnIdIsAWholeNumberWithinSixtyFourBitsOrNone)
         EXPECT_EQ(UserInfo::fromJson(test_text::obj(c.json)).userId(), c.id) << c.json;
 }
 
+// Every field reads from its own key; absent, null or of another kind reads as none.
+TEST(UserInfoTest, EachFieldReadsItsOwnKey)
+{
+    const UserInfo u = UserInfo::fromJson(test_text::obj(
+        R"({"vipLevel":3,"realAuth":2,"regCountryId":86,"existSubAccount":0,"antiFishingCode":"ab12",)"
+        R"("lastLoginTime":"2026-12-01 10:00:00","signType":"EMAIL","googleAuthStatus":null,"code":"x","realName":7})"));
+    EXPECT_EQ(u.vipLevel(), 3);
+    EXPECT_EQ(u.realAuth(), 2);
+    EXPECT_EQ(u.regCountryId(), 86);
+    EXPECT_EQ(u.existSubAccount(), 0);
+    EXPECT_EQ(u.antiFishingCode(), QStringLiteral("ab12"));
+    EXPECT_EQ(u.lastLoginTime(), QStringLiteral("2026-12-01 10:00:00"));
+    EXPECT_EQ(u.signType(), QStringLiteral("EMAIL"));
+    EXPECT_EQ(u.googleAuthStatus(), std::nullopt);
+    EXPECT_EQ(u.code(), std::nullopt) << "a text that is no number";
+    EXPECT_EQ(u.emailAuth(), std::nullopt) << "absent";
+    EXPECT_EQ(u.gaAuthTime(), std::nullopt);
+}
+
 TEST(AuthorizeTokenTest, WritesItsKeysInOrderWithNulls)
 {
     const struct { const char* in; const char* out; } cases[] = {

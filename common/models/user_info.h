@@ -31,6 +31,48 @@ public:
     std::optional<qint64> imgTimesRemaining() const;
     std::optional<qint64> nickTimesRemaining() const;
 
+    // The record's other fields, read the same lenient way (the two passwords are never held).
+    std::optional<qint64> code() const;
+    std::optional<qint64> miningOpenStatus() const;
+    std::optional<QString> recommendId() const;
+    std::optional<QString> openId() const;
+    std::optional<qint64> loginAuth() const;
+    std::optional<qint64> syncUserFlag() const;
+    std::optional<QString> lastLoginIp() const;
+    std::optional<qint64> vipLevel() const;
+    std::optional<qint64> futuresOpenStatus() const;
+    std::optional<qint64> realAuth() const;
+    std::optional<QString> vipLevelName() const;
+    std::optional<qint64> userVipLevel() const;
+    std::optional<QString> realName() const;
+    std::optional<QString> allCoinContractOpenStatus() const;
+    std::optional<QString> antiFishingCode() const;
+    std::optional<qint64> mobileAuthStatus() const;
+    std::optional<QString> mobileStatusMemo() const;
+    std::optional<qint64> emailAuthStatus() const;
+    std::optional<QString> emailStatusMemo() const;
+    std::optional<qint64> googleAuthStatus() const;
+    std::optional<QString> googleStatusMemo() const;
+    std::optional<qint64> mobileAuth() const;
+    std::optional<qint64> safePwdLevel() const;
+    std::optional<QString> recommendCode() const;
+    std::optional<qint64> loginPwdLevel() const;
+    std::optional<QString> lastLoginTime() const;
+    std::optional<qint64> googleAuth() const;
+    std::optional<qint64> initialAuth() const;
+    std::optional<qint64> authLevel() const;
+    std::optional<qint64> emailAuth() const;
+    std::optional<qint64> regCountryId() const;
+    std::optional<qint64> kycAuthCountryId() const;
+    std::optional<qint64> lastLoginCountryId() const;
+    std::optional<QString> regTime() const;
+    std::optional<qint64> userAccountLevel() const;
+    std::optional<QString> signType() const;
+    std::optional<qint64> existSubAccount() const;
+    std::optional<QString> mobileAuthTime() const;
+    std::optional<QString> emailAuthTime() const;
+    std::optional<QString> gaAuthTime() const;
+
     /// The one-line name: the nickname when set (even empty), else "+<code> <mobile>" for an account
     /// named by its mobile number, else the account name or "-".
     QString displayUserName() const;

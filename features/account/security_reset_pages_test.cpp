@@ -236,7 +236,7 @@ TEST_P(SecurityResetPagesTest, MobileBindingForm)
 
 TEST_P(SecurityResetPagesTest, ProfileSecurityTab)
 {
-    ASSERT_TRUE(load("UserEditProfilePage.qml", {{"tab", 1}}));
+    ASSERT_TRUE(load("UserEditProfilePage.qml", {{"TabIndex", "1"}}));
     ASSERT_TRUE(page->waitFor([&] { return page->findAll("settingRowTitle").size() == 6; }, 10000));
     ASSERT_TRUE(page->waitFor([&] { return page->text("settingLevelWord") == LtRuntime::textByKey("high_level") || page->findAll("settingRowStatus").first()->property("text").toString() == LtRuntime::textByKey("enabled"); }, 10000))
         << "the demo account's items arrive";

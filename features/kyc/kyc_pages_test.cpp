@@ -11,6 +11,7 @@
 #include "platform/router/router.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QSet>
 #include <QPointer>
 #include <QTest>
@@ -258,6 +259,18 @@ TEST_P(KycPagesTest, PhotoSlotsEmptyUploadingAndFilled)
     EXPECT_TRUE(page->waitFor([&] { return page->item("kycFrontSlotProgress")->isVisible(); }));
     EXPECT_TRUE(page->item("kycFrontSlotProgress")->isVisible());
     EXPECT_FALSE(page->item("kycFrontSlotUpload")->isVisible());
+    {
+        // The slot and its progress cover as drawn, the same in both themes.
+        const struct { const char* item; const char* property; QVariant value; } look[] = {
+            {"kycFrontSlot", "height", 196.0},
+            {"kycFrontSlotProgress", "color", QColor::fromRgba(0x80000000)},
+            {"kycFrontSlotProgressBar", "width", 120.0},
+            {"kycFrontSlotProgressBar", "color", QColor::fromRgba(0xFF808080)},
+            {"kycFrontSlotDelete", "width", 36.0},
+        };
+        for (const auto& l : look)
+            EXPECT_EQ(page->item(l.item)->property(l.property), l.value) << l.item << "." << l.property;
+    }
     page->screenshot(shot("kyc_upload_uploading"));
 
     ctl->setSlot(PicType::frontPic, {"https://x/front.png", dir.filePath("front.png"), 1});
@@ -300,7 +313,12 @@ TEST_P(KycPagesTest, BasicInformationPrefillAndConfirmRule)
 {
     auto* ctl = Get::put(new KycController());
     ctl->setName("Earlier Name");
-    ASSERT_TRUE(open("KycBasicVerifyInfoPage.qml", {{"ocrIdNum", "G12345678"}, {"ocrName", ""}, {"fromAdvanced", "true"}}));
+    // On the router's stack, so the shared date sheet has a holder.
+    Router::instance().setRoutes({GetPage("/kyc/basicInfoPage", QUrl(kKycPages + "KycBasicVerifyInfoPage.qml"))});
+    Router::instance().toNamed("/kyc/basicInfoPage", {}, {{"ocrIdNum", "G12345678"}, {"ocrName", ""}, {"fromAdvanced", "true"}});
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("kycBasicInfoPage"); }, 5000));
+    ASSERT_TRUE(page->waitForStackIdle());
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(ctl->idNum(), "G12345678");
     EXPECT_EQ(ctl->name(), "Earlier Name") << "an empty recognised name keeps the earlier one";
@@ -314,9 +332,24 @@ TEST_P(KycPagesTest, BasicInformationPrefillAndConfirmRule)
     EXPECT_EQ(page->item("kycBirthCalendar")->property("status").toInt(), ThemedImage::Ready) << "the date box's calendar picture";
     page->screenshot(shot("kyc_basic_info"));
     page->tap("kycBirthBox");
-    EXPECT_EQ(page->text("kycPickYear"), "1990");
-    EXPECT_EQ(page->text("kycPickDay"), "02");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("datePickerConfirm"); })) << "the shared date picker";
+    QQuickItem* sheet = page->item("datePickerForDate");
+    EXPECT_EQ(sheet->property("initialDateTime").toDateTime().date(), QDate(1990, 1, 2));
+    EXPECT_EQ(sheet->property("minDateTime").toDateTime().date(), QDate(1900, 1, 1));
+    EXPECT_EQ(sheet->property("maxDateTime").toDateTime().date(), QDate::fromString(ctl->latestBirthDate(), "yyyy-MM-dd"));
+    const auto wheelsAtRest = [&] {
+        int still = 0;
+        for (QQuickItem* item : page->item("datePickerWheels")->findChildren<QQuickItem*>())
+            if (QStringList{"year", "month", "day"}.contains(item->objectName()) && !item->property("moving").toBool())
+                ++still;
+        return still == 3;
+    };
+    ASSERT_TRUE(page->waitFor(wheelsAtRest));
+    page->settle();
     page->screenshot(shot("kyc_basic_info_date"));
+    sheet->setProperty("picked", QDateTime(QDate(1985, 7, 9), QTime(0, 0)));
+    page->tap("datePickerConfirm");
+    EXPECT_TRUE(page->waitFor([&] { return ctl->birth() == "1985-07-09"; }));
 }
 
 TEST_P(KycPagesTest, StatusPageInEachOutcome)
@@ -348,8 +381,21 @@ TEST_P(KycPagesTest, StatusPageInEachOutcome)
             // The pill ends on its 16 arrow picture; the one-time notice sits 4 under the tip.
             QQuickItem* arrow = page->item("kycResetApplyArrow");
             ASSERT_TRUE(arrow);
-            EXPECT_DOUBLE_EQ(arrow->width(), ScreenUtil::instance().w(16));
+            EXPECT_DOUBLE_EQ(arrow->width(), 16);
             EXPECT_EQ(page->item("kycResetNotice")->y(), 4 + page->item("kycResetNotice")->parentItem()->childItems().at(0)->height());
+        }
+        {
+            // Fixed sizes, not scaled with the screen: title 24, reason and description 14, label 16.
+            const auto px = [&](const char* name) {
+                return ScreenUtil::instance().fontPixels(page->item(name)->property("font").value<QFont>());
+            };
+            const struct { const char* item; double pixels; } fonts[] = {
+                {"kycSubmittedTitle", 24}, {"kycSubmittedReason", 14}, {"kycSubmittedDescription", 14},
+                {"kycSubmittedButtonLabel", 16}};
+            for (const auto& f : fonts)
+                EXPECT_NEAR(px(f.item), f.pixels, 0.01) << c.name << " " << f.item;
+            EXPECT_EQ(page->item("kycSubmittedBody")->y(), 16 + 80) << "padding, then the gap above the picture";
+            EXPECT_EQ(page->item("kycSubmittedButton")->height(), 48);
         }
         page->screenshot(shot(QStringLiteral("kyc_status_") + c.name));
     }
@@ -375,6 +421,13 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycFaceTitle"), LtRuntime::textByKey("kyc_face_verification_title"));
     EXPECT_FALSE(page->item("kycFaceBusy")->isVisible());
+    // The three prompts, each with its own picture, in this order.
+    const char* tipPictures[] = {"icon_new_kyc_sun", "icon_new_kyc_yy", "icon_new_kyc_personal"};
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* row = page->item(QStringLiteral("kycFaceTip_%1").arg(i));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->findChild<QQuickItem*>(QStringLiteral("exImage_") + tipPictures[i])) << tipPictures[i];
+    }
     page->screenshot(shot("kyc_face_verification"));
 
     auto* flow = Get::put(new KycController());
@@ -428,6 +481,11 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     ASSERT_TRUE(open("KycResetApplyPage.qml", {{"failReason", "Blurry certificate"}}));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycResetPreviousReason"), "Blurry certificate");
+    const auto fontPixels = [&](const char* name) {
+        return ScreenUtil::instance().fontPixels(page->item(name)->property("font").value<QFont>());
+    };
+    EXPECT_NEAR(fontPixels("kycResetPreviousReason"), 14, 0.01) << "fixed, not scaled with the screen";
+    EXPECT_NEAR(fontPixels("kycResetUploadLabel"), 14, 0.01);
     EXPECT_FALSE(page->item("kycResetSubmit")->isEnabled());
     page->screenshot(shot("kyc_reset_apply"));
 
@@ -435,6 +493,7 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     ASSERT_TRUE(open("KycResetReviewingPage.qml"));
     ASSERT_TRUE(page->waitForRest());
     EXPECT_EQ(page->text("kycResetNoticeTitle"), LtRuntime::textByKey("kyc_reset_reviewing_title"));
+    EXPECT_NEAR(ScreenUtil::instance().fontPixels(page->item("kycResetNoticeTitle")->property("font").value<QFont>()), 24, 0.01);
     EXPECT_GE(page->item("exImage_review_ing")->property("naturalSize").toSizeF().width(), 120) << "sharp at its 120";
     page->screenshot(shot("kyc_reset_reviewing"));
 

@@ -101,6 +101,46 @@ TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)
     EXPECT_EQ(ocr.toJson(), obj(R"({"kycProviderEnum":"TONGDUN","frontImg":"u","country":""})"));
 }
 
+QString keysInOrder(const OrderedJson& o)
+{
+    QStringList keys;
+    for (auto it = o.begin(); it != o.end(); ++it)
+        keys << QString::fromStdString(it.key());
+    return keys.join(',');
+}
+
+TEST(KycRecords, BodiesGoOutInTheBackEndsKeyOrder)
+{
+    KycOcrCardRequestModel ocr;
+    ocr.kycProviderEnum = "TONGDUN";
+    ocr.cardImg = ocr.frontImg = ocr.frontImgBase64 = ocr.backImg = QString("x");
+    KycBasicVerifyRequestModel basic;
+    basic.backImg = basic.birthday = basic.country = QString("x");
+    KycAdvanceAuthRequestModel adv;
+    adv.livenessId = adv.idImageUrl = QString("x");
+    KycAdvanceRealAuthRequestModel real;
+    real.frontImgBase64 = real.backImg = real.livenessId = QString("x");
+    KycResetApplyRequest reset;
+    const struct
+    {
+        OrderedJson body;
+        QString keys;
+    } cases[] = {
+        {ocr.toOrderedJson(), "kycProviderEnum,cardImg,frontImg,frontImgBase64,backImg,country"},
+        {basic.toOrderedJson(),
+         "realName,cardType,countryId,countryCode,kycProviderEnum,cardId,cardImg,frontImg,frontImgBase64,backImg,"
+         "birthday,country"},
+        {adv.toOrderedJson(),
+         "kycProviderEnum,videoUrl,livenessId,idImageUrl,country,countryId,countryCode,city,address,postalCode"},
+        {real.toOrderedJson(),
+         "realName,cardType,countryId,countryCode,kycProviderEnum,cardId,cardImg,frontImg,frontImgBase64,backImg,"
+         "birthday,videoUrl,livenessId,country,city,address,postalCode"},
+        {reset.toOrderedJson(), "scene,sceneDesc,materialUrls,acknowledged"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keysInOrder(c.body), c.keys);
+}
+
 TEST(KycRecords, ProviderNames)
 {
     EXPECT_EQ(kyc_provider::fromString("tongdun"), KycProviderEnum::TONGDUN);

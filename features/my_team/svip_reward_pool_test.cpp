@@ -148,6 +148,27 @@ TEST_P(SvipRewardPoolPageTest, TheRewardPoolShowsItsRecordsAndTheRetryView)
     for (int i = 0; i < release.size(); ++i)
         EXPECT_EQ(page().text(QStringLiteral("svipPoolDetail0_%1").arg(i)), release[i]) << i;
 
+    // A sideways swipe over the records turns the tab, either way, as a tap on it does.
+    {
+        reveal("svipPoolRefreshNote");
+        QQuickItem* note = page().item("svipPoolRefreshNote");
+        const auto swipeAcross = [&](double fromShare, double toShare) {
+            const QPoint from = note->mapToScene(QPointF(note->width() * fromShare, note->height() / 2)).toPoint();
+            const QPoint to = note->mapToScene(QPointF(note->width() * toShare, note->height() / 2)).toPoint();
+            QTest::mousePress(page().window(), Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(page().window(), from + (to - from) * step / 10);
+            QTest::mouseRelease(page().window(), Qt::LeftButton, {}, to);
+            page().settle();
+        };
+        swipeAcross(0.2, 0.8);
+        EXPECT_EQ(c->tabIndex(), 0) << "a swipe to the right shows the injections";
+        swipeAcross(0.8, 0.2);
+        EXPECT_EQ(c->tabIndex(), 1) << "a swipe to the left shows the releases";
+        swipeAcross(0.8, 0.2);
+        EXPECT_EQ(c->tabIndex(), 1) << "no tab beyond the last";
+    }
+
     // Scrolled down, the tab bar stays on top.
     scroll->setProperty("contentY", 0);
     page().settle();

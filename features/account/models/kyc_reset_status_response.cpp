@@ -49,12 +49,22 @@ QJsonObject KycResetStatusResponse::toJson() const
     return statusFields.write(*this);
 }
 
+OrderedJson KycResetApplyRequest::toOrderedJson() const
+{
+    OrderedJson urls = OrderedJson::array();
+    for (const QString& url : materialUrls)
+        urls.push_back(url.toStdString());
+    OrderedJson o = OrderedJson::object();
+    o["scene"] = "OTHER";
+    o["sceneDesc"] = sceneDesc.toStdString();
+    o["materialUrls"] = std::move(urls);
+    o["acknowledged"] = true;
+    return o;
+}
+
 QJsonObject KycResetApplyRequest::toJson() const
 {
-    return {{"scene", "OTHER"},
-            {"sceneDesc", sceneDesc},
-            {"materialUrls", QJsonArray::fromStringList(materialUrls)},
-            {"acknowledged", true}};
+    return toQJsonValue(toOrderedJson()).toObject();
 }
 
 KycResetApplyResponse KycResetApplyResponse::fromJson(const QJsonObject& j)

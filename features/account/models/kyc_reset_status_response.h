@@ -2,6 +2,7 @@
 // The KYC reset application: its state, the application body and the created application. These
 // readers never fail on types: unreadable values stay unset.
 #include "features/account/models/kyc_auth_info_resp.h"
+#include "platform/core/ordered_json.h"
 
 #include <QStringList>
 
@@ -34,7 +35,8 @@ struct KycResetApplyRequest
     QString sceneDesc;
     QStringList materialUrls;
 
-    /// Always "scene": "OTHER" and "acknowledged": true.
+    /// Always "scene": "OTHER" and "acknowledged": true, in the order the back end reads.
+    OrderedJson toOrderedJson() const;
     QJsonObject toJson() const;
 };
 

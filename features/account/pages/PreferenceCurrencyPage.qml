@@ -24,10 +24,10 @@ BasePage {
         id: list
         objectName: "preferenceCurrencyList"
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        topMargin: 24
-        bottomMargin: 24
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
+        topMargin: ScreenUtil.h(24)
+        bottomMargin: ScreenUtil.h(24)
         clip: true
         model: page.ctl ? page.ctl.currencyList : []
         delegate: PreferenceItemView {
@@ -42,9 +42,9 @@ BasePage {
             leading: Component {
                 NetWorkImage {
                     id: logo
-                    width: 24
-                    height: 24
-                    radius: 12
+                    width: ScreenUtil.w(24)
+                    height: ScreenUtil.w(24)
+                    radius: width / 2
                     url: row.modelData.logo
                     // The default currency picture while the logo loads; the empty coin when it fails.
                     placeholder: Component {
@@ -52,7 +52,7 @@ BasePage {
                             objectName: "currencyLogoPlaceholder"
                             fit: "contain"
                             source: logo.status === Image.Loading ? ImageLoader.defaultCurrency().source
-                                                                  : ImageLoader.emptyCoin(logo, 24, 24).source
+                                                                  : ImageLoader.emptyCoin(logo, logo.width, logo.height).source
                         }
                     }
                 }

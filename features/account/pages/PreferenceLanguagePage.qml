@@ -30,15 +30,15 @@ BasePage {
         id: list
         objectName: "preferenceLanguageList"
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        topMargin: 8
-        bottomMargin: 8
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
+        topMargin: ScreenUtil.h(8)
+        bottomMargin: ScreenUtil.h(8)
         clip: true
         model: page.ctl ? page.ctl.languageList : []
         header: StyledText {
             width: list.width
-            bottomPadding: 8
+            bottomPadding: ScreenUtil.h(8)
             text: page.ctl ? page.ctl.title : ""
             weight: "medium"
             pixelSize: ScreenUtil.sp(24)

@@ -22,13 +22,13 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 48
+        contentHeight: column.implicitHeight + ScreenUtil.h(48)
         clip: true
         Column {
             id: column
-            x: 16
-            y: 24
-            width: parent.width - 32
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(24)
+            width: parent.width - ScreenUtil.w(32)
 
             SettingItemView {
                 objectName: "preferenceLanguage"
@@ -66,8 +66,8 @@ BasePage {
                 trailing: Component {
                     ThemedImage {
                         objectName: "preferenceColorIcon"
-                        width: 24
-                        height: 24
+                        width: ScreenUtil.w(24)
+                        height: ScreenUtil.w(24)
                         source: "assets/images/common/up_down_line.svg"
                         rotation: page.ctl ? page.ctl.colorIconRotation : 0
                     }

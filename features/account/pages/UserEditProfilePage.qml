@@ -3,7 +3,7 @@ import App
 import App.features.account
 
 // "/user/editProfile": the avatar and nickname, the personal information tab and the "Security
-// Settings" tab ("TabIndex" "1", or "tab" 1, opens it), and the sign-out row.
+// Settings" tab ("TabIndex" "1" opens it), and the sign-out row.
 BasePage {
     id: page
 
@@ -12,7 +12,7 @@ BasePage {
     readonly property var ctl: page.safeController
     property int tabIndex: {
         const a = page.routeArguments ? page.routeArguments : ({})
-        const t = a.TabIndex !== undefined ? parseInt(a.TabIndex) : (a.tab !== undefined ? parseInt(a.tab) : 0)
+        const t = a.TabIndex !== undefined ? parseInt(a.TabIndex) : 0
         return t === 1 ? 1 : 0
     }
 
@@ -30,8 +30,8 @@ BasePage {
 
     // The active tab's list drives the header: it slides up with the list's first 180 and leaves the
     // tab bar pinned; each tab keeps its own scroll position under the tabs.
-    readonly property real headerHeight: 220
-    readonly property real tabBarHeight: 40
+    readonly property real headerHeight: ScreenUtil.h(220)
+    readonly property real tabBarHeight: ScreenUtil.h(40)
     readonly property real collapseRange: headerHeight - tabBarHeight
     readonly property Flickable activeList: page.tabIndex === 0 ? personal
                                              : (security.item ? security.item.list : null)
@@ -71,8 +71,8 @@ BasePage {
             visible: page.tabIndex === 0
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            x: 16
-            width: parent.width - 32
+            x: ScreenUtil.w(16)
+            width: parent.width - ScreenUtil.w(32)
             controller: page.ctl
             topSpace: page.headerHeight
             bottomSpace: page.roomBelow(personal)
@@ -106,13 +106,13 @@ BasePage {
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: (page.collapseRange - height) / 2
-                spacing: 8
+                spacing: ScreenUtil.h(8)
 
                 Item {
                     objectName: "profileAvatar"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 92
-                    height: 92
+                    width: ScreenUtil.w(92)
+                    height: ScreenUtil.w(92)
                     CircleUserAvatar {
                         anchors.fill: parent
                         imageUrl: page.ctl ? page.ctl.headImg : ""
@@ -121,8 +121,8 @@ BasePage {
                         objectName: "profileAvatarEdit"
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        width: 24
-                        height: 24
+                        width: ScreenUtil.w(24)
+                        height: ScreenUtil.w(24)
                         source: "assets/images/common/user_avatar_eidt.svg"
                     }
                     TapHandler { onTapped: page.ctl.changeAvatar() }
@@ -139,9 +139,9 @@ BasePage {
             Row {
                 id: tabs
                 objectName: "profileTabs"
-                x: 16
+                x: ScreenUtil.w(16)
                 anchors.bottom: parent.bottom
-                spacing: 24
+                spacing: ScreenUtil.w(24)
                 height: page.tabBarHeight
                 Repeater {
                     model: ["ravu_mine_profile", "security_setting"]
@@ -151,7 +151,7 @@ BasePage {
                         required property int index
                         objectName: "profileTab" + index
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        spacing: 6
+                        spacing: ScreenUtil.h(6)
                         StyledText {
                             text: Lt.text(tab.modelData)
                             weight: page.tabIndex === tab.index ? "semiBold" : "regular"
@@ -161,10 +161,10 @@ BasePage {
                         TabSizeIndicator {
                             objectName: "profileTabIndicator" + tab.index
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 16
-                            height: 3
-                            indicatorWidth: 16
-                            borderSide: ({color: AppTheme.colors.textPrimary, width: 3})
+                            width: ScreenUtil.w(16)
+                            height: ScreenUtil.h(3)
+                            indicatorWidth: ScreenUtil.w(16)
+                            borderSide: ({color: AppTheme.colors.textPrimary, width: ScreenUtil.h(3)})
                             // Kept in the layout so both titles sit on one line.
                             opacity: page.tabIndex === tab.index ? 1 : 0
                         }
@@ -180,7 +180,7 @@ BasePage {
         objectName: "profileLogout"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 52
+        height: ScreenUtil.h(52)
         StyledText {
             anchors.centerIn: parent
             text: Lt.text("logout")

@@ -483,3 +483,35 @@ TEST(AiCreateOrderForm, SignalFiguresAndTheGuidelineTables)
     ASSERT_EQ(weeks.size(), 6);
     EXPECT_EQ(weeks.at(4).toStringList().mid(1), (QStringList{"0.22%", "Approximately 80.30%"}));
 }
+
+TEST(AiCreateOrderForm, ThePageStateNamesReadTheFormsFields)
+{
+    // A new controller, read under the page-state names: every starting value (the two payment
+    // accounts come with start-up).
+    AiCreateOrderPageController c;
+    EXPECT_TRUE(c.payAccountList().isEmpty());
+    EXPECT_TRUE(c.payCoinList().isEmpty());
+    EXPECT_EQ(c.amountErrorText(), "");
+    EXPECT_EQ(c.equivalentAmount(), "0.00");
+    EXPECT_FALSE(c.isRulesTab());
+    EXPECT_EQ(c.tabTitles().size(), 2);
+    EXPECT_EQ(AiCreateOrderPageController::signalSymbols().size(), 4);
+    EXPECT_FALSE(c.needsInviteBinding());
+    EXPECT_TRUE(c.showConversionInfo());
+    EXPECT_FALSE(c.isFixedTermProduct());
+    EXPECT_TRUE(c.signalsHasMore());
+    EXPECT_EQ(c.signalsPageNo(), 1);
+    EXPECT_EQ(c.aiSignalRangeHours(), 24);
+    EXPECT_FALSE(c.signalReturns() || c.signalWinRate() || c.signalOrders());
+    for (const QString& v : {c.estimatedYearEarnings(), c.estimated30dEarnings(), c.estimatedTotalEarnings(), c.minAmount()})
+        EXPECT_EQ(v, "0.00");
+    EXPECT_EQ(c.minQuantityText(), "0");
+    EXPECT_EQ(c.hostingPeriodText(), "0");
+    EXPECT_EQ(c.annualRateText(), "--");
+
+    // A fixed-term product sets both product-kind flags.
+    c.applyProduct(ProductListItems::fromJson(QJsonObject{{"id", 2}, {"productType", 1}, {"dailyReturnRate", 0.25}}));
+    EXPECT_TRUE(c.isFixedTermProduct());
+    EXPECT_TRUE(c.showConversionInfo());
+    EXPECT_EQ(c.annualRateText(), "91.25");
+}

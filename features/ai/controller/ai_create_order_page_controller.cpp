@@ -53,6 +53,10 @@ using namespace ai_create_order;
 
 AiCreateOrderPageController::AiCreateOrderPageController(QObject* parent) : BaseController(parent)
 {
+}
+
+void AiCreateOrderPageController::addPaymentAccounts()
+{
     for (int id : {0, 1}) {
         AiPayEntry e;
         e.id = id;
@@ -88,6 +92,7 @@ void AiCreateOrderPageController::onInit()
         readArguments(Router::instance().arguments());
     if (!_productId.isEmpty() && _productId != QLatin1String("null"))
         logEvent(QStringLiteral("vevoz_detail_view"), {{QStringLiteral("vevoz_id"), _productId}});
+    addPaymentAccounts();
     QPointer<AiCreateOrderPageController> self(this);
     AppErrorZone::run([](QPointer<AiCreateOrderPageController> me) -> QCoro::Task<> {
         std::optional<AiOrderOverviewEntity> overview = co_await AiRepository::getProductOverview();

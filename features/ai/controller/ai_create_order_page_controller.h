@@ -255,6 +255,57 @@ public:
     int benchmarkRequestSeq() const { return _yields.requestSeq(); }
     const QList<double>& btcCumulativeYields() const { return _yields.btc; }
     const QList<double>& ethCumulativeYields() const { return _yields.eth; }
+
+    // The page-state names of the same fields (the form, coupon and signal code reads the ones above).
+    const QList<AiPayEntry>& payCoinList() const { return _coinList; }
+    const QList<AiPayEntry>& payAccountList() const { return _accountList; }
+    const AiPayEntry& selectedPayCoin() const { return _selectedCoin; }
+    QString amountErrorText() const { return _amountTips; }
+    QString equivalentAmount() const { return _mintQuantity; }
+    QString equivalentText() const { return _mintQuantityText; }
+    bool isRulesTab() const { return isRulesTabSelected(); }
+    QStringList tabTitles() const { return sectionTitles(); }
+    const ProductListItems& product() const { return _productDetail; }
+    const std::optional<AiOrderOverviewEntity>& orderOverview() const { return _overview; }
+    const QList<qint64>& yieldDays() const { return _yields.days; }
+    const QList<double>& cumulativeYields() const { return _yields.own; }
+    const QList<double>& btcBenchmarkYields() const { return _yields.btc; }
+    const QList<double>& ethBenchmarkYields() const { return _yields.eth; }
+    int benchmarkRequestId() const { return _yields.requestSeq(); }
+    bool needsInviteBinding() const { return _needBindInviter; }
+    QString inviterCode() const { return _inviteCode; }
+    bool showConversionInfo() const { return _showMintAmount; }
+    bool isFixedTermProduct() const { return _isMintProduct; }
+    bool signalsLoading() const { return _isLoadingSignals; }
+    bool signalsHasMore() const { return _hasMoreSignals; }
+    int signalsPageNo() const { return _signalPageNo; }
+    quint64 signalsRequestId() const { return _signalRequests.current(); }
+    int signalKlineRequestId() const { return _signalKlineRequestId; }
+    bool signalStatsLoading() const { return _signalStatsLoading; }
+    int signalStatsRequestId() const { return _signalStatsRequestId; }
+    std::optional<double> signalReturns() const { return _signalReturns; }
+    std::optional<double> signalWinRate() const { return _signalWinRate; }
+    std::optional<qint64> signalOrders() const { return _signalOrders; }
+    const std::optional<AiAssessmentInfoEntity>& aiAssessment() const { return _assessment; }
+    QString estimatedYearEarnings() const { return _estimatedAnnualEarnings; }
+    QString estimated30dEarnings() const { return _estimated30DayEarnings; }
+    QString estimatedTotalEarnings() const { return _estimatedMaturityEarnings; }
+    QString minAmount() const { return _minAmountInCoin; }
+    const QMap<QString, QMap<QString, Decimal>>& conversionRates() const { return _convertMap; }
+    QString minQuantityText() const { return _minQuantity; }
+    const QList<CouponItemEntity>& coupons() const { return _coupons; }
+    QString mProductId() const { return _productId; }
+    /// Symbol names of the four-tab symbol selector; only their count is used and no screen shows it.
+    static QStringList signalSymbols()
+    {
+        return {QStringLiteral("BTC/USDT"), QStringLiteral("ETH/USDT"), QStringLiteral("SOL/USDT"), QStringLiteral("TRX/USDT")};
+    }
+    int symbolTabIndex() const { return _symbolTabIndex; }
+    void setSymbolTabIndex(int index)
+    {
+        if (index >= 0 && index < signalSymbols().size())
+            _symbolTabIndex = index;
+    }
     QVariantList yieldDatesVariant() const;
     QVariantList productYieldsVariant() const;
     QVariantList btcYieldsVariant() const;
@@ -429,6 +480,8 @@ private:
     void resetZero();
     Decimal availableAmount() const;
     QCoro::Task<> _checkUserIsRecharge();
+    /// The spot and the AI account, both ticked: start-up's step before the loads.
+    void addPaymentAccounts();
     QCoro::Task<> _getMyActivity();
     QCoro::Task<> _loadTaskCoupons(QList<ActivityTaskItem> tasks);
     void showSubmitSuccessDialog(const AiCreateOrderEntity& order);
@@ -442,6 +495,7 @@ private:
     QString _hostingPeriodText = QStringLiteral("0");
     bool _isInfoExpanded = true;
     int _tabIndex = 0;
+    int _symbolTabIndex = 0;
     QString _productId;
     QString _minQuantity = QStringLiteral("0");
     bool _hasMinQuantity = false;

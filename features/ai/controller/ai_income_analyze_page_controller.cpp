@@ -20,16 +20,18 @@
 #include "platform/core/property_update.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
+#include "common/theme/screen_util.h"
 
 #include <QDateTime>
 #include <QPointer>
+#include <QTimer>
 #include <cmath>
 
 namespace {
 
 const bool kAiIncomeAnalyzePageControllerRegistered = PageControllerRegistry::add<AiIncomeAnalyzePageController>([] { return new AiIncomeAnalyzePageController(); });
 
-const QUrl daySheetUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiIncomeDaySheet.qml"));
+const QUrl daySheetRowsUrl(QStringLiteral("qrc:/App/features/ai/widgets/AiIncomeDayRows.qml"));
 
 double num(const AiAny& v)
 {
@@ -89,6 +91,8 @@ void takeCumulativeIncome(const std::optional<CumulativeIncomeInfoLastCumulative
 AiIncomeAnalyzePageController::AiIncomeAnalyzePageController(QObject* parent) : BaseController(parent)
 {
     _tabTitles = {lt("asset_tab_overview"), lt("finance_title_personage"), lt("finance_title_team")};
+    for (double& h : _calendarHeights)
+        h = ScreenUtil::instance().h(300);
 }
 
 QVariantMap AiIncomeAnalyzePageController::getLastDaysTimestamp(int days)
@@ -572,10 +576,12 @@ QVariantMap AiIncomeAnalyzePageController::statistics(int tab) const
         for (const SeriesData& d : shownDays)
             dates.append(d.date);
     const int step = std::max(1, int(std::ceil((dates.size() - 1) / 4.0)));
+    // Each label goes under its own day's column.
+    const auto label = [&dates](int day) { return QVariantMap{{"text", dates[day].toString(QStringLiteral("MM/dd"))}, {"day", day}}; };
     for (int i = 0; i < dates.size(); i += step)
-        dateLabels.append(dates[i].toString(QStringLiteral("MM/dd")));
+        dateLabels.append(label(i));
     if (!dates.isEmpty() && (dates.size() - 1) % step != 0)
-        dateLabels.append(dates.last().toString(QStringLiteral("MM/dd")));
+        dateLabels.append(label(int(dates.size()) - 1));
     out.insert("dateLabels", dateLabels);
     out.insert("total", ai_income::signedAmount(total));
     out.insert("range", range);
@@ -633,6 +639,20 @@ void AiIncomeAnalyzePageController::pageMonth(int tab, int step)
     setMonth(tab, ai_income::monthKey(month.addMonths(step > 0 ? 1 : -1)));
 }
 
+void AiIncomeAnalyzePageController::calendarCellCount(int tab, int cells)
+{
+    if (tab < 0 || tab > 2)
+        return;
+    QPointer<AiIncomeAnalyzePageController> self(this);
+    QTimer::singleShot(80, this, [self, tab, cells] {
+        if (!self)
+            return;
+        const ScreenUtil& s = ScreenUtil::instance();
+        updateProperty(self.data(), self->_calendarHeights[tab], ai_income::calendarHeight(cells, s.screenWidth(), s.scaleWidth()),
+                       &AiIncomeAnalyzePageController::calendarHeightChanged);
+    });
+}
+
 QVariantMap AiIncomeAnalyzePageController::daySheet(int tab, qint64 dateMs) const
 {
     const QDate day = QDateTime::fromMSecsSinceEpoch(dateMs).date();
@@ -681,6 +701,29 @@ QVariantMap AiIncomeAnalyzePageController::daySheet(int tab, qint64 dateMs) cons
     return out;
 }
 
+AlertOptions AiIncomeAnalyzePageController::daySheetAlert(const QVariantMap& sheet)
+{
+    AlertOptions o;
+    o.title = sheet.value("title").toString();
+    o.customContent = daySheetRowsUrl;
+    o.customProperties = QVariantMap{{QStringLiteral("rows"), sheet.value("rows")}};
+    if (sheet.value("tab").toInt() == teamTab && sheet.value("teamReport").toBool()) {
+        // "OK" at the left closes; the report of that day at the right.
+        o.negativeText = lt("my_team_text_16");
+        o.positiveText = lt("team_daily_report");
+        const QVariant time = sheet.value("time");
+        QPointer<AiIncomeAnalyzePageController> self(this);
+        o.positiveOnPressed = [self, time] {
+            closeAlert();
+            if (self)
+                self->openTeamDaily(time);
+        };
+    } else {
+        o.positiveText = lt("my_team_text_16");
+    }
+    return o;
+}
+
 void AiIncomeAnalyzePageController::showMoreTips(int tab, qint64 dateMs)
 {
     const QVariantMap sheet = daySheet(tab, dateMs);
@@ -689,13 +732,11 @@ void AiIncomeAnalyzePageController::showMoreTips(int tab, qint64 dateMs)
     Router& router = Router::instance();
     if (router.isDialogOpen())
         router.closeDialog();
-    AppErrorZone::run([](QPointer<AiIncomeAnalyzePageController> self, QVariantMap sheet) -> QCoro::Task<> {
-        RoutePage page;
-        page.component = daySheetUrl;
-        page.properties.insert(QString::fromLatin1("ctrl"), QVariant::fromValue<QObject*>(self.data()));
-        page.properties.insert(QString::fromLatin1("sheet"), sheet);
-        (void)co_await Navigation::await(page.component.fileName(), Router::instance().bottomSheet(page));
-    }(this, sheet));
+    AppErrorZone::run([](AlertOptions o) -> QCoro::Task<> {
+        const QUrl content = o.customContent;
+        const QString positive = o.positiveText, title = o.title;
+        (void)co_await showBasicBottomDialog(content, positive, title, std::move(o));
+    }(daySheetAlert(sheet)));
 }
 
 bool AiIncomeAnalyzePageController::chartTouched(int tab, int index)

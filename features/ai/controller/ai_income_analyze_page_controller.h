@@ -6,6 +6,7 @@
 // dropped, so a late long period never overwrites the figures of the one chosen after it.
 #include "common/base/base_controller.h"
 #include "common/utils/reload_guard.h"
+#include "common/widgets/alert.h"
 #include "features/ai/models/ai_profit_records.h"
 #include "features/ai/models/ai_records.h"
 #include "features/ai/models/ai_team_records.h"
@@ -39,6 +40,10 @@ class AiIncomeAnalyzePageController : public BaseController
     Q_PROPERTY(QString personalMonth READ personalMonth WRITE setPersonalMonth NOTIFY personalMonthChanged)
     Q_PROPERTY(QString teamMonth READ teamMonth WRITE setTeamMonth NOTIFY teamMonthChanged)
     Q_PROPERTY(QString currentMonth READ currentMonth NOTIFY currentMonthChanged)
+    /// Each tab's calendar height: 300 height units at first, then from the weeks of the month last built.
+    Q_PROPERTY(double overviewCalendarHeight READ overviewCalendarHeight NOTIFY calendarHeightChanged)
+    Q_PROPERTY(double personalCalendarHeight READ personalCalendarHeight NOTIFY calendarHeightChanged)
+    Q_PROPERTY(double teamCalendarHeight READ teamCalendarHeight NOTIFY calendarHeightChanged)
     /// Bumped with every applied answer, so bindings on the section functions re-read.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
@@ -77,6 +82,9 @@ public:
     void setOverviewMonth(const QString& m) { setMonth(0, m); }
     void setPersonalMonth(const QString& m) { setMonth(1, m); }
     void setTeamMonth(const QString& m) { setMonth(2, m); }
+    double overviewCalendarHeight() const { return _calendarHeights[0]; }
+    double personalCalendarHeight() const { return _calendarHeights[1]; }
+    double teamCalendarHeight() const { return _calendarHeights[2]; }
     int revision() const { return _revision; }
     quint64 generation() const { return _runs.current(); }
     /// Answers that came for an earlier run and were dropped.
@@ -90,6 +98,17 @@ public:
     const QList<QPointF>& balanceHistorySpots() const { return _balanceHistorySpots; }
     const QList<QPointF>& personCumulativeSpots() const { return _personCumulativeSpots; }
     const QList<QPointF>& teamCumulativeSpots() const { return _teamCumulativeSpots; }
+    const std::optional<AIAssetResponse>& aiAsset() const { return _aiAsset; }
+    const CumulativeIncomeInfoLastCumulativeIncome& lastCumulativeIncome() const { return _lastCumulativeIncome; }
+    const QList<QPointF>& totalCumulativeSpots() const { return _totalCumulativeSpots; }
+    const QList<ChartEarningsEntity>& personDailyEarnings() const { return _personDailyEarnings; }
+    const CumulativePersonIncomeInfoCumulativePersonIncome& personLastCumulativeIncome() const { return _personLastCumulativeIncome; }
+    const ProfitPersonCustodyDistributionEntity& personCustodyDistribution() const { return _personCustodyDistribution; }
+    const QList<ChartEarningsEntity>& teamDailyEarnings() const { return _teamDailyEarnings; }
+    const TeamProfitUserDetailEntity& teamProfitDetail() const { return _teamProfitDetail; }
+    const ProfitTeamCustodyDistributionEntity& teamCustodyDistribution() const { return _teamCustodyDistribution; }
+    const TeamProfitGetInfoEntity& teamVipInfo() const { return _teamVipInfo; }
+    const TeamProfitListEntity& teamUserCounts() const { return _teamUserCounts; }
 
     /// A period chip: 1, 2 or 3 reload the last 7, 30 or 180 days; -1 opens the custom range sheet.
     Q_INVOKABLE void selectPeriod(int period);
@@ -112,9 +131,13 @@ public:
     /// canPrevious, canNext}.
     Q_INVOKABLE QVariantMap calendarPage(int tab) const;
     Q_INVOKABLE void pageMonth(int tab, int step);
+    /// A tab's calendar built a month page of cells: 80 ms later its height follows the weeks.
+    Q_INVOKABLE void calendarCellCount(int tab, int cells);
     /// The day sheet of a tab's day: {title, rows[{label, amount}], time, teamReport}; empty when
     /// the day has no record.
     Q_INVOKABLE QVariantMap daySheet(int tab, qint64 dateMs) const;
+    /// The day sheet as the app's bottom alert: its title, rows and buttons.
+    AlertOptions daySheetAlert(const QVariantMap& sheet);
     Q_INVOKABLE void showMoreTips(int tab, qint64 dateMs);
     /// A stacked chart's touch report: the day at the index of the list shown, through the throttle.
     /// An index outside the list now held is ignored. Whether a sheet opened.
@@ -173,6 +196,7 @@ Q_SIGNALS:
     void personalMonthChanged();
     void teamMonthChanged();
     void currentMonthChanged();
+    void calendarHeightChanged();
     void figuresChanged();
     void showTeamDailyReportChanged();
     void revisionChanged();
@@ -218,6 +242,7 @@ private:
     bool _showEarningsChart = false;
     QString _months[3] = {QStringLiteral("2025-12"), QStringLiteral("2025-12"), QStringLiteral("2025-12")};
     QString _currentMonth;
+    double _calendarHeights[3] = {300, 300, 300};
     int _revision = 0;
     int _staleAnswers = 0;
     ai_income::ExDebouncer _debouncer{500};

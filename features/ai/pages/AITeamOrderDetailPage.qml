@@ -20,6 +20,8 @@ BasePage {
         property string second: ""
         property bool copy: false
         property bool blue: false
+        // The reinvest state is drawn in the info blue, not the accent of the figures.
+        readonly property color valueColor: detailRow.blue ? AppTheme.colors.paletteBlue : AppTheme.colors.textPrimary
         signal copyTapped()
         width: parent ? parent.width : 0
         height: Math.max(labelText.implicitHeight, values.height)
@@ -31,7 +33,7 @@ BasePage {
             Row {
                 anchors.right: parent.right
                 spacing: ScreenUtil.w(4)
-                AiLabelText { text: detailRow.value; size: 13; color: detailRow.blue ? AppTheme.colors.paletteTeal : AppTheme.colors.textPrimary }
+                AiLabelText { text: detailRow.value; size: 13; color: detailRow.valueColor }
                 AiLabelText { visible: detailRow.unit !== ""; text: detailRow.unit; size: 13; look: "secondary" }
                 ExImage {
                     visible: detailRow.copy

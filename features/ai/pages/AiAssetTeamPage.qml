@@ -100,7 +100,7 @@ Column {
                 anchors.rightMargin: ScreenUtil.w(8)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenUtil.w(2)
-                AiLabelText { objectName: "aiTeamSvipAmount"; anchors.verticalCenter: parent.verticalCenter; text: (root.header.svipAmount || "0") + " USDQ"; size: 12; bold: true; look: "accent" }
+                AiLabelText { objectName: "aiTeamSvipAmount"; anchors.verticalCenter: parent.verticalCenter; text: (root.header.svipAmount || "") + " USDQ"; size: 12; bold: true; look: "accent" }
                 ExImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(14); height: ScreenUtil.w(14); name: "arrow_right_small" }
             }
             TapHandler { onTapped: root.ai.openSvipRewardPool() }

@@ -69,8 +69,8 @@ TEST_F(AiIncomeFlowTest, ALateLongPeriodNeverShowsAndADayLeadsToTheTeamReport)
     c->setTeamMonth(yesterday.toString("yyyy-MM"));
     page->settle();
     ASSERT_TRUE(tapped(QStringLiteral("calendarDay2_%1").arg(yesterday.day())));
-    ASSERT_TRUE(page->waitFor([&] { return page->shown("aiIncomeDayReport") != nullptr; }));
-    ASSERT_TRUE(tapped("aiIncomeDayReport"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("aiIncomeDayRows") != nullptr; }));
+    ASSERT_TRUE(tapped("alertPositive"));
     ASSERT_TRUE(at(QStringLiteral("/ravu/features/ai/teamDaily/page")));
     EXPECT_TRUE(Router::instance().arguments().toMap().contains("time"));
 }

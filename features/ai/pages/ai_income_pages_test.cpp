@@ -15,7 +15,9 @@
 #include "common/service/user_service.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "common/theme/screen_util.h"
+#include "common/widgets/alert.h"
 #include "common/widgets/common_snack_bar.h"
+#include "l10n/lt_text.h"
 #include "features/ai/pages/ai_page_fixture_test.h"
 #include "platform/core/app_lifecycle.h"
 #include "platform/get/get.h"
@@ -91,6 +93,13 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     EXPECT_NE(yesterday, "+0.00");
     EXPECT_TRUE(page().item("aiIncomeStatistics0")->isVisible());
     EXPECT_FALSE(page().text("aiIncomeStatisticsTotal0").startsWith("+-"));
+    // The calendar takes the height its month's weeks ask for, a row of (screen − 28) / 7 each.
+    const int cells = c->calendarPage(0).value("cells").toList().size();
+    const ScreenUtil& screen = ScreenUtil::instance();
+    const double wanted = ai_income::calendarHeight(cells, screen.screenWidth(), screen.scaleWidth());
+    QQuickItem* calendar = page().item("calendarCarousel0");
+    ASSERT_TRUE(page().waitFor([calendar, wanted] { return qAbs(calendar->height() - wanted) < 0.01; }));
+    EXPECT_DOUBLE_EQ(c->overviewCalendarHeight(), wanted);
     page().screenshot(shotName("ai_income_overview_calendar"));
     for (int tab : {1, 2}) {
         page().tap(QStringLiteral("aiIncomeTab%1").arg(tab));
@@ -135,6 +144,21 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     page().tap("aiIncomePeriod0_2");
     ASSERT_TRUE(page().waitFor([c] { return c->totalDailyIncome().getFlSpotList().size() == 30; }));
     EXPECT_EQ(c->timePeriod(), 2);
+    page().settle();
+    // The axes name what is under them: the zero label sits on the bottom line, each shown date
+    // under its own day's column.
+    QQuickItem* chart = page().item("aiIncomeStackedChart0");
+    ASSERT_TRUE(page().waitFor([chart] { return chart->property("days").toInt() == 30; }));
+    page().settle();
+    QQuickItem* bottom = page().item("aiIncomeStackedAxis0_5");
+    EXPECT_NEAR(bottom->y() + bottom->height() / 2, chart->y() + chart->height(), 0.5);
+    const QVariantList dates = c->statistics(0).value("dateLabels").toList();
+    ASSERT_GE(dates.size(), 3);
+    const double slot = chart->width() / 30;
+    for (int i = 1; i + 1 < dates.size(); ++i) {
+        QQuickItem* label = page().item(QStringLiteral("aiIncomeStackedDate0_%1").arg(i));
+        EXPECT_NEAR(label->x() + label->width() / 2, slot * (dates[i].toMap().value("day").toInt() + 0.5), 0.5) << i;
+    }
 }
 
 TEST_P(AiIncomePagesTest, EachTabKeepsItsScrollAndASwipeMovesBetweenTabs)
@@ -206,9 +230,14 @@ TEST_P(AiIncomePagesTest, TheCustomRangeSheetAndTheDaySheet)
     ASSERT_TRUE(page().waitFor([c] { return c->teamUserProfit().getFlSpotList().size() == 7; }));
     const QVariantMap sheet = c->daySheet(2, QDateTime(today.addDays(-1), QTime(12, 0)).toMSecsSinceEpoch());
     ASSERT_FALSE(sheet.isEmpty());
-    ASSERT_TRUE(page().load(widgets + "AiIncomeDaySheet.qml", {{"ctrl", QVariant::fromValue<QObject*>(c)}, {"sheet", sheet}}));
+    // The app's bottom alert: "OK" at the left, the day's report at the right.
+    auto* alert = new AlertBasicController(QStringLiteral("bottom"), c->daySheetAlert(sheet), c);
+    ASSERT_TRUE(page().load(QStringLiteral("qrc:/App/common/widgets/AlertBasic.qml"), {{"alert", QVariant::fromValue<QObject*>(alert)}}));
     page().settle();
-    EXPECT_TRUE(page().item("aiIncomeDayReport")->isVisible());
+    EXPECT_EQ(page().text("alertTitle"), sheet.value("title").toString());
+    EXPECT_EQ(page().text("alertNegativeLabel"), lt("my_team_text_16"));
+    EXPECT_EQ(page().text("alertPositiveLabel"), lt("team_daily_report"));
+    EXPECT_EQ(page().item("aiIncomeDayRows")->property("rows").toList().size(), 4);
     page().screenshot(shotName("ai_income_day_sheet"));
 
     // The sheet says the picker's refusal of an end before the start, once, as it comes to rest.

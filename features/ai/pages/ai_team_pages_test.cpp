@@ -181,6 +181,7 @@ TEST_P(AiTeamPagesTest, TheAiTabsTeamPageShowsLevelPerformanceAndBothLists)
     EXPECT_EQ(page().text("aiTeamGreeting"), "Dear SVIP2 user") << "the level the team-level pages give";
     EXPECT_EQ(page().text("aiTeamTab0"), "Members(320)");
     EXPECT_TRUE(page().item("aiTeamSvipStrip")->isVisible()) << "an SVIP level shows the reward pool";
+    EXPECT_EQ(page().text("aiTeamSvipAmount"), ai->edgePoolAmountText() + " USDQ") << "the pool's amount as it came, then the unit";
     EXPECT_GT(page().item("gradientProgressFill")->width(), 0);
     EXPECT_TRUE(page().item("aiTeamMembersMore")->isVisible()) << "a full page offers more";
     page().screenshot(shotName("ai_team_page"));
@@ -263,6 +264,7 @@ TEST_P(AiTeamPagesTest, TheSecondLayoutTheOrderDetailAndTheRemarkSheet)
     page().settle();
     EXPECT_TRUE(page().item("aiTeamOrderReferral")->isVisible());
     EXPECT_EQ(page().text("aiTeamOrderUid"), "UID:" + c->userIdText());
+    EXPECT_EQ(page().item("aiTeamOrderReinvest")->property("valueColor").value<QColor>(), QColor(0xFF407FF9)) << "the reinvest state in blue";
     page().screenshot(shotName("ai_team_order_detail"));
 
     // Copying the UID shows the team's toast: the tick over its text, inside the card.

@@ -96,7 +96,7 @@ QString signedAmount(const QString& formatted)
     if (!digits.isEmpty() && QStringLiteral("KMBT").contains(digits.back()))
         digits.chop(1);
     const std::optional<Decimal> v = plainNumber(digits);
-    return v && v->isPositive() ? QLatin1Char('+') + formatted : formatted;
+    return v && !v->isNegative() ? QLatin1Char('+') + formatted : formatted;
 }
 
 bool isOneYearOrMore(const QString& monthKey, const QString& referenceKey)
@@ -159,6 +159,12 @@ MonthLayout monthLayout(const QDate& anyDayOfMonth, int first)
 int calendarRows(int cells)
 {
     return cells <= 28 ? 4 : cells < 42 ? 5 : 6;
+}
+
+double calendarHeight(int cells, double screenWidth, double widthScale)
+{
+    const double cell = (screenWidth - 28 * widthScale) / 7;
+    return 24 * widthScale + 42 + calendarRows(cells) * cell;
 }
 
 namespace {

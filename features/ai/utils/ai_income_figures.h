@@ -32,8 +32,8 @@ PeriodBounds dayBounds(const QDate& start, const QDate& end);
 /// The compact amount of the income screens: "null" gives "--", "" stays "", a text that is no
 /// number comes back as it is; below 1,000 cut to exactly 2 decimals, from there K, M, B or T.
 QString formatAmount(const QString& text);
-/// A formatted amount with "+" before it only when it reads above zero; a negative keeps its own
-/// "-", and zero, "--" and the empty text get no sign.
+/// A formatted amount with "+" before it when it reads zero or above; a negative keeps its own
+/// "-", and "--" and the empty text get no sign.
 QString signedAmount(const QString& formatted);
 /// Whether the two "yyyy-MM" keys lie in different years.
 bool isOneYearOrMore(const QString& monthKey, const QString& referenceKey);
@@ -60,6 +60,9 @@ struct MonthLayout
 MonthLayout monthLayout(const QDate& anyDayOfMonth, int firstDayOfWeek);
 /// Week rows for a cell count: 4 up to 28, 5 below 42, else 6.
 int calendarRows(int cells);
+/// The calendar's height for a month of cells: the header and weekday part (24 width units and
+/// 42 px) and a row of (screen width − 28 width units) / 7 for each week.
+double calendarHeight(int cells, double screenWidth, double widthScale);
 
 enum class DayTone { none, negative, zero, positive };
 struct DayReturn

@@ -62,9 +62,9 @@ TEST(AiIncomeFigures, CompactAmountsAndTheirSigns)
     };
     for (const auto& [in, out] : amounts)
         EXPECT_EQ(formatAmount(in), out) << in;
-    // The sign goes only before a value above zero.
+    // The sign goes before zero and above; a negative keeps its own.
     const std::pair<const char*, const char*> signs[] = {
-        {"2.5K", "+2.5K"}, {"-2.5K", "-2.5K"}, {"--", "--"}, {"0.00", "0.00"}, {"", ""}, {"12.30", "+12.30"}, {"-0.50", "-0.50"},
+        {"2.5K", "+2.5K"}, {"-2.5K", "-2.5K"}, {"--", "--"}, {"0.00", "+0.00"}, {"", ""}, {"12.30", "+12.30"}, {"-0.50", "-0.50"},
     };
     for (const auto& [in, out] : signs)
         EXPECT_EQ(signedAmount(in), out) << in;
@@ -100,6 +100,11 @@ TEST(AiIncomeFigures, CalendarBoundAndPages)
     EXPECT_EQ(calendarRows(28), 4);
     EXPECT_EQ(calendarRows(35), 5);
     EXPECT_EQ(calendarRows(42), 6);
+    // A 375-wide screen: 24 + 42 for the header and weekdays, rows of (375 − 28) / 7.
+    EXPECT_DOUBLE_EQ(calendarHeight(28, 375, 1), 66 + 4 * 347.0 / 7);
+    EXPECT_DOUBLE_EQ(calendarHeight(35, 375, 1), 66 + 5 * 347.0 / 7);
+    EXPECT_DOUBLE_EQ(calendarHeight(42, 375, 1), 66 + 6 * 347.0 / 7);
+    EXPECT_DOUBLE_EQ(calendarHeight(35, 450, 1.2), 24 * 1.2 + 42 + 5 * (450 - 28 * 1.2) / 7) << "the 42 px do not scale";
     EXPECT_EQ(firstDayOfWeek(QLocale(QLocale::English, QLocale::UnitedStates)), 0);
     EXPECT_EQ(firstDayOfWeek(QLocale(QLocale::German, QLocale::Germany)), 1);
     // The weekday row starts where the grid's weeks start.

@@ -106,7 +106,13 @@ Rectangle {
             width: parent.width
             active: !root.chartView
             visible: active
-            sourceComponent: CalendarCarousel { width: column.width; ctrl: root.ctrl; tab: root.tab }
+            sourceComponent: CalendarCarousel {
+                width: column.width
+                height: root.ctrl ? [root.ctrl.overviewCalendarHeight, root.ctrl.personalCalendarHeight, root.ctrl.teamCalendarHeight][root.tab] : 0
+                ctrl: root.ctrl
+                tab: root.tab
+                onGridCellCount: count => { if (root.ctrl) root.ctrl.calendarCellCount(root.tab, count) }
+            }
         }
         Column {
             visible: root.chartView
@@ -126,14 +132,23 @@ Rectangle {
             }
             Item {
                 width: parent.width
-                height: ScreenUtil.w(150)
-                Column {
+                height: ScreenUtil.h(150)
+                // Each value label level with its grid line.
+                Item {
                     id: stackedAxis
                     anchors.right: parent.right
+                    width: childrenRect.width
                     height: parent.height
                     Repeater {
                         model: stacked.axisValues
-                        AiLabelText { required property var modelData; height: stackedAxis.height / 6; text: root.ctrl ? root.ctrl.formatAmount(String(modelData)) : ""; size: 9; look: "secondary"; wrapMode: Text.NoWrap }
+                        AiLabelText {
+                            required property var modelData
+                            required property int index
+                            objectName: "aiIncomeStackedAxis" + root.tab + "_" + index
+                            y: stacked.y + stacked.height * index / 5 - height / 2
+                            text: root.ctrl ? root.ctrl.formatAmount(String(modelData)) : ""
+                            size: 9; look: "secondary"; wrapMode: Text.NoWrap
+                        }
                     }
                 }
                 ChartEntryAnimation {
@@ -164,14 +179,22 @@ Rectangle {
                     anchors.right: stacked.right
                     anchors.bottom: parent.bottom
                     height: ScreenUtil.w(12)
+                    // Under the centre of its day's column, the end ones kept inside; a label that
+                    // would run into the next one is left out.
                     Repeater {
                         id: dateLabels
                         model: root.chartView ? (root.figures.dateLabels || []) : []
                         AiLabelText {
                             required property var modelData
                             required property int index
-                            x: dateLabels.count < 2 ? 0 : Math.max(0, Math.min(parent.width - width, parent.width * index / (dateLabels.count - 1) - width / 2))
-                            text: modelData; size: 9; look: "secondary"; wrapMode: Text.NoWrap
+                            readonly property real slot: stacked.days > 0 ? parent.width / stacked.days : 0
+                            readonly property var shownDates: root.figures.dateLabels || []
+                            function placed(day) { return Math.max(0, Math.min(parent.width - width, slot * (day + 0.5) - width / 2)) }
+                            objectName: "aiIncomeStackedDate" + root.tab + "_" + index
+                            x: placed(modelData.day)
+                            // The labels read alike in width, so the next one sits where this one would.
+                            visible: index + 1 >= shownDates.length || x + width + ScreenUtil.w(2) <= placed(shownDates[index + 1].day)
+                            text: modelData.text; size: 9; look: "secondary"; wrapMode: Text.NoWrap
                         }
                     }
                 }

@@ -306,6 +306,13 @@ public:
     void applyLotteryCashToAvailableBalance(const EventContractLotteryDrawResult& r) { _rewards->applyLotteryCashToAvailableBalance(r); }
     void _onLotteryTriggerPush(const EventContractWsLotteryTriggerPush& push) { _rewards->onLotteryTriggerPush(push); }
     void _onLotteryDrawResultPush(const EventContractLotteryDrawResult& r) { _rewards->onLotteryDrawResultPush(r); }
+    /// The lottery's panel opens below the reward fund module: the page goes back to its top first
+    /// (the page answers the signal at once; a page not built yet has nothing to scroll).
+    QCoro::Task<> scrollPageToTopForLottery()
+    {
+        Q_EMIT scrollPageToTopRequested();
+        co_return;
+    }
 
     // ---- live data -----------------------------------------------------------------------------
     /// Set by the page. While it is hidden (the contract tab keeps it behind "USDT-M") the live price,
@@ -352,6 +359,8 @@ Q_SIGNALS:
     void pageOnScreenChanged();
     /// The page brings the positions section into view.
     void scrollToPositionsRequested();
+    /// The page jumps to its top (the lottery's panel is placed below the reward fund module).
+    void scrollPageToTopRequested();
 
 private:
     // A socket push handler that does nothing once the controller has gone.

@@ -74,18 +74,21 @@ void EventContractTransactionHistoryController::onInit()
     }, Qt::QueuedConnection);
 }
 
+EventContractSummaryTexts EventContractSummaryTexts::of(const EventContractTransactionSummary& s, const Lt& lt)
+{
+    const int sign = s.totalPnl > 0 ? 1 : s.totalPnl < 0 ? -1 : 0;
+    return {s.totalPnlUsdtDisplay(lt),
+            sign,
+            QString::number(s.totalOrders),
+            s.winRateDisplay(),
+            s.contractAmountDisplay(lt),
+            s.totalRevenueDisplay(lt),
+            s.totalLossRowDisplay(lt)};
+}
+
 EventContractSummaryTexts EventContractTransactionHistoryController::summaryTexts() const
 {
-    const Lt& lt = Lt::of();
-    const QString total = _summary.totalPnlUsdtDisplay(lt);
-    const int sign = total.startsWith(QLatin1Char('+')) ? 1 : total.startsWith(QLatin1Char('-')) ? -1 : 0;
-    return {total,
-            sign,
-            QString::number(_summary.totalOrders),
-            _summary.winRateDisplay(),
-            _summary.contractAmountDisplay(lt),
-            _summary.totalRevenueDisplay(lt),
-            _summary.totalLossRowDisplay(lt)};
+    return EventContractSummaryTexts::of(_summary, Lt::of());
 }
 
 QCoro::Task<> EventContractTransactionHistoryController::fetchAllTogether()

@@ -39,6 +39,9 @@ public:
     int pnlSign = 0;
     QString totalOrders, winRate, contractAmount, totalProfit, totalLoss;
     bool operator==(const EventContractSummaryTexts&) const = default;
+
+    /// The colour follows the total itself: a gain below a cent still reads as a gain.
+    static EventContractSummaryTexts of(const EventContractTransactionSummary& summary, const Lt& lt);
 };
 
 class EventContractTransactionHistoryController : public BaseController

@@ -17,14 +17,17 @@ namespace {
 TEST(EventContractHistoryTexts, SummaryFigures)
 {
     const Lt& lt = Lt::of();
-    struct Case { double pnl; const char* total; double winRate; const char* rate; };
-    for (const Case& c : {Case{12.5, "+12.50 USDT", 55.5, "55.50%"}, Case{-5, "-5.00 USDT", 0, "0.00%"},
-                          Case{0, "0.00 USDT", 100, "100.00%"}, Case{-0.001, "0.00 USDT", 33.333, "33.33%"},
-                          Case{1234567.891, "+1234567.89 USDT", 7, "7.00%"}}) {
+    // The total's colour (sign) follows its value, also where the text cuts to 0.00.
+    struct Case { double pnl; const char* total; int sign; double winRate; const char* rate; };
+    for (const Case& c : {Case{12.5, "+12.50 USDT", 1, 55.5, "55.50%"}, Case{-5, "-5.00 USDT", -1, 0, "0.00%"},
+                          Case{0, "0.00 USDT", 0, 100, "100.00%"}, Case{-0.001, "-0.00 USDT", -1, 33.333, "33.33%"},
+                          Case{0.004, "+0.00 USDT", 1, 1, "1.00%"},
+                          Case{1234567.891, "+1234567.89 USDT", 1, 7, "7.00%"}}) {
         EventContractTransactionSummary s;
         s.totalPnl = c.pnl;
         s.winRate = c.winRate;
         EXPECT_EQ(s.totalPnlUsdtDisplay(lt), c.total) << c.pnl;
+        EXPECT_EQ(EventContractSummaryTexts::of(s, lt).pnlSign, c.sign) << c.pnl;
         EXPECT_EQ(s.winRateDisplay(), c.rate) << c.winRate;
     }
     EventContractTransactionSummary s;

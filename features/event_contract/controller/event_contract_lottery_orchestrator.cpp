@@ -273,7 +273,9 @@ QCoro::Task<bool> EventContractLotteryOrchestrator::_openFlowForPending(EventCon
     _flowShowing = true;
     bool shown = false;
     try {
-        shown = co_await _showFlow(c, pending);
+        co_await c->scrollPageToTopForLottery();
+        if (*alive && c && !c->isClosed())
+            shown = co_await _showFlow(c, pending);
     } catch (...) {
         if (*alive)
             _flowShowing = false;

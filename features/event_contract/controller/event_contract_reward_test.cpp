@@ -246,6 +246,9 @@ TEST_F(EventContractRewardTest, EveryWayOutOfTheGiftPanelAndFlowsAreSpaced)
     QList<qint64> openedAt;
     QObject::connect(&o, &EventContractLotteryOrchestrator::flowOpened, &o,
                      [&](qint64) { openedAt << clock().elapsedMs(); });
+    int toTopBeforeFlow = 0;
+    QObject::connect(controller, &EventContractController::scrollPageToTopRequested, &o,
+                     [&] { toTopBeforeFlow += openedAt.isEmpty() ? 1 : 0; });
 
     // Hidden page: a granted draw waits in the queue.
     engine().setNextPrize("RANDOM_POINTS");
@@ -257,6 +260,7 @@ TEST_F(EventContractRewardTest, EveryWayOutOfTheGiftPanelAndFlowsAreSpaced)
     // On screen: the points draw first; a tap draws, flips, and the win dialog's close ends it.
     controller->onEventContractPageEntered();
     toPicking();
+    EXPECT_EQ(toTopBeforeFlow, 1) << "the page goes back to its top before the first flow opens";
     EXPECT_FALSE(flow().community());
     EXPECT_FALSE(flow().canClose()) << "no way out while a draw can still succeed";
     flow().close();
@@ -341,6 +345,26 @@ TEST_F(EventContractRewardTest, CountdownShowsThreeTwoOneAndCountsItsDialog)
     await(std::move(*run));
     EXPECT_FALSE(flow().isOpen());
     EXPECT_EQ(EventContractRewardUnlockFlow::achievementCountdownOpenCount(), 0);
+}
+
+TEST_F(EventContractRewardTest, TheWinDialogShowsItsFiguresAndEndsWhenClosed)
+{
+    start();
+    auto run = EventContractRewardUnlockFlow::showFullLotteryFlow({}, EventContractRewardAchievementKind::pointsReward, true);
+    ASSERT_TRUE(waitFor([&] { return flow().fireworksReady(); })) << "the flow loads the fireworks";
+    advance(3000);
+    ASSERT_EQ(flow().phase(), "picking");
+    auto win = EventContractRewardUnlockFlow::showRewardWinDialog(
+        EventContractRewardWinDialogParams::fromFlipPlaceholder(Lt::of(), QStringLiteral("Sample prize")));
+    EXPECT_EQ(flow().phase(), "win");
+    EXPECT_EQ(flow().winDialogParams().amountText, "Sample prize");
+    flow().closeWin();
+    await(std::move(win));
+    await(std::move(run));
+    EXPECT_FALSE(flow().isOpen());
+    // Once the flow has ended there is nothing to show a win over.
+    await(EventContractRewardUnlockFlow::showRewardWinDialog({}));
+    EXPECT_FALSE(flow().isOpen());
 }
 
 TEST_F(EventContractRewardTest, CouponListPickerAndFundDetailPaging)

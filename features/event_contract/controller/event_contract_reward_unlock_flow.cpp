@@ -10,7 +10,10 @@
 #include "platform/get/get.h"
 
 #include <QCoro/QCoroSignal>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 
 namespace {
@@ -47,6 +50,41 @@ void EventContractRewardUnlockFlow::resetForTest()
     if (g_instance->isOpen())
         g_instance->end(false);
     g_countdownOpen = 0;
+}
+
+QCoro::Task<bool> loadEventContractFireworksComposition()
+{
+    QFile file(QStringLiteral(":/assets/json/fireworks.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        co_return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    co_return doc.isObject() && doc.object().value(QLatin1String("layers")).isArray();
+}
+
+void EventContractRewardUnlockFlow::preloadFireworksLottie()
+{
+    EventContractRewardUnlockFlow& f = instance();
+    if (f._fireworksLoadStarted)
+        return;
+    f._fireworksLoadStarted = true;
+    AppErrorZone::run([](EventContractRewardUnlockFlow* flow) -> QCoro::Task<> {
+        if (co_await loadEventContractFireworksComposition() && !flow->_fireworksReady) {
+            flow->_fireworksReady = true;
+            Q_EMIT flow->fireworksReadyChanged();
+        }
+    }(&f));
+}
+
+QCoro::Task<> EventContractRewardUnlockFlow::showRewardWinDialog(EventContractRewardWinDialogParams params)
+{
+    preloadFireworksLottie();
+    EventContractRewardUnlockFlow& f = instance();
+    // The flow already ended: nothing to show over.
+    if (!f.isOpen())
+        co_return;
+    updateProperty(&f, f._winParams, std::move(params), &EventContractRewardUnlockFlow::winParamsChanged);
+    f.setPhase(QStringLiteral("win"));
+    co_await qCoro(&f, &EventContractRewardUnlockFlow::finished);
 }
 
 int EventContractRewardUnlockFlow::achievementCountdownOpenCount()
@@ -104,6 +142,7 @@ QCoro::Task<> EventContractRewardUnlockFlow::showFullLotteryFlow(QList<EventCont
                                                                  EventContractRewardAchievementKind kind, bool allowDismiss,
                                                                  Draw lotteryDraw, SessionEnded onSessionEnded, qint64 recordId)
 {
+    preloadFireworksLottie();
     EventContractRewardUnlockFlow& f = instance();
     if (f.isOpen())
         co_return;
@@ -259,7 +298,7 @@ QCoro::Task<> EventContractRewardUnlockFlow::runDraw(int index)
 void EventContractRewardUnlockFlow::flipDone()
 {
     if (_phase == QLatin1String("picking") && _revealedIndex >= 0)
-        setPhase(QStringLiteral("win"));
+        AppErrorZone::run(showRewardWinDialog(_winParams));
 }
 
 void EventContractRewardUnlockFlow::closeWin()

@@ -38,6 +38,7 @@ class EventContractRewardUnlockFlow : public QObject
     Q_PROPERTY(int failedDraws READ failedDraws NOTIFY changed)
     Q_PROPERTY(EventContractRewardWinDialogParams winParams READ winDialogParams NOTIFY winParamsChanged)
     Q_PROPERTY(QVariantList prizeRows READ prizeRows NOTIFY changed)
+    Q_PROPERTY(bool fireworksReady READ fireworksReady NOTIFY fireworksReadyChanged)
 
 public:
     static constexpr int flipMs = 300;
@@ -57,6 +58,10 @@ public:
                                              Draw lotteryDraw = {}, SessionEnded onSessionEnded = {}, qint64 recordId = 0);
     /// The community grand reward's rules: the same panel without a draw, dismissible, a sample prize.
     static QCoro::Task<> showCommunityGrandRewardRules();
+    /// Starts the one load of the fireworks animation in this process; later calls share it.
+    static void preloadFireworksLottie();
+    /// The win dialog with these figures over the open flow; completes when it closes.
+    static QCoro::Task<> showRewardWinDialog(EventContractRewardWinDialogParams params);
     /// Dialogs of the countdown now open (the screenshot share offer waits for 0).
     static int achievementCountdownOpenCount();
     /// Tells the screenshot share offer to stay away while a countdown is open.
@@ -78,6 +83,8 @@ public:
     int failedDraws() const { return _failedDraws; }
     const EventContractRewardWinDialogParams& winDialogParams() const { return _winParams; }
     QVariantList prizeRows() const;
+    /// The fireworks animation has loaded; until then, or when it failed, the win dialog has none.
+    bool fireworksReady() const { return _fireworksReady; }
     qint64 recordId() const { return _recordId; }
     bool isOpen() const { return !_phase.isEmpty(); }
 
@@ -98,6 +105,7 @@ public:
 Q_SIGNALS:
     void changed();
     void winParamsChanged();
+    void fireworksReadyChanged();
     void finished();
 
 private:
@@ -134,4 +142,9 @@ private:
     EventContractRewardWinDialogParams _winParams;
     QMetaObject::Connection _prizeTableConnection;
     QMetaObject::Connection _appStateConnection;
+    bool _fireworksLoadStarted = false;
+    bool _fireworksReady = false;
 };
+
+/// Reads the fireworks animation from the app's assets; false when it is missing or unreadable.
+QCoro::Task<bool> loadEventContractFireworksComposition();

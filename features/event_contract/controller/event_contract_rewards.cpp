@@ -309,26 +309,28 @@ QCoro::Task<> EventContractRewards::refreshAfterUnknownDraw(qint64 id)
 
 QCoro::Task<> EventContractRewards::refreshAfterLotteryDraw(EventContractLotteryDrawResult result)
 {
-    auto alive = _alive;
+    // The shown balance moves before the result reaches the panel; then the loads the prize
+    // concerns run together, each guarding itself against a closed or gone controller.
     applyLotteryCashToAvailableBalance(result);
-    co_await loadCounter();
-    if (!*alive || _closed)
-        co_return;
-    co_await loadLotteryPending();
-    if (!*alive || _closed)
-        co_return;
-    if (result.marqueeShown) {
-        co_await loadMarqueeTop();
-        if (!*alive || _closed)
-            co_return;
-    }
-    if (result.isCashAccountBalancePrize() && result.prizeAmount && *result.prizeAmount > 0 && _host.reloadBalance) {
-        co_await _host.reloadBalance();
-        if (!*alive || _closed)
-            co_return;
-    }
+    QCoro::Task<> counter = loadCounter();
+    QCoro::Task<> pending = loadLotteryPending();
+    std::optional<QCoro::Task<>> marquee;
+    if (result.marqueeShown)
+        marquee.emplace(loadMarqueeTop());
+    std::optional<QCoro::Task<>> balance;
+    if (result.isCashAccountBalancePrize() && result.prizeAmount && *result.prizeAmount > 0 && _host.reloadBalance)
+        balance.emplace(_host.reloadBalance());
+    std::optional<QCoro::Task<QList<EventContractCoupon>>> coupons;
     if (result.isCouponPrize() && _host.reloadCoupons)
-        co_await _host.reloadCoupons();
+        coupons.emplace(_host.reloadCoupons());
+    co_await counter;
+    co_await pending;
+    if (marquee)
+        co_await *marquee;
+    if (balance)
+        co_await *balance;
+    if (coupons)
+        co_await *coupons;
 }
 
 void EventContractRewards::applyLotteryCashToAvailableBalance(const EventContractLotteryDrawResult& result)

@@ -107,6 +107,11 @@ TEST_F(EventContractRewardsTest, CreditsACashPrizeOncePerRecordAndReloadsWhatThe
     await(rewards->refreshAfterLotteryDraw(prize(7, "FREE_ORDER", std::nullopt)));
     EXPECT_EQ(balanceReloads, 1);
     EXPECT_EQ(couponReloads, 1);
+
+    // The loads a prize concerns start together: the balance is asked for before the counter is back.
+    QCoro::Task<> together = rewards->refreshAfterLotteryDraw(prize(8, "CASH_FEEDBACK", 2));
+    EXPECT_EQ(balanceReloads, 2);
+    await(std::move(together));
 }
 
 TEST_F(EventContractRewardsTest, DrawsNothingWithoutARecord)

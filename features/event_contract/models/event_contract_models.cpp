@@ -376,9 +376,11 @@ QString twoDecimals(double v)
 
 QString EventContractTransactionSummary::totalPnlUsdtDisplay(const Lt& lt) const
 {
-    const QString amount = twoDecimals(totalPnl);
-    const bool positive = totalPnl > 0 && amount != QLatin1String("0.00");
-    return lt.event_contract_stat_pnl_usdt(positive ? QStringLiteral("+") : QString(), amount);
+    // The sign is the total's own, also below a cent: -0.001 reads -0.00, 0.004 reads +0.00.
+    QString amount = twoDecimals(totalPnl);
+    if (totalPnl < 0 && !amount.startsWith(QLatin1Char('-')))
+        amount.prepend(QLatin1Char('-'));
+    return lt.event_contract_stat_pnl_usdt(totalPnl > 0 ? QStringLiteral("+") : QString(), amount);
 }
 
 QString EventContractTransactionSummary::winRateDisplay() const

@@ -117,6 +117,7 @@ BasePage {
     Connections {
         target: page.ctl
         ignoreUnknownSignals: true
+        function onScrollPageToTopRequested() { scroll.contentY = 0 }
         function onScrollToPositionsRequested() {
             const top = positionsSection.mapToItem(column, 0, 0).y
             scrollToPositions.stop()

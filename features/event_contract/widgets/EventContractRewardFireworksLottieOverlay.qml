@@ -7,6 +7,7 @@ import App
 Item {
     id: root
     objectName: "ecRewardFireworks"
+    property url composition: "qrc:/assets/json/fireworks.json"
     property int delay: 50
     property bool shown: false
     anchors.fill: parent
@@ -26,7 +27,7 @@ Item {
         width: 375
         height: 812
         scale: Math.max(root.width / 375, root.height / 812)
-        source: "qrc:/assets/json/fireworks.json"
+        source: root.composition
         frameRate: 20
         // Scaled up to cover the screen: plain sampling is enough for sparks.
         smooth: false

@@ -448,7 +448,8 @@ Item {
         }
         Loader {
             anchors.fill: parent
-            active: parent.visible
+            // Nothing while the animation loads, or when it failed to.
+            active: parent.visible && root.flow !== null && root.flow.fireworksReady
             sourceComponent: Component { EventContractRewardFireworksLottieOverlay {} }
         }
     }

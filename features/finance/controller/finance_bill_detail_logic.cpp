@@ -20,6 +20,12 @@ using LocalizedString::scaleFormat;
 
 namespace {
 
+/// The screen's own labels fall back to their Simplified-Chinese text where the locale has none.
+QString label(const char* key, const char* defaultText)
+{
+    return LocalizedString::local(QString::fromUtf8(defaultText), QString::fromLatin1(key));
+}
+
 const bool kFinanceBillDetailLogicRegistered =
     PageControllerRegistry::add<FinanceBillDetailLogic>([] { return new FinanceBillDetailLogic(); });
 
@@ -92,29 +98,29 @@ FinanceBillHeaderAmount headerAmount(const FinanceBillDetailModel& b)
 QVariantList infos(const FinanceBillDetailModel& b)
 {
     using T = FinanceBillType;
-    QList<FinanceBillInfo> rows{billInfo(lt("finance_bill_type"), FinanceBillEx::title(b.flowType))};
-    FinanceBillInfo account = billInfo(lt("finance_bill_account_type"), b.accountTitle());
-    const FinanceBillInfo date = billInfo(lt("finance_bill_date"), timeText(b.time));
+    QList<FinanceBillInfo> rows{billInfo(label("finance_bill_type", "类型"), FinanceBillEx::title(b.flowType))};
+    FinanceBillInfo account = billInfo(label("finance_bill_account_type", "账户"), b.accountTitle());
+    const FinanceBillInfo date = billInfo(label("finance_bill_date", "日期"), timeText(b.time));
     const auto withSub = [](FinanceBillInfo r, const QString& sub) {
         r.subValue = sub;
         return r;
     };
     const auto orderRow = [&] {
-        FinanceBillInfo r = billInfo(lt("finance_bill_order_no"), extraOrderId(b));
+        FinanceBillInfo r = billInfo(label("finance_bill_order_no", "订单号"), extraOrderId(b));
         r.copy = extraOrderId(b);
         return r;
     };
     switch (b.flowType) {
     case T::performanceRebate:
-        account.valueTips = lt("finance_bill_performance_rebate_account");
+        account.valueTips = label("finance_bill_performance_rebate_account", "团队返佣：解锁的奖励金额将计入您的理财账户。");
         rows << account
-             << billInfo(lt("finance_bill_bonus_unfreeze_amount"), QStringLiteral("-") + b.getExtra(QStringLiteral("unfreezeAmount"), b.coin) + u' ' + b.coin)
-             << billInfo(lt("finance_bill_performance_rebate_amount"), b.amountFormat()) << date;
+             << billInfo(label("finance_bill_bonus_unfreeze_amount", "奖励解冻数量"), QStringLiteral("-") + b.getExtra(QStringLiteral("unfreezeAmount"), b.coin) + u' ' + b.coin)
+             << billInfo(label("finance_bill_performance_rebate_amount", "业绩返佣数量"), b.amountFormat()) << date;
         break;
     case T::stakingRedeem:
         rows << account
-             << withSub(billInfo(lt("finance_bill_redeem_amount"), b.amountFormat() + u' ' + b.plusSecondaryAmountFormat()), approx(b.estimateValueFormat()))
-             << withSub(billInfo(lt("finance_bill_settlement_price"), down2(b.rate) + QStringLiteral(" USDT/") + b.coin),
+             << withSub(billInfo(label("finance_bill_redeem_amount", "赎回数量"), b.amountFormat() + u' ' + b.plusSecondaryAmountFormat()), approx(b.estimateValueFormat()))
+             << withSub(billInfo(label("finance_bill_settlement_price", "结算价格"), down2(b.rate) + QStringLiteral(" USDT/") + b.coin),
                         QStringLiteral("≈") + down2(b.qvRate) + QStringLiteral(" USDT/RAVU"))
              << date << orderRow();
         break;
@@ -123,17 +129,17 @@ QVariantList infos(const FinanceBillDetailModel& b)
         rows << account;
         const bool re = b.flowType == T::reinvestStaking;
         const QString amount = re ? (b.amountFormat().isEmpty() ? QString() : QStringLiteral("-") + b.amountFormat()) : b.amountFormat();
-        rows << withSub(billInfo(lt(re ? "finance_bill_re_staking_amount" : "finance_bill_staking_amount"), amount + u' ' + b.plusSecondaryAmountFormat()),
+        rows << withSub(billInfo((re ? label("finance_bill_re_staking_amount", "复投数量") : label("finance_bill_staking_amount", "质押数量")), amount + u' ' + b.plusSecondaryAmountFormat()),
                         approx(b.estimateValueFormat()));
         const FinanceBillExtraStakingModel s = b.extraStakingInfo();
         if (s.autoBalance)
-            rows << billInfo(lt("finance_bill_sell_amount"), s.sellNumFormat() + u' ' + s.sellCoinName)
-                 << billInfo(lt("finance_bill_sell_price"), s.onSellValueFormat() + QStringLiteral(" USDT/") + s.sellCoinName)
-                 << billInfo(lt("finance_bill_buy_amount"), s.buyNumFormat() + u' ' + s.buyCoinName)
-                 << billInfo(lt("finance_bill_buy_price"), s.onBuyValueFormat() + QStringLiteral(" USDT/") + s.buyCoinName)
-                 << billInfo(lt("finance_bill_fee"), down2(s.fee) + u' ' + s.buyCoinName);
+            rows << billInfo(label("finance_bill_sell_amount", "卖出数量"), s.sellNumFormat() + u' ' + s.sellCoinName)
+                 << billInfo(label("finance_bill_sell_price", "成交价格（卖出）"), s.onSellValueFormat() + QStringLiteral(" USDT/") + s.sellCoinName)
+                 << billInfo(label("finance_bill_buy_amount", "买入数量"), s.buyNumFormat() + u' ' + s.buyCoinName)
+                 << billInfo(label("finance_bill_buy_price", "成交价格（买入）"), s.onBuyValueFormat() + QStringLiteral(" USDT/") + s.buyCoinName)
+                 << billInfo(label("finance_bill_fee", "手续费"), down2(s.fee) + u' ' + s.buyCoinName);
         if (re)
-            rows << billInfo(lt("finance_bill_reinvest_refund"), down2(s.reinvestRefund) + QStringLiteral(" RAVU"));
+            rows << billInfo(label("finance_bill_reinvest_refund", "复投退款"), down2(s.reinvestRefund) + QStringLiteral(" RAVU"));
         rows << date << orderRow();
         break;
     }
@@ -146,14 +152,14 @@ QVariantList infos(const FinanceBillDetailModel& b)
         break;
     }
     case T::trans:
-        rows << billInfo(lt("finance_bill_account_type"), FinanceBillEx::title(FinanceBillAccountType::finance))
-             << billInfo(lt("finance_bill_amount"), b.amountFormat()) << date
-             << billInfo(lt(b.amountFormat().startsWith(u'-') ? "finance_bill_to_account" : "finance_bill_from_account"),
+        rows << billInfo(label("finance_bill_account_type", "账户"), FinanceBillEx::title(FinanceBillAccountType::finance))
+             << billInfo(label("finance_bill_amount", "数量"), b.amountFormat()) << date
+             << billInfo((b.amountFormat().startsWith(u'-') ? label("finance_bill_to_account", "目标账户") : label("finance_bill_from_account", "来源账户")),
                     FinanceBillEx::title(FinanceBillAccountType::spot));
         break;
     case T::systemReward:
     case T::systemFreezing:
-        rows << account << billInfo(lt("finance_bill_amount"), b.amountFormat(true)) << date;
+        rows << account << billInfo(label("finance_bill_amount", "数量"), b.amountFormat(true)) << date;
         break;
     case T::direct:
     case T::indirect:
@@ -161,10 +167,10 @@ QVariantList infos(const FinanceBillDetailModel& b)
     case T::compound:
     case T::dividend:
     case T::rank: {
-        FinanceBillInfo earn = withSub(billInfo(lt("finance_bill_earning_amount"), b.amountFormat()), approx(b.estimateValueFormat()));
-        earn.titleTips = lt("finance_bill_earning_amount_tips");
+        FinanceBillInfo earn = withSub(billInfo(label("finance_bill_earning_amount", "收益数量"), b.amountFormat()), approx(b.estimateValueFormat()));
+        earn.titleTips = label("finance_bill_earning_amount_tips", "今日收益发放完成后，将汇总各类收益的总额。");
         FinanceBillInfo when = date;
-        when.titleTips = lt("finance_bill_time_tips");
+        when.titleTips = label("finance_bill_time_tips", "时间为该类别最后一次收益发放的时间。");
         rows << account << earn << when;
         break;
     }
@@ -185,15 +191,15 @@ QVariantList details(const FinanceBillDetailModel& b)
     const QString coinName = b.coin == QLatin1String("ROZIVU") ? QStringLiteral("RAVU") : b.coin;
     for (const FinanceBillExtraIncomesModel& e : b.extraIncomesInfos()) {
         QList<FinanceBillInfo> g;
-        FinanceBillInfo earn = billInfo(lt("finance_bill_earning_amount"), e.bonusFormat(b.coin) + u' ' + b.coin);
+        FinanceBillInfo earn = billInfo(label("finance_bill_earning_amount", "收益数量"), e.bonusFormat(b.coin) + u' ' + b.coin);
         earn.subValue = approx(e.estimateValueFormat());
         if (k == T::pledge && (e.baseBonus || e.floatingBonus))
             earn.items = {{lt("finance_bill_basic_income"), e.basicBonusFormat(b.coin)},
                           {lt("finance_bill_activity_income"), e.floatingBonusFormat(b.coin)}};
-        g << earn << billInfo(lt("finance_bill_settlement_price"), e.coinRate + QStringLiteral(" USDT/") + coinName)
-          << billInfo(lt("finance_bill_time"), timeText(e.createTime));
+        g << earn << billInfo(label("finance_bill_settlement_price", "结算价格"), e.coinRate + QStringLiteral(" USDT/") + coinName)
+          << billInfo(label("finance_bill_time", "时间"), timeText(e.createTime));
         if (k == T::pledge) {
-            FinanceBillInfo r = billInfo(lt("finance_bill_order_no"), e.orderId.value_or(QString()));
+            FinanceBillInfo r = billInfo(label("finance_bill_order_no", "订单号"), e.orderId.value_or(QString()));
             r.copy = e.orderId.value_or(QString());
             g << r;
         } else if (k == T::direct || k == T::indirect || k == T::rank) {
@@ -211,6 +217,11 @@ QVariantList details(const FinanceBillDetailModel& b)
 FinanceBillDetailLogic::FinanceBillDetailLogic(QObject* parent) : BaseController(parent), _refresh(true, this)
 {
     connect(&_refresh, &RefreshController::refreshRequested, this, [this] { AppErrorZone::run(onRefresh()); });
+}
+
+QString FinanceBillDetailLogic::title() const
+{
+    return label("finance_bill_detail", "理财明细");
 }
 
 void FinanceBillDetailLogic::readArguments(const QVariant& arguments)

@@ -56,6 +56,7 @@ class FinanceBillDetailLogic : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(bool held READ held NOTIFY billChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(FinanceBillHeader header READ header NOTIFY headerChanged)
     Q_PROPERTY(QVariantList infos READ infos NOTIFY billChanged)
     Q_PROPERTY(QVariantList details READ details NOTIFY billChanged)
@@ -67,6 +68,8 @@ public:
     void readArguments(const QVariant& arguments);
 
     bool held() const { return _bill.has_value(); }
+    /// "Earn Details", with its Simplified-Chinese default.
+    QString title() const;
     const std::optional<FinanceBillDetailModel>& bill() const { return _bill; }
     FinanceBillHeader header() const;
     QVariantList infos() const { return _infos; }

@@ -3,6 +3,8 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/navigation.h"
 #include "common/widgets/common_snack_bar.h"
@@ -195,7 +197,9 @@ QCoro::Task<> FinanceBonusLogic::filter()
     QPointer<FinanceBonusFilterLogic> logic = Get::put(new FinanceBonusFilterLogic(_selected, _full));
     const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/finance/pages/FinanceBonusFilterPage.qml")),
                           {{QStringLiteral("logic"), QVariant::fromValue<QObject*>(logic.data())}}};
-    const QVariant result = co_await Router::instance().bottomSheet(sheet);
+    BottomDialogOptions options;
+    options.fixedHeight = ScreenUtil::instance().w(368);
+    const QVariant result = co_await showBottomDialog(sheet, lt("finance_bonus_state"), options);
     if (logic && Get::tryFind<FinanceBonusFilterLogic>() == logic)
         Get::remove<FinanceBonusFilterLogic>();
     bool ok = false;

@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE void openFlow();
     Q_INVOKABLE void openCoinSheet();
     Q_INVOKABLE void showAutoReorderTip();
+    /// The screen's title, button and invite hint, with their Simplified-Chinese default.
+    Q_INVOKABLE QString formText(const QString& key) const { return stakeFormText(key); }
 
 Q_SIGNALS:
     void inviteCodeChanged();

@@ -11,6 +11,7 @@
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QUrl>
 
@@ -80,6 +81,18 @@ void FinancePledgeSuccessActions::invite()
         onDone();
 }
 
+QString FinancePledgeSuccessActions::text(const QString& key) const
+{
+    static const QHash<QString, QString> defaults{
+        {QStringLiteral("finance_order_tip_success_title"), QStringLiteral("质押成功")},
+        {QStringLiteral("finance_order_tip_success_invite_friend"), QStringLiteral("邀请好友加入")},
+        {QStringLiteral("finance_order_tip_success_invite_reward"), QStringLiteral("一起解锁多重奖励！")},
+        {QStringLiteral("finance_order_tip_success_invite_code"), QStringLiteral("邀请码")},
+        {QStringLiteral("finance_order_tip_success_cancel"), QStringLiteral("稍后再说")},
+        {QStringLiteral("finance_order_tip_success_ok"), QStringLiteral("立即邀请")}};
+    return local(defaults.value(key), key);
+}
+
 void showFinancePledgeOrderSuccess(const QString& inviteCode, const QString& link, std::function<void()> onDone)
 {
     auto* actions = new FinancePledgeSuccessActions();
@@ -143,9 +156,19 @@ QString inviteCodeRefusal(const std::optional<ApiResponse>& envelope)
     return !msg.isEmpty() ? msg : local(QStringLiteral("邀请码校验失败"), QStringLiteral("finance_order_tip_invite_code_error"));
 }
 
+QString stakeFormText(const QString& key)
+{
+    static const QHash<QString, QString> defaults{
+        {QStringLiteral("finance_order_title"), QStringLiteral("质押")},
+        {QStringLiteral("finance_pledge_now"), QStringLiteral("立即质押")},
+        {QStringLiteral("finance_order_invite_hint"), QStringLiteral("质押前请先填写邀请码")}};
+    return local(defaults.value(key), key);
+}
+
 void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeController& shake,
                          const std::function<QCoro::Task<>()>& orderNow,
-                         const std::function<QCoro::Task<>(QString)>& orderAfterBinding)
+                         const std::function<QCoro::Task<>(QString)>& orderAfterBinding,
+                         const std::optional<QString>& askForCode)
 {
     if (inviterBound) {
         AppErrorZone::run(orderNow());
@@ -153,7 +176,7 @@ void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeCont
         AppErrorZone::run(orderAfterBinding(inviteCode));
     } else {
         shake.notify();
-        CommonSnackBar::showError(lt("finance_order_invite_hint"));
+        CommonSnackBar::showError(askForCode.value_or(stakeFormText(QStringLiteral("finance_order_invite_hint"))));
     }
 }
 

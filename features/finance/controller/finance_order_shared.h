@@ -79,11 +79,16 @@ QCoro::Task<bool> bindInviteCode(QObject* owner, QString code,
 /// A refused invite code: the answer's message, else the form's own text.
 QString inviteCodeRefusal(const std::optional<ApiResponse>& envelope);
 
+/// A stake screen's title, button or invite hint, with its Simplified-Chinese default.
+QString stakeFormText(const QString& key);
+
 /// The stake forms' order tap: the order goes at once with an inviter bound, else after binding the
-/// typed code; with neither the invite box shakes and asks for a code.
+/// typed code; with neither the invite box shakes and asks for a code (the earn text unless the form
+/// gives its own).
 void orderPastInviteGate(bool inviterBound, const QString& inviteCode, ShakeController& shake,
                          const std::function<QCoro::Task<>()>& orderNow,
-                         const std::function<QCoro::Task<>(QString)>& orderAfterBinding);
+                         const std::function<QCoro::Task<>(QString)>& orderAfterBinding,
+                         const std::optional<QString>& askForCode = std::nullopt);
 
 /// A money-moving earn submit's result: true when the server took it. A failure the client has said
 /// (perhaps of unknown outcome) runs refresh to show what became of it; a refusal shows the server's text.
@@ -119,4 +124,6 @@ public:
     Q_INVOKABLE void later();
     /// "Invite Now": copies the link, closes the dialog, then done.
     Q_INVOKABLE void invite();
+    /// The dialog's texts, with their Simplified-Chinese default.
+    Q_INVOKABLE QString text(const QString& key) const;
 };

@@ -63,6 +63,11 @@ QVariantList FinancePledgeOrderFlowLogic::stages(bool second) const
             QVariantMap{{"title", flowText(second, "finance_order_time_end", "到期")}, {"text", time(&FinanceOrderSummery::settleTime)}, {"last", true}}};
 }
 
+QString FinancePledgeOrderFlowLogic::title(bool second) const
+{
+    return flowText(second, "finance_order_flow_title", "质押流程");
+}
+
 QVariantList FinancePledgeOrderFlowLogic::steps(bool second) const
 {
     const QString rateDesc = second ? LtRuntime::messageByKey(QStringLiteral("finance_order_flow_2_desc"), {_rate})

@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE QVariantList stages(bool second = false) const;
     /// The three steps of the page (second: the form the app opens): "text", "highlight", "desc".
     Q_INVOKABLE QVariantList steps(bool second) const;
+    /// "Staking Process", looked up as the page's other texts are.
+    Q_INVOKABLE QString title(bool second) const;
 
 Q_SIGNALS:
     void rateChanged();

@@ -277,10 +277,18 @@ int FinancePledgeOrderLogic::amountDecimals() const
     return FinanceService::precisionOf(_orderConfig.symbol);
 }
 
+QString FinancePledgeOrderLogic::formText(const QString& key) const
+{
+    if (_form == Form::second)
+        return lt(key);
+    return stakeFormText(key);
+}
+
 void FinancePledgeOrderLogic::order()
 {
     orderPastInviteGate(_userLevel && _userLevel->hasParent, _inviteCode, _shake, [this] { return orderNow(); },
-                        [this](QString code) { return orderAfterBindInviteCode(std::move(code)); });
+                        [this](QString code) { return orderAfterBindInviteCode(std::move(code)); },
+                        formText(QStringLiteral("finance_order_invite_hint")));
 }
 
 QCoro::Task<> FinancePledgeOrderLogic::orderAfterBindInviteCode(QString code)

@@ -77,6 +77,9 @@ public:
     void setInviteCode(const QString& code);
     bool showInviteBox() const { return !_userLevel || !_userLevel->hasParent; }
     const std::optional<FinanceProductItemModel>& product() const { return _product; }
+    const std::optional<FinanceProductConfigModel>& productConfig() const { return _productConfig; }
+    const std::optional<ResponseUserLevel>& userLevel() const { return _userLevel; }
+    const FinanceOrderConfig& orderConfig() const { return _orderConfig; }
     const std::optional<FinanceOrderSummery>& orderSummery() const { return _orderSummery; }
     const std::optional<FinanceOrderSymbolBalance>& symbolBalance() const { return _symbolBalance; }
     QString spotAvailable() const { return _spotAvailable; }
@@ -111,6 +114,9 @@ public:
     Q_INVOKABLE void openFlow();
     Q_INVOKABLE void openAutoBalance();
     Q_INVOKABLE void showAutoReorderTip();
+    /// The screen's own texts (title, button, invite hint): the first form looks them up with their
+    /// Simplified-Chinese default, the second through Lt.
+    Q_INVOKABLE QString formText(const QString& key) const;
 
 Q_SIGNALS:
     void symbolChanged();

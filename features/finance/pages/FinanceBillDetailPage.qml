@@ -7,7 +7,7 @@ BasePage {
     readonly property var ctrl: root.safeController
     objectName: "financeBillDetailPage"
     controllerType: "FinanceBillDetailLogic"
-    appBar: Component { AppToolbar { title: Lt.text("finance_bill_detail") } }
+    appBar: Component { AppToolbar { title: root.ctrl ? root.ctrl.title : "" } }
 
     component InfoRow: Column {
         id: info

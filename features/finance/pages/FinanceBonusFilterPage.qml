@@ -1,18 +1,17 @@
 import QtQuick
 import App
 
-// "Bonus State": one row per status with its count; a row closes the sheet with its status.
+// The rows of "Bonus State": one per status with its count; a row closes the sheet with its status.
 Rectangle {
     id: root
     property QtObject logic: null
     objectName: "financeBonusFilterPage"
     width: parent ? parent.width : 375
-    height: ScreenUtil.w(368)
-    color: AppTheme.colors.bgCommonPrimary
-    radius: 16
-    Text { x: 16; y: 16; text: Lt.text("finance_bonus_state"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+    height: rows.height
+    color: "transparent"
+    // The shared bottom dialog brings the title and the sheet's height.
     Column {
-        y: 56
+        id: rows
         width: parent.width
         Repeater {
             model: root.logic ? root.logic.rows : []

@@ -67,7 +67,6 @@ BasePage {
                 ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/finance/ic_finance_claim_bonus.svg" }
                 Text { text: Lt.text("finance_bonus_claim"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(12) }
             }
-            opacity: root.ctrl && root.ctrl.claiming ? 0.5 : 1
             TapHandler { enabled: !(root.ctrl && root.ctrl.claiming); onTapped: root.ctrl.claimBonus() }
         }
     }

@@ -12,7 +12,7 @@ BasePage {
 
     appBar: Component {
         CommonAppBar {
-            title: Lt.text("finance_order_title")
+            title: (root.ctrl ? root.ctrl.formText("finance_order_title") : "")
             action: Component {
                 ThemedImage {
                     objectName: "financeOrderHelp"
@@ -31,7 +31,7 @@ BasePage {
         objectName: "financeOrderFlick"
         anchors.top: parent.top
         anchors.bottom: inviteBox.visible ? inviteBox.top : button.top
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: inviteBox.visible ? 12 : 0
         width: parent.width
         contentHeight: content.height + 24
         boundsBehavior: Flickable.DragOverBounds
@@ -72,7 +72,7 @@ BasePage {
                 anchors.verticalCenter: parent.verticalCenter
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
-                hintText: Lt.text("finance_order_invite_hint")
+                hintText: (root.ctrl ? root.ctrl.formText("finance_order_invite_hint") : "")
                 hintColor: AppTheme.colors.textSecondary
                 hintFont: Qt.font({ family: inviteField.font.family, pointSize: ScreenUtil.spFont(12) })
                 text: root.ctrl ? root.ctrl.inviteCode : ""
@@ -110,7 +110,7 @@ BasePage {
                 id: stakeLabel
                 objectName: "financeCouponStakeNowLabel"
                 textFormat: Text.PlainText
-                text: Lt.text("finance_pledge_now")
+                text: (root.ctrl ? root.ctrl.formText("finance_pledge_now") : "")
                 color: AppTheme.colors.textOnButton
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.DemiBold

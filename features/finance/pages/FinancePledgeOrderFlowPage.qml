@@ -8,7 +8,7 @@ BasePage {
     readonly property var ctrl: root.safeController
     objectName: "financePledgeFlowPage"
     controllerType: "FinancePledgeOrderFlowLogic"
-    appBar: Component { CommonAppBar { title: Lt.text("finance_order_flow_title") } }
+    appBar: Component { CommonAppBar { title: root.ctrl ? root.ctrl.title(root.second) : "" } }
 
     function marked(text, highlight) {
         if (!highlight)

@@ -12,7 +12,7 @@ BasePage {
 
     appBar: Component {
         CommonAppBar {
-            title: Lt.text("finance_order_title")
+            title: (root.ctrl ? root.ctrl.formText("finance_order_title") : "")
             titleToken: "medium16textPrimary"
             action: Component {
                 ThemedImage {
@@ -32,9 +32,9 @@ BasePage {
         objectName: "financeOrderFlick"
         anchors.top: parent.top
         anchors.bottom: inviteBox.visible ? inviteBox.top : button.top
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: inviteBox.visible ? 12 : 0
         width: parent.width
-        contentHeight: content.height + 24
+        contentHeight: content.height
         boundsBehavior: Flickable.DragOverBounds
         clip: true
         Column {
@@ -74,7 +74,7 @@ BasePage {
                 anchors.verticalCenter: parent.verticalCenter
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
-                hintText: Lt.text("finance_order_invite_hint")
+                hintText: (root.ctrl ? root.ctrl.formText("finance_order_invite_hint") : "")
                 hintColor: AppTheme.colors.textSecondary
                 hintFont: Qt.font({ family: inviteField.font.family, pointSize: ScreenUtil.spFont(12) })
                 text: root.ctrl ? root.ctrl.inviteCode : ""
@@ -102,7 +102,7 @@ BasePage {
             Text {
                 id: stakeLabel
                 objectName: "financeStakeNowLabel"
-                text: Lt.text("finance_pledge_now")
+                text: (root.ctrl ? root.ctrl.formText("finance_pledge_now") : "")
                 color: AppTheme.colors.textOnButton
                 font.pointSize: ScreenUtil.spFont(16)
                 font.weight: Font.DemiBold

@@ -32,9 +32,9 @@ BasePage {
         objectName: "financeOrderFlick"
         anchors.top: parent.top
         anchors.bottom: inviteBox.visible ? inviteBox.top : button.top
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: inviteBox.visible ? 12 : 0
         width: parent.width
-        contentHeight: content.height + 24
+        contentHeight: content.height
         boundsBehavior: Flickable.DragOverBounds
         clip: true
         Column {

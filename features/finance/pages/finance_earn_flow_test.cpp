@@ -123,6 +123,14 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     page->tap("financeBonusGetButton");
     ASSERT_TRUE(page->waitFor([] { return Get::find<FinanceBonusGetLogic>()->error() == "This redemption code has expired."; }));
     settle();
+    // The body is 212 high; the button stands centred in what the field, error and hint leave, 24 under them.
+    {
+        QQuickItem* area = page->item("financeBonusGetButtonArea");
+        QQuickItem* button = page->item("financeBonusGetButton");
+        EXPECT_EQ(page->item("financeBonusGetBody")->height(), 212);
+        EXPECT_EQ(button->y(), (area->height() - button->height()) / 2);
+        EXPECT_GE(area->height(), button->height());
+    }
     page->screenshot(shot("finance_bonus_claim_refused"));
     page->setText("financeBonusCodeField", "");
     Get::find<FinanceBonusGetLogic>()->setCode(SandboxFinance::kBonusCode);

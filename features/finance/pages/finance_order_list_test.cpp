@@ -174,6 +174,11 @@ TEST_P(FinanceOrderListTest, OneFilterReloadsEveryListCreated)
     settle();
     EXPECT_EQ(Get::find<FinanceListFilterLogic>()->selectedQuickDate(), 0);
     EXPECT_EQ(page->text("financeFilterCoinText"), "All");
+    // The sections stand apart by equal flexible space, down to the buttons.
+    const qreal space = page->item("financeFilterSpace0")->height();
+    EXPECT_GT(space, 12);
+    EXPECT_NEAR(page->item("financeFilterSpace1")->height(), space, 1);
+    EXPECT_NEAR(page->item("financeFilterSpace2")->height(), space, 1);
     page->screenshot(shot("finance_order_list_filter"));
 
     Get::find<FinanceListFilterLogic>()->setCoin("KVRT");

@@ -3,6 +3,7 @@
 // its pair and date sheets and paging, the conversion result, the bonus filter, terms and
 // questions, and the filter's coin and product pickers.
 #include "common/constant/router_name.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/finance/controller/finance_bill_detail_logic.h"
@@ -227,6 +228,9 @@ TEST_P(FinancePagesTest, BonusFilterTermsAndQuestions)
     page->tap("financeBonusFilter");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financeBonusFilterPage"); }));
     settle();
+    // In the shared bottom dialog, titled by it, 368 high.
+    EXPECT_EQ(page->text("bottomDialogTitle"), "Bonus State");
+    EXPECT_EQ(page->item("bottomDialogFrame")->height(), ScreenUtil::instance().w(368));
     page->screenshot(shot("finance_bonus_filter"));
     const qsizetype asked = sandbox().requests("/v1/earn/stakCoupon/myCoupon").size();
     page->tap("financeBonusFilterRow_2");

@@ -251,6 +251,9 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     }, 8000));
     EXPECT_FALSE(c->secondForm());
     EXPECT_EQ(c->symbol(), "USDT");
+    // Without the invite box the list runs down to the button's panel, which keeps its own 12.
+    QQuickItem* flick = page->item("financeOrderFlick");
+    EXPECT_EQ(flick->y() + flick->height(), page->item("financeStakeNow")->parentItem()->y());
     // Nothing typed: one unit is priced, and none of its amounts is shown.
     EXPECT_EQ(summaryBodies().first().value("coinAmount").toString(), "1");
     EXPECT_EQ(c->summaryView().qty, "--");
@@ -317,6 +320,10 @@ TEST_P(FinancePledgeOrderTest, TheFirstFormStakesTheCoinWithRavu)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("financePledgeCoinRow_BTC"); }, 8000));
     for (const char* hidden : {"financePledgeCoinRow_ROZIVU", "financePledgeCoinRow_KVRT"})
         EXPECT_FALSE(page->exists(hidden)) << hidden;
+    // The sheet's 16 of padding holds the header and its divider too.
+    EXPECT_EQ(page->item("financePledgeCoinHeader")->y(), 16);
+    EXPECT_EQ(page->item("financePledgeCoinDivider")->x(), 16);
+    EXPECT_EQ(page->item("financePledgeCoinDivider")->width(), page->item("financePledgeCoinSheet")->width() - 32);
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("finance_pledge_coin_sheet"));
     page->tap("financePledgeCoinRow_BTC");

@@ -10,6 +10,7 @@ Rectangle {
     readonly property color panel: "#F7F7F7"
     // The primary button: black in the light theme, teal in the dark one.
     readonly property color primaryButton: AppTheme.isDarkMode ? "#00ADCB" : "#000000"
+    function text(key) { return root.actions ? root.actions.text(key) : "" }
     objectName: "financePledgeSuccessDialog"
     width: ScreenUtil.w(315)
     height: column.implicitHeight + 58
@@ -35,7 +36,7 @@ Rectangle {
                 objectName: "financeSuccessTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, column.width - 24)
-                text: Lt.text("finance_order_tip_success_title")
+                text: root.text("finance_order_tip_success_title")
                 color: root.ink
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
@@ -66,8 +67,8 @@ Rectangle {
                 qrData: root.actions ? root.actions.link : ""
             }
         }
-        Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("finance_order_tip_success_invite_friend"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.bold: true; font.italic: true }
-        Text { textFormat: Text.PlainText; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("finance_order_tip_success_invite_reward"); color: root.ink; font.pointSize: ScreenUtil.spFont(22); font.bold: true; font.italic: true }
+        Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: root.text("finance_order_tip_success_invite_friend"); color: root.ink; font.pointSize: ScreenUtil.spFont(14); font.bold: true; font.italic: true }
+        Text { textFormat: Text.PlainText; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.text("finance_order_tip_success_invite_reward"); color: root.ink; font.pointSize: ScreenUtil.spFont(22); font.bold: true; font.italic: true }
         Item { width: 1; height: 14 }
         Rectangle {
             objectName: "financeSuccessCode"
@@ -80,7 +81,7 @@ Rectangle {
                 id: codeRow
                 anchors.centerIn: parent
                 spacing: 0
-                Text { id: codeText; objectName: "financeSuccessCodeText"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_invite_code") + ": " + (root.actions ? root.actions.inviteCode : "") + " "; color: "white"; font.pointSize: ScreenUtil.spFont(12) }
+                Text { id: codeText; objectName: "financeSuccessCodeText"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.text("finance_order_tip_success_invite_code") + ": " + (root.actions ? root.actions.inviteCode : "") + " "; color: "white"; font.pointSize: ScreenUtil.spFont(12) }
                 ThemedImage { objectName: "financeSuccessCodeCopy"; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; source: "assets/images/common/ic_copy.svg"; tint: "white" }
             }
             TapHandler { onTapped: root.actions.copyCode() }
@@ -95,7 +96,7 @@ Rectangle {
                 radius: 12
                 backgroundColor: root.panel
                 onPressed: root.actions.later()
-                Text { textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_cancel"); color: root.ink; font.pointSize: ScreenUtil.spFont(14) }
+                Text { textFormat: Text.PlainText; text: root.text("finance_order_tip_success_cancel"); color: root.ink; font.pointSize: ScreenUtil.spFont(14) }
             }
             XTextButton {
                 objectName: "financeSuccessInvite"
@@ -103,7 +104,7 @@ Rectangle {
                 radius: 12
                 backgroundColor: root.primaryButton
                 onPressed: root.actions.invite()
-                Text { objectName: "financeSuccessInviteText"; textFormat: Text.PlainText; text: Lt.text("finance_order_tip_success_ok"); color: "white"; font.pointSize: ScreenUtil.spFont(14) }
+                Text { objectName: "financeSuccessInviteText"; textFormat: Text.PlainText; text: root.text("finance_order_tip_success_ok"); color: "white"; font.pointSize: ScreenUtil.spFont(14) }
             }
         }
     }

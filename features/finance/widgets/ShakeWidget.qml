@@ -8,6 +8,7 @@ Item {
     property int duration: 500
     property real shakeOffset: 4.0
     property int shakeCount: 6
+    property int curve: Easing.Linear
     property real progress: 0
     default property alias content: holder.data
 
@@ -28,7 +29,7 @@ Item {
         from: 0
         to: 1
         duration: root.duration
-        easing.type: Easing.Linear
+        easing.type: root.curve
         onStopped: root.progress = 0
     }
     Item {

@@ -2,13 +2,15 @@
 
 #include "common/network/api_client.h"
 #include "common/utils/json_record.h"
+#include "platform/core/ordered_json.h"
 
 namespace {
 
-ApiClient::PostOptions uploadPost(const QJsonObject& body)
+// Bodies go out in their written key order.
+ApiClient::PostOptions uploadPost(const OrderedJson& body)
 {
     ApiClient::PostOptions o;
-    o.data = QJsonValue(body);
+    o.data = dumpCompact(body);
     o.isShowLoading = true;
     o.isUpload = true;
     return o;
@@ -34,7 +36,7 @@ QCoro::Task<std::optional<QString>> KycRepository::getAuthProvider()
 
 QCoro::Task<std::optional<KycOcrCardData>> KycRepository::sendOcrCard(KycOcrCardRequestModel model)
 {
-    const auto data = co_await ApiClient::instance().post(ocrPath, uploadPost(model.toJson()));
+    const auto data = co_await ApiClient::instance().post(ocrPath, uploadPost(model.toOrderedJson()));
     if (!data)
         co_return std::nullopt;
     co_return KycOcrCardData::fromJson(*data);
@@ -42,12 +44,12 @@ QCoro::Task<std::optional<KycOcrCardData>> KycRepository::sendOcrCard(KycOcrCard
 
 QCoro::Task<std::optional<QJsonObject>> KycRepository::advanceAuth(KycAdvanceAuthRequestModel model)
 {
-    co_return co_await ApiClient::instance().post(advancePath, uploadPost(model.toJson()));
+    co_return co_await ApiClient::instance().post(advancePath, uploadPost(model.toOrderedJson()));
 }
 
 QCoro::Task<std::optional<QJsonObject>> KycRepository::advanceRealAuth(KycAdvanceRealAuthRequestModel model)
 {
-    co_return co_await ApiClient::instance().post(advanceRealPath, uploadPost(model.toJson()));
+    co_return co_await ApiClient::instance().post(advanceRealPath, uploadPost(model.toOrderedJson()));
 }
 
 QCoro::Task<std::optional<KycLivenessTokenResp>> KycRepository::kycLivenessTokenApi(QString dbCountryId)
@@ -72,7 +74,7 @@ QCoro::Task<std::optional<KycResetStatusResponse>> KycRepository::resetStatus()
 QCoro::Task<std::optional<KycResetApplyResponse>> KycRepository::resetApply(std::shared_ptr<CancelToken> cancelToken,
                                                                             KycResetApplyRequest request)
 {
-    ApiClient::PostOptions o = uploadPost(request.toJson());
+    ApiClient::PostOptions o = uploadPost(request.toOrderedJson());
     o.cancelToken = std::move(cancelToken);
     const auto data = co_await ApiClient::instance().post(resetApplyPath, std::move(o));
     if (!data)

@@ -183,6 +183,9 @@ public:
     Q_INVOKABLE void applyPhotoParameters(const QVariantMap& parameters);
     /// The picker's latest date (18 years back) and earliest (1900-01-01), as yyyy-MM-dd.
     Q_INVOKABLE QString latestBirthDate() const;
+    /// Opens the shared date picker (1900-01-01 to latestBirthDate, at `birth` when it is a date);
+    /// a confirmed date becomes `birth` as yyyy-MM-dd.
+    Q_INVOKABLE void pickBirth();
 
     QCoro::Task<> nextFromHandPageTask(QString fromAdvanced);
     QCoro::Task<> confirmBasicInfoTask();

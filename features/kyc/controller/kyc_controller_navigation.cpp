@@ -9,6 +9,7 @@
 #include "common/service/attribution_services.h"
 #include "common/utils/app_permission.h"
 #include "common/utils/navigation.h"
+#include "common/widgets/date_picker.h"
 #include "common/widgets/loading.h"
 #include "platform/router/router.h"
 #include "features/kyc/apis/kyc_repository.h"
@@ -17,6 +18,7 @@
 #include "features/kyc/kyc_status_service.h"
 
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDate>
 #include <QJsonDocument>
 #include <QPointer>
@@ -290,8 +292,15 @@ QCoro::Task<> KycController::nextFromHandPageTask(QString fromAdvanced)
     }
     QPointer<KycController> self(this);
     co_await callOcrCardAndFillData();
-    // The page was closed while the OCR ran: nowhere to go on from.
-    if (!self || Router::instance().currentRoute() != QLatin1String("/kyc/uploadHandPicPage"))
+    // The page was closed while the OCR ran: nowhere to go on from. A close already on its way
+    // lands after one turn of the event loop, so look again then.
+    const auto pageGone = [&self] {
+        return !self || Router::instance().currentRoute() != QLatin1String("/kyc/uploadHandPicPage");
+    };
+    if (pageGone())
+        co_return;
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (pageGone())
         co_return;
     RouteParameters p{{QStringLiteral("fromVisa"), _fromVisa},
                       {QStringLiteral("fromOTC"), _fromOTC},
@@ -339,6 +348,22 @@ QString KycController::latestBirthDate() const
     if (!latest.isValid())
         latest = QDate(today.year() - 18, 3, 1);
     return latest.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void KycController::pickBirth()
+{
+    DatePickerForDateOptions o;
+    o.minDateTime = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    o.maxDateTime = QDateTime(QDate::fromString(latestBirthDate(), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    // A recognised birthday may carry dashes or not: compare the digits alone.
+    const QDate initial = QDate::fromString(QString(_birth).remove(QLatin1Char('-')), QStringLiteral("yyyyMMdd"));
+    if (initial.isValid())
+        o.initialDateTime = QDateTime(initial, QTime(0, 0));
+    QPointer<KycController> self(this);
+    showDatePickerForDate([self](const QDateTime& picked, const QList<int>&) {
+        if (self)
+            self->setBirth(picked.date().toString(QStringLiteral("yyyy-MM-dd")));
+    }, o);
 }
 
 void KycController::confirmBasicInfo()

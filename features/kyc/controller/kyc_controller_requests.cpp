@@ -1,6 +1,7 @@
 // The flow's requests: the document OCR and the basic and advanced submissions, each sent once at
 // a time.
 #include "features/kyc/controller/kyc_controller.h"
+#include "platform/core/ordered_json.h"
 #include "platform/core/property_update.h"
 
 #include "common/base/error_zone.h"
@@ -148,7 +149,7 @@ QCoro::Task<std::optional<QJsonObject>> KycController::basicVerify()
     _basicError = nullptr;
     QPointer<KycController> self(this);
     ApiClient::PostOptions o;
-    o.data = QJsonValue(basicRequest().toJson());
+    o.data = dumpCompact(basicRequest().toOrderedJson());
     o.isShowLoading = true;
     o.isUpload = true;
     o.isReThrowError = true;

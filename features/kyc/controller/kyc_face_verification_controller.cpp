@@ -201,7 +201,7 @@ QCoro::Task<std::optional<QJsonObject>> KycFaceVerificationController::basicVeri
     _basicError = nullptr;
     QPointer<KycFaceVerificationController> self(this);
     ApiClient::PostOptions o;
-    o.data = QJsonValue(basicRequest().toJson());
+    o.data = dumpCompact(basicRequest().toOrderedJson());
     if (UserService* user = Get::tryFind<UserService>())
         o.headers.set("user-id", QByteArray::number(user->getUserId()));
     std::optional<QJsonObject> result;

@@ -1,75 +1,103 @@
 #include "features/kyc/models/kyc_request_models.h"
 
-#include "common/utils/safe_convert.h"
-
 namespace {
 
-void putIf(QJsonObject& o, const char* key, const std::optional<QString>& v)
+OrderedJson text(const QString& v)
 {
-    if (v)
-        o.insert(QLatin1String(key), *v);
+    return v.toStdString();
 }
 
-void putAddress(QJsonObject& o, const KycAddressFields& a)
+OrderedJson textOrNull(const std::optional<QString>& v)
 {
-    o.insert("city", a.city);
-    o.insert("address", a.address);
-    o.insert("postalCode", a.postalCode);
+    return v ? text(*v) : OrderedJson(nullptr);
+}
+
+void putIf(OrderedJson& o, const char* key, const std::optional<QString>& v)
+{
+    if (v)
+        o[key] = text(*v);
+}
+
+void putAddress(OrderedJson& o, const KycAddressFields& a)
+{
+    o["city"] = text(a.city);
+    o["address"] = text(a.address);
+    o["postalCode"] = text(a.postalCode);
+}
+
+QJsonObject sortedCopy(const OrderedJson& o)
+{
+    return toQJsonValue(o).toObject();
 }
 
 } // namespace
 
-QJsonObject KycOcrCardRequestModel::toJson() const
+OrderedJson KycOcrCardRequestModel::toOrderedJson() const
 {
-    QJsonObject o{{"kycProviderEnum", kycProviderEnum}};
+    OrderedJson o = OrderedJson::object();
+    o["kycProviderEnum"] = text(kycProviderEnum);
     putIf(o, "cardImg", cardImg);
     putIf(o, "frontImg", frontImg);
     putIf(o, "frontImgBase64", frontImgBase64);
     putIf(o, "backImg", backImg);
-    o.insert("country", country);
+    o["country"] = text(country);
     return o;
 }
 
-QJsonObject KycBasicVerifyRequestModel::toJson() const
+OrderedJson KycBasicVerifyRequestModel::toOrderedJson() const
 {
-    QJsonObject o{{"realName", valueOrNull(realName)},
-                  {"cardType", cardType ? QJsonValue(*cardType) : QJsonValue(QJsonValue::Null)},
-                  {"countryId", valueOrNull(countryId)},
-                  {"countryCode", valueOrNull(countryCode)},
-                  {"kycProviderEnum", valueOrNull(kycProviderEnum)},
-                  {"cardId", valueOrNull(cardId)},
-                  {"cardImg", valueOrNull(cardImg)},
-                  {"frontImg", valueOrNull(frontImg)},
-                  {"frontImgBase64", valueOrNull(frontImgBase64)}};
+    OrderedJson o = OrderedJson::object();
+    o["realName"] = textOrNull(realName);
+    o["cardType"] = cardType ? OrderedJson(*cardType) : OrderedJson(nullptr);
+    o["countryId"] = textOrNull(countryId);
+    o["countryCode"] = textOrNull(countryCode);
+    o["kycProviderEnum"] = textOrNull(kycProviderEnum);
+    o["cardId"] = textOrNull(cardId);
+    o["cardImg"] = textOrNull(cardImg);
+    o["frontImg"] = textOrNull(frontImg);
+    o["frontImgBase64"] = textOrNull(frontImgBase64);
     putIf(o, "backImg", backImg);
     putIf(o, "birthday", birthday);
     putIf(o, "country", country);
     return o;
 }
 
-QJsonObject KycAdvanceAuthRequestModel::toJson() const
+OrderedJson KycAdvanceAuthRequestModel::toOrderedJson() const
 {
-    QJsonObject o{{"kycProviderEnum", "TONGDUN"}, {"videoUrl", valueOrNull(videoUrl)}};
+    OrderedJson o = OrderedJson::object();
+    o["kycProviderEnum"] = "TONGDUN";
+    o["videoUrl"] = textOrNull(videoUrl);
     putIf(o, "livenessId", livenessId);
     putIf(o, "idImageUrl", idImageUrl);
-    o.insert("country", country);
-    o.insert("countryId", countryId);
-    o.insert("countryCode", countryCode);
+    o["country"] = text(country);
+    o["countryId"] = text(countryId);
+    o["countryCode"] = text(countryCode);
     putAddress(o, addressFields);
     return o;
 }
 
-QJsonObject KycAdvanceRealAuthRequestModel::toJson() const
+OrderedJson KycAdvanceRealAuthRequestModel::toOrderedJson() const
 {
-    QJsonObject o{{"realName", realName},   {"cardType", cardType},   {"countryId", countryId},
-                  {"countryCode", countryCode}, {"kycProviderEnum", "TONGDUN"}, {"cardId", cardId},
-                  {"cardImg", cardImg},     {"frontImg", frontImg}};
+    OrderedJson o = OrderedJson::object();
+    o["realName"] = text(realName);
+    o["cardType"] = cardType;
+    o["countryId"] = text(countryId);
+    o["countryCode"] = text(countryCode);
+    o["kycProviderEnum"] = "TONGDUN";
+    o["cardId"] = text(cardId);
+    o["cardImg"] = text(cardImg);
+    o["frontImg"] = text(frontImg);
     putIf(o, "frontImgBase64", frontImgBase64);
     putIf(o, "backImg", backImg);
-    o.insert("birthday", birthday);
-    o.insert("videoUrl", valueOrNull(videoUrl));
+    o["birthday"] = text(birthday);
+    o["videoUrl"] = textOrNull(videoUrl);
     putIf(o, "livenessId", livenessId);
-    o.insert("country", country);
+    o["country"] = text(country);
     putAddress(o, addressFields);
     return o;
 }
+
+QJsonObject KycOcrCardRequestModel::toJson() const { return sortedCopy(toOrderedJson()); }
+QJsonObject KycBasicVerifyRequestModel::toJson() const { return sortedCopy(toOrderedJson()); }
+QJsonObject KycAdvanceAuthRequestModel::toJson() const { return sortedCopy(toOrderedJson()); }
+QJsonObject KycAdvanceRealAuthRequestModel::toJson() const { return sortedCopy(toOrderedJson()); }

@@ -1,6 +1,9 @@
 #pragma once
 // Bodies the verification flow sends: OCR of the document photos, the basic submission and the two
 // advanced submissions. Optional keys are left out when unset, except where a body keeps null.
+// The back end reads the keys in the order written: send `toOrderedJson()`; `toJson()` is its sorted copy.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -14,6 +17,7 @@ struct KycOcrCardRequestModel
     std::optional<QString> backImg;
     QString country;
 
+    OrderedJson toOrderedJson() const;
     QJsonObject toJson() const;
 };
 
@@ -32,6 +36,7 @@ struct KycBasicVerifyRequestModel
     std::optional<QString> birthday;
     std::optional<QString> country;
 
+    OrderedJson toOrderedJson() const;
     QJsonObject toJson() const;
 };
 
@@ -53,6 +58,7 @@ struct KycAdvanceAuthRequestModel
     QString countryCode;
     KycAddressFields addressFields;
 
+    OrderedJson toOrderedJson() const;
     QJsonObject toJson() const;
 };
 
@@ -73,5 +79,6 @@ struct KycAdvanceRealAuthRequestModel
     QString country;
     KycAddressFields addressFields;
 
+    OrderedJson toOrderedJson() const;
     QJsonObject toJson() const;
 };

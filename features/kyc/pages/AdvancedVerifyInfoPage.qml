@@ -37,6 +37,8 @@ BasePage {
                     width: parent.width
                     hintText: Lt.text(modelData.hint)
                     maxLength: modelData.max
+                    keyboardType: "text"
+                    textInputAction: "done"
                     onTextChanged: {
                         if (!page.ctl) return
                         if (index === 0) page.ctl.city = text

@@ -78,6 +78,8 @@ BasePage {
                 width: parent.width
                 hintText: Lt.text("kyc_verify_number_hint")
                 maxLength: 100
+                keyboardType: "text"
+                textInputAction: "done"
                 onTextChanged: if (page.ctl && page.ctl.idNum !== idField.text) page.ctl.idNum = idField.text
             }
             StyledText { text: Lt.text("kyc_real_name"); color: AppTheme.colors.textSecondary }
@@ -87,6 +89,8 @@ BasePage {
                 width: parent.width
                 hintText: Lt.text("ravu_payee_name_placeholder")
                 maxLength: 180
+                keyboardType: "text"
+                textInputAction: "done"
                 onTextChanged: if (page.ctl && page.ctl.name !== nameField.text) page.ctl.name = nameField.text
             }
             StyledText { text: Lt.text("kyc_verify_birthday"); color: AppTheme.colors.textSecondary }
@@ -113,7 +117,7 @@ BasePage {
                     source: "assets/image/svg/ai_order_calendar.svg"
                     tint: AppTheme.colors.textSecondary
                 }
-                MouseArea { anchors.fill: parent; onClicked: datePicker.open() }
+                MouseArea { anchors.fill: parent; onClicked: page.ctl.pickBirth() }
             }
         }
     }
@@ -127,12 +131,5 @@ BasePage {
         enabled: page.ctl ? page.ctl.idNum !== "" && page.ctl.name !== "" && page.ctl.birth !== "" : false
         label: Lt.text("confirm")
         onPressed: page.ctl.confirmBasicInfo()
-    }
-    KycDatePicker {
-        id: datePicker
-        parent: page.scaffold // over the app bar too: the picker is modal
-        latest: page.ctl ? page.ctl.latestBirthDate() : ""
-        initial: page.ctl ? page.ctl.birth : ""
-        onPicked: function(date) { page.ctl.birth = date }
     }
 }

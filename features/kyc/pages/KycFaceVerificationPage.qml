@@ -44,9 +44,16 @@ BasePage {
                     { "icon": "icon_new_kyc_yy", "key": "kyc_face_verification_tip_lighting" },
                     { "icon": "icon_new_kyc_personal", "key": "kyc_face_verification_tip_face" }]
             Row {
+                objectName: "kycFaceTip_" + index
+                width: parent.width
                 spacing: 12
                 ExImage { name: modelData.icon; width: 20; height: 20 }
-                StyledText { text: Lt.text(modelData.key); color: AppTheme.colors.textPrimary }
+                StyledText {
+                    width: parent.width - 32
+                    wrapMode: Text.Wrap
+                    text: Lt.text(modelData.key)
+                    color: AppTheme.colors.textPrimary
+                }
             }
         }
     }

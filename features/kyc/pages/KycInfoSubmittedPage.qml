@@ -25,9 +25,11 @@ BasePage {
 
     Component.onCompleted: if (page.ctl) page.ctl.start(page.routeParameters || {})
 
-    LoadingIndicatorWidget {
+    ActivitySpinner {
         objectName: "kycSubmittedLoading"
         anchors.centerIn: parent
+        radius: 20
+        color: AppTheme.colors.textPrimary
         visible: page.ctl ? page.ctl.isLoading : true
     }
 
@@ -35,7 +37,7 @@ BasePage {
         objectName: "kycSubmittedBody"
         visible: page.ctl ? !page.ctl.isLoading : false
         x: 16
-        y: 80
+        y: 16 + 80 // the page's padding, then the gap above the picture
         width: parent.width - 32
 
         ExImage {
@@ -53,7 +55,7 @@ BasePage {
             wrapMode: Text.Wrap
             text: page.ctl ? Lt.text(page.ctl.titleKey) : ""
             weight: "semiBold"
-            pixelSize: ScreenUtil.sp(24)
+            pixelSize: 24
             color: AppTheme.colors.textPrimary
         }
         StyledText {
@@ -64,6 +66,7 @@ BasePage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.ctl ? page.ctl.reviewFailedReason : ""
+            pixelSize: 14
             color: AppTheme.colors.paletteGrey
         }
         Text {
@@ -77,7 +80,7 @@ BasePage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.family: AppTheme.fontFamily
-            font.pixelSize: ScreenUtil.sp(14)
+            font.pointSize: ScreenUtil.pxFont(14)
             color: AppTheme.colors.paletteGrey
             textFormat: description.at >= 0 ? Text.StyledText : Text.PlainText
             linkColor: "#007AFF"
@@ -116,14 +119,14 @@ BasePage {
                             anchors.verticalCenter: parent.verticalCenter
                             text: Lt.text("kyc_reset_apply")
                             weight: "medium"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textPrimary
                         }
                         ExImage {
                             objectName: "kycResetApplyArrow"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: ScreenUtil.w(16)
-                            height: ScreenUtil.w(16)
+                            width: 16
+                            height: 16
                             name: "arrow_right_small"
                             args: ({ color: AppTheme.colors.textPrimary })
                         }
@@ -138,7 +141,7 @@ BasePage {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: Lt.text("kyc_reset_tip")
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: AppTheme.colors.textSecondary
                     }
                     StyledText {
@@ -147,7 +150,7 @@ BasePage {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: Lt.text("kyc_reset_notice_once")
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: "#FC495C"
                     }
                 }
@@ -158,10 +161,11 @@ BasePage {
         objectName: "kycSubmittedButton"
         visible: page.ctl ? !page.ctl.isLoading : false
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 16
         x: 16
         width: parent.width - 32
         backgroundColor: AppTheme.colors.textPrimary
+        labelPixelSize: 16
         label: page.ctl ? Lt.text(page.ctl.buttonKey) : ""
         onPressed: page.ctl.leave()
     }

@@ -18,10 +18,19 @@ BasePage {
     Component.onCompleted: if (page.ctl) page.ctl.start(page.routeParameters || {})
 
     Flickable {
+        id: resetScroll
+        objectName: "kycResetScroll"
         anchors.fill: parent
         anchors.bottomMargin: 72
-        contentHeight: column.height + 24
+        contentHeight: Math.max(height, column.height + 24)
         clip: true
+        // A drag, or a tap beside the reason box, puts the keyboard away.
+        onMovementStarted: Qt.inputMethod.hide()
+        MouseArea {
+            width: resetScroll.width
+            height: resetScroll.contentHeight
+            onClicked: { reasonEdit.focus = false; Qt.inputMethod.hide() }
+        }
         Column {
             id: column
             x: 16
@@ -34,9 +43,10 @@ BasePage {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: page.ctl ? page.ctl.previousFailReason : ""
+                pixelSize: 14
                 color: "#FC495C"
             }
-            StyledText { text: Lt.text("kyc_reset_apply_reason_title"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            StyledText { text: Lt.text("kyc_reset_apply_reason_title"); weight: "medium"; pixelSize: 16; color: AppTheme.colors.textPrimary }
             Rectangle {
                 width: parent.width
                 height: 148
@@ -49,7 +59,7 @@ BasePage {
                     anchors.margins: 16
                     wrapMode: TextEdit.Wrap
                     font.family: AppTheme.fontFamily
-                    font.pixelSize: ScreenUtil.sp(16)
+                    font.pointSize: ScreenUtil.pxFont(16)
                     color: AppTheme.colors.textPrimary
                     onTextChanged: if (page.ctl) page.ctl.reason = text
                 }
@@ -58,13 +68,13 @@ BasePage {
                     y: 16
                     visible: reasonEdit.text === ""
                     text: Lt.text("kyc_reset_apply_reason_hint")
-                    pixelSize: ScreenUtil.sp(16)
+                    pixelSize: 16
                     color: AppTheme.colors.textSecondary
                 }
             }
             // 24 under the box: the column's 12 on both sides of this.
             Item { width: 1; height: 0 }
-            StyledText { text: Lt.text("kyc_reset_apply_material_title"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            StyledText { text: Lt.text("kyc_reset_apply_material_title"); weight: "medium"; pixelSize: 16; color: AppTheme.colors.textPrimary }
             Item {
                 width: parent.width
                 height: 196
@@ -106,12 +116,13 @@ BasePage {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: Lt.text(page.ctl && page.ctl.isUploading ? "kyc_reset_apply_uploading" : "kyc_reset_apply_upload_cta")
                             weight: "semiBold"
+                            pixelSize: 14
                             color: AppTheme.colors.textPrimary
                         }
                         // 20 under the label with the column's 8 on both sides.
                         Item { width: 1; height: 4 }
-                        StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("kyc_reset_apply_upload_support"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                        StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: Lt.text("kyc_reset_apply_upload_limit"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("kyc_reset_apply_upload_support"); pixelSize: 12; color: AppTheme.colors.textSecondary }
+                        StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: Lt.text("kyc_reset_apply_upload_limit"); pixelSize: 12; color: AppTheme.colors.textSecondary }
                     }
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.pickAndUploadMaterial() }
                 }

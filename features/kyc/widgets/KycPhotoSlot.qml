@@ -96,11 +96,12 @@ Item {
         visible: root.progress > 0 && root.progress < 1
         anchors.fill: parent
         radius: 12
-        color: AppTheme.colors.paletteBlackA40
+        color: "#80000000" // half-transparent black in both themes
         Column {
             anchors.centerIn: parent
             spacing: 8
             Rectangle {
+                objectName: root.objectName + "ProgressBar"
                 width: 120
                 height: 4
                 radius: 2

@@ -6,6 +6,7 @@ XTextButton {
     id: root
 
     property string label
+    property real labelPixelSize: ScreenUtil.sp(16)
 
     height: 48
     radius: 30
@@ -14,9 +15,11 @@ XTextButton {
 
     StyledText {
         objectName: root.objectName + "Label"
+        // One line, cut with an ellipsis inside the pill.
+        width: Math.min(implicitWidth, Math.max(0, root.width - 24))
         text: root.label
         weight: "semiBold"
-        pixelSize: ScreenUtil.sp(16)
+        pixelSize: root.labelPixelSize
         elide: Text.ElideRight
         color: root.enabled ? AppTheme.colors.reversWhite78 : AppTheme.colors.textSecondary
     }

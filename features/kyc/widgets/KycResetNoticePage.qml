@@ -30,7 +30,7 @@ BasePage {
             wrapMode: Text.Wrap
             text: Lt.text(page.titleKey)
             weight: "semiBold"
-            pixelSize: ScreenUtil.sp(24)
+            pixelSize: 24
             color: AppTheme.colors.textPrimary
         }
         StyledText {
@@ -40,6 +40,7 @@ BasePage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.description
+            pixelSize: 14
             color: AppTheme.colors.textSecondary
         }
     }

@@ -254,6 +254,31 @@ BasePage {
                 objectName: "svipPoolRecords"
                 width: parent.width
                 spacing: ScreenUtil.w(8)
+                // A sideways swipe over the records turns to the neighbouring tab, as a tab view does.
+                DragHandler {
+                    id: swipe
+                    objectName: "svipPoolSwipe"
+                    property real startX: 0
+                    property real lastX: 0
+                    target: null
+                    xAxis.enabled: true
+                    yAxis.enabled: false
+                    onCentroidChanged: if (active) swipe.lastX = centroid.scenePosition.x
+                    onActiveChanged: {
+                        if (active) {
+                            swipe.startX = centroid.scenePressPosition.x
+                            swipe.lastX = swipe.startX
+                            return
+                        }
+                        const dx = swipe.lastX - swipe.startX
+                        if (!root.ctrl || Math.abs(dx) < records.width / 4)
+                            return
+                        if (dx < 0 && root.ctrl.tabIndex === 0)
+                            root.ctrl.tabIndex = 1
+                        else if (dx > 0 && root.ctrl.tabIndex === 1)
+                            root.ctrl.tabIndex = 0
+                    }
+                }
                 PoolTabBar {
                     id: inlineBar
                     prefix: "svipPoolTab"

@@ -17,21 +17,21 @@ Item {
 
     objectName: "profileKycBadge"
     implicitWidth: label.x + label.width
-    implicitHeight: 20
+    implicitHeight: ScreenUtil.h(20)
     width: implicitWidth
     height: implicitHeight
 
     Rectangle {
         id: label
-        x: root.verified ? 9 : 0
-        height: 20
-        width: text.implicitWidth + (root.verified ? 11 : 6) + 6
-        radius: 4
+        x: root.verified ? ScreenUtil.w(9) : 0
+        height: ScreenUtil.h(20)
+        width: text.implicitWidth + ScreenUtil.w(root.verified ? 11 : 6) + ScreenUtil.w(6)
+        radius: ScreenUtil.r(4)
         color: root.backgroundColor
         StyledText {
             id: text
             objectName: "profileKycBadgeText"
-            x: root.verified ? 11 : 6
+            x: ScreenUtil.w(root.verified ? 11 : 6)
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text(root.keys[Math.max(0, Math.min(3, root.status))])
             weight: "medium"
@@ -43,8 +43,8 @@ Item {
     ThemedImage {
         visible: root.verified
         anchors.verticalCenter: parent.verticalCenter
-        width: 18
-        height: 18
+        width: ScreenUtil.w(18)
+        height: ScreenUtil.w(18)
         source: AppTheme.isDarkMode ? "assets/image/dark/kyc_vector.svg" : "assets/image/light/kyc_vector.svg"
     }
 }

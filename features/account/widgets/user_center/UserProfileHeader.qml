@@ -27,7 +27,7 @@ Item {
 
     objectName: "userProfileHeader"
     width: parent ? parent.width : 375
-    height: (root.isLogin ? signedIn.implicitHeight : guest.implicitHeight) + 20
+    height: (root.isLogin ? signedIn.implicitHeight : guest.implicitHeight) + ScreenUtil.h(20)
 
     TapHandler { enabled: root.isLogin; onTapped: root.editProfile() }
 
@@ -35,9 +35,9 @@ Item {
         id: guest
         objectName: "userProfileHeaderGuest"
         visible: !root.isLogin
-        x: 16
-        width: parent.width - 32
-        topPadding: 47
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        topPadding: ScreenUtil.h(47)
         spacing: 0
 
         StyledText {
@@ -47,20 +47,20 @@ Item {
             pixelSize: ScreenUtil.sp(20)
             color: AppTheme.colors.textPrimary
         }
-        Item { width: 1; height: 34 }
+        Item { width: 1; height: ScreenUtil.h(34) }
         ExImage {
             objectName: "userProfileGuestPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 168
-            height: 120
+            width: ScreenUtil.w(168)
+            height: ScreenUtil.w(120)
             name: "ic_no_login_tx"
         }
-        Item { width: 1; height: 32 }
+        Item { width: 1; height: ScreenUtil.h(32) }
         Rectangle {
             objectName: "userProfileStartJourney"
             width: parent.width
-            height: 48
-            radius: 24
+            height: ScreenUtil.h(48)
+            radius: height / 2
             color: "transparent"
             // Corner to corner, which a Rectangle's gradient cannot draw.
             Canvas {
@@ -100,26 +100,26 @@ Item {
         id: signedIn
         objectName: "userProfileHeaderSignedIn"
         visible: root.isLogin
-        x: 16
-        width: parent.width - 32
-        topPadding: 28
-        spacing: 20
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        topPadding: ScreenUtil.h(28)
+        spacing: ScreenUtil.h(20)
 
         Item {
             width: parent.width
-            height: 64
+            height: ScreenUtil.w(64)
             CircleUserAvatar {
                 id: avatar
                 objectName: "userProfileAvatar"
-                width: 64
-                height: 64
+                width: ScreenUtil.w(64)
+                height: ScreenUtil.w(64)
                 imageUrl: root.headImg
             }
             Column {
                 anchors.left: avatar.right
-                anchors.leftMargin: 16
+                anchors.leftMargin: ScreenUtil.w(16)
                 anchors.right: enter.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: ScreenUtil.w(8)
                 anchors.verticalCenter: parent.verticalCenter
                 // The UID line carries the 4 below it; nothing else sits between the three lines.
                 spacing: 0
@@ -136,12 +136,12 @@ Item {
                 Row {
                     id: uidLine
                     objectName: "userProfileUidLine"
-                    spacing: 2
-                    bottomPadding: 4
+                    spacing: ScreenUtil.w(2)
+                    bottomPadding: ScreenUtil.h(4)
                     StyledText {
                         objectName: "userProfileUid"
                         // One line: a long id ends in an ellipsis before the copy icon.
-                        width: Math.min(implicitWidth, Math.max(0, uidLine.parent.width - 14))
+                        width: Math.min(implicitWidth, Math.max(0, uidLine.parent.width - ScreenUtil.w(14)))
                         maximumLineCount: 1
                         text: "UID:" + root.uid
                         pixelSize: ScreenUtil.sp(12)
@@ -150,8 +150,8 @@ Item {
                     }
                     ThemedImage {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 12
-                        height: 12
+                        width: ScreenUtil.w(12)
+                        height: ScreenUtil.w(12)
                         source: "assets/image/svg/ic_new_copy.svg"
                         tint: AppTheme.colors.textSecondary
                     }
@@ -166,8 +166,8 @@ Item {
                 id: enter
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
+                width: ScreenUtil.w(24)
+                height: ScreenUtil.w(24)
                 source: "assets/image/svg/arrow_enter.svg"
                 tint: AppTheme.colors.textPrimary
             }
@@ -175,12 +175,12 @@ Item {
 
         Column {
             width: parent.width
-            spacing: 16
+            spacing: ScreenUtil.h(16)
         Rectangle {
             objectName: "userProfileVipCard"
             width: parent.width
-            height: 80
-            radius: 8
+            height: ScreenUtil.h(80)
+            radius: ScreenUtil.r(8)
             color: AppTheme.isDarkMode ? "#00161A" : "#F2FCFD"
             border.width: 1
             border.color: AppTheme.isDarkMode ? "#004855" : "#4D00BDDE"
@@ -190,23 +190,23 @@ Item {
                 anchors.margins: -vipShadow.extent
                 z: -1
                 color: "#1A6CD5FF"
-                cornerRadius: 8
-                blurRadius: 4
-                offsetY: 4
+                cornerRadius: ScreenUtil.r(8)
+                blurRadius: ScreenUtil.r(4)
+                offsetY: ScreenUtil.h(4)
             }
             Column {
-                x: 16
-                y: 12
-                width: parent.width - 32
-                spacing: 8
+                x: ScreenUtil.w(16)
+                y: ScreenUtil.h(12)
+                width: parent.width - ScreenUtil.w(32)
+                spacing: ScreenUtil.h(8)
                 Item {
                     width: parent.width
-                    height: 24
+                    height: ScreenUtil.h(24)
                     Image {
                         id: vipLogo
                         objectName: "userProfileVipLogo"
                         anchors.verticalCenter: parent.verticalCenter
-                        height: 24
+                        height: ScreenUtil.h(24)
                         width: status === Image.Ready ? implicitWidth * height / Math.max(1, implicitHeight) : 0
                         fillMode: Image.PreserveAspectFit
                         source: root.vipLogo ? "qrc:/" + root.vipLogo : ""
@@ -214,9 +214,9 @@ Item {
                     StyledText {
                         objectName: "userProfileVipGreeting"
                         anchors.left: vipLogo.right
-                        anchors.leftMargin: vipLogo.width > 0 ? 4 : 0
+                        anchors.leftMargin: vipLogo.width > 0 ? ScreenUtil.w(4) : 0
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 24 - x
+                        width: parent.width - ScreenUtil.w(24) - x
                         text: Lt.message("dear_vip_user", [root.vipName])
                         weight: "semiBold"
                         wrapMode: Text.Wrap
@@ -225,23 +225,23 @@ Item {
                     ThemedImage {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
+                        width: ScreenUtil.w(20)
+                        height: ScreenUtil.w(20)
                         source: "assets/images/icon_arrow_right.svg"
                         tint: AppTheme.colors.textPrimary
                     }
                 }
                 Item {
                     width: parent.width
-                    height: 18
+                    height: ScreenUtil.h(18)
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4
+                        spacing: ScreenUtil.w(4)
                         ThemedImage {
                             objectName: "userHeaderTrophy"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
+                            width: ScreenUtil.w(12)
+                            height: ScreenUtil.w(12)
                             source: "assets/images/my_team/trophy_line.svg"
                             tint: AppTheme.colors.textSecondary
                         }
@@ -256,7 +256,7 @@ Item {
                     Row {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4
+                        spacing: ScreenUtil.w(4)
                         StyledText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: Lt.text("my_team_level_11") + ": "

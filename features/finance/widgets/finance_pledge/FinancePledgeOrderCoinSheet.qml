@@ -15,12 +15,15 @@ Rectangle {
 
     PageControllerBinding { id: binding; typeName: "CurrencySelectorBottomSheetState" }
 
+    // The sheet keeps 16 of padding on every side.
     Item {
         id: header
+        objectName: "financePledgeCoinHeader"
         x: 16
+        y: 16
         width: parent.width - 32
-        height: 52
-        Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_coin_search_title"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
+        height: 24
+        Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: root.ctrl ? root.ctrl.title : ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }
         ThemedImage {
             objectName: "financePledgeCoinClose"
             anchors.right: parent.right
@@ -31,7 +34,7 @@ Rectangle {
             TapHandler { onTapped: Router.closeBottomSheet() }
         }
     }
-    Rectangle { id: divider; anchors.top: header.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerPrimary }
+    Rectangle { id: divider; objectName: "financePledgeCoinDivider"; x: 16; anchors.top: header.bottom; anchors.topMargin: 12; width: parent.width - 32; height: 1; color: AppTheme.colors.dividerPrimary }
     Rectangle {
         id: searchBox
         x: 16
@@ -63,7 +66,7 @@ Rectangle {
         anchors.top: searchBox.bottom
         anchors.topMargin: 16
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: ScreenUtil.bottomSafeInset
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         width: parent.width - 32
         active: root.ctrl !== null
         sourceComponent: PullToRefresh {

@@ -22,6 +22,11 @@ bool excluded(const FinanceCoinBalanceModel& m)
 
 } // namespace
 
+QString CurrencySelectorBottomSheetState::title() const
+{
+    return LocalizedString::local(QStringLiteral("选择币种"), QStringLiteral("finance_coin_search_title"));
+}
+
 void CurrencySelectorBottomSheetState::onInit()
 {
     BaseController::onInit();

@@ -16,6 +16,7 @@ class CurrencySelectorBottomSheetState : public FinancePagedListLogic
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(bool noMoreData READ noMoreData NOTIFY rowsChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
     /// The sheet asks its first page itself when it opens.
@@ -27,6 +28,8 @@ public:
     QString search() const { return _search; }
     void setSearch(const QString& text);
     bool noMoreData() const { return _noMoreData; }
+    /// "Select Asset", with its Simplified-Chinese default.
+    QString title() const;
     QCoro::Task<> loadData(bool refresh);
     QCoro::Task<> onRefresh() override { return loadData(true); }
     QCoro::Task<> onLoad() override;
