@@ -168,6 +168,25 @@ void CurrencyService::setCurrentFiatCurrency(const FiatCurrency& fiat)
     updateProperty(this, _fiat, fiat, &CurrencyService::currentFiatCurrencyChanged);
 }
 
+void CurrencyService::chooseFiatCurrency(const FiatCurrency& fiat)
+{
+    // Choosing the current fiat again still refreshes its rates and stores it; only a change is announced.
+    if (!updateProperty(this, _fiat, fiat, &CurrencyService::currentFiatCurrencyChanged))
+        _onFiatSet();
+}
+
+void CurrencyService::_onFiatSet()
+{
+    AppErrorZone::run(this, [this]() -> OwnedTask {
+        try {
+            co_await _fetchCovertMapData();
+        } catch (const std::exception& e) {
+            logger.e(QStringLiteral("rates for the new fiat failed: ") + QString::fromUtf8(e.what()));
+        }
+    });
+    KeyValueStorage::instance().putObj(fiatKey, _fiat.toJson());
+}
+
 void CurrencyService::setCurrentCryptoCurrency(CryptoCurrency crypto)
 {
     updateProperty(this, _crypto, crypto, &CurrencyService::currentCryptoCurrencyChanged);
@@ -225,16 +244,7 @@ void CurrencyService::_initCurrentFiatCurrency()
 {
     const auto stored = KeyValueStorage::instance().getJson(fiatKey);
     _fiat = stored ? FiatCurrency::fromJson(*stored) : BusinessConfig::defaultFiatCurrency();
-    connect(this, &CurrencyService::currentFiatCurrencyChanged, this, [this]() {
-        AppErrorZone::run(this, [this]() -> OwnedTask {
-            try {
-                co_await _fetchCovertMapData();
-            } catch (const std::exception& e) {
-                logger.e(QStringLiteral("rates for the new fiat failed: ") + QString::fromUtf8(e.what()));
-            }
-        });
-        KeyValueStorage::instance().putObj(fiatKey, _fiat.toJson());
-    });
+    connect(this, &CurrencyService::currentFiatCurrencyChanged, this, &CurrencyService::_onFiatSet);
 }
 
 void CurrencyService::_initCurrentCryptoCurrency()

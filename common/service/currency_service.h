@@ -71,6 +71,9 @@ public:
 
     const FiatCurrency& currentFiatCurrency() const { return _fiat; }
     void setCurrentFiatCurrency(const FiatCurrency& fiat);
+    /// The user's choice of valuation fiat: as a set, but the current one chosen again also fetches its
+    /// rates again and is stored again.
+    void chooseFiatCurrency(const FiatCurrency& fiat);
     CryptoCurrency currentCryptoCurrency() const { return _crypto; }
     void setCurrentCryptoCurrency(CryptoCurrency crypto);
     const std::optional<TokenModel>& currentCryptoCurrencyInfo() const { return _cryptoInfo; }
@@ -125,6 +128,7 @@ private:
     void _initLocalTokenList();
     void _initLocalConvertMapData();
     void _initCurrentFiatCurrency();
+    void _onFiatSet();
     void _initCurrentCryptoCurrency();
     void _updateCryptoInfo();
     QCoro::Task<> _fetchTokenList();

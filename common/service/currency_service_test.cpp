@@ -161,6 +161,14 @@ TEST_F(CurrencyServiceTest, PollsRatesOnTheLineIntervalAndStopsInTheBackground)
     service->setCurrentFiatCurrency(eur);
     ASSERT_TRUE(waitFor([&] { return convertsSent().contains("eur,btc,usdt,usd"); }));
     EXPECT_EQ(KeyValueStorage::instance().getJson(CurrencyService::fiatKey)->value("symbol").toString(), "EUR");
+
+    // Choosing the same fiat again still refreshes its rates and stores it.
+    sandbox().clearReceived();
+    KeyValueStorage::instance().remove(CurrencyService::fiatKey);
+    service->chooseFiatCurrency(eur);
+    ASSERT_TRUE(waitFor([&] { return convertsSent().contains("eur,btc,usdt,usd"); }));
+    ASSERT_TRUE(KeyValueStorage::instance().getJson(CurrencyService::fiatKey));
+    EXPECT_EQ(KeyValueStorage::instance().getJson(CurrencyService::fiatKey)->value("symbol").toString(), "EUR");
 }
 
 TEST_F(CurrencyServiceTest, ConcurrentRefreshesShareOneRequest)

@@ -83,16 +83,21 @@ void MemberSelectWidget::confirm()
     Router::instance().closeBottomSheet(QVariantList{typeIndex_, levelIndex_});
 }
 
-QCoro::Task<std::optional<std::pair<int, int>>> MemberSelectWidget::show(QList<TeamFilterEntry>& typeList, QList<TeamFilterEntry>& levelList)
+QCoro::Task<std::optional<std::pair<int, int>>> MemberSelectWidget::show(QList<TeamFilterEntry>& typeList, QList<TeamFilterEntry>& levelList,
+                                                                         QString title)
 {
     auto* state = new MemberSelectWidget(&typeList, &levelList);
     QPointer<MemberSelectWidget> guard(state);
     BottomDialogOptions options;
-    options.fixedHeight = 450;
+    // A titled sheet may carry the longer level list (SVIP levels too): it takes its content's height.
+    if (title.isEmpty())
+        options.fixedHeight = 450;
+    else
+        options.isScrollControlled = true;
     RoutePage page;
     page.component = QUrl(QStringLiteral("qrc:/App/common/widgets/MemberSelectWidget.qml"));
     page.properties.insert(QStringLiteral("sheet"), QVariant::fromValue<QObject*>(state));
-    const QVariant result = co_await showBottomDialog(page, QString(), options);
+    const QVariant result = co_await showBottomDialog(page, title, options);
     if (guard)
         guard->deleteLater();
     const QVariantList pair = result.toList();

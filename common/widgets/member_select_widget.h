@@ -43,8 +43,10 @@ public:
     /// Closes the sheet with the two positions.
     Q_INVOKABLE void confirm();
 
-    /// Opens the sheet; the chosen (type, level) positions on Confirm, nothing otherwise.
-    static QCoro::Task<std::optional<std::pair<int, int>>> show(QList<TeamFilterEntry>& typeList, QList<TeamFilterEntry>& levelList);
+    /// Opens the sheet; the chosen (type, level) positions on Confirm, nothing otherwise. Without a
+    /// title it is the 450-high sheet; with one it is the titled framed sheet as tall as its grids.
+    static QCoro::Task<std::optional<std::pair<int, int>>> show(QList<TeamFilterEntry>& typeList, QList<TeamFilterEntry>& levelList,
+                                                                QString title = {});
 
 Q_SIGNALS:
     void changed();

@@ -194,6 +194,22 @@ TEST_P(GuestPagesTest, PreferenceHubForAGuest)
     Router::instance().closeBottomSheet();
 }
 
+// Lengths are design units: on a wider phone margins, icons and pictures widen with the text.
+TEST_P(GuestPagesTest, LengthsFollowTheScreenWidth)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const double f = 414.0 / 375.0;
+    ASSERT_TRUE(load("PreferenceSettingPage.qml"));
+    EXPECT_NEAR(page->item("preferenceColorIcon")->width(), 24 * f, 0.01);
+    EXPECT_NEAR(page->item("preferenceLanguage")->mapToItem(page->item("preferenceSettingPage"), {0, 0}).x(), 16 * f, 0.01);
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("UserHomePage.qml"));
+    EXPECT_NEAR(page->item("userProfileGuestPicture")->width(), 168 * f, 0.01);
+    EXPECT_NEAR(page->item("userProfileStartJourney")->width(), page->item("userProfileHeader")->width() - 32 * f, 0.01);
+}
+
 TEST_P(GuestPagesTest, LanguagePage)
 {
     Get::put(new PreferenceLanguageController());

@@ -59,6 +59,6 @@ void PreferenceCurrencyController::choose(int index)
     if (index < 0 || index >= _currencyList.size())
         return;
     if (CurrencyService* currency = Get::tryFind<CurrencyService>())
-        currency->setCurrentFiatCurrency(_currencyList.at(index));
+        currency->chooseFiatCurrency(_currencyList.at(index));
     Router::instance().back();
 }

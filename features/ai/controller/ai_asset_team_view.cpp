@@ -239,7 +239,7 @@ void AIAssetController::openTeamFilter()
     runTask([](QPointer<AIAssetController> self) -> QCoro::Task<> {
         // The sheet edits copies; the chosen positions come back to the options.
         QList<TeamFilterEntry> types = self->_referralTypeOptions, levels = self->_levelOptions;
-        const std::optional<std::pair<int, int>> chosen = co_await MemberSelectWidget::show(types, levels);
+        const std::optional<std::pair<int, int>> chosen = co_await MemberSelectWidget::show(types, levels, lt("screen"));
         if (!self)
             co_return;
         if (chosen) {

@@ -56,6 +56,8 @@ TEST_F(AiTeamControllersTest, TheDailyReportLoadsItsDayAndPagesTheLevelChangesTo
     c->loadMore();
     ASSERT_TRUE(wait([&] { return c->userCount() == 25; }));
     EXPECT_TRUE(c->isNoMore());
+    EXPECT_EQ(c->userList().size(), 25);
+    EXPECT_TRUE(c->reportInfo().totalNum.has_value()) << "the summary is kept as it came";
     EXPECT_EQ(c->pageNo(), 4);
     EXPECT_FALSE(c->blockingShown()) << "the demo's report is finished";
 

@@ -85,6 +85,10 @@ public:
     QString datetime() const { return _datetime; }
     qint64 dataDate() const { return _dataDate; }
     int pageNo() const { return _pageNo; }
+    /// The day's summary as it came; the page reads it through summary() and levelRows().
+    const TeamYestRptInfoEntity& reportInfo() const { return _reportInfo; }
+    /// The members whose level changed, page after page; the page reads it through userRows().
+    const QList<TeamYestRptPageItems>& userList() const { return _userList; }
     TeamDailySummary summary() const;
     QVariantList levelRows() const;
     QStringList tabTitles() const { return _tabTitles; }

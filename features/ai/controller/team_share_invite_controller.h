@@ -2,8 +2,8 @@
 // The team invite posters: the user's invite code and link, and three banners made from
 // yesterday's team figures (total earnings, performance growth, total performance). The figures
 // load for signed-out users too; the code only for a signed-in one. What the sheets share comes
-// from ShareInviteController: the page dots follow its dotIndex (the dot indicator's position) and
-// its ShareComponentFlag says whether the share sheet is open.
+// from ShareInviteController (a BaseInviteController): the page dots follow dotController, the
+// carousel's dot position, and ShareComponentFlag says whether a share sheet is open.
 #include "features/share/controller/share_invite_controller.h"
 
 #include <QJsonObject>
@@ -12,8 +12,13 @@
 class TeamShareInviteController : public ShareInviteController
 {
     Q_OBJECT
+    /// The page-dot indicator's current dot; the sheet moves it as the carousel turns.
+    Q_PROPERTY(int dotController READ dotController WRITE setDotController NOTIFY changed)
 public:
     using ShareInviteController::ShareInviteController;
+
+    int dotController() const { return dotIndex(); }
+    void setDotController(int index) { setDotIndex(index); }
 
     void onInit() override;
     QCoro::Task<> teamYestSharePage();

@@ -221,6 +221,25 @@ TEST_P(AiTeamPagesTest, TheAiTabsTeamPageShowsLevelPerformanceAndBothLists)
     EXPECT_NEAR(page().item("aiTeamMemberFigure2")->x() + page().item("aiTeamMemberFigure2")->width(),
                 page().item("aiTeamMemberFigures")->width(), 0.5);
     page().screenshot(shotName("ai_team_page_members"));
+
+    // The member filter: a "Filter" sheet that holds the SVIP levels too, Confirm inside it.
+    ai->openTeamFilter();
+    ASSERT_TRUE(page().waitFor([] { return Router::instance().isBottomSheetOpen(); }, 8000));
+    {
+        const RoutePage opened = Router::instance().stack().last().page;
+        PageHarness sheet;
+        ASSERT_TRUE(sheet.load(opened.component, opened.properties));
+        sheet.settle();
+        EXPECT_EQ(sheet.text("bottomDialogTitle"), "Filter");
+        QQuickItem* frame = sheet.item("bottomDialogFrame");
+        QQuickItem* buttons = sheet.item("memberSelectButtons");
+        ASSERT_TRUE(frame && buttons);
+        const QRectF inSheet = buttons->mapRectToItem(frame, QRectF(0, 0, buttons->width(), buttons->height()));
+        EXPECT_TRUE(QRectF(0, 0, frame->width(), frame->height()).contains(inSheet)) << "Reset and Confirm stay on the sheet";
+        sheet.screenshot(shotName("ai_team_member_filter"));
+    }
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page().waitFor([] { return !Router::instance().isBottomSheetOpen(); }, 8000));
     flick->setProperty("contentY", flick->property("contentY").toReal() - tabsY0 + 100);
     page().settle();
     page().typeText("searchBoxFieldInput", QStringLiteral("8105"));
@@ -323,6 +342,7 @@ TEST_P(AiTeamPagesTest, TheInviteSheetsShowTheirPostersWithTheUsersInvitation)
     page().screenshot(shotName("ai_team_invite_sheet"));
     page().find<QQuickItem>("aiTeamCarousel")->setProperty("currentIndex", 2);
     ASSERT_TRUE(page().waitFor([team] { return team->posterKey() == team->banners().at(2).globalKey; }, 8000));
+    EXPECT_EQ(team->property("dotController").toInt(), 2) << "the dots follow the page shown";
     page().settle();
     const QImage third = QImage::fromData(await(InviteShareActions::capture(team->posterKey())), "PNG");
     ASSERT_FALSE(third.isNull());

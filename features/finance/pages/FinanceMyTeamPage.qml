@@ -98,22 +98,34 @@ BasePage {
         width: parent.width
         height: ScreenUtil.h(40)
         color: flick.contentY >= header.height ? AppTheme.colors.bgCommonPrimary : "transparent"
-        Row {
-            x: 16
-            height: parent.height
-            spacing: 24
-            Repeater {
-                model: root.ctrl ? root.ctrl.tabs : []
-                Item {
-                    required property string modelData
-                    required property int index
-                    readonly property bool selected: root.ctrl && root.ctrl.tabIndex === index
-                    objectName: "financeMyTeamTab_" + index
-                    width: label.implicitWidth
-                    height: tabs.height
-                    Text { id: label; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Bold : Font.Normal }
-                    Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; width: 16; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
-                    TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
+        // The labels scroll sideways when they outgrow the screen.
+        Flickable {
+            objectName: "financeMyTeamTabStrip"
+            anchors.fill: parent
+            contentWidth: tabRow.width + 32
+            contentHeight: height
+            interactive: contentWidth > width
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: tabRow
+                x: 16
+                height: tabs.height
+                spacing: 24
+                Repeater {
+                    model: root.ctrl ? root.ctrl.tabs : []
+                    Item {
+                        required property string modelData
+                        required property int index
+                        readonly property bool selected: root.ctrl && root.ctrl.tabIndex === index
+                        objectName: "financeMyTeamTab_" + index
+                        width: label.implicitWidth
+                        height: tabs.height
+                        Text { id: label; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Bold : Font.Normal }
+                        Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; anchors.horizontalCenter: parent.horizontalCenter; width: 16; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
+                        TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
+                    }
                 }
             }
         }

@@ -57,20 +57,32 @@ BasePage {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
     }
 
-    Item {
+    // The two groups side by side: a swipe or a tab moves between them, and both stay alive, each
+    // keeping its tabs, lists and scroll positions.
+    ListView {
+        id: groups
+        objectName: "financeOrderGroups"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        // Both groups stay alive, each keeping its tabs, lists and scroll positions.
-        Repeater {
-            model: root.ctrl ? root.ctrl.groupTags : []
-            FinanceOrderListStatePage {
-                required property int index
-                anchors.fill: parent
-                visible: root.ctrl && root.ctrl.groupIndex === index
-                finished: index === 1
-                tag: root.ctrl.groupTags[index]
-            }
+        clip: true
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 250
+        boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: Math.max(1, width * 2)
+        model: root.ctrl ? root.ctrl.groupTags : []
+        currentIndex: root.ctrl ? root.ctrl.groupIndex : 0
+        onCurrentIndexChanged: if (root.ctrl && root.ctrl.groupIndex !== currentIndex) root.ctrl.groupIndex = currentIndex
+        delegate: FinanceOrderListStatePage {
+            required property int index
+            required property string modelData
+            width: groups.width
+            height: groups.height
+            current: groups.currentIndex === index
+            finished: index === 1
+            tag: modelData
         }
     }
 }

@@ -8,6 +8,8 @@ Item {
     id: root
     property bool finished: false
     property string tag
+    // The group on screen: its lists load when first shown there.
+    property bool current: true
     readonly property var ctrl: binding.safeController
     objectName: "financeOrderGroup_" + (root.finished ? "finished" : "inProgress")
 
@@ -72,12 +74,12 @@ Item {
                 id: list
                 required property int index
                 required property string modelData
-                readonly property bool shown: root.visible && root.ctrl && root.ctrl.currentIndex === index
+                readonly property bool shown: root.visible && root.current && root.ctrl && root.ctrl.currentIndex === index
                 property bool everShown: false
                 onShownChanged: if (shown) everShown = true
                 Component.onCompleted: if (shown) everShown = true
                 anchors.fill: parent
-                visible: shown
+                visible: root.ctrl && root.ctrl.currentIndex === index
                 active: everShown
                 sourceComponent: FinanceOrderListContentPage {
                     typeName: "FinanceOrderListContentLogic_" + (root.finished ? "finished" : "inProgress") + "_" + list.modelData.substring(root.tag.length)

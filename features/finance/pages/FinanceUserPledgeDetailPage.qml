@@ -76,7 +76,7 @@ BasePage {
                                         y: 8
                                         spacing: 6
                                         Text { textFormat: Text.PlainText; text: parent.parent.modelData.coin; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-                                        FinanceOrderStateView { chip: parent.parent.modelData.chip }
+                                        FinanceOrderStateView { status: parent.parent.modelData.chip }
                                     }
                                     Text { y: 30; text: Lt.text("finance_settlement_time"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
                                     Column {

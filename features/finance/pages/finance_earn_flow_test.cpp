@@ -69,6 +69,7 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     ASSERT_TRUE(inWindow("financeOrderGroupTab_1"));
     page->tap("financeOrderGroupTab_1");
     ASSERT_TRUE(page->waitFor([] { return Get::tryFind<FinanceOrderSubListLogic>("Ended"); }));
+    settle(); // the groups slide into place
     ASSERT_TRUE(inWindow("financeOrderGroup_finished_status_1"));
     page->tap("financeOrderGroup_finished_status_1");
     FinanceOrderListContentLogic* pending = nullptr;

@@ -196,12 +196,19 @@ TEST_P(FinanceOrderListTest, OneFilterReloadsEveryListCreated)
     settle();
     EXPECT_TRUE(page->item("financeOrderList_" + FinanceOrderStateEx::listTag(FinanceOrderState::finished, FinanceOrderStatus::all) + "_empty")->isVisible());
     page->screenshot(shot("finance_order_list_empty"));
+
+    // The groups stand side by side: a swipe back brings the first group and its tab.
+    QMetaObject::invokeMethod(page->item("financeOrderGroups"), "flick", Q_ARG(qreal, 4000), Q_ARG(qreal, 0));
+    EXPECT_TRUE(page->waitFor([] { return Get::find<FinanceOrderListMainLogic>()->groupIndex() == 0; }));
+    settle();
+    EXPECT_EQ(page->item("financeOrderGroups")->property("contentX").toReal(), 0);
 }
 
 TEST_P(FinanceOrderListTest, ReinvestingATileLandsOnReinvested)
 {
     page->tap("financeOrderGroupTab_1");
     ASSERT_TRUE(page->waitFor([this] { return group(FinanceOrderState::finished); }));
+    settle(); // the groups slide into place
     page->tap("financeOrderGroup_finished_status_1");
     FinanceOrderListContentLogic* pending = nullptr;
     ASSERT_TRUE(page->waitFor([&] {

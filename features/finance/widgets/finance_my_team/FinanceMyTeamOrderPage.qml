@@ -28,7 +28,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("detail"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-            ThemedImage { width: 20; height: 20; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
+            ThemedImage { width: ScreenUtil.w(20); height: ScreenUtil.h(20); source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
             TapHandler { onTapped: if (root.ctrl) root.ctrl.openTeamOrders() }
         }
     }

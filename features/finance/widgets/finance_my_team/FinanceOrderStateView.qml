@@ -4,7 +4,8 @@ import App
 // A status chip: in a card's top-right corner (round on the left, square on the right), or inline.
 Item {
     id: root
-    property var chip: ({})
+    // The status's chip: its title, colour and tint.
+    property var status: ({})
     property bool isCornerTag: false
     objectName: "financeOrderStateView"
     implicitWidth: label.implicitWidth + ScreenUtil.w(root.isCornerTag ? 16 : 8)
@@ -18,7 +19,7 @@ Item {
         visible: !root.isCornerTag
         anchors.fill: parent
         radius: 4
-        color: root.chip.tint || "transparent"
+        color: root.status.tint || "transparent"
     }
     Item {
         objectName: "financeOrderStateCorner"
@@ -26,17 +27,17 @@ Item {
         anchors.fill: parent
         opacity: 0.08
         layer.enabled: visible
-        Rectangle { width: parent.width; height: parent.height; radius: Math.min(ScreenUtil.r(20), height / 2); color: root.chip.color || "transparent" }
-        Rectangle { x: parent.width / 2; width: parent.width / 2; height: parent.height; radius: ScreenUtil.r(4); color: root.chip.color || "transparent" }
-        Rectangle { x: parent.width / 2; y: parent.height / 2; width: parent.width / 2; height: parent.height / 2; color: root.chip.color || "transparent" }
+        Rectangle { width: parent.width; height: parent.height; radius: Math.min(ScreenUtil.r(20), height / 2); color: root.status.color || "transparent" }
+        Rectangle { x: parent.width / 2; width: parent.width / 2; height: parent.height; radius: ScreenUtil.r(4); color: root.status.color || "transparent" }
+        Rectangle { x: parent.width / 2; y: parent.height / 2; width: parent.width / 2; height: parent.height / 2; color: root.status.color || "transparent" }
     }
     Text {
         id: label
         objectName: "financeOrderStateText"
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        text: root.chip.title || ""
-        color: root.chip.color || AppTheme.colors.textPrimary
+        text: root.status.title || ""
+        color: root.status.color || AppTheme.colors.textPrimary
         elide: Text.ElideRight
         font.pointSize: ScreenUtil.spFont(10)
         font.weight: Font.Medium

@@ -17,7 +17,7 @@ Item {
         color: "transparent"
         border.width: 0.5
         border.color: AppTheme.colors.dividerColor
-        FinanceOrderStateView { anchors.right: parent.right; anchors.top: parent.top; chip: root.order.chip || ({}); isCornerTag: true }
+        FinanceOrderStateView { anchors.right: parent.right; anchors.top: parent.top; status: root.order.chip || ({}); isCornerTag: true }
         Row {
             x: 12
             y: 12

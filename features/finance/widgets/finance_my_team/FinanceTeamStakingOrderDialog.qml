@@ -52,7 +52,7 @@ Rectangle {
             Text { id: big; objectName: "financeTeamOrderValue"; textFormat: Text.PlainText; text: root.order.value || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.Bold }
             Text { anchors.baseline: big.baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
         }
-        FinanceOrderStateView { anchors.right: parent.right; anchors.top: parent.top; chip: root.order.chip || ({}); isCornerTag: true }
+        FinanceOrderStateView { anchors.right: parent.right; anchors.top: parent.top; status: root.order.chip || ({}); isCornerTag: true }
     }
     Column {
         id: rows

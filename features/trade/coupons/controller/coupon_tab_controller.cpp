@@ -57,6 +57,8 @@ CouponTabController::CouponTabController(QObject* parent) : BaseController(paren
     showOpenFuturesPrompt = []() -> QCoro::Task<> { co_await showOpenFuturesAlert(KlineMarketType::uType); };
 }
 
+CouponTabController* CouponTabController::find() { return Get::tryFind<CouponTabController>(); }
+
 CouponBizType CouponTabController::bizTypeFromArgument(const QVariant& arguments)
 {
     const QVariant v = arguments.toMap().value(QStringLiteral("coupon.bizType"));

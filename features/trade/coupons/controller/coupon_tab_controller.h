@@ -46,6 +46,8 @@ public:
 
     explicit CouponTabController(QObject* parent = nullptr);
     void onInit() override;
+    /// The open coupon centre's controller, or null when no centre is open.
+    static CouponTabController* find();
 
     /// The business from the route argument "coupon.bizType": spot for "spot" (any case) or 0, else future.
     static CouponBizType bizTypeFromArgument(const QVariant& arguments);

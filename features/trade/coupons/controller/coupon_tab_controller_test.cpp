@@ -2,6 +2,7 @@
 #include "features/trade/coupons/controller/coupon_tab_controller.h"
 
 #include "common/network/network_fixture_test.h"
+#include "platform/get/get.h"
 #include "platform/core/clock.h"
 #include "sandbox/src/coupons/sandbox_coupons.h"
 #include "sandbox/src/sandbox_server.h"
@@ -249,6 +250,15 @@ TEST_F(CouponTabControllerTest, ClaimAndRedeemWithTheFuturesCheckFirst)
     EXPECT_FALSE(await(exchange.handleExchangeCoupon("NOPE")).has_value());
     EXPECT_EQ(error, "Invalid redemption code");
     EXPECT_TRUE(await(exchange.handleExchangeCoupon(SandboxCoupons::kFuturesRedeemCode)).has_value());
+}
+
+TEST_F(CouponTabControllerTest, TheOpenCentreIsFoundUntilItCloses)
+{
+    EXPECT_EQ(CouponTabController::find(), nullptr);
+    CouponTabController* open = Get::put(new CouponTabController);
+    EXPECT_EQ(CouponTabController::find(), open);
+    Get::remove<CouponTabController>();
+    EXPECT_EQ(CouponTabController::find(), nullptr);
 }
 
 TEST(CouponBizArgumentTest, ReadsTheRouteArgument)

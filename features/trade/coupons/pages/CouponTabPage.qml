@@ -47,18 +47,18 @@ BasePage {
                 selectedItem: page.ctl ? ({ key: page.ctl.selectedKindKey }) : null
                 onItemChosen: (item) => page.ctl.selectCouponType(item.key)
             }
-            CustomInkWell {
+            XOutlinedButton {
                 objectName: "couponRedeem"
                 anchors.right: parent.right
                 anchors.rightMargin: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: redeemRow.implicitWidth + ScreenUtil.w(20)
                 implicitHeight: ScreenUtil.w(28)
-                onTap: page.ctl.openRedeemSheet()
-                Rectangle { anchors.fill: parent; radius: ScreenUtil.w(4); color: "transparent"; border.width: 1; border.color: AppTheme.colors.dividerPrimary }
+                radius: ScreenUtil.w(4)
+                color: AppTheme.colors.dividerPrimary
+                padding: ({ left: ScreenUtil.w(10), top: 0, right: ScreenUtil.w(10), bottom: 0 })
+                onPressed: page.ctl.openRedeemSheet()
                 Row {
                     id: redeemRow
-                    anchors.centerIn: parent
                     spacing: ScreenUtil.w(4)
                     SafeSvgAsset { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: ScreenUtil.w(12); path: "assets/images/trade/icon_coupon.svg"; colorFilter: AppTheme.colors.textPrimary }
                     StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("trade_exchange_coupon"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }

@@ -77,6 +77,8 @@ TEST_P(CouponPages, SpotListsClaimAndRedeem)
     ASSERT_TRUE(page().waitFor([&] { return !shows("couponClaimedTitleText"); }));
     ASSERT_TRUE(page().waitFor([&] { return c->count(UserCouponStatus::init) == 1; }));
 
+    ASSERT_NE(page().item("couponRedeem"), nullptr);
+    EXPECT_NE(page().item("couponRedeem")->findChild<QQuickItem*>("xOutlinedButtonArea"), nullptr) << "the shared outlined button";
     page().tapShown("couponRedeem");
     ASSERT_TRUE(page().waitFor([&] { return shows("couponCodeField"); }));
     EXPECT_FALSE(page().item("couponRedeemSubmit")->isEnabled());

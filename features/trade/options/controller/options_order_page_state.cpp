@@ -1,6 +1,7 @@
 #include "features/trade/options/controller/options_order_page_state.h"
 
 #include "common/base/page_controller_binding.h"
+#include "common/theme/app_colors.h"
 #include "common/extensions/number_format_extension.h"
 #include "platform/core/property_update.h"
 
@@ -36,7 +37,7 @@ QVariantList OptionsOrderPageState::rows(const QList<OptionsOrder>& items, bool 
                                {QStringLiteral("pair"), o.displayPair()},
                                {QStringLiteral("logo"), o.baseCurrencyLogo()},
                                {QStringLiteral("type"), o.displayType()},
-                               {QStringLiteral("typeColor"), o.orderType ? QStringLiteral("positive") : QStringLiteral("negative")},
+                               {QStringLiteral("typeColor"), AppColors::roleName(o.displayTypeColor())},
                                {QStringLiteral("openTime"), o.displayOpenTime()},
                                {QStringLiteral("price"), grouped(o.price) + unit},
                                {QStringLiteral("amount"), grouped(o.amount) + unit},
@@ -44,7 +45,7 @@ QVariantList OptionsOrderPageState::rows(const QList<OptionsOrder>& items, bool 
                                {QStringLiteral("closePrice"), grouped(o.settlementPrice) + unit},
                                {QStringLiteral("closeTime"), o.displayCloseTime()},
                                {QStringLiteral("profit"), o.profit() + unit},
-                               {QStringLiteral("profitColor"), o.isWin ? QStringLiteral("positive") : QStringLiteral("negative")},
+                               {QStringLiteral("profitColor"), AppColors::roleName(o.displayIncomeColor())},
                                {QStringLiteral("fee"), grouped(o.fee) + unit},
                                {QStringLiteral("settled"), settled}});
     }

@@ -21,9 +21,8 @@ QCoro::Task<std::optional<OptionsOrder>> OptionsPositionDetailController::queryO
     QPointer<OptionsPositionDetailController> self(this);
     co_await Clock::instance().delay(firstDelayMs);
     std::optional<OptionsOrder> last;
+    // The closed flag is read after each read, never before: a read under way is not cancelled.
     while (self) {
-        if (_closed)
-            co_return last;
         ++_reads;
         last = co_await OptionsRepository::getOptionsOrder(_orderId);
         if (!self || _closed)

@@ -13,6 +13,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/base/error_zone.h"
 #include "common/service/user_session.h"
+#include "common/theme/app_colors.h"
 #include "features/trade/common/apis/spot_trade_repository.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
@@ -206,7 +207,7 @@ static QVariantMap positionRow(const OptionsOrder& order)
     row.insert(QStringLiteral("isWin"), order.isWin);
     row.insert(QStringLiteral("capitalProfit"), order.capitalProfit());
     row.insert(QStringLiteral("currency"), order.currency);
-    row.insert(QStringLiteral("incomeColor"), order.isWin ? QStringLiteral("positive") : QStringLiteral("negative"));
+    row.insert(QStringLiteral("incomeColor"), AppColors::roleName(order.displayIncomeColor()));
     return row;
 }
 

@@ -250,9 +250,10 @@ TEST_F(OptionsTradeControllerTest, AnOrderIsPolledUntilSettledAndClosingStopsThe
         *done = true;
     }(closed.queryOrder(), &closedDone);
     advance(1000);
-    waitFor([&] { return closedDone; }, 500);
+    waitFor([&] { return closedDone; }, 2000);
     EXPECT_TRUE(closedDone);
-    EXPECT_EQ(closed.reads(), 0) << "closed during the countdown: nothing is read";
+    advance(4000);
+    EXPECT_EQ(closed.reads(), 1) << "closed while confirming: the read under way ends the poll, none follows";
 }
 
 // An order answered as placed but without the order may be placed all the same: the user is told the

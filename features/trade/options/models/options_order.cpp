@@ -68,6 +68,7 @@ QString OptionsOrder::displayType() const
 }
 
 ColorRole OptionsOrder::displayTypeColor() const { return orderType ? ColorRole::positive : ColorRole::negative; }
+ColorRole OptionsOrder::displayIncomeColor() const { return isWin ? ColorRole::positive : ColorRole::negative; }
 
 QString OptionsOrder::profit() const { return winOrLoss(*this, decOrZero(income) - decOrZero(fee)); }
 QString OptionsOrder::capitalProfit() const { return winOrLoss(*this, decOrZero(amount) + decOrZero(income) - decOrZero(fee)); }

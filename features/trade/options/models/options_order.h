@@ -37,6 +37,7 @@ struct OptionsOrder
     QString baseCurrencyLogo() const;
     QString displayType() const;
     ColorRole displayTypeColor() const;
+    ColorRole displayIncomeColor() const;
     QString profit() const;
     QString capitalProfit() const;
     QString displayProfitMargin() const;

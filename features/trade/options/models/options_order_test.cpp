@@ -29,19 +29,21 @@ TEST(OptionsOrderTest, ProfitTextsOfWinsAndLosses)
         const char* json;
         const char* profit;
         const char* capital;
+        ColorRole income;
     };
     const Case cases[] = {
         // a win whose fee exceeds the income shows no negative profit
-        {R"({"isWin":true,"amount":"100","income":"1.5","fee":"2"})", "0", "99.5"},
-        {R"({"isWin":true,"amount":"1,000","income":"850","fee":"8.5"})", "841.5", "1,841.5"},
-        {R"({"isWin":false,"amount":"1000","income":"0","fee":"0"})", "-1,000", "-1,000"},
-        {R"({"isWin":1,"amount":"12345.6789","income":"0.1","fee":"0"})", "0.1", "12,345.7789"},
-        {R"({"isWin":"false","amount":"oops"})", "-0", "-0"},
+        {R"({"isWin":true,"amount":"100","income":"1.5","fee":"2"})", "0", "99.5", ColorRole::positive},
+        {R"({"isWin":true,"amount":"1,000","income":"850","fee":"8.5"})", "841.5", "1,841.5", ColorRole::positive},
+        {R"({"isWin":false,"amount":"1000","income":"0","fee":"0"})", "-1,000", "-1,000", ColorRole::negative},
+        {R"({"isWin":1,"amount":"12345.6789","income":"0.1","fee":"0"})", "0.1", "12,345.7789", ColorRole::positive},
+        {R"({"isWin":"false","amount":"oops"})", "-0", "-0", ColorRole::negative},
     };
     for (const auto& c : cases) {
         const auto o = OptionsOrder::fromJson(obj(c.json));
         EXPECT_EQ(o.profit(), c.profit) << c.json;
         EXPECT_EQ(o.capitalProfit(), c.capital) << c.json;
+        EXPECT_EQ(o.displayIncomeColor(), c.income) << c.json;
     }
 }
 

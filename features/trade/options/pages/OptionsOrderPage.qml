@@ -25,35 +25,47 @@ BasePage {
     Column {
         id: tabs
         width: parent.width
-        Row {
-            x: ScreenUtil.w(16)
-            spacing: ScreenUtil.w(24)
-            Repeater {
-                model: [Lt.text("options_position_details"), Lt.text("options_transaction_history")]
-                CustomInkWell {
-                    id: tabCell
-                    required property var modelData
-                    required property int index
-                    readonly property bool chosen: page.ctl ? page.ctl.tab === index : index === 0
-                    objectName: "optionsOrderTab_" + index
-                    implicitWidth: label.implicitWidth
-                    implicitHeight: label.implicitHeight + ScreenUtil.w(14)
-                    onTap: page.ctl.tab = index
-                    StyledText {
-                        id: label
-                        y: ScreenUtil.w(4)
-                        text: tabCell.modelData
-                        weight: tabCell.chosen ? "medium" : "regular"
-                        pixelSize: ScreenUtil.sp(14)
-                        color: tabCell.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                    }
-                    Rectangle {
-                        visible: tabCell.chosen
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: ScreenUtil.w(20)
-                        height: 2
-                        color: AppTheme.colors.textPrimary
+        // The tab bar scrolls sideways when its labels outgrow the screen.
+        Flickable {
+            objectName: "optionsOrderTabBar"
+            width: parent.width
+            height: tabRow.height
+            contentWidth: tabRow.width + ScreenUtil.w(32)
+            interactive: contentWidth > width
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: tabRow
+                x: ScreenUtil.w(16)
+                spacing: ScreenUtil.w(24)
+                Repeater {
+                    model: [Lt.text("options_position_details"), Lt.text("options_transaction_history")]
+                    CustomInkWell {
+                        id: tabCell
+                        required property var modelData
+                        required property int index
+                        readonly property bool chosen: page.ctl ? page.ctl.tab === index : index === 0
+                        objectName: "optionsOrderTab_" + index
+                        implicitWidth: label.implicitWidth
+                        implicitHeight: label.implicitHeight + ScreenUtil.w(14)
+                        onTap: page.ctl.tab = index
+                        StyledText {
+                            id: label
+                            y: ScreenUtil.w(4)
+                            text: tabCell.modelData
+                            weight: tabCell.chosen ? "medium" : "regular"
+                            pixelSize: ScreenUtil.sp(14)
+                            color: tabCell.chosen ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        }
+                        Rectangle {
+                            visible: tabCell.chosen
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: ScreenUtil.w(20)
+                            height: 2
+                            color: AppTheme.colors.textPrimary
+                        }
                     }
                 }
             }

@@ -14,8 +14,10 @@ Rectangle {
 
     width: parent ? parent.width : ScreenUtil.screenWidth
     height: content.implicitHeight + Math.max(ScreenUtil.bottomSafeInset, Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0)
-    color: AppTheme.colors.bgCommonPrimary
+    color: AppTheme.colors.dialogBackground
     radius: ScreenUtil.w(12)
+    // Square at the bottom: only the top corners are rounded.
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
 
     Column {
         id: content

@@ -252,6 +252,11 @@ TEST_P(OptionsTradePages, PlaceCountDownSettleAndFindTheHistoryRow)
     page().settle();
     page().screenshot(shot(win ? "options_result_win" : "options_result_fail"));
     expectCard("optionsResultCard");
+    {
+        QQuickItem* sheet = page().item("optionsOrderResultDialog");
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->property("color").value<QColor>(), colours.dialogBackground()) << "the dialog background";
+    }
     page().tap("optionsResultContinue");
     ASSERT_TRUE(page().waitFor([&] { return !shows("optionsResultContinue"); }));
     if (win) {

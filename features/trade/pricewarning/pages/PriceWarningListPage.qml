@@ -145,8 +145,10 @@ BasePage {
             height: ScreenUtil.w(40)
             radius: ScreenUtil.w(20)
             enabled: page.ctl ? page.ctl.anyChecked : false
+            // Disabled, the same button at 59 %, not the grey disabled fill.
             opacity: enabled ? 1 : 0.59
             backgroundColor: AppTheme.colors.btnPrimary
+            disabledColor: AppTheme.colors.btnPrimary
             onPressed: page.ctl.deleteChecked()
             StyledText { text: Lt.text("delete"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }
         }

@@ -8,6 +8,7 @@
 #include "features/trade/pricewarning/controller/price_warning_list_logic.h"
 #include "sandbox/src/price_warning/sandbox_price_warning.h"
 #include "sandbox/src/sandbox_server.h"
+#include "common/theme/app_theme_data.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/loading.h"
 #include "common/theme/screen_util.h"
@@ -96,6 +97,14 @@ TEST_P(PriceWarningPages, ListManageAndEmpty)
     ASSERT_TRUE(logic->isManaging());
     EXPECT_DOUBLE_EQ(page().item("priceWarningManageBar")->height(), ScreenUtil::instance().w(64) + ScreenUtil::instance().bottomSafeInset())
         << "the manage bar keeps clear of the home indicator";
+    {
+        // Nothing marked: Delete is its own colour at 59 %.
+        QQuickItem* del = page().item("priceWarningDeleteChecked");
+        EXPECT_FALSE(del->isEnabled());
+        EXPECT_DOUBLE_EQ(del->opacity(), 0.59);
+        EXPECT_EQ(del->findChild<QQuickItem*>("xTextButtonBackground")->property("color").value<QColor>(),
+                  AppThemeData::instance().currentColors()->btnPrimary());
+    }
     page().tap("priceWarningSelectAll");
     EXPECT_TRUE(logic->allChecked());
     page().settle();
