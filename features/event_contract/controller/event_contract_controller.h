@@ -86,8 +86,8 @@ class EventContractController : public BaseController
     // The reward fund and the lottery, with their own signals.
     Q_PROPERTY(EventContractRewards* rewards READ rewards CONSTANT)
     // The reward fund module's marquee row and stats card: the lottery panels open below them.
-    Q_PROPERTY(QQuickItem* rewardFundMarqueeKey READ rewardFundMarqueeKey NOTIFY rewardFundOverlayKeysChanged)
-    Q_PROPERTY(QQuickItem* rewardFundStatsKey READ rewardFundStatsKey NOTIFY rewardFundOverlayKeysChanged)
+    Q_PROPERTY(QQuickItem* rewardFundMarqueeKey READ rewardFundMarqueeKey NOTIFY rewardFundMarqueeKeyChanged)
+    Q_PROPERTY(QQuickItem* rewardFundStatsKey READ rewardFundStatsKey NOTIFY rewardFundStatsKeyChanged)
     Q_PROPERTY(int couponCount READ couponCount NOTIFY couponsChanged)
     // Pair header and symbol picker.
     Q_PROPERTY(bool symbolListLoading READ symbolListLoading NOTIFY symbolListChanged)
@@ -287,7 +287,8 @@ public:
     {
         _rewardFundMarqueeKey = marqueeKey;
         _rewardFundStatsKey = statsKey;
-        Q_EMIT rewardFundOverlayKeysChanged();
+        Q_EMIT rewardFundMarqueeKeyChanged();
+        Q_EMIT rewardFundStatsKeyChanged();
     }
     QQuickItem* rewardFundMarqueeKey() const { return _rewardFundMarqueeKey; }
     QQuickItem* rewardFundStatsKey() const { return _rewardFundStatsKey; }
@@ -338,7 +339,8 @@ public:
     bool backfillListening() const { return bool(_orderOpenSubscription); }
 
 Q_SIGNALS:
-    void rewardFundOverlayKeysChanged();
+    void rewardFundMarqueeKeyChanged();
+    void rewardFundStatsKeyChanged();
     void symbolChanged();
     void symbolListChanged();
     void snapshotChanged();
