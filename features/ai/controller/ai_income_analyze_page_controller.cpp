@@ -648,8 +648,12 @@ void AiIncomeAnalyzePageController::calendarCellCount(int tab, int cells)
         if (!self)
             return;
         const ScreenUtil& s = ScreenUtil::instance();
+        using Changed = void (AiIncomeAnalyzePageController::*)();
+        static constexpr Changed kChanged[] = {&AiIncomeAnalyzePageController::overviewCalendarHeightChanged,
+                                               &AiIncomeAnalyzePageController::personalCalendarHeightChanged,
+                                               &AiIncomeAnalyzePageController::teamCalendarHeightChanged};
         updateProperty(self.data(), self->_calendarHeights[tab], ai_income::calendarHeight(cells, s.screenWidth(), s.scaleWidth()),
-                       &AiIncomeAnalyzePageController::calendarHeightChanged);
+                       kChanged[tab]);
     });
 }
 

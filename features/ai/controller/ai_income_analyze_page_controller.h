@@ -41,9 +41,9 @@ class AiIncomeAnalyzePageController : public BaseController
     Q_PROPERTY(QString teamMonth READ teamMonth WRITE setTeamMonth NOTIFY teamMonthChanged)
     Q_PROPERTY(QString currentMonth READ currentMonth NOTIFY currentMonthChanged)
     /// Each tab's calendar height: 300 height units at first, then from the weeks of the month last built.
-    Q_PROPERTY(double overviewCalendarHeight READ overviewCalendarHeight NOTIFY calendarHeightChanged)
-    Q_PROPERTY(double personalCalendarHeight READ personalCalendarHeight NOTIFY calendarHeightChanged)
-    Q_PROPERTY(double teamCalendarHeight READ teamCalendarHeight NOTIFY calendarHeightChanged)
+    Q_PROPERTY(double overviewCalendarHeight READ overviewCalendarHeight NOTIFY overviewCalendarHeightChanged)
+    Q_PROPERTY(double personalCalendarHeight READ personalCalendarHeight NOTIFY personalCalendarHeightChanged)
+    Q_PROPERTY(double teamCalendarHeight READ teamCalendarHeight NOTIFY teamCalendarHeightChanged)
     /// Bumped with every applied answer, so bindings on the section functions re-read.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
@@ -196,7 +196,9 @@ Q_SIGNALS:
     void personalMonthChanged();
     void teamMonthChanged();
     void currentMonthChanged();
-    void calendarHeightChanged();
+    void overviewCalendarHeightChanged();
+    void personalCalendarHeightChanged();
+    void teamCalendarHeightChanged();
     void figuresChanged();
     void showTeamDailyReportChanged();
     void revisionChanged();

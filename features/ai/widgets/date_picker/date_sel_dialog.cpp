@@ -30,6 +30,8 @@ void DateSelDialogController::build()
     });
     connect(_state, &DatePickerState::rangeRefused, this, [](const QString& message) { CommonSnackBar::showError(message); });
     Q_EMIT pickerStateChanged();
+    Q_EMIT shownStartChanged();
+    Q_EMIT shownEndChanged();
     if (old)
         old->deleteLater();
 }

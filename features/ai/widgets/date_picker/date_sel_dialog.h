@@ -18,8 +18,8 @@ class DateSelDialogController : public QObject
     QML_UNCREATABLE("made by the income analysis")
     Q_PROPERTY(DatePickerState* pickerState READ pickerState NOTIFY pickerStateChanged)
     /// The range handed to the picker when it was built (the opening range, again after Reset).
-    Q_PROPERTY(QDateTime shownStart READ shownStart NOTIFY pickerStateChanged)
-    Q_PROPERTY(QDateTime shownEnd READ shownEnd NOTIFY pickerStateChanged)
+    Q_PROPERTY(QDateTime shownStart READ shownStart NOTIFY shownStartChanged)
+    Q_PROPERTY(QDateTime shownEnd READ shownEnd NOTIFY shownEndChanged)
 
 public:
     using Confirmed = std::function<void(const QDateTime& start, const QDateTime& end)>;
@@ -45,6 +45,8 @@ public:
 
 Q_SIGNALS:
     void pickerStateChanged();
+    void shownStartChanged();
+    void shownEndChanged();
 
 private:
     void build();
