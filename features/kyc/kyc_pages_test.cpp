@@ -487,6 +487,16 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_NEAR(fontPixels("kycResetPreviousReason"), 14, 0.01) << "fixed, not scaled with the screen";
     EXPECT_NEAR(fontPixels("kycResetUploadLabel"), 14, 0.01);
     EXPECT_FALSE(page->item("kycResetSubmit")->isEnabled());
+    {
+        // The pinned button stays clear of the device's bottom inset.
+        QQuickItem* submit = page->item("kycResetSubmit");
+        const auto gapBelow = [&] { return submit->parentItem()->height() - (submit->y() + submit->height()); };
+        const double before = gapBelow();
+        ScreenUtil::instance().setBottomSafeInset(34);
+        EXPECT_TRUE(page->waitFor([&] { return gapBelow() == before + 34; }));
+        ScreenUtil::instance().setBottomSafeInset(0);
+        EXPECT_TRUE(page->waitFor([&] { return gapBelow() == before; }));
+    }
     page->screenshot(shot("kyc_reset_apply"));
 
     page = std::make_unique<PageHarness>();

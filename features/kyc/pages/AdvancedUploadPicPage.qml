@@ -80,7 +80,7 @@ BasePage {
     XTextButton {
         objectName: "kycAdvancedSubmit"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         enabled: page.ctl ? page.ctl.addrIdPic !== "" : false

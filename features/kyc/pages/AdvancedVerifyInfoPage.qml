@@ -52,7 +52,7 @@ BasePage {
     XTextButton {
         objectName: "kycAdvancedNext"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         // Follows the controller's values, not what the fields show.

@@ -125,7 +125,7 @@ BasePage {
         id: confirmButton
         objectName: "kycBasicConfirm"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         enabled: page.ctl ? page.ctl.idNum !== "" && page.ctl.name !== "" && page.ctl.birth !== "" : false

@@ -161,7 +161,7 @@ BasePage {
         objectName: "kycSubmittedButton"
         visible: page.ctl ? !page.ctl.isLoading : false
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         backgroundColor: AppTheme.colors.textPrimary

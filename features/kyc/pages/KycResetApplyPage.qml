@@ -21,7 +21,7 @@ BasePage {
         id: resetScroll
         objectName: "kycResetScroll"
         anchors.fill: parent
-        anchors.bottomMargin: 72
+        anchors.bottomMargin: 72 + ScreenUtil.bottomSafeInset
         contentHeight: Math.max(height, column.height + 24)
         clip: true
         // A drag, or a tap beside the reason box, puts the keyboard away.
@@ -132,7 +132,7 @@ BasePage {
     KycPillButton {
         objectName: "kycResetSubmit"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         height: 40

@@ -155,7 +155,7 @@ BasePage {
     Column {
         id: bottomPart
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         spacing: 12

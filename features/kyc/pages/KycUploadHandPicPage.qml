@@ -42,7 +42,7 @@ BasePage {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 88
+        anchors.bottomMargin: 88 + ScreenUtil.bottomSafeInset
         contentHeight: column.height + 24
         clip: true
         Column {
@@ -85,7 +85,7 @@ BasePage {
     KycPillButton {
         objectName: "kycHandNext"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         enabled: page.ctl ? page.ctl.enableSubmit : false

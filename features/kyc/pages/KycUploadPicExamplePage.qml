@@ -22,7 +22,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: 88
+        anchors.bottomMargin: 88 + ScreenUtil.bottomSafeInset
         contentHeight: column.height + 24
         clip: true
         Column {
@@ -90,7 +90,7 @@ BasePage {
     KycPillButton {
         objectName: "kycStartUpload"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         label: Lt.text("start_verify_upload")

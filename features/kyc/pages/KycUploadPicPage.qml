@@ -27,7 +27,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: 88
+        anchors.bottomMargin: 88 + ScreenUtil.bottomSafeInset
         contentHeight: column.height + 24
         clip: true
         Column {
@@ -83,7 +83,7 @@ BasePage {
     KycPillButton {
         objectName: "kycUploadConfirm"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: 20 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         enabled: page.ctl ? page.ctl.enableSubmit : false

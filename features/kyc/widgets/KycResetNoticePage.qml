@@ -47,7 +47,7 @@ BasePage {
     KycPillButton {
         objectName: "kycResetNoticeOk"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8
+        anchors.bottomMargin: 8 + ScreenUtil.bottomSafeInset
         x: 16
         width: parent.width - 32
         height: 40

@@ -5,7 +5,8 @@ import App.features.finance
 // One member card: who the member is and four figures; the two stake values open further pages.
 Item {
     id: root
-    property var card: ({})
+    // The member's card texts, made from the member record by the list.
+    property var member: ({})
     signal edit()
     signal stakeDetail()
     signal teamStaking()
@@ -49,22 +50,22 @@ Item {
             Item {
                 width: parent.width
                 height: 40
-                FinanceTeamAvatar { id: avatar; url: root.card.avatar || "" }
+                FinanceTeamAvatar { id: avatar; url: root.member.avatar || "" }
                 Row {
                     x: avatar.width + 8
                     y: 0
                     spacing: 4
-                    Text { objectName: "financeMyTeamItemName"; width: Math.min(implicitWidth, column.width - avatar.width - 60); elide: Text.ElideRight; textFormat: Text.PlainText; text: root.card.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-                    FinanceMyTeamLevelView { icon: root.card.levelIcon || "" }
+                    Text { objectName: "financeMyTeamItemName"; width: Math.min(implicitWidth, column.width - avatar.width - 60); elide: Text.ElideRight; textFormat: Text.PlainText; text: root.member.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    FinanceMyTeamLevelView { icon: root.member.levelIcon || "" }
                     ThemedImage { objectName: "financeMyTeamItemEdit"; width: 16; height: 16; y: 2; source: "assets/images/account/ic_edit_info.svg"; tint: AppTheme.colors.textSecondary; TapHandler { onTapped: root.edit() } }
                 }
-                Text { objectName: "financeMyTeamItemUid"; x: avatar.width + 8; y: 24; textFormat: Text.PlainText; text: root.card.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
-                Text { anchors.right: parent.right; y: 24; width: parent.width / 2 - 10; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.card.registerTime || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+                Text { objectName: "financeMyTeamItemUid"; x: avatar.width + 8; y: 24; textFormat: Text.PlainText; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+                Text { anchors.right: parent.right; y: 24; width: parent.width / 2 - 10; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; textFormat: Text.PlainText; text: root.member.registerTime || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
             }
-            Figure { width: column.width; label: Lt.text("team_size"); value: root.card.teamSize || "0"; valueName: "financeMyTeamItemTeamSize" }
-            Figure { width: column.width; label: Lt.text("finance_bill_type_pledge"); value: root.card.earning || ""; subValue: root.card.earningValue || ""; valueName: "financeMyTeamItemEarning" }
-            Figure { width: column.width; objectName: "financeMyTeamItemStake"; label: Lt.text("finance_personal_pledge_value"); value: root.card.stakeValue || ""; arrow: true; valueName: "financeMyTeamItemStakeValue"; onTapped: root.stakeDetail() }
-            Figure { width: column.width; objectName: "financeMyTeamItemTeamStake"; label: Lt.text("finance_team_pledge_value"); value: root.card.teamStakeValue || ""; arrow: true; valueName: "financeMyTeamItemTeamStakeValue"; onTapped: root.teamStaking() }
+            Figure { width: column.width; label: Lt.text("team_size"); value: root.member.teamSize || "0"; valueName: "financeMyTeamItemTeamSize" }
+            Figure { width: column.width; label: Lt.text("finance_bill_type_pledge"); value: root.member.earning || ""; subValue: root.member.earningValue || ""; valueName: "financeMyTeamItemEarning" }
+            Figure { width: column.width; objectName: "financeMyTeamItemStake"; label: Lt.text("finance_personal_pledge_value"); value: root.member.stakeValue || ""; arrow: true; valueName: "financeMyTeamItemStakeValue"; onTapped: root.stakeDetail() }
+            Figure { width: column.width; objectName: "financeMyTeamItemTeamStake"; label: Lt.text("finance_team_pledge_value"); value: root.member.teamStakeValue || ""; arrow: true; valueName: "financeMyTeamItemTeamStakeValue"; onTapped: root.teamStaking() }
         }
     }
 }

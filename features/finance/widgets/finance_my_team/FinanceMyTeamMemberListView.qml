@@ -39,7 +39,7 @@ Item {
                     required property var modelData
                     required property int index
                     width: list.width
-                    card: modelData
+                    member: modelData
                     objectName: "financeMyTeamItem_" + index
                     onEdit: root.ctrl.editRemark(index)
                     onStakeDetail: root.ctrl.openStakeDetail(index)

@@ -10,6 +10,8 @@ Rectangle {
     height: column.height + ScreenUtil.h(24)
     color: AppTheme.colors.bgCommonPrimary
     radius: ScreenUtil.r(15)
+    // Square at the bottom: only the top corners are rounded.
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
     Column {
         id: column
         width: parent.width
