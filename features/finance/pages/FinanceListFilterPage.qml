@@ -63,7 +63,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 12
             Heading { text: Lt.text("date") }
-            Text { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("date_filter_tips_three_month"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+            Text { textFormat: Text.PlainText; width: parent.width; wrapMode: Text.Wrap; text: Lt.text("date_filter_tips_three_month"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
             Row {
                 spacing: 12
                 Repeater {
@@ -84,7 +84,7 @@ Rectangle {
             Row {
                 spacing: 8
                 Box { objectName: "financeFilterStart"; width: (root.width - 32 - 30) / 2; arrow: false; text: root.ctrl ? root.ctrl.startText : ""; onTapped: root.ctrl.onCustomDateSelected(true) }
-                Text { anchors.verticalCenter: parent.verticalCenter; text: "—"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: "—"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 Box { objectName: "financeFilterEnd"; width: (root.width - 32 - 30) / 2; arrow: false; text: root.ctrl ? root.ctrl.endText : ""; onTapped: root.ctrl.onCustomDateSelected(false) }
             }
         }
@@ -112,14 +112,14 @@ Rectangle {
                 width: (root.width - 44) / 2
                 backgroundColor: AppTheme.colors.bgCommonSecondary
                 onPressed: root.ctrl.onReset()
-                Text { text: Lt.text("reset"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                Text { textFormat: Text.PlainText; text: Lt.text("reset"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
             }
             XTextButton {
                 objectName: "financeFilterConfirm"
                 width: (root.width - 44) / 2
                 backgroundColor: AppTheme.colors.btnPrimary
                 onPressed: root.ctrl.onConfirm()
-                Text { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
+                Text { textFormat: Text.PlainText; text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14) }
             }
         }
     }

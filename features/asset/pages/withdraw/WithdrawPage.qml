@@ -431,6 +431,7 @@ BasePage {
                     topPadding: 8
                     spacing: 6
                     Text {
+                        textFormat: Text.PlainText
                         text: Lt.text("available_assets")
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(12)

@@ -23,9 +23,9 @@ Rectangle {
             readonly property real usableWidth: ScreenUtil.screenWidth - ScreenUtil.w(80)
             width: table.width
             height: Math.max(28, o0.height, o1.height)
-            Text { id: o0; width: parent.usableWidth / 2; wrapMode: Text.Wrap; text: Lt.text("finance_order_type"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
-            Text { id: o1; x: parent.usableWidth / 2; width: parent.usableWidth / 4; wrapMode: Text.Wrap; text: Lt.text("transfer_amount"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
-            Text { x: parent.usableWidth * 3 / 4; width: parent.usableWidth / 4; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPointSize: 8; text: Lt.text("finance_usdt_value"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+            Text { textFormat: Text.PlainText; id: o0; width: parent.usableWidth / 2; wrapMode: Text.Wrap; text: Lt.text("finance_order_type"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+            Text { textFormat: Text.PlainText; id: o1; x: parent.usableWidth / 2; width: parent.usableWidth / 4; wrapMode: Text.Wrap; text: Lt.text("transfer_amount"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
+            Text { textFormat: Text.PlainText; x: parent.usableWidth * 3 / 4; width: parent.usableWidth / 4; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPointSize: 8; text: Lt.text("finance_usdt_value"); color: AppTheme.colors.textTertiary; font.pointSize: ScreenUtil.spFont(11) }
         }
         FinanceStatisticsDataListView { width: table.width; rowName: "financeOrderRow"; statistics: root.orderStatistics }
         Item { width: table.width; height: 12; DashedUnderlinePainter { y: 6; width: parent.width; dashWidth: 3; dashSpace: 2; thickness: 0.5; color: AppTheme.colors.dividerPrimary } }
