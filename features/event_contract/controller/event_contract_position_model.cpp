@@ -83,7 +83,8 @@ QVariant EventContractPositionModel::data(const QModelIndex& index, int role) co
     case SymbolRole: return p.symbol; // as the position names it
     case IsHigherRole: return p.isHigher;
     case StakeTextRole: return eventContractFormatUsdtTrunc2(p.stakeAmount) + QStringLiteral(" USDT");
-    case StrikeTextRole: return p.strikePrice > 0 ? eventContractFormatPriceTruncate(precision, p.strikePrice) : QStringLiteral("--");
+    // An order whose push has not come yet reads 0 until the push brings its strike.
+    case StrikeTextRole: return eventContractFormatPriceTruncate(precision, p.strikePrice);
     case PayoutTextRole: return QString::number(std::round(p.payoutRate * 100)) + QLatin1Char('%');
     case CountdownTextRole: return lt.event_contract_settlement_countdown(formatPositionCountdown(lt, p.expireTime, Clock::instance().nowMs()));
     case BullishRole: return EventContractClosedHistoryRow::fromPosition(p).bullish();
