@@ -56,6 +56,11 @@ TEST_F(SvipRewardPoolTest, TheRewardPoolStopsAfterTheThirdPageAndShowsWhatArrive
         test_tasks::await(c->loadMoreInjectionRecords());
     EXPECT_EQ(c->injection().records.size(), 30) << "three of the sandbox's five pages";
     EXPECT_FALSE(c->injectionHasMore());
+    EXPECT_EQ(c->injectionPage(), 3);
+    EXPECT_FALSE(c->injectionLoadingMore());
+    ASSERT_EQ(c->injectionRecords().size(), 30);
+    EXPECT_EQ(c->injectionRecords().first().value("expanded"), QJsonValue(false)) << "each record starts closed";
+    EXPECT_TRUE(c->overview() && c->settleIn() && c->settleOut());
     EXPECT_EQ(sandbox().requests(SvipRewardPoolRepository::settleInPath).size(), 3) << "no fourth page";
 
     // Without the level notice the pool still shows, at level 0.

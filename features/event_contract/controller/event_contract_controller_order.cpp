@@ -157,10 +157,8 @@ QString EventContractController::lowerBonusText() const
 
 QString EventContractController::availableText() const
 {
-    // Rounded to cents (a nudge keeps 12.345 stored as 12.3449… at 12.35); the stake checks use the
-    // exact balance, so the rounding never lets an order through.
-    const double cents = std::round(_availableUsdt * 100.0 + (_availableUsdt < 0 ? -1e-7 : 1e-7)) / 100.0;
-    return Lt::of().event_contract_available_usdt(QString::number(cents, 'f', 2));
+    // Rounded to cents; the stake checks use the exact balance, so the rounding never lets an order through.
+    return Lt::of().event_contract_available_usdt(eventContractFormatUsdtRound2Plain(_availableUsdt));
 }
 
 void EventContractController::_syncQuantityFieldFromDouble(double stake)

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -63,6 +64,13 @@ TEST(EventContractHistoryTexts, SettledRowFallsBackAndSignsItsResult)
     EXPECT_DOUBLE_EQ(lost.settlePrice, 99);
     EXPECT_EQ(lost.settleTime, 7000);
     EXPECT_EQ(lost.pnlText(), "-3.20");
+    // Below a cent the sign and colour still follow the value.
+    for (const auto& [value, shown, sign] : {std::tuple{-0.001, "-0.00", -1}, std::tuple{0.004, "+0.00", 1}}) {
+        p.pnl = value;
+        const auto tiny = EventContractClosedHistoryRow::fromPosition(p);
+        EXPECT_EQ(tiny.pnlText(), shown) << value;
+        EXPECT_EQ(tiny.pnlSign(), sign) << value;
+    }
     EXPECT_EQ(EventContractClosedHistoryRow::formatTime(0), "--");
 
     const Lt& lt = Lt::of();

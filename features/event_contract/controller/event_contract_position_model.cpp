@@ -46,10 +46,11 @@ QString EventContractPositionModel::formatPositionCountdown(const Lt& lt, qint64
 
 namespace {
 
-// Grouped en_US digits of the value cut toward zero to two decimals.
-QString groupedCut2(double value)
+// Grouped en_US digits of the value to the nearest cent, as the open card's number patterns write it.
+QString groupedRound2(double value)
 {
-    return eventContractFormatUsdtTrunc2(value);
+    static const QLocale enUs(QLocale::English, QLocale::UnitedStates);
+    return enUs.toString(value, 'f', 2);
 }
 
 } // namespace
@@ -58,7 +59,7 @@ QString EventContractPositionModel::fmtQuantity(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("--");
-    QString text = groupedCut2(value);
+    QString text = groupedRound2(value);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
@@ -68,7 +69,7 @@ QString EventContractPositionModel::fmtQuantity(double value)
 
 QString EventContractPositionModel::fmtPrice(double value)
 {
-    return std::isfinite(value) ? groupedCut2(value) : QStringLiteral("--");
+    return std::isfinite(value) ? groupedRound2(value) : QStringLiteral("--");
 }
 
 QVariant EventContractPositionModel::data(const QModelIndex& index, int role) const
@@ -83,13 +84,14 @@ QVariant EventContractPositionModel::data(const QModelIndex& index, int role) co
     case SymbolRole: return p.symbol; // as the position names it
     case IsHigherRole: return p.isHigher;
     case StakeTextRole: return eventContractFormatUsdtTrunc2(p.stakeAmount) + QStringLiteral(" USDT");
-    case StrikeTextRole: return p.strikePrice > 0 ? eventContractFormatPriceTruncate(precision, p.strikePrice) : QStringLiteral("--");
+    // An order whose push has not come yet reads 0 until the push brings its strike.
+    case StrikeTextRole: return eventContractFormatPriceTruncate(precision, p.strikePrice);
     case PayoutTextRole: return QString::number(std::round(p.payoutRate * 100)) + QLatin1Char('%');
     case CountdownTextRole: return lt.event_contract_settlement_countdown(formatPositionCountdown(lt, p.expireTime, Clock::instance().nowMs()));
     case BullishRole: return EventContractClosedHistoryRow::fromPosition(p).bullish();
     case ClosedPnlTextRole: return EventContractClosedHistoryRow::fromPosition(p).pnlText();
     case PnlSignRole: return EventContractClosedHistoryRow::fromPosition(p).pnlSign();
-    case StakePlainTextRole: return eventContractFormatUsdtTrunc2Plain(std::isfinite(p.stakeAmount) ? p.stakeAmount : 0);
+    case StakePlainTextRole: return eventContractFormatUsdtRound2Plain(p.stakeAmount);
     case SettlePriceTextRole: {
         const double price = EventContractClosedHistoryRow::fromPosition(p).settlePrice;
         return eventContractFormatPriceTruncate(precision, price);

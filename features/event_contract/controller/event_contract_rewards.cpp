@@ -189,6 +189,9 @@ void EventContractRewards::onPageEntered()
         co_await prizes;
         if (!*alive || self->_closed)
             co_return;
+        // Warm the fireworks up before the queued draw can reach its win dialog.
+        if (self->pendingRewardLotteryRecordId())
+            EventContractRewardUnlockFlow::preloadFireworksLottie();
         auto& o = EventContractLotteryOrchestrator::find();
         o.syncPendingFromApi(self->_lotteryPending);
         o.tryProcessQueue();

@@ -67,10 +67,12 @@ TEST(EventContractScreens, CountdownAndOpenCardFigures)
     EXPECT_EQ(EventContractPositionModel::fmtQuantity(1234.75), "1,234.75");
     EXPECT_EQ(EventContractPositionModel::fmtPrice(65432.1), "65,432.10");
     EXPECT_EQ(EventContractPositionModel::fmtPrice(std::numeric_limits<double>::infinity()), "--");
-    // Cut, never rounded up.
-    EXPECT_EQ(EventContractPositionModel::fmtQuantity(12.999), "12.99");
-    EXPECT_EQ(EventContractPositionModel::fmtPrice(2048.189), "2,048.18");
+    // The open card's patterns round to the cent.
+    EXPECT_EQ(EventContractPositionModel::fmtQuantity(12.999), "13");
+    EXPECT_EQ(EventContractPositionModel::fmtQuantity(12.344), "12.34");
+    EXPECT_EQ(EventContractPositionModel::fmtPrice(2048.189), "2,048.19");
     EXPECT_EQ(EventContractPositionModel::fmtPrice(1.15), "1.15");
+    EXPECT_EQ(EventContractPositionModel::fmtPrice(0.5), "0.50");
 }
 
 // A reload changes only the rows that changed: no reset, so a view keeps its cells and a price

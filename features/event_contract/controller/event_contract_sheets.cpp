@@ -38,8 +38,7 @@ AppBottomSheetSettings sheetSettings()
 
 QString availableText(double amount)
 {
-    return Lt::of().event_contract_available_colon() + eventContractFormatUsdtTrunc2Plain(std::isfinite(amount) ? amount : 0) +
-           QStringLiteral(" USDT");
+    return Lt::of().event_contract_available_colon() + eventContractFormatUsdtRound2Plain(amount) + QStringLiteral(" USDT");
 }
 
 double parsed(const std::optional<QString>& text)

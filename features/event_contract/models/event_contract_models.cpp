@@ -429,8 +429,11 @@ bool EventContractClosedHistoryRow::bullish() const
 
 QString EventContractClosedHistoryRow::pnlText() const
 {
-    const QString amount = twoDecimals(pnl);
-    return amount.startsWith(QLatin1Char('-')) ? amount : QStringLiteral("+") + amount;
+    // The sign is the value's own, also below a cent: -0.001 reads -0.00 (red), 0.004 reads +0.00.
+    QString amount = twoDecimals(pnl);
+    if (pnl < 0 && !amount.startsWith(QLatin1Char('-')))
+        amount.prepend(QLatin1Char('-'));
+    return pnl < 0 ? amount : QStringLiteral("+") + amount;
 }
 
 int EventContractClosedHistoryRow::pnlSign() const

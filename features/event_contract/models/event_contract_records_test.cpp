@@ -193,6 +193,15 @@ TEST(EventContractFormat, AmountsPricesAndDurations)
     EXPECT_EQ(eventContractFormatUsdtTrunc2Plain(0.1), "0.10");
     EXPECT_EQ(eventContractFormatUsdtTrunc2Plain(-0.004), "-0.00");
     EXPECT_EQ(eventContractFormatUsdtTrunc2Plain(5), "5.00");
+    // Balances are rounded to the cent, not cut.
+    const struct
+    {
+        double amount;
+        const char* shown;
+    } balances[] = {{12.345, "12.35"}, {12.344, "12.34"}, {0.004, "0.00"}, {0.005, "0.01"}, {1234.567, "1234.57"},
+                    {-2.005, "-2.01"}, {std::numeric_limits<double>::infinity(), "0.00"}};
+    for (const auto& c : balances)
+        EXPECT_EQ(eventContractFormatUsdtRound2Plain(c.amount), QString::fromUtf8(c.shown)) << c.amount;
     EXPECT_EQ(eventContractFormatUsdtTrunc2(1234.567), "1,234.56");
     EXPECT_EQ(eventContractFormatUsdtTrunc2(1000000), "1,000,000.00");
     EXPECT_EQ(eventContractFormatUsdtTrunc2(-1234.5), "-1,234.50");

@@ -49,7 +49,7 @@ BasePage {
                     objectName: page.ctl && page.ctl.error.length > 0 ? "ecFundDetailError" : "ecFundDetailEmpty"
                     visible: parent.height > 0
                     anchors.centerIn: parent
-                    width: parent.width - 32
+                    width: parent.width - ScreenUtil.w(32)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
@@ -63,20 +63,20 @@ BasePage {
                 required property int index
                 objectName: "ecFundDetailRow" + index
                 width: list.width
-                height: rowColumn.height + 24
+                height: rowColumn.height + ScreenUtil.h(24)
                 Rectangle {
                     visible: index > 0
-                    x: 16
-                    width: parent.width - 32
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
                     height: 0.5
                     color: AppTheme.colors.dividerColor
                 }
                 Column {
                     id: rowColumn
-                    x: 16
-                    y: 12
-                    width: parent.width - 32
-                    spacing: 4
+                    x: ScreenUtil.w(16)
+                    y: ScreenUtil.h(12)
+                    width: parent.width - ScreenUtil.w(32)
+                    spacing: ScreenUtil.h(4)
                     Text {
                         objectName: "ecFundDetailName" + index
                         width: parent.width

@@ -23,6 +23,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QTest>
 
@@ -53,7 +54,7 @@ TEST_P(EventContractPagesTest, PlacesHigherSettlesAndPricesComeBackAfterA499)
 
     ASSERT_TRUE(appears("ecOpenCard0"));
     // The strike price comes with the order-open push; the chart draws the position's entry line.
-    ASSERT_TRUE(pump([&] { return !textOf("ecCardStrike0").isEmpty() && textOf("ecCardStrike0") != "--"; }));
+    ASSERT_TRUE(pump([&] { return textOf("ecCardStrike0").contains(QRegularExpression("[1-9]")); }));
     EXPECT_EQ(ctl->chart()->klinePositionCount(), 1);
     {
         // The prediction is drawn: its label box, an eighth in, and its line in the brand colour.

@@ -58,6 +58,15 @@ QString eventContractFormatUsdtTrunc2Plain(double amount)
     return (amount < 0 ? QStringLiteral("-") : QString()) + QString::number(n / 100) + QLatin1Char('.') + twoDigits(n);
 }
 
+QString eventContractFormatUsdtRound2Plain(double amount)
+{
+    if (!std::isfinite(amount))
+        return QStringLiteral("0.00");
+    // The nudge keeps 12.345 stored as 12.3449... at 12.35.
+    const double c = std::round(amount * 100.0 + (amount < 0 ? -1e-7 : 1e-7)) / 100.0;
+    return QString::number(c, 'f', 2);
+}
+
 QString eventContractFormatUsdtTrunc2(double amount)
 {
     const qint64 n = cents(amount);

@@ -1,5 +1,5 @@
 #pragma once
-// Event-contract figures: USDT amounts cut (never rounded) to two decimals, prices cut to their
+// Event-contract figures: USDT amounts cut (never rounded, balances aside) to two decimals, prices cut to their
 // symbol's precision, and symbol keys brought to the API form. Grouping is en_US whatever the
 // app language, so a shown amount never exceeds the real one and reads the same everywhere.
 #include "features/event_contract/models/event_contract_models.h"
@@ -13,6 +13,8 @@ double eventContractTruncate2(double amount);
 QString eventContractFormatUsdtTrunc2(double amount);
 /// 1234.56
 QString eventContractFormatUsdtTrunc2Plain(double amount);
+/// A balance shown to the cent, rounded (12.345 gives 12.35); 0.00 for a value that is not finite.
+QString eventContractFormatUsdtRound2Plain(double amount);
 /// 0..18; 4 when no entry matches.
 int eventContractPricePrecisionForSymbol(const QList<EventContractSymbolListItem>& symbols,
                                          const std::optional<QString>& symbol,

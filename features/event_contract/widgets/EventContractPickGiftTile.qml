@@ -45,7 +45,7 @@ Item {
             id: gift
             objectName: "ecRewardTileGift" + root.tileIndex
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: root.drawing ? Math.sin(2 * Math.PI * bob.v) * 4 : 0
+            anchors.verticalCenterOffset: root.drawing ? Math.sin(2 * Math.PI * bob.v) * ScreenUtil.h(4) : 0
             width: parent.width * 0.5
             height: width
             source: (AppTheme.isDarkMode ? "assets/image/dark/" : "assets/image/light/") + "event_gift.png"

@@ -69,6 +69,17 @@ public:
     QVariantList claimRows() const;
     bool injectionHasMore() const { return _injection.hasMore; }
     bool claimHasMore() const { return _claim.hasMore; }
+    /// The records as the lists hold them: each server map with its "expanded" entry.
+    QList<QJsonObject> injectionRecords() const { return recordsOf(_injection); }
+    QList<QJsonObject> claimRecords() const { return recordsOf(_claim); }
+    int injectionPage() const { return _injection.page; }
+    int claimPage() const { return _claim.page; }
+    bool injectionLoadingMore() const { return _injection.loadingMore; }
+    bool claimLoadingMore() const { return _claim.loadingMore; }
+    /// The three answers of the last full load as received; none where a request failed.
+    const std::optional<QJsonObject>& overview() const { return _overview; }
+    const std::optional<QJsonObject>& settleIn() const { return _settleIn; }
+    const std::optional<QJsonObject>& settleOut() const { return _settleOut; }
     const List& injection() const { return _injection; }
     const List& claim() const { return _claim; }
     QString refreshNote() const;
@@ -83,6 +94,16 @@ public:
 
     /// The pool figures' format: "--" stays, an exact zero is "0", else 2, 4 or 8 decimals by size.
     static QString amount(const QJsonValue& value);
+    static QList<QJsonObject> recordsOf(const List& list)
+    {
+        QList<QJsonObject> out;
+        for (qsizetype i = 0; i < list.records.size(); ++i) {
+            QJsonObject r = list.records.at(i);
+            r.insert(QStringLiteral("expanded"), i < list.expanded.size() && list.expanded.at(i));
+            out.append(r);
+        }
+        return out;
+    }
     /// A fraction as a percentage with 2 decimals.
     static QString percent(const QJsonValue& value);
     /// Applies a first page (or a next one) to a list: records, page and whether more may follow.
