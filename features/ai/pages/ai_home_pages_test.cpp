@@ -4,6 +4,9 @@
 // balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
 // sheet and dialog of the subscription is shot, as are the home page's states.
 #include "features/ai/pages/ai_home_pages_fixture_test.h"
+#include "common/theme/screen_util.h"
+
+#include <QScopeGuard>
 
 TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
 {
@@ -202,6 +205,21 @@ TEST_P(AiHomePagesTest, AProductWithoutATypeShowsOnlyTheAppBar)
     EXPECT_FALSE(page().exists("aiOrderFlick"));
     EXPECT_TRUE(page().exists("aiOrderShare")) << "the app bar stays";
     page().screenshot(shotName("ai_order_no_type"));
+}
+
+// On a short phone the form's rows grow with the height scale while its widths stay.
+TEST_P(AiHomePagesTest, TheFormsRowHeightsFollowTheScreensHeight)
+{
+    signInDemoWithInviter();
+    ScreenUtil::instance().configure(375, 560); // a short phone: heights grow by a quarter
+    const auto reset = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    openOrderPage("2");
+    const struct { const char* name; double height; } rows[] = {
+        {"aiOrderYieldRow", 35}, {"aiOrderCouponRow", 27.5}, {"aiOrderAvailableRow", 25}};
+    for (const auto& r : rows)
+        EXPECT_EQ(page().item(r.name)->height(), r.height) << r.name;
+    EXPECT_EQ(page().item("aiOrderSubmit")->width(), page().window()->width() - 32) << "widths keep the width scale";
+    EXPECT_EQ(page().item("aiOrderSubmit")->parentItem()->height(), 85);
 }
 
 TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)
