@@ -589,8 +589,10 @@ BasePage {
                                     id: radar
                                     objectName: "aiOrderRadar"
                                     anchors.centerIn: parent
-                                    width: 230
+                                    // The chart's 230 by 290 in the middle; its side titles may use the box's width.
+                                    width: parent.width
                                     height: 290
+                                    titleOverflow: Math.max(0, (width - 230) / 2)
                                     // Empty until an assessment with a market trend arrives.
                                     axes: root.ctrl.radarValues.length > 0 ? root.ctrl.radarAxes : []
                                     values: root.ctrl.radarValues

@@ -94,7 +94,10 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
         QQuickItem* radar = page().item("aiOrderRadar");
         QQuickItem* box = page().item("aiOrderRadarBox");
         ASSERT_TRUE(radar && box);
-        EXPECT_EQ(QSizeF(radar->width(), radar->height()), QSizeF(230, 290)) << "the radar's own area";
+        const double overflow = radar->property("titleOverflow").toDouble();
+        EXPECT_EQ(QSizeF(radar->width() - 2 * overflow, radar->height()), QSizeF(230, 290)) << "the radar's own area";
+        // A side title, 80 wide and 7 off its axis's end (R = 91), fits beside the chart, not pushed over it.
+        EXPECT_GE(115 + overflow, 91 * std::sin(M_PI / 3) + 7 + 80);
         EXPECT_EQ(box->property("border").value<QObject*>()->property("width").toReal(), 1.0);
         EXPECT_EQ(radar->property("axes").toStringList().size(), 6);
         const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
