@@ -262,6 +262,22 @@ TEST(AiOrderGuidance, SixStepsWithoutAnInviterFiveWithOne)
     EXPECT_FALSE(with.isPlaying());
 }
 
+// A home controller before any load: loading, an account assumed, the carousels on their first page.
+TEST(AiHomeFigures, AFreshHomeControllerStartsEmpty)
+{
+    AiHomePageController home;
+    EXPECT_EQ(home.loadState(), int(LoadState::State_Loading));
+    EXPECT_TRUE(home.hasAiAccount());
+    EXPECT_FALSE(home.fromVisa());
+    EXPECT_EQ(home.recommendIndexClamped(), 0);
+    EXPECT_EQ(home.bannerIndex(), 0);
+    EXPECT_EQ(home.recommendHeight(), 280);
+    EXPECT_TRUE(home.aiTipText().isEmpty());
+    EXPECT_TRUE(home.iconList().isEmpty());
+    const AiProductStatisticsInfoEntity& stats = home.statisticsInfo();
+    EXPECT_FALSE(stats.recommendProductNum || stats.totalUsers || stats.productNum || stats.icon) << "every field null";
+}
+
 TEST(AiHomeFigures, CardRatesNeverThrow)
 {
     const QList<QPair<QString, QString>> cases{{"182.5", "182.50"}, {"7", "7.00"}, {"-0.5", "-0.50"},

@@ -74,6 +74,10 @@ public:
     QVariantList advantageRows() const;
     QString aiTipText() const { return _aiTipText; }
     bool fromVisa() const { return _fromVisa; }
+    /// Platform statistics and their icons (the `icon` text split at ","): held empty, for no load
+    /// of this page asks for them.
+    const AiProductStatisticsInfoEntity& statisticsInfo() const { return _statisticsInfo; }
+    QStringList iconList() const { return _iconList; }
     bool hasAiAccount() const { return _hasAiAccount; }
     bool aiAccountOpened() const { return _hasAiAccount; }
 
@@ -149,6 +153,8 @@ private:
     double _recommendHeight = 280;
     QList<AiTextCfgAiTextCfgDetailDTOList> _advantages;
     QString _aiTipText;
+    AiProductStatisticsInfoEntity _statisticsInfo;
+    QStringList _iconList;
 
     /// Announces each shown value that moved on its own signal, then advantagesChanged().
     void publishAdvantages();

@@ -46,7 +46,7 @@ BasePage {
         property string explainContent: ""
         property bool accent: false
         width: parent ? parent.width : 0
-        height: ScreenUtil.w(22)
+        height: ScreenUtil.h(22)
         Row {
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenUtil.w(4)
@@ -54,8 +54,8 @@ BasePage {
                 objectName: row2.valueName.length > 0 ? row2.valueName + "Icon" : ""
                 visible: row2.icon.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                width: 14
-                height: 14
+                width: ScreenUtil.w(14)
+                height: ScreenUtil.h(14)
                 source: row2.icon
                 tint: AppTheme.colors.textSecondary
             }
@@ -116,7 +116,7 @@ BasePage {
                             objectName: "aiBindInviteBanner"
                             visible: root.ctrl.needBindInviter
                             width: parent.width
-                            height: visible ? bindText.implicitHeight + ScreenUtil.w(16) : 0
+                            height: visible ? bindText.implicitHeight + ScreenUtil.h(16) : 0
                             color: AppTheme.colors.warningBg
                             AiLabelText {
                                 id: bindText
@@ -168,13 +168,13 @@ BasePage {
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: ScreenUtil.w(64)
-                                    height: ScreenUtil.w(64)
+                                    height: ScreenUtil.h(64)
                                     source: "assets/image/light/ai_detail_bot.png"
                                 }
                             }
                             Rectangle {
                                 width: parent.width
-                                height: headerColumn.implicitHeight + ScreenUtil.w(24)
+                                height: headerColumn.implicitHeight + ScreenUtil.h(24)
                                 radius: ScreenUtil.w(12)
                                 color: "transparent"
                                 border.width: 1
@@ -182,13 +182,13 @@ BasePage {
                                 Column {
                                     id: headerColumn
                                     x: ScreenUtil.w(12)
-                                    y: ScreenUtil.w(12)
+                                    y: ScreenUtil.h(12)
                                     width: parent.width - ScreenUtil.w(24)
                                     spacing: ScreenUtil.w(10)
                                     Item {
                                         objectName: "aiOrderYieldRow"
                                         width: parent.width
-                                        height: ScreenUtil.w(28)
+                                        height: ScreenUtil.h(28)
                                         TapHandler { onTapped: root.ctrl.isInfoExpanded = !root.ctrl.isInfoExpanded }
                                         DashedUnderlineText {
                                             objectName: "aiOrderMaxApy"
@@ -205,7 +205,7 @@ BasePage {
                                                 objectName: "aiOrderApyUp"
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 width: ScreenUtil.w(16)
-                                                height: ScreenUtil.w(16)
+                                                height: ScreenUtil.h(16)
                                                 source: "assets/image/light/ai_detail_up.png"
                                             }
                                             AiLabelText {
@@ -220,7 +220,7 @@ BasePage {
                                                 objectName: "aiOrderApyArrow"
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 width: ScreenUtil.w(12)
-                                                height: ScreenUtil.w(12)
+                                                height: ScreenUtil.h(12)
                                                 source: "assets/images/common/ic_arrow_down.svg"
                                                 rotation: root.ctrl.isInfoExpanded ? 180 : 0
                                             }
@@ -232,7 +232,7 @@ BasePage {
                                         Item {
                                             required property var modelData
                                             width: headerColumn.width
-                                            height: ScreenUtil.w(22)
+                                            height: ScreenUtil.h(22)
                                             DashedUnderlineText {
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 text: modelData.label
@@ -251,18 +251,18 @@ BasePage {
                             objectName: "aiOrderInputCard"
                             x: root.margin
                             width: parent.width - 2 * root.margin
-                            height: inputColumn.implicitHeight + ScreenUtil.w(24)
+                            height: inputColumn.implicitHeight + ScreenUtil.h(24)
                             radius: ScreenUtil.w(12)
                             color: AppTheme.colors.pageSecondary
                             Column {
                                 id: inputColumn
                                 x: ScreenUtil.w(12)
-                                y: ScreenUtil.w(12)
+                                y: ScreenUtil.h(12)
                                 width: parent.width - ScreenUtil.w(24)
                                 spacing: ScreenUtil.w(10)
                                 Item {
                                     width: parent.width
-                                    height: ScreenUtil.w(22)
+                                    height: ScreenUtil.h(22)
                                     AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ai_text_amount"); bold: true; size: 14 }
                                     // Auto Reinvest: a minting product without a coupon only.
                                     Row {
@@ -283,7 +283,7 @@ BasePage {
                                 }
                                 Rectangle {
                                     width: parent.width
-                                    height: ScreenUtil.w(48)
+                                    height: ScreenUtil.h(48)
                                     radius: ScreenUtil.w(8)
                                     color: AppTheme.colors.bgCommonPrimary
                                     border.width: 1
@@ -335,7 +335,7 @@ BasePage {
                                             objectName: "aiOrderCoin"
                                             spacing: ScreenUtil.w(2)
                                             AiLabelText { objectName: "aiOrderCoinName"; text: root.ctrl.selectedCoinName; bold: true; size: 13 }
-                                            ExImage { visible: root.ctrl.canEditAmountInput; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: ScreenUtil.w(12); name: "icon_down_arrow" }
+                                            ExImage { visible: root.ctrl.canEditAmountInput; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(12); height: ScreenUtil.h(12); name: "icon_down_arrow" }
                                             TapHandler { onTapped: root.ctrl.showSwitchPaymentCoin() }
                                         }
                                         AiLabelText {
@@ -360,7 +360,7 @@ BasePage {
                                 Item {
                                     objectName: "aiOrderAvailableRow"
                                     width: parent.width
-                                    height: Math.max(ScreenUtil.w(20), available.implicitHeight)
+                                    height: Math.max(ScreenUtil.h(20), available.implicitHeight)
                                     Row {
                                         id: accountName
                                         objectName: "aiOrderAccount"
@@ -368,8 +368,8 @@ BasePage {
                                         spacing: ScreenUtil.w(4)
                                         ThemedImage {
                                             anchors.verticalCenter: parent.verticalCenter
-                                            width: 14
-                                            height: 14
+                                            width: ScreenUtil.w(14)
+                                            height: ScreenUtil.h(14)
                                             source: "assets/image/svg/ai_detail_wallet.svg"
                                             tint: AppTheme.colors.textSecondary
                                         }
@@ -400,8 +400,8 @@ BasePage {
                                         visible: root.ctrl.selectedCoinAvailable.length > 0
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: 16
-                                        height: 16
+                                        width: ScreenUtil.w(16)
+                                        height: ScreenUtil.h(16)
                                         source: "assets/image/svg/icon_ai_add_property.svg"
                                         tint: AppTheme.colors.paletteTeal
                                         TapHandler { onTapped: root.ctrl.showAddBalanceDialog() }
@@ -416,15 +416,15 @@ BasePage {
                                     Item {
                                         objectName: "aiOrderCouponRow"
                                         width: parent.width
-                                        height: ScreenUtil.w(22)
+                                        height: ScreenUtil.h(22)
                                         Row {
                                             id: couponLabel
                                             anchors.verticalCenter: parent.verticalCenter
                                             spacing: ScreenUtil.w(4)
                                             ThemedImage {
                                                 anchors.verticalCenter: parent.verticalCenter
-                                                width: 14
-                                                height: 14
+                                                width: ScreenUtil.w(14)
+                                                height: ScreenUtil.h(14)
                                                 source: "assets/image/svg/ai_detail_coupon.svg"
                                                 tint: AppTheme.colors.textSecondary
                                             }
@@ -446,8 +446,8 @@ BasePage {
                                             id: couponArrow
                                             anchors.right: parent.right
                                             anchors.verticalCenter: parent.verticalCenter
-                                            width: 12
-                                            height: 12
+                                            width: ScreenUtil.w(12)
+                                            height: ScreenUtil.h(12)
                                             source: "assets/image/svg/icon_contract_right.svg"
                                             tint: parent.parent.lit ? AppTheme.colors.paletteTeal : AppTheme.colors.textSecondary
                                         }
@@ -550,7 +550,7 @@ BasePage {
                                             objectName: "aiOrderTabIndicator_" + index
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             width: ScreenUtil.w(16)
-                                            height: ScreenUtil.w(3)
+                                            height: ScreenUtil.h(3)
                                             indicatorWidth: ScreenUtil.w(16)
                                             borderSide: ({color: lineColor, width: ScreenUtil.w(3)})
                                             // The underline's line (its border side), not a trading side: the design's teal.
@@ -580,7 +580,7 @@ BasePage {
                             Rectangle {
                                 objectName: "aiOrderRadarBox"
                                 width: parent.width
-                                height: radar.height + ScreenUtil.w(16)
+                                height: radar.height + ScreenUtil.h(16)
                                 radius: ScreenUtil.w(8)
                                 color: "transparent"
                                 border.width: 1
@@ -589,8 +589,10 @@ BasePage {
                                     id: radar
                                     objectName: "aiOrderRadar"
                                     anchors.centerIn: parent
-                                    width: 230
+                                    // The chart's 230 by 290 in the middle; its side titles may use the box's width.
+                                    width: parent.width
                                     height: 290
+                                    titleOverflow: Math.max(0, (width - 230) / 2)
                                     // Empty until an assessment with a market trend arrives.
                                     axes: root.ctrl.radarValues.length > 0 ? root.ctrl.radarAxes : []
                                     values: root.ctrl.radarValues
@@ -613,7 +615,7 @@ BasePage {
                             Rectangle {
                                 objectName: "aiOrderYieldBox"
                                 width: parent.width
-                                height: yieldChart.height + ScreenUtil.w(24)
+                                height: yieldChart.height + ScreenUtil.h(24)
                                 radius: ScreenUtil.w(8)
                                 color: "transparent"
                                 border.width: 1
@@ -671,7 +673,7 @@ BasePage {
                                     readonly property bool header: modelData.header !== undefined
                                     objectName: header ? "aiOrderSignalDay_" + index : "aiOrderSignal_" + index
                                     width: parent.width
-                                    height: ScreenUtil.w(header ? 26 : 30)
+                                    height: ScreenUtil.h(header ? 26 : 30)
                                     AiLabelText {
                                         visible: signalRow.header
                                         anchors.verticalCenter: parent.verticalCenter
@@ -738,22 +740,22 @@ BasePage {
                             Rectangle {
                                 objectName: "aiOrderTimeline"
                                 width: parent.width
-                                height: timeline.implicitHeight + ScreenUtil.w(24)
+                                height: timeline.implicitHeight + ScreenUtil.h(24)
                                 radius: ScreenUtil.w(8)
                                 color: "transparent"
                                 border.width: 1
                                 border.color: AppTheme.colors.borderDefault
                                 Rectangle {
                                     x: ScreenUtil.w(12) + ScreenUtil.w(4) - width / 2
-                                    y: ScreenUtil.w(12) + ScreenUtil.w(9)
+                                    y: ScreenUtil.h(12) + ScreenUtil.h(9)
                                     width: 1
-                                    height: Math.max(0, timeline.implicitHeight - ScreenUtil.w(18))
+                                    height: Math.max(0, timeline.implicitHeight - ScreenUtil.h(18))
                                     color: AppTheme.colors.brand
                                 }
                                 Column {
                                     id: timeline
                                     x: ScreenUtil.w(12)
-                                    y: ScreenUtil.w(12)
+                                    y: ScreenUtil.h(12)
                                     width: parent.width - ScreenUtil.w(24)
                                     spacing: ScreenUtil.w(14)
                                     Repeater {
@@ -765,7 +767,7 @@ BasePage {
                                             required property int index
                                             objectName: "aiOrderTimeline_" + index
                                             width: timeline.width
-                                            height: ScreenUtil.w(18)
+                                            height: ScreenUtil.h(18)
                                             Rectangle {
                                                 anchors.verticalCenter: parent.verticalCenter
                                                 width: ScreenUtil.w(8)
@@ -843,7 +845,7 @@ BasePage {
                     id: submitBar
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: ScreenUtil.w(68)
+                    height: ScreenUtil.h(68)
                     XTextButton {
                         objectName: "aiOrderSubmit"
                         x: root.margin

@@ -4,6 +4,9 @@
 // balance and the AI orders follow; a funding coupon, then a trial coupon are applied. Every page,
 // sheet and dialog of the subscription is shot, as are the home page's states.
 #include "features/ai/pages/ai_home_pages_fixture_test.h"
+#include "common/theme/screen_util.h"
+
+#include <QScopeGuard>
 
 TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
 {
@@ -91,7 +94,10 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
         QQuickItem* radar = page().item("aiOrderRadar");
         QQuickItem* box = page().item("aiOrderRadarBox");
         ASSERT_TRUE(radar && box);
-        EXPECT_EQ(QSizeF(radar->width(), radar->height()), QSizeF(230, 290)) << "the radar's own area";
+        const double overflow = radar->property("titleOverflow").toDouble();
+        EXPECT_EQ(QSizeF(radar->width() - 2 * overflow, radar->height()), QSizeF(230, 290)) << "the radar's own area";
+        // A side title, 80 wide and 7 off its axis's end (R = 91), fits beside the chart, not pushed over it.
+        EXPECT_GE(115 + overflow, 91 * std::sin(M_PI / 3) + 7 + 80);
         EXPECT_EQ(box->property("border").value<QObject*>()->property("width").toReal(), 1.0);
         EXPECT_EQ(radar->property("axes").toStringList().size(), 6);
         const AppColors& colors = AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light);
@@ -202,6 +208,21 @@ TEST_P(AiHomePagesTest, AProductWithoutATypeShowsOnlyTheAppBar)
     EXPECT_FALSE(page().exists("aiOrderFlick"));
     EXPECT_TRUE(page().exists("aiOrderShare")) << "the app bar stays";
     page().screenshot(shotName("ai_order_no_type"));
+}
+
+// On a short phone the form's rows grow with the height scale while its widths stay.
+TEST_P(AiHomePagesTest, TheFormsRowHeightsFollowTheScreensHeight)
+{
+    signInDemoWithInviter();
+    ScreenUtil::instance().configure(375, 560); // a short phone: heights grow by a quarter
+    const auto reset = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    openOrderPage("2");
+    const struct { const char* name; double height; } rows[] = {
+        {"aiOrderYieldRow", 35}, {"aiOrderCouponRow", 27.5}, {"aiOrderAvailableRow", 25}};
+    for (const auto& r : rows)
+        EXPECT_EQ(page().item(r.name)->height(), r.height) << r.name;
+    EXPECT_EQ(page().item("aiOrderSubmit")->width(), page().window()->width() - 32) << "widths keep the width scale";
+    EXPECT_EQ(page().item("aiOrderSubmit")->parentItem()->height(), 85);
 }
 
 TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)

@@ -185,12 +185,22 @@ void RadarChartWidget::setValueColor(const QColor& color)
         update();
 }
 
+void RadarChartWidget::setTitleOverflow(double overflow)
+{
+    updateProperty(this, _titleOverflow, std::max(0.0, overflow), &RadarChartWidget::changed);
+}
+
 void RadarChartWidget::paint(QPainter* painter)
 {
-    const QSizeF size(width(), height());
+    // The chart's geometry is the area between the two overflow strips; only the titles use the strips.
+    const QSizeF bounds(width(), height());
+    const QSizeF size(width() - 2 * _titleOverflow, height());
     if (size.width() <= 0 || size.height() <= 0)
         return;
+    painter->save();
+    painter->translate(_titleOverflow, 0);
     RadarPainter(_data).paint(painter, size);
+    painter->restore();
     const qsizetype n = _data.axes.size();
     if (n == 0)
         return;
@@ -201,7 +211,7 @@ void RadarChartWidget::paint(QPainter* painter)
     painter->setFont(font);
     painter->setPen(_data.labelStyle.color);
     const QFontMetricsF fm(font);
-    const QPointF c(size.width() / 2, size.height() / 2);
+    const QPointF c(_titleOverflow + size.width() / 2, size.height() / 2);
     const double r = ai_radar::radius(size, _data.labelSize());
     const QList<double> values = _data.polygons.isEmpty() ? QList<double>() : _data.polygons.first().values;
     for (qsizetype i = 0; i < n; ++i) {
@@ -213,8 +223,8 @@ void RadarChartWidget::paint(QPainter* painter)
         QRectF box(QPointF(), QSizeF(boxWidth, nameHeight + fm.height()));
         box.moveTopLeft(AxisTitleLayoutDelegate(int(i), int(n)).getPositionForChild(anchor, box.size()));
         // Kept inside the item, which cannot draw beyond its bounds.
-        box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, size.height() - box.height())));
-        box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, size.width() - box.width())));
+        box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, bounds.height() - box.height())));
+        box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, bounds.width() - box.width())));
         painter->drawText(QRectF(box.topLeft(), QSizeF(boxWidth, nameHeight)), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, name);
         if (i < values.size()) {
             painter->setPen(_valueColor.isValid() ? _valueColor : _data.labelStyle.color);

@@ -67,6 +67,8 @@ class RadarChartWidget : public QQuickPaintedItem
     Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY changed)
     Q_PROPERTY(double labelFontSize READ labelFontSize WRITE setLabelFontSize NOTIFY changed)
     Q_PROPERTY(QColor valueColor READ valueColor WRITE setValueColor NOTIFY valueColorChanged)
+    // Room beside the chart, left and right, where the side titles may run past the chart's own area.
+    Q_PROPERTY(double titleOverflow READ titleOverflow WRITE setTitleOverflow NOTIFY changed)
 
 public:
     explicit RadarChartWidget(QQuickItem* parent = nullptr);
@@ -83,6 +85,8 @@ public:
     // The value line under each title; the title itself takes labelColor.
     QColor valueColor() const { return _valueColor; }
     void setValueColor(const QColor& color);
+    double titleOverflow() const { return _titleOverflow; }
+    void setTitleOverflow(double overflow);
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
@@ -96,4 +100,5 @@ private:
     QVariantList _values;
     RadarDataSets _data;
     QColor _valueColor;
+    double _titleOverflow = 0;
 };
