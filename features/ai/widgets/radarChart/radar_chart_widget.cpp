@@ -187,7 +187,8 @@ void RadarChartWidget::setValueColor(const QColor& color)
 
 void RadarChartWidget::setTitleOverflow(double overflow)
 {
-    updateProperty(this, _titleOverflow, std::max(0.0, overflow), &RadarChartWidget::changed);
+    if (updateProperty(this, _titleOverflow, std::max(0.0, overflow), &RadarChartWidget::titleOverflowChanged))
+        update();
 }
 
 void RadarChartWidget::paint(QPainter* painter)

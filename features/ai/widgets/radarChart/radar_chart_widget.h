@@ -68,7 +68,7 @@ class RadarChartWidget : public QQuickPaintedItem
     Q_PROPERTY(double labelFontSize READ labelFontSize WRITE setLabelFontSize NOTIFY changed)
     Q_PROPERTY(QColor valueColor READ valueColor WRITE setValueColor NOTIFY valueColorChanged)
     // Room beside the chart, left and right, where the side titles may run past the chart's own area.
-    Q_PROPERTY(double titleOverflow READ titleOverflow WRITE setTitleOverflow NOTIFY changed)
+    Q_PROPERTY(double titleOverflow READ titleOverflow WRITE setTitleOverflow NOTIFY titleOverflowChanged)
 
 public:
     explicit RadarChartWidget(QQuickItem* parent = nullptr);
@@ -92,6 +92,7 @@ public:
 Q_SIGNALS:
     void changed();
     void valueColorChanged();
+    void titleOverflowChanged();
 
 private:
     void rebuild();
