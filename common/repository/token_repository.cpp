@@ -1,4 +1,5 @@
 #include "common/repository/token_repository.h"
+#include "platform/core/ordered_json_optional.h"
 
 #include "common/log/log_service.h"
 #include "common/network/api_client.h"
@@ -95,14 +96,7 @@ QCoro::Task<ConvertMap> TokenRepository::getCurrencyConvertMapDataTx(QString cur
 
 OrderedJson TokenRelationNetwork::toJson() const
 {
-    const auto put = [](const auto& v) -> OrderedJson {
-        if (!v)
-            return nullptr;
-        if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, QString>)
-            return v->toStdString();
-        else
-            return *v;
-    };
+    const auto put = [](const auto& v) { return orderedOrNull(v); };
     OrderedJson o = OrderedJson::object();
     o["id"] = put(id);
     o["currencyId"] = put(currencyId);

@@ -1,4 +1,5 @@
 #include "features/finance/models/finance_order_summery.h"
+#include "platform/core/ordered_json_optional.h"
 #include "common/market/decimal_ext.h"
 
 #include "common/extensions/number_format_extension.h"
@@ -186,14 +187,7 @@ FinanceProductItemModel FinanceProductItemModel::fromJson(const QJsonObject& o)
 
 OrderedJson FinanceProductItemModel::toJson() const
 {
-    const auto orNull = [](const auto& v) -> OrderedJson {
-        if (!v)
-            return nullptr;
-        if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, QString>)
-            return v->toStdString();
-        else
-            return *v;
-    };
+    const auto orNull = [](const auto& v) { return orderedOrNull(v); };
     OrderedJson o = OrderedJson::object();
     o["dailyRate"] = orNull(dailyRate);
     o["id"] = id.toStdString();

@@ -1,4 +1,5 @@
 #include "features/trade/common/models/coupon_page_list_resp.h"
+#include "platform/core/ordered_json_optional.h"
 
 #include "common/market/record_readers.h"
 #include "common/utils/safe_convert.h"
@@ -121,14 +122,7 @@ std::optional<CouponPageItem> CouponPageItem::fromJson(const QJsonObject& json)
 
 OrderedJson CouponPageItem::toJson() const
 {
-    auto put = [](const auto& v) -> OrderedJson {
-        if (!v)
-            return nullptr;
-        if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, QString>)
-            return v->toStdString();
-        else
-            return *v;
-    };
+    auto put = [](const auto& v) { return orderedOrNull(v); };
     OrderedJson j = OrderedJson::object();
     j["couponType"] = couponType ? OrderedJson(couponTypeKey(*couponType).toStdString()) : OrderedJson(nullptr);
     j["userCouponStatus"] = userCouponStatus ? OrderedJson(userCouponStatusKey(*userCouponStatus).toStdString()) : OrderedJson(nullptr);
