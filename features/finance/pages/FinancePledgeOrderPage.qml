@@ -102,6 +102,7 @@ BasePage {
             Text {
                 id: stakeLabel
                 objectName: "financeStakeNowLabel"
+                textFormat: Text.PlainText
                 text: (root.ctrl ? root.ctrl.formText("finance_pledge_now") : "")
                 color: AppTheme.colors.textOnButton
                 font.pointSize: ScreenUtil.spFont(16)
