@@ -18,7 +18,7 @@ Item {
     property bool clipFailed: false
     readonly property string stillUrl: (AppTheme.isDarkMode ? root.ad.stillDark : root.ad.stillLight) || ""
     // The still also stands under a clip that plays but has drawn no frame yet (or never draws one).
-    readonly property bool clipShowing: root.canPlay && !root.clipFailed && !!clip.item && clip.item.showing
+    readonly property bool clipShowing: root.canPlay && !root.clipFailed && !!_videoController.item && _videoController.item.showing
     readonly property bool useStill: root.video && !root.clipShowing && root.stillUrl !== ""
     property bool transitioning: false
     readonly property string imageDir: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/"
@@ -57,7 +57,7 @@ Item {
         url: visible ? root.stillUrl : ""
     }
     Loader {
-        id: clip
+        id: _videoController
         objectName: "homeAdVideo"
         anchors.fill: parent
         active: root.canPlay && root.showVideo && !root.clipFailed
@@ -65,7 +65,7 @@ Item {
         onLoaded: item.url = Qt.binding(() => root.mediaUrl)
     }
     Connections {
-        target: clip.item
+        target: _videoController.item
         function onFailed() { root.clipFailed = true }
     }
     // While the clip gets ready: a veil over the background.
