@@ -100,23 +100,26 @@ void EventContractController::onPositionHistoryIconTap()
 
 void EventContractController::loadMoreClosed()
 {
-    AppErrorZone::run(_loadMoreClosed());
+    AppErrorZone::run(loadMoreClosedPositions());
 }
 
-QCoro::Task<> EventContractController::_loadMoreClosed()
+QCoro::Task<> EventContractController::loadMoreClosedPositions()
 {
     if (!_closedHasMore || !signedIn())
         co_return;
     const std::optional<quint64> generation = _closedGuard.startNextPage();
     if (!generation)
         co_return;
+    Q_EMIT closedPositionsChanged(); // closedLoadingMore
     auto alive = _alive;
     EventContractOpenOrderPage page;
     try {
         page = co_await _service.fetchHistoryOrders(cancelToken(), _closedNextFromId);
     } catch (...) {
-        if (*alive)
+        if (*alive) {
             _closedGuard.ended(*generation);
+            Q_EMIT closedPositionsChanged();
+        }
         throw;
     }
     // A page of the list before a reload (an order, a settlement, a sign-out) continues nothing now.

@@ -117,11 +117,20 @@ BasePage {
     Connections {
         target: page.ctl
         ignoreUnknownSignals: true
-        function onScrollPageToTopRequested() { scroll.contentY = 0 }
+        function onScrollPageToTopRequested() {
+            const view = page.ctl.pageScrollController
+            if (view)
+                view.contentY = 0
+        }
         function onScrollToPositionsRequested() {
-            const top = positionsSection.mapToItem(column, 0, 0).y
+            const view = page.ctl.pageScrollController
+            const section = page.ctl.positionsSectionKey
+            if (!view || !section)
+                return
+            const top = section.mapToItem(view.contentItem, 0, 0).y
             scrollToPositions.stop()
-            scrollToPositions.to = Math.max(0, Math.min(top, scroll.contentHeight - scroll.height))
+            scrollToPositions.target = view
+            scrollToPositions.to = Math.max(0, Math.min(top, view.contentHeight - view.height))
             scrollToPositions.start()
         }
     }
@@ -218,8 +227,11 @@ BasePage {
     }
     // After the first frame: the lottery panels open below the module's marquee row or stats card.
     function bindOverlayKeys() {
-        if (page.ctl)
-            page.ctl.bindRewardFundOverlayKeys(rewardModule.marqueeKey, rewardModule.statsKey)
+        if (!page.ctl)
+            return
+        page.ctl.bindRewardFundOverlayKeys(rewardModule.marqueeKey, rewardModule.statsKey)
+        page.ctl.pageScrollController = scroll
+        page.ctl.positionsSectionKey = positionsSection
     }
     Component.onCompleted: Qt.callLater(page.bindOverlayKeys)
     readonly property bool appActive: Qt.application.state === Qt.ApplicationActive
