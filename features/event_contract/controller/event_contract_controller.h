@@ -205,8 +205,8 @@ public:
     Q_INVOKABLE void confirmOrder(const QString& amount, bool dontShowAgain);
     Q_INVOKABLE void cancelOrderConfirmation();
     Q_INVOKABLE void refresh();
-    /// The pull-up on "Completed": loadMoreClosedPositions without waiting.
-    Q_INVOKABLE void loadMoreClosed();
+    /// The pull-up: on "Completed" the next settled page, then the footer's state (done, no more, failed).
+    Q_INVOKABLE void pullUp();
     /// The positions' history icon: the transaction history (nothing without a symbol).
     Q_INVOKABLE void onPositionHistoryIconTap();
 

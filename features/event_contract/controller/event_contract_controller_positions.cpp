@@ -98,9 +98,26 @@ void EventContractController::onPositionHistoryIconTap()
     Navigation::open(EventContractRoutes::transactionHistory(), QVariantMap{{QStringLiteral("symbol"), _apiSymbol}});
 }
 
-void EventContractController::loadMoreClosed()
+void EventContractController::pullUp()
 {
-    AppErrorZone::run(loadMoreClosedPositions());
+    if (_positionTabIndex != 1) {
+        _refresh->loadComplete();
+        return;
+    }
+    AppErrorZone::run([](EventContractController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        bool ok = true;
+        try {
+            co_await self->loadMoreClosedPositions();
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        if (!*alive)
+            co_return;
+        if (!ok)
+            self->_refresh->loadFailed();
+        else
+            self->_closedHasMore ? self->_refresh->loadComplete() : self->_refresh->loadNoData();
+    }(this, _alive));
 }
 
 QCoro::Task<> EventContractController::loadMoreClosedPositions()

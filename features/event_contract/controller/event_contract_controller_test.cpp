@@ -476,6 +476,18 @@ TEST_F(EventContractControllerTest, TheSettledListAsksForANextPageOnceAndDropsOn
     await(controller->loadMoreClosedPositions());
     EXPECT_FALSE(controller->closedHasMore());
     EXPECT_EQ(controller->closedPositions()->rowCount(), shown);
+
+    // The pull-up's footer: "no more" on "Completed" once the paging ended, done on the other tab.
+    RefreshController* footer = controller->refreshController();
+    controller->onPositionTabChanged(1);
+    footer->beginLoading();
+    controller->pullUp();
+    ASSERT_TRUE(waitFor([&] { return footer->footerStateName() == QLatin1String("noMore"); }));
+    controller->onPositionTabChanged(0);
+    footer->resetNoData();
+    footer->beginLoading();
+    controller->pullUp();
+    EXPECT_EQ(footer->footerStateName(), "idle");
 }
 
 TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLandOnTheNextOne)

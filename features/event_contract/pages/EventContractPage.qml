@@ -27,7 +27,11 @@ BasePage {
         id: pull
         anchors.fill: parent
         controller: page.ctl ? page.ctl.refreshController : null
+        // Pulled up on "Completed" while more settled positions exist: the next page.
+        enablePullUp: page.ctl ? page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore && positionsSection.closedCount > 0
+                               : false
         onRefresh: page.ctl.refresh()
+        onLoadMore: page.ctl.pullUp()
         Flickable {
             id: scroll
             objectName: "eventContractScroll"
@@ -36,12 +40,6 @@ BasePage {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             onMovementStarted: tradePanel.quantityBar.input.focus = false
-            // Pull-up on "Completed" loads the next page of settled positions.
-            onAtYEndChanged: {
-                if (scroll.atYEnd && page.ctl && page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore
-                        && positionsSection.closedCount > 0)
-                    page.ctl.loadMoreClosed()
-            }
 
             Column {
                 id: column
@@ -61,7 +59,7 @@ BasePage {
                     x: ScreenUtil.w(16)
                     width: parent.width - ScreenUtil.w(32)
                     height: visible ? ScreenUtil.h(32) : 0
-                    radius: 4
+                    radius: ScreenUtil.r(4)
                     color: AppTheme.colors.bgCommonSecondary
                     Row {
                         anchors.centerIn: parent
