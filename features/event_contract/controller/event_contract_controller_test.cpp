@@ -483,6 +483,13 @@ TEST_F(EventContractControllerTest, TheSettledListAsksForANextPageOnceAndDropsOn
     footer->beginLoading();
     controller->pullUp();
     ASSERT_TRUE(waitFor([&] { return footer->footerStateName() == QLatin1String("noMore"); }));
+    // A pull-down on "Completed" whose first page says more exist lets the pull-up work again.
+    footer->beginRefresh();
+    controller->refresh();
+    ASSERT_TRUE(waitFor([&] { return footer->footerStateName() == QLatin1String("idle"); }));
+    EXPECT_TRUE(controller->closedHasMore());
+    EXPECT_NE(footer->headerStateName(), "failed");
+    EXPECT_NE(footer->headerStateName(), "refreshing");
     controller->onPositionTabChanged(0);
     footer->resetNoData();
     footer->beginLoading();
