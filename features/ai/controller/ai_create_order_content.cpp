@@ -56,7 +56,7 @@ void AiCreateOrderPageController::showSwitchPaymentCoin()
     for (int i = 0; i < _coinList.size(); ++i)
         if (_coinList.at(i).name == _selectedCoin.name)
             selected = i;
-    const QVariantMap props{{"rows", coinRows()}, {"selectedIndex", selected}};
+    const QVariantMap props{{"coins", coinRows()}, {"selectedIndex", selected}};
     AppErrorZone::run(runSheet(ai_subscription::coinSheetUrl, props, [self](const QVariant& r) {
         if (self && r.isValid() && r.canConvert<int>())
             self->chooseCoin(r.toInt());
@@ -113,7 +113,7 @@ void AiCreateOrderPageController::showProfitRulesSheet()
 void AiCreateOrderPageController::showAddBalanceDialog()
 {
     logEvent(QStringLiteral("vevoz_order_add_click"), {{QStringLiteral("vevoz_id"), _productId}});
-    const QVariantMap props{{"selectedIndex", -1}};
+    const QVariantMap props{{"selectedIndex", -1}, {"items", addBalanceItems()}};
     const QVariant coinId = _selectedCoin.id ? QVariant(*_selectedCoin.id) : QVariant();
     const QString coin = selectedCoinName().toLower();
     // The AI account alone pays: the transfer goes into it; otherwise into spot.
@@ -327,6 +327,12 @@ QVariantList AiCreateOrderPageController::payoutScheduleRows()
         out.append(QVariant(QStringList{QString::fromUtf8(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]),
                                         QString::fromLatin1(r[3])}));
     return out;
+}
+
+QVariantList AiCreateOrderPageController::addBalanceItems()
+{
+    return {QVariantMap{{"name", lt("asset_bill_type_deposit")}, {"detail", QStringLiteral("recharge")}, {"extra", QStringLiteral("icon_ai_recharge")}},
+            QVariantMap{{"name", lt("do_transfer")}, {"detail", QStringLiteral("transfer")}, {"extra", QStringLiteral("icon_ai_transfer")}}};
 }
 
 QVariantList AiCreateOrderPageController::weeklyRateRows()

@@ -243,9 +243,16 @@ TEST(AiCreateOrderForm, AccountNamesAndPayTypes)
 TEST(AiOrderGuidance, SixStepsWithoutAnInviterFiveWithOne)
 {
     OrderGuidanceController without(false, {});
+    EXPECT_EQ(without.totalSteps(), 0) << "counted when the sheet starts";
+    EXPECT_FALSE(without.videoPlayer());
+    without.onInit();
     EXPECT_EQ(without.totalSteps(), 6);
+    ASSERT_TRUE(without.videoPlayer());
+    int stepWhenPlayed = -1;
+    QObject::connect(without.videoPlayer(), &OrderGuidanceVideoPlayer::playRequested, [&] { stepWhenPlayed = without.currentStep(); });
     for (int i = 0; i < 5; ++i)
         without.next();
+    EXPECT_EQ(stepWhenPlayed, 4) << "the clip starts once its step shows";
     EXPECT_EQ(without.currentStep(), 5);
     EXPECT_FALSE(without.canComplete());
     without.setInviteCode("RAVU2026");
@@ -255,6 +262,7 @@ TEST(AiOrderGuidance, SixStepsWithoutAnInviterFiveWithOne)
     EXPECT_TRUE(without.canComplete());
 
     OrderGuidanceController with(true, {});
+    with.onInit();
     EXPECT_EQ(with.totalSteps(), 5);
     for (int i = 0; i < 6; ++i)
         with.next();
@@ -462,6 +470,8 @@ TEST(AiCreateOrderForm, ThePaymentAccountSheetNeedsAnAccountAndNamesTheChoice)
         confirmed = entries;
         chosen = type;
     });
+    EXPECT_TRUE(sheet.accountList().isEmpty()) << "filled when the sheet starts";
+    sheet.onInit();
     EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.accountList()), 0) << "the spot account only";
     sheet.toggle(1);
     EXPECT_EQ(SwitchPaymentAccountController::accountType(sheet.accountList()), -1) << "both";

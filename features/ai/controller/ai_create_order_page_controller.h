@@ -246,6 +246,8 @@ public:
     AiSignalStatsTexts signalStatsTexts() const;
     static QVariantList payoutScheduleRows();
     static QVariantList weeklyRateRows();
+    /// The add-balance sheet's two entries: deposit ("recharge") and transfer, each with its icon.
+    static QVariantList addBalanceItems();
     /// A fraction as a percentage with 2 decimals, "--" when none.
     static QString signalPercentText(std::optional<double> fraction);
     const QList<qint64>& yieldDates() const { return _yields.days; }

@@ -225,6 +225,56 @@ TEST_P(AiHomePagesTest, TheFormsRowHeightsFollowTheScreensHeight)
     EXPECT_EQ(page().item("aiOrderSubmit")->parentItem()->height(), 85);
 }
 
+// The subscription page's sheets and dialogs on a short phone: stated heights grow with the height scale,
+// widths keep the width scale.
+TEST_P(AiHomePagesTest, TheSheetsHeightsFollowTheScreensHeight)
+{
+    ScreenUtil::instance().configure(375, 560); // heights grow by a quarter
+    const auto reset = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const PageLoadOptions sheet{QSize(375, 812), false};
+    auto* guidance = Get::put(new OrderGuidanceController(false, {}));
+    auto* bind = Get::put(new BindInvitationCodeDialogController({}, {}, "bind"));
+    auto* accounts = Get::put(new SwitchPaymentAccountController(
+        QVariantList{QVariantMap{{"id", 0}, {"name", "Spot Account"}, {"available", "0.00 USDT "}, {"selected", true}}}, {}));
+    struct Size
+    {
+        const char* item;
+        double height;
+    };
+    const struct
+    {
+        QString file;
+        QVariantMap props;
+        int step;
+        QList<Size> sizes;
+    } cases[] = {
+        {"OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, 0,
+         {{"aiGuidanceStepArea", 725}, {"aiGuidanceNext", 50}, {"aiGuidancePicture", 257.5}}},
+        {"OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, 4,
+         {{"aiGuidanceVideo", 591.25}, {"aiGuidancePlayMark", 75}}},
+        {"OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, 5,
+         {{"aiGuidanceStepArea", 412.5}, {"aiGuidanceBindPicture", 125}, {"aiGuidanceComplete", 50}}},
+        {"BindInvitationCodeDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(bind)}}, -1,
+         {{"aiBindInviteTitleRow", 75}, {"aiBindInviteSetup", 50}}},
+        {"SwitchPaymentAccountDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(accounts)}}, -1,
+         {{"aiSheetPickerHeader", 70}, {"aiAccountRow_0", 62.5}, {"aiAccountConfirm", 50}}},
+        {"SubmitSuccessDialog.qml", {{"productName", "AI 30D"}, {"isFixedTerm", true}}, -1,
+         {{"aiSuccessShare", 50}, {"aiSuccessPicture", 90}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString() + " " + std::to_string(c.step));
+        if (c.step >= 0)
+            guidance->setCurrentStep(c.step);
+        ASSERT_TRUE(page().load(widgets + c.file, c.props, sheet));
+        page().settle();
+        for (const Size& s : c.sizes)
+            EXPECT_DOUBLE_EQ(page().item(s.item)->height(), s.height) << s.item;
+        if (c.step == 0) {
+            EXPECT_EQ(page().item("aiGuidancePicture")->width(), 343) << "widths keep the width scale";
+        }
+    }
+}
+
 TEST_P(AiHomePagesTest, AFundingCouponThenATrialCoupon)
 {
     signInDemoWithInviter();
@@ -591,10 +641,10 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
     auto* guidance = Get::put(new OrderGuidanceController(false, {}));
     auto* accounts = Get::put(new SwitchPaymentAccountController(order->accountRows(), {}));
     const QList<Shot> shots{
-        {"SwitchPaymentCoinDialog.qml", {{"rows", order->coinRows()}, {"selectedIndex", 0}}, "ai_sheet_coin"},
+        {"SwitchPaymentCoinDialog.qml", {{"coins", order->coinRows()}, {"selectedIndex", 0}}, "ai_sheet_coin"},
         {"SwitchPaymentAccountDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(accounts)}}, "ai_sheet_account"},
         {"ProfitRulesSheet.qml", {{"productName", "AI Daily"}, {"isFixedTerm", false}, {"weeklyRows", AiCreateOrderPageController::weeklyRateRows()}}, "ai_sheet_rules"},
-        {"AddBalanceDialog.qml", {}, "ai_sheet_add_balance"},
+        {"AddBalanceDialog.qml", {{"selectedIndex", -1}, {"items", AiCreateOrderPageController::addBalanceItems()}}, "ai_sheet_add_balance"},
         {"AiPlacingOrderDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(order)}}, "ai_dialog_placing"},
         {"SubmitSuccessDialog.qml",
          {{"productName", "AI 30D"}, {"amountText", "150 USDT"}, {"estimatedEarnings", "20.21"}, {"orderId", "9"}, {"productId", "2"},
@@ -607,7 +657,7 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
         QVariantList many;
         for (int i = 0; i < 30; ++i)
             many << order->coinRows().value(0);
-        ASSERT_TRUE(page().load(widgets + "SwitchPaymentCoinDialog.qml", {{"rows", many}, {"selectedIndex", 0}}, {QSize(375, 640), false}));
+        ASSERT_TRUE(page().load(widgets + "SwitchPaymentCoinDialog.qml", {{"coins", many}, {"selectedIndex", 0}}, {QSize(375, 640), false}));
         page().settle();
         auto* body = page().find<QQuickItem>("aiSheetBody");
         EXPECT_TRUE(body->property("interactive").toBool());
@@ -654,6 +704,13 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             EXPECT_EQ(page().item("aiSuccessDetails")->property("backgroundColor").value<QColor>(), colors.btnSecondary());
             EXPECT_EQ(page().item("aiSuccessShare")->property("backgroundColor").value<QColor>(), colors.btnPrimary());
             EXPECT_EQ(page().item("aiSuccessShare")->height(), 40);
+            // The pair 24 below the rows; "Refer & Earn" hangs in that gap, 4 below the rows, 20 from the right.
+            QQuickItem* actions = page().item("aiSuccessActions");
+            QQuickItem* badge = page().item("aiSuccessBadge");
+            EXPECT_EQ(page().item("aiSuccessButtons")->y(), 24);
+            EXPECT_EQ(badge->y(), 4);
+            EXPECT_EQ(actions->width() - badge->x() - badge->width(), 20);
+            EXPECT_GT(badge->y() + badge->height(), 24) << "its pointer reaches into the pair";
         } else if (file == "AiPlacingOrderDialog.qml") {
             EXPECT_EQ(page().text("aiPlacingStatus"), "Confirming custody funds, minting USDQ assets");
         } else if (file == "AddBalanceDialog.qml") {
@@ -773,6 +830,8 @@ TEST_P(AiHomePagesTest, TheSheetsAndDialogs)
             EXPECT_EQ(pauses.size(), 1);
             EXPECT_FALSE(guidance->isPlaying());
             EXPECT_TRUE(page().item("aiGuidancePlayMark")->isVisible());
+            EXPECT_GE(page().item("aiGuidancePlayMark")->property("naturalSize").toSizeF().width(), 60)
+                << "the play mark is shipped at least at its 60 units";
             guidance->videoPlayer()->reportPlaying(false);
             page().settle();
         }

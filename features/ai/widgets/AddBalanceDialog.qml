@@ -7,6 +7,8 @@ AiSheetFrame {
     id: root
 
     property int selectedIndex: -1
+    /// The opener's entries: name, the action key ("recharge", "transfer") and the icon.
+    property var items: []
 
     objectName: "aiAddBalanceSheet"
     title: Lt.text("increase_available_balance")
@@ -14,21 +16,21 @@ AiSheetFrame {
     color: AppTheme.colors.bgCommonPrimary
 
     Repeater {
-        model: [[Lt.text("asset_bill_type_deposit"), "icon_ai_recharge"], [Lt.text("do_transfer"), "icon_ai_transfer"]]
+        model: root.items
         Item {
             required property var modelData
             required property int index
             objectName: "aiAddBalanceRow_" + index
             width: parent.width
-            height: ScreenUtil.w(50.5)
+            height: ScreenUtil.h(50) + 0.5
             Row {
-                y: (ScreenUtil.w(50) - height) / 2
+                y: (ScreenUtil.h(50) - height) / 2
                 spacing: ScreenUtil.w(6)
-                ExImage { anchors.verticalCenter: parent.verticalCenter; name: modelData[1]; args: ({"width": 14, "height": 14}) }
+                ExImage { anchors.verticalCenter: parent.verticalCenter; name: modelData.extra; width: ScreenUtil.w(14); height: ScreenUtil.h(14) }
                 AiLabelText {
                     objectName: "aiAddBalanceText_" + index
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData[0]
+                    text: modelData.name
                     size: 14
                     font.weight: Font.Medium
                 }
@@ -36,7 +38,7 @@ AiSheetFrame {
             ExImage {
                 visible: index === root.selectedIndex
                 anchors.right: parent.right
-                y: (ScreenUtil.w(50) - height) / 2
+                y: (ScreenUtil.h(50) - height) / 2
                 name: "icon_selected_sheet"
             }
             Rectangle {

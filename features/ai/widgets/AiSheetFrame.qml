@@ -37,7 +37,7 @@ Rectangle {
             objectName: "aiSheetPickerHeader"
             visible: root.pickerHeader
             width: parent.width
-            height: visible ? ScreenUtil.w(56) : 0
+            height: visible ? ScreenUtil.h(56) : 0
             Text {
                 x: ScreenUtil.w(16)
                 width: parent.width - ScreenUtil.w(72)
@@ -56,7 +56,7 @@ Rectangle {
                 anchors.rightMargin: ScreenUtil.w(16)
                 anchors.verticalCenter: parent.verticalCenter
                 width: ScreenUtil.w(24)
-                height: ScreenUtil.w(24)
+                height: ScreenUtil.h(24)
                 name: "icon_close"
                 TapHandler { onTapped: Router.closeBottomSheet() }
             }
@@ -101,7 +101,7 @@ Rectangle {
             objectName: "aiSheetBody"
             readonly property real cap: root.maxBodyHeight >= 0 ? root.maxBodyHeight
                                       : Math.max(ScreenUtil.w(160), (root.Window.window ? root.Window.height : ScreenUtil.screenHeight) * 0.85
-                                                 - (root.pickerHeader ? ScreenUtil.w(57) : titleText.height + ScreenUtil.w(44)) - ScreenUtil.bottomSafeInset)
+                                                 - (root.pickerHeader ? ScreenUtil.h(56) + 1 : titleText.height + ScreenUtil.w(44)) - ScreenUtil.bottomSafeInset)
             x: ScreenUtil.w(16)
             width: parent.width - ScreenUtil.w(32)
             height: Math.min(body.implicitHeight, cap)

@@ -21,8 +21,9 @@ Rectangle {
         x: ScreenUtil.w(16)
         width: parent.width - ScreenUtil.w(32)
         Item {
+            objectName: "aiBindInviteTitleRow"
             width: parent.width
-            height: ScreenUtil.w(60)
+            height: ScreenUtil.h(60)
             AiLabelText {
                 objectName: "aiBindInviteTitle"
                 anchors.centerIn: parent
@@ -50,7 +51,7 @@ Rectangle {
         AiDialogButton {
             objectName: "aiBindInviteSetup"
             width: parent.width
-            height: ScreenUtil.w(40)
+            height: ScreenUtil.h(40)
             radius: height / 2
             backgroundColor: AppTheme.colors.btnPrimary
             enabled: !(root.ctrl && root.ctrl.busy)

@@ -16,12 +16,13 @@ AiSheetFrame {
     color: AppTheme.colors.bgCommonPrimary
     onStepChanged: stepArea.contentY = 0
 
-    // Each step's content sits in a fixed area: 580 high and scrolling for the first five, 330 for the binding.
+    // Each step's content sits in a fixed area: 580 high and scrolling for the first five, 330 for the binding;
+    // heights follow the screen's height, widths its width.
     Flickable {
         id: stepArea
         objectName: "aiGuidanceStepArea"
         width: parent.width
-        height: root.step === 5 ? ScreenUtil.w(330) : ScreenUtil.w(580)
+        height: root.step === 5 ? ScreenUtil.h(330) : ScreenUtil.h(580)
         contentWidth: width
         contentHeight: stepContent.implicitHeight
         interactive: root.step !== 5 && contentHeight > height
@@ -43,7 +44,7 @@ AiSheetFrame {
                 objectName: "aiGuidanceBindPicture"
                 visible: root.step === 5
                 width: parent.width
-                height: visible ? width * 100 / 343 : 0
+                height: visible ? ScreenUtil.h(100) : 0
                 fit: "contain"
                 name: "order_guidance_step_bind_en"
             }
@@ -58,7 +59,7 @@ AiSheetFrame {
                 objectName: "aiGuidancePicture"
                 visible: root.step < 4
                 width: parent.width
-                height: visible ? width * 206 / 343 : 0
+                height: visible ? ScreenUtil.h(206) : 0
                 fit: "contain"
                 name: root.info ? root.info.picture : ""
             }
@@ -82,7 +83,7 @@ AiSheetFrame {
                 readonly property real ratio: videoBox.player ? videoBox.player.aspectRatio : 1
                 visible: root.step === 4
                 width: parent.width
-                height: visible ? width * 473 / 343 : 0
+                height: visible ? ScreenUtil.h(473) : 0
                 color: "#060813"
                 MouseArea {
                     anchors.fill: parent
@@ -112,7 +113,7 @@ AiSheetFrame {
                     visible: root.ctrl && !root.ctrl.isPlaying
                     anchors.centerIn: parent
                     width: ScreenUtil.w(60)
-                    height: ScreenUtil.w(60)
+                    height: ScreenUtil.h(60)
                     name: "video_play"
                 }
                 ExImage {
@@ -161,7 +162,7 @@ AiSheetFrame {
             objectName: "aiGuidancePrevious"
             visible: root.step > 0
             width: (parent.width - parent.spacing) / 2
-            height: ScreenUtil.w(40)
+            height: ScreenUtil.h(40)
             accent: false
             backgroundColor: AppTheme.colors.btnSecondary
             text: Lt.text("vevoz_previous_step")
@@ -170,7 +171,7 @@ AiSheetFrame {
         AiDialogButton {
             objectName: root.step === 5 ? "aiGuidanceComplete" : "aiGuidanceNext"
             width: root.step > 0 ? (parent.width - parent.spacing) / 2 : parent.width
-            height: ScreenUtil.w(40)
+            height: ScreenUtil.h(40)
             backgroundColor: AppTheme.colors.btnPrimary
             enabled: root.step !== 5 || (root.ctrl && root.ctrl.canComplete)
             text: root.step === 5 ? Lt.text("vevoz_completed") : Lt.text("vevoz_next_step")

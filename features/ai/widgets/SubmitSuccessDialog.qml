@@ -84,11 +84,15 @@ Rectangle {
                 }
             }
         }
-        Item { width: 1; height: ScreenUtil.w(24) }
+        // The pair sits 24 below the rows; the badge hangs in that gap, 4 below the rows, so its
+        // pointer reaches into "Share" beside the label.
         Item {
+            objectName: "aiSuccessActions"
             width: parent.width
-            height: ScreenUtil.h(40)
+            height: ScreenUtil.w(24) + ScreenUtil.h(40)
             Row {
+                objectName: "aiSuccessButtons"
+                y: ScreenUtil.w(24)
                 width: parent.width
                 spacing: ScreenUtil.w(16)
                 AiDialogButton {
@@ -111,12 +115,11 @@ Rectangle {
                     onPressed: Router.closeDialog("share")
                 }
             }
-            // "Refer & Earn" hangs over the top right of the pair, its pointer reaching into "Share"
-            // beside the label; the rows above keep clear of it.
             Column {
+                objectName: "aiSuccessBadge"
                 anchors.right: parent.right
                 anchors.rightMargin: ScreenUtil.w(20)
-                y: -ScreenUtil.w(22)
+                y: ScreenUtil.w(4)
                 Rectangle {
                     id: badge
                     anchors.right: parent.right

@@ -23,7 +23,7 @@ AiSheetFrame {
             required property int index
             objectName: "aiAccountRow_" + index
             width: parent.width
-            height: ScreenUtil.w(50)
+            height: ScreenUtil.h(50)
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ScreenUtil.w(10)
@@ -53,7 +53,7 @@ AiSheetFrame {
     AiDialogButton {
         objectName: "aiAccountConfirm"
         width: parent.width
-        height: ScreenUtil.w(40)
+        height: ScreenUtil.h(40)
         backgroundColor: AppTheme.colors.btnPrimary
         text: Lt.text("finance_bonus_tip_ok")
         onPressed: if (root.ctrl && root.ctrl.confirm()) Router.closeBottomSheet(null)

@@ -6,7 +6,7 @@ import App.features.ai
 AiSheetFrame {
     id: root
 
-    property var rows: []
+    property var coins: []
     property int selectedIndex: -1
 
     objectName: "aiSwitchCoinSheet"
@@ -15,13 +15,13 @@ AiSheetFrame {
     color: AppTheme.colors.bgCommonPrimary
 
     Repeater {
-        model: root.rows
+        model: root.coins
         Rectangle {
             required property var modelData
             required property int index
             objectName: "aiCoinRow_" + modelData.name
             width: parent.width
-            height: ScreenUtil.w(50)
+            height: ScreenUtil.h(50)
             color: index === root.selectedIndex ? AppTheme.colors.bgGrey : "transparent"
             AiLabelText { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; size: 14; font.weight: Font.Medium }
             Row {

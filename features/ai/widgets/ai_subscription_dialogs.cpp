@@ -104,7 +104,7 @@ QCoro::Task<> showVoucherDialog(QString message)
 
 BindInvitationCodeDialogController::BindInvitationCodeDialogController(std::function<void()> bound, std::function<void()> skip,
                                                                        QString mode, QObject* parent)
-    : QObject(parent), onBound(std::move(bound)), onSkip(std::move(skip)), _mode(std::move(mode))
+    : BaseController(parent), onBound(std::move(bound)), onSkip(std::move(skip)), _mode(std::move(mode))
 {
 }
 
@@ -211,8 +211,14 @@ void OrderGuidanceVideoPlayer::reportPlaying(bool playing)
 }
 
 OrderGuidanceController::OrderGuidanceController(bool hasInviter, std::function<void()> onBound, QObject* parent)
-    : QObject(parent), _hasInviter(hasInviter), _onBound(std::move(onBound))
+    : BaseController(parent), _hasInviter(hasInviter), _onBound(std::move(onBound))
 {
+}
+
+void OrderGuidanceController::onInit()
+{
+    BaseController::onInit();
+    _totalSteps = _hasInviter ? 5 : 6;
     // The clip loads while the first steps are read; once settled it plays once, muted.
     _player = new OrderGuidanceVideoPlayer(QUrl(videoUrl()), this);
     connect(_player, &OrderGuidanceVideoPlayer::settled, this, [this] {
@@ -221,11 +227,19 @@ OrderGuidanceController::OrderGuidanceController(bool hasInviter, std::function<
         updateProperty(this, _videoReady, true, &OrderGuidanceController::videoReadyChanged);
     });
     _player->initialize();
+    Q_EMIT startedChanged();
+}
+
+void OrderGuidanceController::onClose()
+{
+    BaseController::onClose();
+    if (_player)
+        _player->deleteLater();
 }
 
 void OrderGuidanceController::setCurrentStep(int step)
 {
-    step = std::clamp(step, 0, totalSteps() - 1);
+    step = std::clamp(step, 0, std::max(0, totalSteps() - 1));
     updateProperty(this, _currentStep, step, &OrderGuidanceController::currentStepChanged);
 }
 
@@ -261,11 +275,14 @@ void OrderGuidanceController::setPlaying(bool v)
 void OrderGuidanceController::setVolume(double v)
 {
     updateProperty(this, _volume, v, &OrderGuidanceController::stateChanged);
-    _player->setVolume(_volume);
+    if (_player)
+        _player->setVolume(_volume);
 }
 
 void OrderGuidanceController::tapVideo()
 {
+    if (!_player)
+        return;
     if (_player->isPlaying()) {
         setPlaying(false);
         _player->pause();
@@ -304,25 +321,30 @@ QVariantList OrderGuidanceController::steps() const
 
 void OrderGuidanceController::next()
 {
-    if (_currentStep == 3) {
-        setPlaying(true);
-        _player->play();
-    }
-    if (_currentStep == 4) {
-        _player->pause();
+    const int from = _currentStep;
+    if (from == 4) {
+        if (_player)
+            _player->pause();
         setPlaying(false);
         if (_hasInviter) {
             Router::instance().closeBottomSheet();
             return;
         }
     }
-    setCurrentStep(_currentStep + 1);
+    setCurrentStep(from + 1);
+    // The clip starts once its step shows.
+    if (from == 3) {
+        if (_player)
+            _player->play();
+        setPlaying(true);
+    }
 }
 
 void OrderGuidanceController::previous()
 {
     if (_currentStep == 4) {
-        _player->pause();
+        if (_player)
+            _player->pause();
         setPlaying(false);
     }
     setCurrentStep(_currentStep - 1);
@@ -363,8 +385,15 @@ void OrderGuidanceController::complete()
 
 SwitchPaymentAccountController::SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, OnToggle onToggle,
                                                                QObject* parent)
-    : QObject(parent), _entries(std::move(accounts)), _onConfirm(std::move(onConfirm)), _onToggle(std::move(onToggle))
+    : BaseController(parent), _accounts(std::move(accounts)), _onConfirm(std::move(onConfirm)), _onToggle(std::move(onToggle))
 {
+}
+
+void SwitchPaymentAccountController::onInit()
+{
+    BaseController::onInit();
+    _entries = _accounts;
+    Q_EMIT entriesChanged();
 }
 
 void SwitchPaymentAccountController::toggle(int index)

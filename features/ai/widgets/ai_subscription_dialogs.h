@@ -2,6 +2,7 @@
 // The sheets and dialogs of the subscription page: the placing-order progress, the success dialog,
 // the invitation-code binding, the order guidance, the coin, account, coupon, add-balance and
 // rules sheets, and the voucher dialog of the new-user activity.
+#include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
 
 #include <QCoro/QCoroTask>
@@ -41,9 +42,10 @@ QCoro::Task<> showVoucherDialog(QString message);
 
 } // namespace ai_subscription
 
-/// The payment account sheet: its rows start as the page's accounts ("id" 0 the spot account); each tap
-/// toggles one; Confirm needs one chosen and hands the rows and the account type to onConfirm.
-class SwitchPaymentAccountController : public QObject
+/// The payment account sheet: its rows start as the page's accounts ("id" 0 the spot account) when the
+/// locator starts it; each tap toggles one; Confirm needs one chosen and hands the rows and the account
+/// type to onConfirm.
+class SwitchPaymentAccountController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList accountList READ accountList NOTIFY entriesChanged)
@@ -55,6 +57,9 @@ public:
     using OnToggle = std::function<void(int index, bool selected)>;
     SwitchPaymentAccountController(QVariantList accounts, OnConfirm onConfirm, OnToggle onToggle = {},
                                    QObject* parent = nullptr);
+    void onInit() override;
+    /// The page's entries as given.
+    QVariantList accounts() const { return _accounts; }
     QVariantList accountList() const { return _entries; }
     bool canConfirm() const { return accountType(_entries).has_value(); }
     Q_INVOKABLE void toggle(int index);
@@ -67,6 +72,7 @@ Q_SIGNALS:
     void entriesChanged();
 
 private:
+    QVariantList _accounts;
     QVariantList _entries;
     std::function<void(const QVariantList&, int)> _onConfirm; // the OnConfirm the opener gave
     OnToggle _onToggle;
@@ -82,10 +88,11 @@ public:
 };
 
 /// The binding dialog: "Setup" binds the code; success runs onBound and closes, a refusal says so.
-class BindInvitationCodeDialogController : public QObject
+class BindInvitationCodeDialogController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QString mode READ mode CONSTANT)
+    Q_PROPERTY(QString source READ source CONSTANT)
     Q_PROPERTY(QString linkText READ linkText CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
@@ -93,6 +100,8 @@ public:
     BindInvitationCodeDialogController(std::function<void()> onBound, std::function<void()> onSkip, QString mode,
                                        QObject* parent = nullptr);
     QString mode() const { return _mode; }
+    /// The same opener's text ("create" or "bind") under the dialog's own name for it.
+    QString source() const { return _mode; }
     QString linkText() const;
     bool busy() const { return _submit.busy(); }
     Q_INVOKABLE void setup(const QString& code);
@@ -166,11 +175,13 @@ private:
     QSizeF _size;
 };
 
-/// The guidance sheet's steps: five with an inviter, six without, the last binding a code.
-class OrderGuidanceController : public QObject
+/// The guidance sheet's steps: five with an inviter, six without, the last binding a code. The step
+/// count and the clip's player are made when the locator starts the controller (onInit); the player
+/// goes when it closes.
+class OrderGuidanceController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(int totalSteps READ totalSteps CONSTANT)
+    Q_PROPERTY(int totalSteps READ totalSteps NOTIFY startedChanged)
     Q_PROPERTY(int currentStep READ currentStep WRITE setCurrentStep NOTIFY currentStepChanged)
     Q_PROPERTY(bool hasInviter READ hasInviter CONSTANT)
     Q_PROPERTY(bool skipInvite READ skipInvite WRITE setSkipInvite NOTIFY stateChanged)
@@ -179,13 +190,16 @@ class OrderGuidanceController : public QObject
     Q_PROPERTY(bool isPlaying READ isPlaying WRITE setPlaying NOTIFY stateChanged)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY stateChanged)
     Q_PROPERTY(QString videoUrl READ videoUrl CONSTANT)
-    Q_PROPERTY(OrderGuidanceVideoPlayer* mVideoPlayerController READ videoPlayer CONSTANT)
+    Q_PROPERTY(OrderGuidanceVideoPlayer* mVideoPlayerController READ videoPlayer NOTIFY startedChanged)
     Q_PROPERTY(bool videoReady READ videoReady NOTIFY videoReadyChanged)
     Q_PROPERTY(QVariantList steps READ steps CONSTANT)
 
 public:
     OrderGuidanceController(bool hasInviter, std::function<void()> onBound, QObject* parent = nullptr);
-    int totalSteps() const { return _hasInviter ? 5 : 6; }
+    void onInit() override;
+    void onClose() override;
+    /// 0 until started, then 5 with an inviter, else 6.
+    int totalSteps() const { return _totalSteps; }
     int currentStep() const { return _currentStep; }
     void setCurrentStep(int step);
     bool hasInviter() const { return _hasInviter; }
@@ -216,24 +230,26 @@ public:
     /// "Complete": binds the code (empty when skipped).
     Q_INVOKABLE void complete();
     QCoro::Task<bool> changeUserParentFather();
+    /// "Complete" is enabled with the skip box ticked or a code typed.
+    Q_INVOKABLE void setClickState();
 
 Q_SIGNALS:
+    void startedChanged();
     void currentStepChanged();
     void stateChanged();
     void videoReadyChanged();
 
 private:
-    void setClickState();
-
     bool _hasInviter;
     std::function<void()> _onBound;
+    int _totalSteps = 0;
     int _currentStep = 0;
     bool _skipInvite = false;
     QString _inviteCode;
     bool _canComplete = false;
     bool _isPlaying = true;
     double _volume = 0;
-    OrderGuidanceVideoPlayer* _player = nullptr; // owned (child); goes with the sheet's controller
+    QPointer<OrderGuidanceVideoPlayer> _player; // a child, from onInit to onClose
     bool _videoReady = false;
     SubmitGuard _submit;
 };

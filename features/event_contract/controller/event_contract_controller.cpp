@@ -2,7 +2,6 @@
 // Orders, positions, live data, the chart and rewards each have their own file beside this one.
 #include "features/event_contract/controller/event_contract_controller.h"
 
-#include <QScopeGuard>
 #include "features/event_contract/event_contract_routes.h"
 
 #include "common/base/error_zone.h"
@@ -13,6 +12,7 @@
 #include "features/asset/repository/asset_repository.h"
 #include "features/event_contract/analytics/event_contract_analytics.h"
 #include "features/event_contract/controller/event_contract_lottery_orchestrator.h"
+#include "features/event_contract/controller/event_contract_pull_down.h"
 #include "features/event_contract/utils/event_contract_format.h"
 #include "features/trade/common/apis/kline_repository.h"
 #include "features/trade/common/apis/kline_settings_local_repository.h"
@@ -24,6 +24,7 @@
 #include "platform/router/router.h"
 
 #include <QCoro/QCoroSignal>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <cmath>
 
@@ -108,7 +109,39 @@ void EventContractController::onInit()
     if (Get::isRegistered<LocaleController>())
         _connections << connect(Get::find<LocaleController>(), &LocaleController::localeChanged, this,
                                 &EventContractController::_pauseUiBurstFor);
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        _lifecycleConnection = connect(app, &QGuiApplication::applicationStateChanged, this,
+                                       &EventContractController::didChangeAppLifecycleState);
     QMetaObject::invokeMethod(this, [this]() { AppErrorZone::run(_bootstrap()); }, Qt::QueuedConnection);
+}
+
+void EventContractController::didChangeAppLifecycleState(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive || _closed || !signedIn())
+        return;
+    QMetaObject::invokeMethod(this, [this, alive = _alive]() {
+        if (!*alive || _closed)
+            return;
+        AppErrorZone::run(_loadAvailableUsdt());
+        AppErrorZone::run(refreshRewardFundBalance());
+        AppErrorZone::run(_loadMarqueeTop());
+    }, Qt::QueuedConnection);
+}
+
+void EventContractController::setPageScrollController(QQuickItem* item)
+{
+    if (_pageScrollController == item)
+        return;
+    _pageScrollController = item;
+    Q_EMIT pageKeysChanged();
+}
+
+void EventContractController::setPositionsSectionKey(QQuickItem* item)
+{
+    if (_positionsSectionKey == item)
+        return;
+    _positionsSectionKey = item;
+    Q_EMIT pageKeysChanged();
 }
 
 void EventContractController::_parseRouteArgs()
@@ -302,17 +335,16 @@ void EventContractController::selectPeriod(int index)
 
 void EventContractController::refresh()
 {
-    AppErrorZone::run(pullRefresh());
+    // The header ends done or failed; on "Completed" the footer's "no more data" follows the list again.
+    event_contract_pull_down::run(_alive, *_refresh, [this] { return pullRefresh(); }, [this](bool ok) {
+        if (!ok || _positionTabIndex != 1)
+            return;
+        _closedHasMore ? _refresh->resetNoData() : _refresh->loadNoData();
+    });
 }
 
 QCoro::Task<> EventContractController::pullRefresh()
 {
-    auto alive = _alive;
-    // The pull's header ends however the reload goes.
-    const auto finished = qScopeGuard([alive, this] {
-        if (*alive)
-            _refresh->refreshCompleted();
-    });
     co_await _reloadSymbolData();
 }
 
@@ -393,8 +425,8 @@ void EventContractController::onClose()
     if (_closed)
         return;
     _closed = true;
+    disconnect(_lifecycleConnection);
     _pageVisit.onDispose(Clock::instance().nowMs());
-    _chart->close();
     if (std::exchange(_confirmSheetOpen, false))
         Router::instance().closeBottomSheet();
     _cancelOrderOpenBackfillSubscription();
@@ -409,6 +441,7 @@ void EventContractController::onClose()
     for (const auto& c : std::as_const(_connections))
         disconnect(c);
     _connections.clear();
+    _chart->close();
     if (_confirmationOpen)
         cancelOrderConfirmation();
     BaseController::onClose();

@@ -79,6 +79,7 @@ class EventContractController : public BaseController
     Q_PROPERTY(EventContractPositionModel* openPositions READ openPositions CONSTANT)
     Q_PROPERTY(EventContractPositionModel* closedPositions READ closedPositions CONSTANT)
     Q_PROPERTY(bool closedHasMore READ closedHasMore NOTIFY closedPositionsChanged)
+    Q_PROPERTY(bool closedLoadingMore READ closedLoadingMore NOTIFY closedPositionsChanged)
     Q_PROPERTY(bool confirmationOpen READ confirmationOpen NOTIFY confirmationChanged)
     Q_PROPERTY(bool confirmationIsHigher READ confirmationIsHigher NOTIFY confirmationChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -88,6 +89,10 @@ class EventContractController : public BaseController
     // The reward fund module's marquee row and stats card: the lottery panels open below them.
     Q_PROPERTY(QQuickItem* rewardFundMarqueeKey READ rewardFundMarqueeKey NOTIFY rewardFundMarqueeKeyChanged)
     Q_PROPERTY(QQuickItem* rewardFundStatsKey READ rewardFundStatsKey NOTIFY rewardFundStatsKeyChanged)
+    // The page's scroll view and its positions section, set by the page after its first frame: the
+    // lottery and "My Predictions" scroll the page through them.
+    Q_PROPERTY(QQuickItem* pageScrollController READ pageScrollController WRITE setPageScrollController NOTIFY pageKeysChanged)
+    Q_PROPERTY(QQuickItem* positionsSectionKey READ positionsSectionKey WRITE setPositionsSectionKey NOTIFY pageKeysChanged)
     Q_PROPERTY(int couponCount READ couponCount NOTIFY couponsChanged)
     // Pair header and symbol picker.
     Q_PROPERTY(bool symbolListLoading READ symbolListLoading NOTIFY symbolListChanged)
@@ -153,6 +158,12 @@ public:
     EventContractPositionModel* closedPositions() const { return _closedModel; }
     QStringList openOrderIds() const;
     bool closedHasMore() const { return _closedHasMore; }
+    /// A next page of settled positions is on its way.
+    bool closedLoadingMore() const { return _closedGuard.nextPagePending(); }
+    QQuickItem* pageScrollController() const { return _pageScrollController; }
+    void setPageScrollController(QQuickItem* item);
+    QQuickItem* positionsSectionKey() const { return _positionsSectionKey; }
+    void setPositionsSectionKey(QQuickItem* item);
     bool confirmationOpen() const { return _confirmationOpen; }
     bool confirmationIsHigher() const { return _confirmationIsHigher; }
     bool loading() const { return _loading; }
@@ -194,7 +205,8 @@ public:
     Q_INVOKABLE void confirmOrder(const QString& amount, bool dontShowAgain);
     Q_INVOKABLE void cancelOrderConfirmation();
     Q_INVOKABLE void refresh();
-    Q_INVOKABLE void loadMoreClosed();
+    /// The pull-up: on "Completed" the next settled page, then the footer's state (done, no more, failed).
+    Q_INVOKABLE void pullUp();
     /// The positions' history icon: the transaction history (nothing without a symbol).
     Q_INVOKABLE void onPositionHistoryIconTap();
 
@@ -205,10 +217,12 @@ public:
     QCoro::Task<> pullRefresh();
     QCoro::Task<> loadSymbolList();
     QCoro::Task<> _loadPositions();
-    /// The settled list's next page (loadMoreClosed without waiting).
-    QCoro::Task<> _loadMoreClosed();
+    /// The settled list's next page.
+    QCoro::Task<> loadMoreClosedPositions();
     QCoro::Task<> _loadAvailableUsdt();
     QCoro::Task<> _fetchExchangeStatus();
+    /// The app back in the foreground: the balance, the reward fund and the marquee, while signed in.
+    void didChangeAppLifecycleState(Qt::ApplicationState state);
 
     // ---- pair header, sheets and the page visit ------------------------------------------------
     bool symbolListLoading() const { return _symbolListLoading; }
@@ -277,6 +291,7 @@ public:
 
     // ---- reward fund and lottery: EventContractRewards holds them; these names forward to it ----
     const EventContractRewardCounter& rewardCounter() const { return _rewards->rewardCounter(); }
+    const QList<EventContractMarqueeItem>& marqueeItems() const { return _rewards->marqueeItems(); }
     QCoro::Task<> _loadMarqueeTop() { return _rewards->loadMarqueeTop(); }
     QCoro::Task<> _loadRewardFundCounter() { return _rewards->loadCounter(); }
     QCoro::Task<> refreshRewardFundBalance() { return _rewards->refreshFundBalance(); }
@@ -341,6 +356,7 @@ public:
 Q_SIGNALS:
     void rewardFundMarqueeKeyChanged();
     void rewardFundStatsKeyChanged();
+    void pageKeysChanged();
     void symbolChanged();
     void symbolListChanged();
     void snapshotChanged();
@@ -425,6 +441,8 @@ private:
     EventContractRewards* const _rewards;
     QPointer<QQuickItem> _rewardFundMarqueeKey;
     QPointer<QQuickItem> _rewardFundStatsKey;
+    QPointer<QQuickItem> _pageScrollController;
+    QPointer<QQuickItem> _positionsSectionKey;
     EventContractChart* const _chart;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     SubmitGuard _submit;
@@ -486,5 +504,6 @@ private:
 
 
     QList<QMetaObject::Connection> _connections;
+    QMetaObject::Connection _lifecycleConnection;
     Subscription _loginSubscription;
 };

@@ -60,8 +60,8 @@ void EventContractController::_onLoginChanged(bool in)
         QMetaObject::invokeMethod(this, [this]() {
             if (_closed)
                 return;
-            _syncEventContractPrivateWs();
             AppErrorZone::run(_syncOrderConfirmFromServer());
+            _syncEventContractPrivateWs();
             AppErrorZone::run(_loadRewardFundBalance());
             AppErrorZone::run(_loadRewardLayer());
             AppErrorZone::run(_loadPositions());

@@ -98,25 +98,45 @@ void EventContractController::onPositionHistoryIconTap()
     Navigation::open(EventContractRoutes::transactionHistory(), QVariantMap{{QStringLiteral("symbol"), _apiSymbol}});
 }
 
-void EventContractController::loadMoreClosed()
+void EventContractController::pullUp()
 {
-    AppErrorZone::run(_loadMoreClosed());
+    if (_positionTabIndex != 1) {
+        _refresh->loadComplete();
+        return;
+    }
+    AppErrorZone::run([](EventContractController* self, std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        bool ok = true;
+        try {
+            co_await self->loadMoreClosedPositions();
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        if (!*alive)
+            co_return;
+        if (!ok)
+            self->_refresh->loadFailed();
+        else
+            self->_closedHasMore ? self->_refresh->loadComplete() : self->_refresh->loadNoData();
+    }(this, _alive));
 }
 
-QCoro::Task<> EventContractController::_loadMoreClosed()
+QCoro::Task<> EventContractController::loadMoreClosedPositions()
 {
     if (!_closedHasMore || !signedIn())
         co_return;
     const std::optional<quint64> generation = _closedGuard.startNextPage();
     if (!generation)
         co_return;
+    Q_EMIT closedPositionsChanged(); // closedLoadingMore
     auto alive = _alive;
     EventContractOpenOrderPage page;
     try {
         page = co_await _service.fetchHistoryOrders(cancelToken(), _closedNextFromId);
     } catch (...) {
-        if (*alive)
+        if (*alive) {
             _closedGuard.ended(*generation);
+            Q_EMIT closedPositionsChanged();
+        }
         throw;
     }
     // A page of the list before a reload (an order, a settlement, a sign-out) continues nothing now.

@@ -456,24 +456,45 @@ TEST_F(EventContractControllerTest, TheSettledListAsksForANextPageOnceAndDropsOn
     const QString path = QString::fromLatin1(event_contract_paths::historyOrders);
     const qsizetype asked = sent(path).size();
     sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
-    QCoro::Task<> next = controller->_loadMoreClosed();
+    QCoro::Task<> next = controller->loadMoreClosedPositions();
     ASSERT_TRUE(waitFor([&] { return sent(path).size() == asked + 1; }));
-    await(controller->_loadMoreClosed()); // a second reach of the end while the page is on its way
+    EXPECT_TRUE(controller->closedLoadingMore());
+    await(controller->loadMoreClosedPositions()); // a second reach of the end while the page is on its way
     EXPECT_EQ(sent(path).size(), asked + 1);
     await(controller->_loadPositions());
     EXPECT_EQ(controller->closedPositions()->rowCount(), first);
+    EXPECT_FALSE(controller->closedLoadingMore()) << "the reload's list has no page on its way";
     EXPECT_EQ(sandbox().releaseHeld(path), 1);
     await(std::move(next));
     EXPECT_EQ(controller->closedPositions()->rowCount(), first) << "the old list's next page is dropped";
-    await(controller->_loadMoreClosed());
+    await(controller->loadMoreClosedPositions());
     EXPECT_GT(controller->closedPositions()->rowCount(), first) << "the reloaded list pages on";
 
     // An empty page ends the paging, whatever its flag says; the rows stay.
     const int shown = controller->closedPositions()->rowCount();
     sandbox().injectHttpFault(path, SandboxHttpFault::bookedAnswering(R"({"items":[],"hasNext":true})", 1));
-    await(controller->_loadMoreClosed());
+    await(controller->loadMoreClosedPositions());
     EXPECT_FALSE(controller->closedHasMore());
     EXPECT_EQ(controller->closedPositions()->rowCount(), shown);
+
+    // The pull-up's footer: "no more" on "Completed" once the paging ended, done on the other tab.
+    RefreshController* footer = controller->refreshController();
+    controller->onPositionTabChanged(1);
+    footer->beginLoading();
+    controller->pullUp();
+    ASSERT_TRUE(waitFor([&] { return footer->footerStateName() == QLatin1String("noMore"); }));
+    // A pull-down on "Completed" whose first page says more exist lets the pull-up work again.
+    footer->beginRefresh();
+    controller->refresh();
+    ASSERT_TRUE(waitFor([&] { return footer->footerStateName() == QLatin1String("idle"); }));
+    EXPECT_TRUE(controller->closedHasMore());
+    EXPECT_NE(footer->headerStateName(), "failed");
+    EXPECT_NE(footer->headerStateName(), "refreshing");
+    controller->onPositionTabChanged(0);
+    footer->resetNoData();
+    footer->beginLoading();
+    controller->pullUp();
+    EXPECT_EQ(footer->footerStateName(), "idle");
 }
 
 TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLandOnTheNextOne)
@@ -519,6 +540,27 @@ TEST_F(EventContractControllerTest, OneAccountsOrdersAndBalanceNeitherStayNorLan
         EXPECT_DOUBLE_EQ(controller->availableUsdt(), available) << "the demo account's balance stays";
         EXPECT_GT(controller->rewards()->rewardFundBalance(), 0) << "the pool is not read as empty";
     }
+}
+
+// Back in the foreground, signed in: the balance, the reward fund and the marquee are read again;
+// another application state asks for nothing.
+TEST_F(EventContractControllerTest, TheAppBackInTheForegroundReadsTheBalanceFundAndMarqueeAgain)
+{
+    start(true);
+    ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
+    const QStringList paths{QStringLiteral("/v1/spot/balance/balances"), QString::fromLatin1(event_contract_paths::fundBalance),
+                            QString::fromLatin1(event_contract_paths::rewardCounter), QString::fromLatin1(event_contract_paths::marqueeTop)};
+    QList<qsizetype> before;
+    for (const QString& path : paths)
+        before << sent(path).size();
+    controller->didChangeAppLifecycleState(Qt::ApplicationInactive);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(sent(paths[i]).size(), before[i]) << paths[i].toStdString();
+    controller->didChangeAppLifecycleState(Qt::ApplicationActive);
+    for (int i = 0; i < paths.size(); ++i)
+        EXPECT_TRUE(waitFor([&] { return sent(paths[i]).size() > before[i]; })) << paths[i].toStdString();
+    ASSERT_TRUE(waitFor([&] { return everyRequestAnswered(); }));
 }
 
 // An open-orders or symbol-list answer that does not read says nothing of them: the page keeps the

@@ -18,12 +18,13 @@ namespace {
 TEST(EventContractHistoryTexts, SummaryFigures)
 {
     const Lt& lt = Lt::of();
-    // The total's colour (sign) follows its value, also where the text cuts to 0.00.
+    // Figures round to the cent; the total's colour (sign) follows its value, also where the text reads 0.00.
     struct Case { double pnl; const char* total; int sign; double winRate; const char* rate; };
     for (const Case& c : {Case{12.5, "+12.50 USDT", 1, 55.5, "55.50%"}, Case{-5, "-5.00 USDT", -1, 0, "0.00%"},
                           Case{0, "0.00 USDT", 0, 100, "100.00%"}, Case{-0.001, "-0.00 USDT", -1, 33.333, "33.33%"},
                           Case{0.004, "+0.00 USDT", 1, 1, "1.00%"},
-                          Case{1234567.891, "+1234567.89 USDT", 1, 7, "7.00%"}}) {
+                          Case{1234567.891, "+1234567.89 USDT", 1, 7, "7.00%"},
+                          Case{12.345, "+12.35 USDT", 1, 66.666, "66.67%"}, Case{-1.999, "-2.00 USDT", -1, 0.005, "0.01%"}}) {
         EventContractTransactionSummary s;
         s.totalPnl = c.pnl;
         s.winRate = c.winRate;
@@ -38,6 +39,12 @@ TEST(EventContractHistoryTexts, SummaryFigures)
     EXPECT_EQ(s.contractAmountDisplay(lt), "1500.00 USDT");
     EXPECT_EQ(s.totalRevenueDisplay(lt), "3.10 USDT");
     EXPECT_EQ(s.totalLossRowDisplay(lt), "-12.50 USDT");
+    s.totalStakeAmount = 2.675;
+    s.totalProfit = 0.996;
+    s.totalLoss = 1.005;
+    EXPECT_EQ(s.contractAmountDisplay(lt), "2.68 USDT");
+    EXPECT_EQ(s.totalRevenueDisplay(lt), "1.00 USDT");
+    EXPECT_EQ(s.totalLossRowDisplay(lt), "-1.01 USDT");
     s.totalLoss = 0;
     EXPECT_EQ(s.totalLossRowDisplay(lt), "0.00 USDT");
 }
@@ -64,8 +71,10 @@ TEST(EventContractHistoryTexts, SettledRowFallsBackAndSignsItsResult)
     EXPECT_DOUBLE_EQ(lost.settlePrice, 99);
     EXPECT_EQ(lost.settleTime, 7000);
     EXPECT_EQ(lost.pnlText(), "-3.20");
-    // Below a cent the sign and colour still follow the value.
-    for (const auto& [value, shown, sign] : {std::tuple{-0.001, "-0.00", -1}, std::tuple{0.004, "+0.00", 1}}) {
+    // Rounded to the cent; below a cent the sign and colour still follow the value.
+    for (const auto& [value, shown, sign] : {std::tuple{-0.001, "-0.00", -1}, std::tuple{0.004, "+0.00", 1},
+                                             std::tuple{0.005, "+0.01", 1}, std::tuple{12.345, "+12.35", 1},
+                                             std::tuple{-3.199, "-3.20", -1}}) {
         p.pnl = value;
         const auto tiny = EventContractClosedHistoryRow::fromPosition(p);
         EXPECT_EQ(tiny.pnlText(), shown) << value;

@@ -67,6 +67,7 @@ public:
     QString rewardFundBalanceText() const;
     QStringList rewardCounterValues() const;
     QVariantList marqueeEntries() const;
+    const QList<EventContractMarqueeItem>& marqueeItems() const { return _marqueeItems; }
     QCoro::Task<> loadFundBalance();
     QCoro::Task<> loadCounter();
     QCoro::Task<> loadMarqueeTop();

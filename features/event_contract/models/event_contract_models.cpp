@@ -361,13 +361,14 @@ EventContractTransactionSummary EventContractTransactionSummary::fromJson(const 
 }
 
 namespace {
-// Cut toward zero on the decimal digits, never rounded up: a shown P&L never exceeds the real one.
+// A figure with exactly two decimals, to the nearest cent (the USDT formatters cut; these round).
 QString twoDecimals(double v)
 {
     if (!std::isfinite(v))
         v = 0;
-    QString text = Decimal::fromDouble(v, 40, Decimal::Rounding::Down).setScale(2, Decimal::Rounding::Down).toString();
-    // -0.001 cuts to "-0.00": no sign on a zero.
+    // Rounded to the cent on the shortest decimal text, so 12.345 (stored just below) reads 12.35.
+    QString text = Decimal::fromDouble(v, 40, Decimal::Rounding::HalfUp).setScale(2, Decimal::Rounding::HalfUp).toString();
+    // -0.001 rounds to "-0.00": no sign on a zero.
     if (text == QLatin1String("-0.00"))
         text = QStringLiteral("0.00");
     return text;

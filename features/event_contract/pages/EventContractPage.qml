@@ -27,7 +27,11 @@ BasePage {
         id: pull
         anchors.fill: parent
         controller: page.ctl ? page.ctl.refreshController : null
+        // Pulled up on "Completed" while more settled positions exist: the next page.
+        enablePullUp: page.ctl ? page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore && positionsSection.closedCount > 0
+                               : false
         onRefresh: page.ctl.refresh()
+        onLoadMore: page.ctl.pullUp()
         Flickable {
             id: scroll
             objectName: "eventContractScroll"
@@ -36,12 +40,6 @@ BasePage {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             onMovementStarted: tradePanel.quantityBar.input.focus = false
-            // Pull-up on "Completed" loads the next page of settled positions.
-            onAtYEndChanged: {
-                if (scroll.atYEnd && page.ctl && page.ctl.positionTabIndex === 1 && page.ctl.closedHasMore
-                        && positionsSection.closedCount > 0)
-                    page.ctl.loadMoreClosed()
-            }
 
             Column {
                 id: column
@@ -61,7 +59,7 @@ BasePage {
                     x: ScreenUtil.w(16)
                     width: parent.width - ScreenUtil.w(32)
                     height: visible ? ScreenUtil.h(32) : 0
-                    radius: 4
+                    radius: ScreenUtil.r(4)
                     color: AppTheme.colors.bgCommonSecondary
                     Row {
                         anchors.centerIn: parent
@@ -117,11 +115,20 @@ BasePage {
     Connections {
         target: page.ctl
         ignoreUnknownSignals: true
-        function onScrollPageToTopRequested() { scroll.contentY = 0 }
+        function onScrollPageToTopRequested() {
+            const view = page.ctl.pageScrollController
+            if (view)
+                view.contentY = 0
+        }
         function onScrollToPositionsRequested() {
-            const top = positionsSection.mapToItem(column, 0, 0).y
+            const view = page.ctl.pageScrollController
+            const section = page.ctl.positionsSectionKey
+            if (!view || !section)
+                return
+            const top = section.mapToItem(view.contentItem, 0, 0).y
             scrollToPositions.stop()
-            scrollToPositions.to = Math.max(0, Math.min(top, scroll.contentHeight - scroll.height))
+            scrollToPositions.target = view
+            scrollToPositions.to = Math.max(0, Math.min(top, view.contentHeight - view.height))
             scrollToPositions.start()
         }
     }
@@ -218,8 +225,11 @@ BasePage {
     }
     // After the first frame: the lottery panels open below the module's marquee row or stats card.
     function bindOverlayKeys() {
-        if (page.ctl)
-            page.ctl.bindRewardFundOverlayKeys(rewardModule.marqueeKey, rewardModule.statsKey)
+        if (!page.ctl)
+            return
+        page.ctl.bindRewardFundOverlayKeys(rewardModule.marqueeKey, rewardModule.statsKey)
+        page.ctl.pageScrollController = scroll
+        page.ctl.positionsSectionKey = positionsSection
     }
     Component.onCompleted: Qt.callLater(page.bindOverlayKeys)
     readonly property bool appActive: Qt.application.state === Qt.ApplicationActive

@@ -19,7 +19,7 @@ Column {
         width: parent.width
         intervalBarLayout: "eventContract"
         eventChart: root.klines
-        mainChartHeight: ScreenUtil.w(200)
+        mainChartHeight: ScreenUtil.h(200)
         onSettingTap: if (root.ctl) root.ctl.openSettingsSheet()
     }
 }
