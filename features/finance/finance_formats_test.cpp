@@ -6,7 +6,9 @@
 #include "features/finance/models/finance_coin_model.h"
 #include "features/finance/models/finance_order_model.h"
 #include "features/finance/models/finance_order_summery.h"
+#include "features/finance/controller/finance_order_shared.h"
 #include "features/finance/controller/finance_pledge_order_logic.h"
+#include "l10n/intl/intl.h"
 #include "features/finance/models/page_model.h"
 #include "features/finance/utils/localized_string.h"
 
@@ -117,6 +119,30 @@ TEST_F(FinanceFormatsTest, ErrorTextsAndLocalLookups)
     EXPECT_EQ(LocalizedString::local("{a} 和 {b}", "no_such_key_here", QVariantList{1}), "1 和 {b}");
     EXPECT_EQ(LocalizedString::local("开启", "finance_reorder_on"), "Enable");
     EXPECT_EQ(LocalizedString::local("默认", "no_such_key_here"), "默认");
+}
+
+TEST_F(FinanceFormatsTest, StakeFormLabelsFallBackOnTheirOwnDefaults)
+{
+    const struct
+    {
+        const char* key;
+        const char* english;
+        const char* fallback;
+    } cases[] = {
+        {"finance_order_pledge_amount", "Stake Qty.", "质押数量"},
+        {"finance_order_auto_reorder", "Auto Reinvest", "自动复投"},
+        {"finance_order_all", "All", "全部"},
+        {"finance_order_min_stake_amount", "Min. Stake", "起投"},
+        {"finance_order_balance_available", "Available (Earn)", "理财账户可用"},
+        {"finance_coupon_balance_available", "Available Bonus", "体验金可用"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stakeFormText(c.key), c.english) << c.key;
+    // Without a catalogue (a language that lacks the keys) each label keeps its own default.
+    auto catalogue = Intl::takeLookup();
+    for (const auto& c : cases)
+        EXPECT_EQ(stakeFormText(c.key), QString::fromUtf8(c.fallback)) << c.key;
+    Intl::installLookup(std::move(catalogue));
 }
 
 TEST_F(FinanceFormatsTest, OrderRecordTextsFallBackOnNullAndZero)

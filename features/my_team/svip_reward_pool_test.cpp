@@ -52,8 +52,12 @@ TEST_F(SvipRewardPoolTest, TheRewardPoolStopsAfterTheThirdPageAndShowsWhatArrive
     EXPECT_TRUE(c->todayNewAmount().startsWith("+"));
     EXPECT_FALSE(c->showRetry());
     EXPECT_EQ(c->injection().records.size(), 10);
-    for (int i = 0; i < 3; ++i)
+    test_tasks::await(c->loadMoreInjectionRecords());
+    EXPECT_EQ(c->injectionRefreshController()->footerStatus(), RefreshController::LoadStatus::idle) << "more may follow";
+    for (int i = 0; i < 2; ++i)
         test_tasks::await(c->loadMoreInjectionRecords());
+    EXPECT_EQ(c->injectionRefreshController()->footerStatus(), RefreshController::LoadStatus::noMore);
+    EXPECT_EQ(c->claimRefreshController()->footerStatus(), RefreshController::LoadStatus::idle) << "each list has its own footer";
     EXPECT_EQ(c->injection().records.size(), 30) << "three of the sandbox's five pages";
     EXPECT_FALSE(c->injectionHasMore());
     EXPECT_EQ(c->injectionPage(), 3);
@@ -181,6 +185,10 @@ TEST_P(SvipRewardPoolPageTest, TheRewardPoolShowsItsRecordsAndTheRetryView)
     scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
     page().settle();
     EXPECT_TRUE(page().item("svipPoolPinnedBar")->isVisible());
+    // The end of the list asks its footer for the next page.
+    ASSERT_TRUE(page().waitFor([c] { return c->claim().records.size() == 20 && !c->claimLoadingMore(); }));
+    EXPECT_EQ(c->claimRefreshController()->footerStateName(), c->claimHasMore() ? "idle" : "noMore");
+    page().settle();
     page().screenshot(shotName("svip_pool_claims"));
     scroll->setProperty("contentY", 0);
 

@@ -42,6 +42,11 @@ QCoro::Task<> sheet(const char* file, QVariantMap properties)
     co_await Router::instance().bottomSheet(page);
 }
 
+bool isLevelRecord(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<FinanceTeamLevelModel>();
+}
+
 } // namespace
 
 // ---- team home ------------------------------------------------------------------------------
@@ -165,11 +170,21 @@ QCoro::Task<> FinanceMyTeamLogic::requestYesterdayStatistic()
     Q_EMIT orderStatisticsChanged();
 }
 
-void FinanceMyTeamLogic::showLevelSheet()
+QString FinanceTeamLevelBadge::icon(const QVariant& level, const QVariant& levelModel)
 {
-    if (!_teamLevel)
+    if (level.isValid() && !level.isNull())
+        return finance_team::levelIcon(level.toLongLong());
+    if (isLevelRecord(levelModel))
+        return finance_team::levelIcon(levelModel.value<FinanceTeamLevelModel>().level.value_or(0));
+    return finance_team::levelIcon(0);
+}
+
+void FinanceTeamLevelBadge::showLevelSheet(const QVariant& levelModel)
+{
+    if (!isLevelRecord(levelModel))
         return;
-    AppErrorZone::run(sheet("FinanceVipGradleDialog.qml", {{"sheet", finance_team::levelSheet(*_teamLevel)}}));
+    const FinanceTeamLevelModel record = levelModel.value<FinanceTeamLevelModel>();
+    AppErrorZone::run(sheet("FinanceVipGradleDialog.qml", {{"sheet", finance_team::levelSheet(record)}}));
 }
 
 void FinanceMyTeamLogic::showMemberTips()

@@ -11,6 +11,21 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+/// What the level badge asks: its icon and, for a badge given the level record, the level sheet.
+class FinanceTeamLevelBadge : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    /// The icon of level when given, else of the record's level, else of level 0.
+    Q_INVOKABLE static QString icon(const QVariant& level, const QVariant& levelModel);
+    /// The level sheet for the record (a FinanceTeamLevelModel); nothing without one.
+    Q_INVOKABLE static void showLevelSheet(const QVariant& levelModel);
+};
+
 /// The team home's controller, registered under "myTeam"; the order-data tab reads it too.
 class FinanceMyTeamLogic : public BaseController
 {
@@ -19,6 +34,8 @@ class FinanceMyTeamLogic : public BaseController
     Q_PROPERTY(QStringList tabs READ getTabs CONSTANT)
     Q_PROPERTY(double toolbarOpacity READ toolbarOpacity NOTIFY toolbarOpacityChanged)
     Q_PROPERTY(FinanceTeamHeader header READ header NOTIFY teamLevelChanged)
+    /// The level record for the header's badge (a FinanceTeamLevelModel), empty before it came.
+    Q_PROPERTY(QVariant levelModel READ levelModel NOTIFY teamLevelChanged)
     Q_PROPERTY(QVariantList orderStatistics READ orderStatistics NOTIFY orderStatisticsChanged)
     Q_PROPERTY(QVariantList expiredOrderStatistics READ expiredOrderStatistics NOTIFY orderStatisticsChanged)
     Q_PROPERTY(QString activeOrders READ activeOrders NOTIFY teamOverviewChanged)
@@ -47,6 +64,7 @@ public:
 
     const std::optional<FinanceTeamOverviewModel>& teamOverview() const { return _teamOverview; }
     const std::optional<FinanceTeamLevelModel>& teamLevel() const { return _teamLevel; }
+    QVariant levelModel() const { return _teamLevel ? QVariant::fromValue(*_teamLevel) : QVariant(); }
     const std::optional<FinanceTeamYesterdayStatisticModel>& yesterdayStatistic() const { return _yesterday; }
 
     QCoro::Task<> requestTeamOverview();
@@ -55,7 +73,6 @@ public:
     /// Pull to refresh: the overview, the level and yesterday's figures again.
     Q_INVOKABLE void refresh();
 
-    Q_INVOKABLE void showLevelSheet();
     Q_INVOKABLE void showMemberTips();
     Q_INVOKABLE void showYesterdayTips();
     Q_INVOKABLE void openMemberList();

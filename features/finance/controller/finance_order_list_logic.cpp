@@ -85,7 +85,9 @@ QVariantMap tile(const FinanceOrderModel& o)
             {"value", LocalizedString::scaleFormat(o.totalValue, QStringLiteral("usdt"))},
             {"rows", contentList(o)},
             {"bonus", o.isShowBonus()},
-            {"reorder", o.status == FinanceOrderStatus::pendingRedemption}};
+            {"bonusTitle", LocalizedString::local(QStringLiteral("体验金"), QStringLiteral("finance_bonus_title"))},
+            {"reorder", o.status == FinanceOrderStatus::pendingRedemption},
+            {"reorderTitle", LocalizedString::local(QStringLiteral("复投"), QStringLiteral("finance_reorder"))}};
 }
 
 } // namespace finance_order_list

@@ -161,7 +161,13 @@ QString stakeFormText(const QString& key)
     static const QHash<QString, QString> defaults{
         {QStringLiteral("finance_order_title"), QStringLiteral("质押")},
         {QStringLiteral("finance_pledge_now"), QStringLiteral("立即质押")},
-        {QStringLiteral("finance_order_invite_hint"), QStringLiteral("质押前请先填写邀请码")}};
+        {QStringLiteral("finance_order_invite_hint"), QStringLiteral("质押前请先填写邀请码")},
+        {QStringLiteral("finance_order_pledge_amount"), QStringLiteral("质押数量")},
+        {QStringLiteral("finance_order_auto_reorder"), QStringLiteral("自动复投")},
+        {QStringLiteral("finance_order_all"), QStringLiteral("全部")},
+        {QStringLiteral("finance_order_min_stake_amount"), QStringLiteral("起投")},
+        {QStringLiteral("finance_order_balance_available"), QStringLiteral("理财账户可用")},
+        {QStringLiteral("finance_coupon_balance_available"), QStringLiteral("体验金可用")}};
     return local(defaults.value(key), key);
 }
 

@@ -476,7 +476,7 @@ FinanceOrderSummaryView FinancePledgeOrderLogic::summaryView() const
     v.quota = s.expectEquityQuota + QStringLiteral(" KVRT");
     if (_form != Form::second)
         v.labels = finance_order::summaryLabels();
-    v.minHint = min + u' ' + lt("finance_order_min_stake_amount");
+    v.minHint = min + u' ' + formText(QStringLiteral("finance_order_min_stake_amount"));
     v.needBuy = s.isNeedBuyQv;
     if (!amount.isEmpty() && !usdt) {
         v.valueLine = s.coinUsdtValueFormat(amount);

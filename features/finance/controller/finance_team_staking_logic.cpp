@@ -82,7 +82,7 @@ void FinanceUserPledgeLogic::readArguments(const QVariant& arguments)
 
 FinanceTeamMemberHead FinanceUserPledgeLogic::userHead() const
 {
-    return {_user.nickname.value_or(QString()), finance_team::levelIcon(_user.levelInt.value_or(0)),
+    return {_user.nickname.value_or(QString()), finance_team::optionalLevel(_user.levelInt),
             QStringLiteral("UID: ") + QString::number(_user.uid.value_or(0))};
 }
 

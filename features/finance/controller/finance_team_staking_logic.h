@@ -21,11 +21,14 @@ struct FinanceTeamMemberHead
     Q_GADGET
     QML_VALUE_TYPE(financeTeamMemberHead)
     Q_PROPERTY(QString nickname MEMBER nickname)
-    Q_PROPERTY(QString levelIcon MEMBER levelIcon)
+    /// The member's level number for its badge; empty when the record has none.
+    Q_PROPERTY(QVariant level MEMBER level)
     Q_PROPERTY(QString uid MEMBER uid)
 
 public:
-    QString nickname, levelIcon, uid;
+    QString nickname;
+    QVariant level;
+    QString uid;
     bool operator==(const FinanceTeamMemberHead&) const = default;
 };
 

@@ -39,9 +39,7 @@ FinanceTeamHeader header(const std::optional<FinanceTeamLevelModel>& level)
         persons << (i < highlighted);
     const Quota q = level ? quota(level->teamStakingValue, level->teamRequireStakingValue, level->level)
                           : quota(std::nullopt, std::nullopt, std::nullopt);
-    return {levelIcon(l),
-            level.has_value(),
-            persons,
+    return {persons,
             l >= 1 && l <= 4 ? lt("finance_team_users") : lt("finance_team_direct_users"),
             q.fraction,
             q.label};
@@ -113,7 +111,7 @@ QVariantMap memberCard(const FinanceTeamSearchMemberModel& m, const QString& rem
     const QString usdt = QStringLiteral("USDT");
     return {{"avatar", str(m.avatar)},
             {"name", remark.isEmpty() ? str(m.nickname) : remark},
-            {"levelIcon", levelIcon(m.levelInt.value_or(0))},
+            {"level", optionalLevel(m.levelInt)},
             {"uid", uidText(m.uid)},
             {"registerTime", lt("finance_register_time", {localTime(m.registerTime, "yyyy/MM/dd")})},
             {"teamSize", QString::number(m.teamUserCount.value_or(0))},
@@ -152,7 +150,7 @@ QVariantMap stakingUser(const FinanceTeamSearchMemberModel& m, int type)
 {
     return {{"avatar", str(m.avatar)},
             {"name", str(m.nickname)},
-            {"levelIcon", levelIcon(m.levelInt.value_or(0))},
+            {"level", optionalLevel(m.levelInt)},
             {"uid", uidText(m.uid)},
             {"label", type == 1 ? lt("finance_current_pledge_value") : lt("finance_history_pledge_value")},
             {"value", amount(m.stakingValue.value_or(Decimal()), QStringLiteral("usdt"), {}) + QStringLiteral(" USDT")},
@@ -182,7 +180,7 @@ QVariantMap orderCard(const FinanceTeamStakingContentModel& o)
 {
     return {{"chip", statusChip(o.shownStatus())},
             {"name", str(o.nickname)},
-            {"levelIcon", levelIcon(o.levelInt.value_or(0))},
+            {"level", optionalLevel(o.levelInt)},
             {"uid", QStringLiteral("UID: ") + (o.uid ? *o.uid : QStringLiteral("0"))},
             {"pair", str(o.coin) + u'+' + str(o.baseCoin)},
             {"value", amount(o.stakingValue, QStringLiteral("USDT"), QStringLiteral("0.00")) + QStringLiteral(" USDT")},

@@ -8,22 +8,18 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-/// The team header: level icon, whether the badge opens the level sheet, the referral icons
-/// (true = highlighted), the member chip's text and the quota bar.
+/// The team header under its level badge: the referral icons (true = highlighted), the member
+/// chip's text and the quota bar.
 struct FinanceTeamHeader
 {
     Q_GADGET
     QML_VALUE_TYPE(financeTeamHeader)
-    Q_PROPERTY(QString levelIcon MEMBER levelIcon)
-    Q_PROPERTY(bool hasLevel MEMBER hasLevel)
     Q_PROPERTY(QVariantList persons MEMBER persons)
     Q_PROPERTY(QString chip MEMBER chip)
     Q_PROPERTY(double quotaFraction MEMBER quotaFraction)
     Q_PROPERTY(QString quotaLabel MEMBER quotaLabel)
 
 public:
-    QString levelIcon;
-    bool hasLevel = false;
     QVariantList persons;
     QString chip;
     double quotaFraction = 0;
@@ -47,6 +43,9 @@ public:
 };
 
 namespace finance_team {
+
+/// A member's level for its badge: the number, or nothing (the badge then shows level 0).
+inline QVariant optionalLevel(const std::optional<qint64>& level) { return level ? QVariant(*level) : QVariant(); }
 
 /// The header's background opacity at a vertical scroll offset (pixels): (140 − offset) over 140
 /// design units scaled by the height factor, kept within 0 to 1.

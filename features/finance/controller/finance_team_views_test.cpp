@@ -1,5 +1,6 @@
 // What the earn team screens draw, from records: header fade, the team header, the statistics
 // rows, tab titles and the member and order cards.
+#include "features/finance/controller/finance_my_team_logic.h"
 #include "features/finance/controller/finance_team_views.h"
 #include "features/finance/finance_service_fixture_test.h"
 
@@ -28,11 +29,9 @@ TEST_F(FinanceTeamViewsTest, HeaderFadesWithinItsBounds)
 TEST_F(FinanceTeamViewsTest, TeamHeaderFollowsTheLevel)
 {
     const auto none = finance_team::header(std::nullopt);
-    EXPECT_FALSE(none.hasLevel);
     EXPECT_TRUE(none.persons.isEmpty());
     EXPECT_EQ(none.chip, "Team's Direct Referrals");
     EXPECT_EQ(none.quotaLabel, "0.00/0 USDT");
-    EXPECT_EQ(none.levelIcon, "assets/images/finance/level/ic_finance_level0.svg");
 
     const char* base = R"("teamStakingValue":1,"teamRequireStakingValue":2,"iconDividendRate":1,"iconMaxDividendRate":2)";
     struct Case { QString extra; int icons; int highlighted; QString chip; };
@@ -51,8 +50,29 @@ TEST_F(FinanceTeamViewsTest, TeamHeaderFollowsTheLevel)
         EXPECT_EQ(std::count_if(persons.begin(), persons.end(), [](const QVariant& v) { return v.toBool(); }), c.highlighted)
             << c.extra.toStdString();
         EXPECT_EQ(h.chip, c.chip) << c.extra.toStdString();
-        EXPECT_TRUE(h.hasLevel);
     }
+}
+
+// The badge: the level it is given, else its record's level, else 0; only a badge with the record
+// opens the level sheet.
+TEST_F(FinanceTeamViewsTest, TheBadgeDrawsTheGivenLevelElseTheRecordsElseLevelZero)
+{
+    const auto record = [](const QString& extra) {
+        const QString json = R"({"teamStakingValue":1,"teamRequireStakingValue":2,"iconDividendRate":1,"iconMaxDividendRate":2)" + extra + "}";
+        return QVariant::fromValue(FinanceTeamLevelModel::fromJson(obj(json.toUtf8().constData())));
+    };
+    struct Case { QVariant level, levelModel; int icon; };
+    const Case cases[] = {
+        {3, {}, 3},
+        {{}, record(R"(,"level":2)"), 2},
+        {1, record(R"(,"level":2)"), 1},
+        {{}, record({}), 0},
+        {{}, {}, 0},
+        {QVariant::fromValue(nullptr), {}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FinanceTeamLevelBadge::icon(c.level, c.levelModel), finance_team::financeVipLevelRes.at(c.icon))
+            << c.level.toString().toStdString() << " " << c.levelModel.isValid();
 }
 
 TEST_F(FinanceTeamViewsTest, StatisticsRowsWithAndWithoutFigures)

@@ -56,7 +56,7 @@ BasePage {
                 x: 16
                 width: parent.width - 32
                 header: root.ctrl ? root.ctrl.header : ({})
-                onLevelTapped: root.ctrl.showLevelSheet()
+                levelModel: root.ctrl ? root.ctrl.levelModel : undefined
                 onIconsTapped: root.ctrl.showMemberTips()
                 onMemberTap: root.ctrl.openMemberList()
             }

@@ -6,6 +6,7 @@
 #include "common/widgets/dialog/app_dialogs.h"
 #include "features/finance/controller/finance_list_filter_logic.h"
 #include "features/finance/controller/finance_order_list_logic.h"
+#include "l10n/intl/intl.h"
 #include "features/finance/pages/finance_navigator_fixture_test.h"
 #include "platform/router/router.h"
 #include "sandbox/src/finance/sandbox_finance.h"
@@ -68,6 +69,13 @@ TEST(FinanceOrderTiles, RowsFollowTheStatusAndTheBonus)
             tip = tip || r.toMap().contains("tipValue");
         EXPECT_EQ(tip, k.tip) << int(k.status);
     }
+    EXPECT_EQ(finance_order_list::tile(FinanceOrderModel()).value("reorderTitle").toString(), "Reinvest");
+    // The badge and button words keep their own defaults in a language that lacks them.
+    auto catalogue = Intl::takeLookup();
+    const QVariantMap bare = finance_order_list::tile(FinanceOrderModel());
+    Intl::installLookup(std::move(catalogue));
+    EXPECT_EQ(bare.value("bonusTitle").toString(), QString::fromUtf8("体验金"));
+    EXPECT_EQ(bare.value("reorderTitle").toString(), QString::fromUtf8("复投"));
 }
 
 TEST_P(FinanceOrderListTest, EachTabAsksForItsGroupAndStatus)
@@ -92,6 +100,19 @@ TEST_P(FinanceOrderListTest, EachTabAsksForItsGroupAndStatus)
         ASSERT_TRUE(corner);
         EXPECT_EQ(corner->size(), QSizeF(10, 10));
         EXPECT_NEAR(corner->property("color").value<QColor>().alphaF(), 0.08, 0.01);
+        // The rows stand 30 apart with no gap between them, 6 under the value's line.
+        QQuickItem* first = page->shown("financeOrderRow0");
+        QQuickItem* line = page->shown("financeOrderValueLine");
+        ASSERT_TRUE(first && line);
+        QQuickItem* second = nullptr;
+        for (QQuickItem* sibling : first->parentItem()->childItems())
+            if (sibling->objectName() == "financeOrderRow1")
+                second = sibling;
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->y() - first->y(), 30);
+        if (line->parentItem() == first->parentItem()) {
+            EXPECT_EQ(first->y() - (line->y() + line->height()), 6);
+        }
     }
     page->screenshot(shot("finance_order_list_full"));
 

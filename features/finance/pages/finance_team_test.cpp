@@ -169,8 +169,36 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     await(direct->onLoad());
     EXPECT_EQ(direct->memberRecords().size(), 20);
     EXPECT_EQ(lastQuery(kSearch).queryItemValue("page"), "2");
+    advance(RefreshController::headerHoldMs + 20); // the refresh header has gone back
     settle();
     page->screenshot(shot("finance_team_members_full"));
+
+    // One scroll view carries the search box and the shown tab's header and cards; the tab bar
+    // stays pinned once the search box is gone, and each tab keeps its own offset.
+    auto flickablesAbove = [&](const QString& name) {
+        QStringList names;
+        for (QQuickItem* it = page->item(name); it; it = it->parentItem())
+            if (it->inherits("QQuickFlickable"))
+                names << it->objectName();
+        return names;
+    };
+    EXPECT_EQ(flickablesAbove("financeMyTeamItem_0"), QStringList{"financeMyTeamListScroll"});
+    EXPECT_EQ(flickablesAbove("financeMyTeamSearchBox"), QStringList{"financeMyTeamListScroll"});
+    QQuickItem* scroll = page->item("financeMyTeamListScroll");
+    QQuickItem* tabBar = page->item("financeMyTeamListTabs");
+    EXPECT_DOUBLE_EQ(tabBar->height(), ScreenUtil::instance().h(40));
+    EXPECT_EQ(tabBar->y(), page->item("financeMyTeamListTabSlot")->y());
+    scroll->setProperty("contentY", 400.0);
+    settle();
+    EXPECT_EQ(tabBar->y(), 0.0) << "pinned at the top";
+    page->screenshot(shot("finance_team_members_pinned"));
+    page->tap("financeMyTeamListTab_1");
+    ASSERT_TRUE(until([&] { return members(2) && !members(2)->memberRecords().isEmpty(); }, 5000));
+    ASSERT_TRUE(until([&] { return scroll->property("contentY").toReal() == 0.0; }, 2000)) << "a new tab starts at its top";
+    page->tap("financeMyTeamListTab_0");
+    ASSERT_TRUE(until([&] { return scroll->property("contentY").toReal() == 400.0; }, 2000)) << "the direct tab's offset comes back";
+    scroll->setProperty("contentY", 0.0);
+    settle();
 
     // Search by UID, applied when the field loses focus.
     const FinanceTeamSearchMemberModel target = direct->memberRecords().at(1);
@@ -204,6 +232,7 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     // An empty search result.
     Get::find<FinanceMyTeamListLogic>()->searchOnSubmitted("nobody-here");
     ASSERT_TRUE(until([&] { return direct->memberRecords().isEmpty(); }, 5000));
+    advance(RefreshController::headerHoldMs + 20);
     settle();
     page->screenshot(shot("finance_team_members_empty"));
     Get::find<FinanceMyTeamListLogic>()->searchOnSubmitted(uid);

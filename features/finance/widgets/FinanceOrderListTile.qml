@@ -61,7 +61,8 @@ Item {
             x: 12
             y: 16
             width: parent.width - 24
-            spacing: 6
+            // Gaps are spacers: the rows stand 30 apart, with none between them.
+            spacing: 0
             Item {
                 width: valueLabel.width
                 height: valueLabel.height
@@ -97,7 +98,7 @@ Item {
                             anchors.centerIn: parent
                             spacing: 2
                             ThemedImage { objectName: "financeOrderBonusLogo"; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 12; source: "assets/images/finance/finance_bonus_logo.svg" }
-                            Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_bonus_title"); color: "white"; font.pointSize: ScreenUtil.spFont(10) }
+                            Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: root.order.bonusTitle || ""; color: "white"; font.pointSize: ScreenUtil.spFont(10) }
                         }
                     }
                     Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("finance_pledge_value"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
@@ -114,21 +115,26 @@ Item {
                 // A bonus order's row keeps its taps: a tap on it does not open the detail.
                 TapHandler { objectName: "financeOrderBonusTaps"; enabled: root.order.bonus === true; gesturePolicy: TapHandler.ReleaseWithinBounds }
             }
+            Item { width: 1; height: 4 }
             Row {
                 spacing: 4
                 Text { objectName: "financeOrderValue"; textFormat: Text.PlainText; text: root.order.value || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(24); font.weight: Font.DemiBold }
                 Text { anchors.baseline: parent.children[0].baseline; text: "USDT"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.DemiBold }
             }
             Rectangle {
+                objectName: "financeOrderValueLine"
                 visible: (root.order.rows || []).length > 0
                 width: parent.width
                 height: 0.5
                 color: Qt.rgba(AppTheme.colors.blackWhite.r, AppTheme.colors.blackWhite.g, AppTheme.colors.blackWhite.b, 0.08)
             }
+            Item { visible: (root.order.rows || []).length > 0; width: 1; height: 6 }
             Repeater {
                 model: root.order.rows || []
                 Item {
+                    objectName: "financeOrderRow" + index
                     required property var modelData
+                    required property int index
                     width: column.width
                     height: 30
                     Text {
@@ -169,7 +175,7 @@ Item {
                     height: 28
                     radius: 6
                     color: "black"
-                    Text { id: reorderText; anchors.centerIn: parent; text: Lt.text("finance_reorder"); color: "white"; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    Text { id: reorderText; anchors.centerIn: parent; text: root.order.reorderTitle || ""; color: "white"; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.reorder() }
                 }
             }

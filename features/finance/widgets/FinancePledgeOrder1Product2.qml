@@ -54,11 +54,11 @@ Rectangle {
             }
         }
         Rectangle {
-            width: tag.implicitWidth + 8
+            width: tag.width + 8
             height: tag.implicitHeight + 4
             radius: 2
             color: "#FFFFA216"
-            Text { id: tag; objectName: "financeProductTag"; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.view.tag || ""; color: AppTheme.colors.paletteInkBlack; font.pointSize: ScreenUtil.spFont(8); elide: Text.ElideRight }
+            Text { id: tag; objectName: "financeProductTag"; anchors.centerIn: parent; width: Math.min(implicitWidth, column.width - 8); maximumLineCount: 1; textFormat: Text.PlainText; text: root.view.tag || ""; color: AppTheme.colors.paletteInkBlack; font.pointSize: ScreenUtil.spFont(8); elide: Text.ElideRight }
         }
     }
 }

@@ -12,6 +12,8 @@ Column {
     readonly property var balances: root.ctrl ? root.ctrl.balanceView : ({})
     readonly property var summary: root.ctrl ? root.ctrl.summaryView : ({})
     objectName: "financeAmountStep"
+    // The first form's labels carry their own defaults; the second form's are plain catalogue texts.
+    function formText(key) { return root.ctrl ? root.ctrl.formText(key) : Lt.text(key) }
     width: parent ? parent.width : 0
     spacing: 12
 
@@ -23,7 +25,7 @@ Column {
     Item {
         width: root.width
         height: title.implicitHeight
-        Text { textFormat: Text.PlainText; id: title; text: Lt.text("finance_order_pledge_amount"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Text { textFormat: Text.PlainText; id: title; text: root.formText("finance_order_pledge_amount"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         Row {
             objectName: "financeAutoReorder"
             anchors.right: parent.right
@@ -40,7 +42,7 @@ Column {
             DashedUnderlineText {
                 objectName: "financeAutoReorderText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: Lt.text("finance_order_auto_reorder")
+                text: root.formText("finance_order_auto_reorder")
                 handlesTap: true
                 onTapped: root.ctrl.showAutoReorderTip()
             }
@@ -98,7 +100,7 @@ Column {
                 id: all
                 objectName: "financeAmountAll"
                 anchors.verticalCenter: parent.verticalCenter
-                text: Lt.text("finance_order_all")
+                text: root.formText("finance_order_all")
                 color: "#00ADCB"
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
@@ -120,7 +122,7 @@ Column {
     Item {
         width: root.width
         height: earnLabel.implicitHeight
-        Text { textFormat: Text.PlainText; id: earnLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { textFormat: Text.PlainText; id: earnLabel; text: root.formText("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Row {
             anchors.right: parent.right
             spacing: 4
@@ -169,7 +171,7 @@ Column {
         visible: root.ravuBlock
         width: root.width
         height: ravuLabel.implicitHeight
-        Text { textFormat: Text.PlainText; id: ravuLabel; text: Lt.text("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { textFormat: Text.PlainText; id: ravuLabel; text: root.formText("finance_order_balance_available"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Row {
             anchors.right: parent.right
             spacing: 4

@@ -123,14 +123,22 @@ QCoro::Task<> SvipRewardPoolController::fetchEdgePoolData()
     }
     if (_settleOut)
         applyPage(_claim, *_settleOut, false, 1);
+    // A list that may grow again (after the retry's full load) gets its footer back.
+    if (_injection.hasMore)
+        _injectionRefresh.resetNoData();
+    if (_claim.hasMore)
+        _claimRefresh.resetNoData();
     _isLoading = false;
     publish();
 }
 
-QCoro::Task<> SvipRewardPoolController::loadMore(List& list, bool injection)
+QCoro::Task<> SvipRewardPoolController::loadMore(List& list, RefreshController& footer, bool injection)
 {
-    if (list.loadingMore || !list.hasMore)
+    // A second trigger while a page is on its way only marks the footer; the running one ends it.
+    if (list.loadingMore || !list.hasMore) {
+        footer.loadNoData();
         co_return;
+    }
     list.loadingMore = true;
     const int requested = list.page + 1;
     QPointer<SvipRewardPoolController> self(this);
@@ -154,17 +162,21 @@ QCoro::Task<> SvipRewardPoolController::loadMore(List& list, bool injection)
         list.page = requested;
         list.hasMore = false;
     }
+    if (list.hasMore)
+        footer.loadComplete();
+    else
+        footer.loadNoData();
     publish();
 }
 
 QCoro::Task<> SvipRewardPoolController::loadMoreInjectionRecords()
 {
-    co_await loadMore(_injection, true);
+    co_await loadMore(_injection, _injectionRefresh, true);
 }
 
 QCoro::Task<> SvipRewardPoolController::loadMoreClaimRecords()
 {
-    co_await loadMore(_claim, false);
+    co_await loadMore(_claim, _claimRefresh, false);
 }
 
 void SvipRewardPoolController::retry()

@@ -3,6 +3,7 @@
 // records, 10 a page up to the third page (or the server's last). The overview, each first page and the level
 // notice are applied each on its own, so one missing answer never blanks what did arrive.
 #include "common/base/base_controller.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/my_team/api/svip_reward_pool_repository.h"
 
 #include <QJsonArray>
@@ -31,6 +32,9 @@ class SvipRewardPoolController : public BaseController
     Q_PROPERTY(QVariantList claimRows READ claimRows NOTIFY claimRowsChanged)
     Q_PROPERTY(bool injectionHasMore READ injectionHasMore NOTIFY injectionHasMoreChanged)
     Q_PROPERTY(bool claimHasMore READ claimHasMore NOTIFY claimHasMoreChanged)
+    /// Each list's load-more footer: loading while its next page is asked for, no more data after.
+    Q_PROPERTY(RefreshController* injectionRefreshController READ injectionRefreshController CONSTANT)
+    Q_PROPERTY(RefreshController* claimRefreshController READ claimRefreshController CONSTANT)
     Q_PROPERTY(QString refreshNote READ refreshNote NOTIFY refreshNoteChanged)
     Q_PROPERTY(QString todayNote READ todayNote NOTIFY todayNoteChanged)
 
@@ -75,6 +79,8 @@ public:
     int injectionPage() const { return _injection.page; }
     int claimPage() const { return _claim.page; }
     bool injectionLoadingMore() const { return _injection.loadingMore; }
+    RefreshController* injectionRefreshController() { return &_injectionRefresh; }
+    RefreshController* claimRefreshController() { return &_claimRefresh; }
     bool claimLoadingMore() const { return _claim.loadingMore; }
     /// The three answers of the last full load as received; none where a request failed.
     const std::optional<QJsonObject>& overview() const { return _overview; }
@@ -133,7 +139,7 @@ Q_SIGNALS:
     void todayNoteChanged();
 
 private:
-    QCoro::Task<> loadMore(List& list, bool injection);
+    QCoro::Task<> loadMore(List& list, RefreshController& footer, bool injection);
 
     int _currentLevel = 0;
     QString _poolTotal = QStringLiteral("0"), _totalReleased = QStringLiteral("0"), _histMaxAum = QStringLiteral("0");
@@ -143,6 +149,7 @@ private:
     bool _injectRulesExpanded = false, _payoutRulesExpanded = false;
     std::optional<QJsonObject> _overview, _settleIn, _settleOut;
     List _injection, _claim;
+    RefreshController _injectionRefresh{false, this}, _claimRefresh{false, this};
 
     /// Announces each shown value that moved on its own signal, then changed().
     void publish();

@@ -6,7 +6,8 @@ import App.features.finance
 Column {
     id: root
     property var header: ({})
-    signal levelTapped()
+    // The level record (empty before it came): the badge's icon and its level sheet.
+    property var levelModel: undefined
     signal iconsTapped()
     signal memberTap()
     objectName: "financeMyTeamHeader"
@@ -21,9 +22,7 @@ Column {
             objectName: "financeMyTeamHeaderLevel"
             width: ScreenUtil.w(30)
             height: ScreenUtil.h(24)
-            icon: root.header.levelIcon || "assets/images/finance/level/ic_finance_level0.svg"
-            tappable: root.header.hasLevel === true
-            onTapped: root.levelTapped()
+            levelModel: root.levelModel
         }
     }
     Row {
@@ -46,7 +45,7 @@ Column {
                     tint: modelData ? AppTheme.colors.brand : AppTheme.colors.textTertiary
                 }
             }
-            TapHandler { enabled: root.header.hasLevel === true; onTapped: root.iconsTapped() }
+            TapHandler { enabled: root.levelModel !== undefined && root.levelModel !== null; onTapped: root.iconsTapped() }
         }
         Rectangle {
             objectName: "financeMyTeamMemberChip"

@@ -56,7 +56,7 @@ Item {
                     y: 0
                     spacing: 4
                     Text { objectName: "financeMyTeamItemName"; width: Math.min(implicitWidth, column.width - avatar.width - 60); elide: Text.ElideRight; textFormat: Text.PlainText; text: root.member.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-                    FinanceMyTeamLevelView { icon: root.member.levelIcon || "" }
+                    FinanceMyTeamLevelView { level: root.member.level }
                     ThemedImage { objectName: "financeMyTeamItemEdit"; width: 16; height: 16; y: 2; source: "assets/images/account/ic_edit_info.svg"; tint: AppTheme.colors.textSecondary; TapHandler { onTapped: root.edit() } }
                 }
                 Text { objectName: "financeMyTeamItemUid"; x: avatar.width + 8; y: 24; textFormat: Text.PlainText; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }

@@ -24,7 +24,7 @@ Rectangle {
         y: 20
         spacing: 6
         Text { objectName: "financeUserPledgeNickname"; textFormat: Text.PlainText; text: root.user.nickname || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Bold }
-        FinanceMyTeamLevelView { icon: root.user.levelIcon || "" }
+        FinanceMyTeamLevelView { level: root.user.level }
     }
     Text { objectName: "financeUserPledgeUid"; x: inner.x + 16; y: 48; textFormat: Text.PlainText; text: root.user.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
 }

@@ -23,7 +23,7 @@ Item {
             y: 12
             spacing: 4
             Text { id: name; objectName: "financeTeamStakingItemName"; textFormat: Text.PlainText; text: root.order.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
-            FinanceMyTeamLevelView { anchors.verticalCenter: name.verticalCenter; icon: root.order.levelIcon || "" }
+            FinanceMyTeamLevelView { anchors.verticalCenter: name.verticalCenter; level: root.order.level }
         }
         Text { x: 12; y: 38; textFormat: Text.PlainText; text: root.order.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
         Rectangle { x: 12; y: 60; width: parent.width - 24; height: 0.5; color: AppTheme.colors.dividerColor }

@@ -14,7 +14,7 @@ Item {
         y: 12
         spacing: 4
         Text { width: Math.min(implicitWidth, root.width / 3); elide: Text.ElideRight; textFormat: Text.PlainText; text: root.member.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-        FinanceMyTeamLevelView { icon: root.member.levelIcon || "" }
+        FinanceMyTeamLevelView { level: root.member.level }
     }
     Text { x: avatar.x + avatar.width + 8; y: 36; textFormat: Text.PlainText; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
     Column {

@@ -23,7 +23,7 @@ Item {
             y: 12
             spacing: 4
             Text { textFormat: Text.PlainText; text: root.member.name || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
-            FinanceMyTeamLevelView { icon: root.member.levelIcon || "" }
+            FinanceMyTeamLevelView { level: root.member.level }
         }
         Text { x: avatar.x + avatar.width + 8; y: 34; textFormat: Text.PlainText; text: root.member.uid || ""; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Rectangle { x: 12; y: 60; width: parent.width - 24; height: 0.5; color: AppTheme.colors.dividerColor }

@@ -14,6 +14,8 @@ Item {
     property bool withVolume: false
     /// The chart follows the order book itself for the best ask and bid (a page without its own book).
     property bool followDepth: false
+    /// The loading view shows from the start, until the first candles come.
+    property bool initialLoading: true
     property real mainChartHeight: ScreenUtil.w(200)
     readonly property alias state: chartState
     signal priceTap(string price)
@@ -28,6 +30,7 @@ Item {
         symbol: root.symbol
         withVolume: root.withVolume
         followDepth: root.followDepth
+        initialLoading: root.initialLoading
         // Off screen (hidden, or a hidden page) it follows nothing.
         active: root.visible && root.width > 0
         onPriceTapped: (price) => root.priceTap(price)

@@ -359,6 +359,15 @@ void MiniKlineWidgetState::didReceiveDepthData(const QList<DepthItem>& asks, con
     pushToChart();
 }
 
+void MiniKlineWidgetState::setInitialLoading(bool on)
+{
+    if (!updateProperty(this, _initialLoading, on, &MiniKlineWidgetState::initialLoadingChanged))
+        return;
+    // It is the state at start only: once the chart follows or holds candles, its own loads decide.
+    if (!_following && _candles->empty())
+        setLoading(on);
+}
+
 void MiniKlineWidgetState::setLoading(bool on)
 {
     updateProperty(this, _loading, on, &MiniKlineWidgetState::loadingChanged);

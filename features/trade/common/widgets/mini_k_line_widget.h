@@ -33,6 +33,9 @@ class MiniKlineWidgetState : public QObject, public KlineDelegate, public DepthL
     /// Shown on screen: candles are followed only while true.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    /// Whether the loading view shows from the start, before the first candles (true unless a page
+    /// says otherwise).
+    Q_PROPERTY(bool initialLoading READ initialLoading WRITE setInitialLoading NOTIFY initialLoadingChanged)
     /// The volume pane under the candles (the K-line page); the mini chart has none.
     Q_PROPERTY(bool withVolume READ withVolume WRITE setWithVolume NOTIFY periodChanged)
     /// The chart follows the order book itself for its best ask and bid (a page without a book of its
@@ -58,6 +61,8 @@ public:
     bool active() const { return _active; }
     void setActive(bool on);
     bool loading() const { return _loading; }
+    bool initialLoading() const { return _initialLoading; }
+    void setInitialLoading(bool on);
     bool withVolume() const { return _withVolume; }
     void setWithVolume(bool on);
     bool followDepth() const { return _followDepth; }
@@ -106,6 +111,7 @@ Q_SIGNALS:
     void symbolChanged();
     void activeChanged();
     void loadingChanged();
+    void initialLoadingChanged();
     void periodChanged();
     void candlesChanged();
     void followDepthChanged();
@@ -143,6 +149,7 @@ private:
     KlineMarketType _marketType = KlineMarketType::spot;
     QString _symbol;
     QList<KlineInterval> _periods;
+    bool _initialLoading = true;
     bool _active = false, _loading = true, _withVolume = false, _following = false, _followDepth = false;
     KLineListPtr _candles = std::make_shared<KLineList>();
     IndicatorCalculator _calculator;

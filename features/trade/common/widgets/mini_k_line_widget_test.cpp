@@ -155,6 +155,27 @@ TEST_F(MiniKlineFollow, FollowsOnlyWhileShownAndSwitchesWithTheSymbol)
     EXPECT_EQ(sandbox().requests("/v1/spot/market/public/kline").size(), loads + 1) << "the hidden change loaded nothing";
 }
 
+// The loading view at start is the page's choice (on unless it says otherwise); a later symbol
+// change loads with it whatever the page chose.
+TEST_F(MiniKlineFollow, TheLoadingViewAtStartFollowsThePagesFlag)
+{
+    MiniKlineWidgetState byDefault;
+    EXPECT_TRUE(byDefault.initialLoading());
+    EXPECT_TRUE(byDefault.loading());
+
+    MiniKlineMarketController controller;
+    MiniKlineWidgetState quiet;
+    quiet.setInitialLoading(false);
+    EXPECT_FALSE(quiet.loading());
+    quiet.setController(&controller);
+    controller.changeMiniKChartSymbol("1", "btc_usdt");
+    quiet.setActive(true);
+    ASSERT_TRUE(waitFor([&] { return quiet.candleCount() > 0; }));
+    controller.changeMiniKChartSymbol("1", "eth_usdt");
+    EXPECT_TRUE(quiet.loading());
+    ASSERT_TRUE(waitFor([&] { return !quiet.loading() && quiet.candleCount() > 0; }));
+}
+
 // A hidden chart that changes still makes the window draw: the page's best prices wait for the chart
 // to be shown, and then it has the newest.
 TEST_F(MiniKlineFollow, AHiddenChartTakesThePagesBestPricesOnlyOnceShown)

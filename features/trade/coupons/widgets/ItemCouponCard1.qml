@@ -46,8 +46,11 @@ CouponCard {
                 height: ScreenUtil.w(48)
                 color: root.typeColor
             }
+            // Centred in what the type bar leaves.
             Column {
-                anchors.centerIn: parent
+                objectName: "couponFace"
+                anchors.verticalCenter: parent.verticalCenter
+                x: (root.rightToLeft ? 0 : ScreenUtil.w(4)) + (parent.width - ScreenUtil.w(4) - width) / 2
                 StyledText {
                     objectName: "couponFaceValue"
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -138,6 +138,7 @@ BasePage {
                 height: visible ? implicitHeight : 0
                 controller: page.ctl ? page.ctl.miniKlineController : null
                 marketType: "1"
+                initialLoading: true
                 // The options page has no order book of its own.
                 followDepth: true
                 symbol: page.ctl ? page.ctl.symbolName : ""

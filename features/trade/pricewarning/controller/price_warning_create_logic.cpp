@@ -292,7 +292,6 @@ void PriceWarningCreateLogic::openRepeatDialog()
     o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/trade/pricewarning/widgets/PriceWarningRepeatTitle.qml"));
     o.content = LtRuntime::textByKey(QStringLiteral("trade_pw_repeat_content"));
     o.okText = LtRuntime::textByKey(QStringLiteral("sure"));
-    o.twoButtons = false;
     AppErrorZone::run(showOkDialog(this, o));
 }
 

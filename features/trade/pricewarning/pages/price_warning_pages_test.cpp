@@ -194,6 +194,7 @@ TEST_P(PriceWarningCreatePages, CreateCheckFindOnTheListAndDeleteThere)
 
     page().tapShown("priceWarningRepeatInfo");
     ASSERT_TRUE(page().waitFor([&] { return shows("priceWarningRepeatTitle"); }));
+    EXPECT_TRUE(shows("okDialogCancel")) << "the shared dialog's two buttons";
     settle();
     page().screenshot(shot("price_warning_repeat_dialog"));
     Router::instance().closeDialog();
