@@ -35,6 +35,8 @@ public:
     using QObject::QObject;
 
     virtual UserKycAuthStatus kycAuthStatus() const = 0;
+    /// The user-centre badge's four states (verified, under review, rejected, not verified).
+    virtual UserKycAuthStatus profileBadgeStatus() const { return UserKycAuthStatus::unverified; }
     /// For a signed-in user: reads the record again and updates the status; nothing for a guest.
     virtual QCoro::Task<> refreshKycStatus() = 0;
 

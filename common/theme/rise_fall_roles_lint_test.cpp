@@ -52,7 +52,12 @@ QString fault(const QString& statement)
         QRegularExpression::DotMatchesEverythingOption);
     // Only a switch that shows the choice itself may read it; a look chosen by it bypasses the roles.
     static const QRegularExpression toggle(QStringLiteral(R"(^\s*(checked|selected|isOn|on)\s*:)"));
-    if (statement.contains(QStringLiteral("isGreenUp")) && !toggle.match(statement).hasMatch())
+    // A preview that shows one fixed scheme may name its own flag so: it is set, never read from the choice.
+    static const QRegularExpression ownFlag(
+        QStringLiteral(R"(\broot\.isGreenUp\b|^\s*property\s+bool\s+isGreenUp\s*:\s*(true|false)\s*$|^\s*isGreenUp\s*:\s*(true|false)\s*$)"));
+    QString choice = statement;
+    choice.replace(ownFlag, QStringLiteral(" "));
+    if (choice.contains(QStringLiteral("isGreenUp")) && !toggle.match(statement).hasMatch())
         return QStringLiteral("picks a look by testing the rise/fall choice");
     // A design that gives one side a colour whatever the choice says so on the line.
     if (statement.contains(QStringLiteral("// fixed side colour")))
@@ -118,6 +123,10 @@ TEST(RiseFallRolesLint, RuleTellsFixedSideColoursFromRoles)
         {R"(color: root.buying ? AppTheme.colors.positive : AppTheme.colors.negative)", false},
         {R"(level: (root.buying === AppThemeData.isGreenUp) ? "success" : "error")", true},
         {R"(checked: AppThemeData.isGreenUp)", false},
+        {R"(readonly property color firstChip: root.isGreenUp ? AppTheme.colors.cyan3 : AppTheme.colors.red3)", false},
+        {R"(property bool isGreenUp: true)", false},
+        {R"(property bool isGreenUp: AppThemeData.isGreenUp)", true},
+        {R"(color: root.isGreenUp && AppThemeData.isGreenUp ? "#00B7D4" : "#FC495C")", true},
         {R"(color: (root.buying === AppThemeData.isGreenUp) ? AppTheme.colors.green3 : AppTheme.colors.red3)", true},
         {R"(textColor: side === 0 ? AppTheme.colors.tradeGreenNormal : AppTheme.colors.tradeRedNormal)", true},
         {R"(readonly property color riseColor: "#17C186")", true},

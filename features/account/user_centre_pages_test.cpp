@@ -210,6 +210,42 @@ TEST_P(GuestPagesTest, LengthsFollowTheScreenWidth)
     EXPECT_NEAR(page->item("userProfileStartJourney")->width(), page->item("userProfileHeader")->width() - 32 * f, 0.01);
 }
 
+// The preference pages, their rows and the update offer take their lengths in design units as well.
+TEST_P(GuestPagesTest, PreferenceLengthsFollowTheScreenWidth)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const double f = 414.0 / 375.0;
+    Get::put(new PreferenceSettingController());
+    struct Case
+    {
+        const char* file;
+        bool widget;
+        const char* item;
+        double designWidth;
+    };
+    const Case cases[] = {
+        {"ColorPreference.qml", true, "colorCardRadio", 16},
+        {"AboutCheckUpdate.qml", true, "aboutCheckUpdate", 343},
+        {"PreferenceAboutPage.qml", false, "aboutAppIcon", 60},
+        {"PreferenceThemePage.qml", false, "preferenceItemCheck", 16},
+        {"NetworkStatusPage.qml", false, "networkAutoSwitch", 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        page = std::make_unique<PageHarness>();
+        ASSERT_TRUE(c.widget ? page->load(QUrl(kWidgets + c.file), {}, {{414, 600}, false})
+                             : page->load(kPages + c.file, {}, {{414, 896}, true}));
+        EXPECT_NEAR(page->item(c.item)->width(), c.designWidth * f, 0.01) << c.item;
+    }
+    // The proxy page's two buttons stand 10 apart.
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(kPages + "DebugPage.qml", {}, {{414, 896}, true}));
+    QQuickItem* close = page->item("debugCloseProxy");
+    EXPECT_NEAR(page->item("debugSetProxy")->x() - close->x() - close->width(), 10 * f, 0.01);
+    page.reset();
+}
+
 TEST_P(GuestPagesTest, LanguagePage)
 {
     Get::put(new PreferenceLanguageController());

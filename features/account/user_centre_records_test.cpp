@@ -11,6 +11,7 @@
 #include "features/account/preference/preference_language_controller.h"
 #include "features/account/widgets/upper_case_text_formatter.h"
 #include "features/home/controller/home_controller.h"
+#include "features/kyc/kyc_status_service.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/app_paths.h"
 
@@ -150,12 +151,34 @@ TEST(UserCentreEntries, GuestAndSignedInRows)
     EXPECT_EQ(HomeController::getVipName(0), "VIP0");
     EXPECT_EQ(HomeController::getVipName(6), "VIP6");
     EXPECT_EQ(HomeController::getVipName(8), "SVIP2");
-    // The header's badge knows the four basic states only.
-    EXPECT_EQ(UserHomeController::badgeStatusOf(6), 3);
-    EXPECT_EQ(UserHomeController::badgeStatusOf(4), 3);
-    EXPECT_EQ(UserHomeController::badgeStatusOf(1), 1);
-    EXPECT_EQ(UserHomeController::badgeStatusOf(2), 2);
-    EXPECT_EQ(UserHomeController::badgeStatusOf(0), 0);
+}
+
+// The header's badge reads the record's two numbers (verified before under review before rejected),
+// not the combined level: a pending advanced check with no basic one is under review, an unknown
+// advanced number beside a passed basic one is still verified.
+TEST(UserCentreEntries, BadgeFollowsTheRecordsNumbers)
+{
+    KycStatusService kyc;
+    KycStatusProvider::setFinder([&kyc]() -> KycStatusProvider* { return &kyc; });
+    UserHomeController ctl;
+    EXPECT_EQ(ctl.kycBadge(), 0) << "no record yet";
+    const struct
+    {
+        std::optional<qint64> s, a;
+        int badge;
+    } cases[] = {
+        {0, 0, 0}, {0, 1, 1}, {2, 5, 3}, {1, 2, 3}, {3, 1, 1}, {3, 0, 2}, {2, 3, 3}, {std::nullopt, 3, 2},
+    };
+    for (const auto& c : cases) {
+        KycAuthInfoResp record;
+        record.userAuthInfoVo = UserAuthInfoVo();
+        record.userAuthInfoVo->status = c.s;
+        record.userAuthInfoVo->advanceAuthStatus = c.a;
+        kyc.applyRecord(record, 1);
+        EXPECT_EQ(ctl.kycBadge(), c.badge) << c.s.value_or(-1) << "/" << c.a.value_or(-1);
+    }
+    // Back to the app's own finder (what every page fixture installs).
+    KycStatusProvider::setFinder([]() -> KycStatusProvider* { return Get::tryFind<KycStatusService>(); });
 }
 
 TEST(NoticeConfig, ReadsStrictlyAndWritesWhatIsSet)

@@ -392,19 +392,22 @@ TEST_F(UserCentreTest, NotificationSwitchesAndThePermissionFlag)
         EXPECT_TRUE(controller.systemMessage());
         EXPECT_TRUE(PreferenceUtil::getNotificationSystemMessage());
 
-        // A denial seen on the page never clears the "asked" flag the start-up request reads.
+        // What the platform reports is shown and stored, a denial too.
         PreferenceUtil::setNotificationDevicePermission(true);
         await(controller.checkPermissionStatus());
         EXPECT_FALSE(controller.devicePermission());
-        EXPECT_TRUE(PreferenceUtil::getNotificationDevicePermission());
+        EXPECT_FALSE(PreferenceUtil::getNotificationDevicePermission());
         permissions.setStatus(Permission::notification, PermissionStatus::granted);
         await(controller.checkPermissionStatus());
         EXPECT_TRUE(controller.devicePermission());
+        EXPECT_TRUE(PreferenceUtil::getNotificationDevicePermission());
         await(controller.refreshLanguage());
         EXPECT_EQ(controller.notificationLanguageName(), "English");
     }
-    // The back end's values win on the next opening.
+    // The back end's values win on the next opening; the permission row starts from the stored flag.
     PreferenceNotificationController again;
+    again.onInit();
+    EXPECT_TRUE(again.devicePermission());
     await(again.getNotificationConfig());
     EXPECT_FALSE(again.marketingEmails());
 }

@@ -84,6 +84,25 @@ TEST_F(KycControllerTest, DocumentKindChoosesTheSlotsAndTheSubmitRule)
         EXPECT_EQ(ctl->isEnableSubmit(c.checkHand), c.enabled) << c.index << c.front << c.back << c.hand << c.checkHand;
     }
 
+    // Each slot's caption by document kind; a slot the kind has no caption for shows none.
+    const struct
+    {
+        PicType slot;
+        int index;
+        const char* caption;
+    } captions[] = {
+        {PicType::frontPic, 0, "Front side of ID Card"},
+        {PicType::frontPic, 1, "Upload the front of your passport"},
+        {PicType::frontPic, 2, "Upload your driver's license with ID information"},
+        {PicType::frontPic, 3, ""},
+        {PicType::backPic, 0, "Reverse side of ID Card"},
+        {PicType::backPic, 1, ""},
+        {PicType::handPic, 2, "Handheld Document and Proof"},
+        {PicType::handPic, -1, ""},
+    };
+    for (const auto& c : captions)
+        EXPECT_EQ(PicTypeEx::subTitle(c.slot, c.index), QString::fromUtf8(c.caption)) << int(c.slot) << "/" << c.index;
+
     // Another kind forgets the photo URLs; the same kind keeps them.
     ctl->setSelectIdIndex(0);
     ctl->setSlot(PicType::frontPic, {"f", "p", 1});

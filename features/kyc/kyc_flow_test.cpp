@@ -334,10 +334,10 @@ TEST_F(KycRoadTest, ResetFormRulesAndSubmission)
     picker->supply({picture("certificate.png")});
     await(form->pickAndUploadMaterialTask());
     ASSERT_EQ(form->uploadedMaterials().size(), 1);
-    form->setReason("   ");
+    form->reasonController()->setText("   ");
     EXPECT_FALSE(form->canSubmit()) << "blanks are no reason";
-    form->setReason("Name changed after marriage");
-    EXPECT_TRUE(form->canSubmit());
+    form->reasonController()->setText("Name changed after marriage");
+    EXPECT_TRUE(form->canSubmit()) << "every edit of the reason's text controller counts";
     form->removeMaterialAt();
     EXPECT_FALSE(form->canSubmit());
     picker->supply({picture("certificate2.png")});
@@ -538,7 +538,9 @@ TEST_F(KycRoadTest, CardHolderSubmissionOpensTheSubmittedPage)
     ASSERT_TRUE(order);
     const QString orderNo = order->merOrderNo.value_or(QString());
     auto* form = Get::put(new RavuVCardKycController());
+    EXPECT_FALSE(form->kycOrderNo()) << "no order before the route gives one";
     form->start({{"kyc.orderNo", orderNo}, {"kyc.backTo", "/ravuCard/center"}});
+    EXPECT_EQ(form->kycOrderNo(), orderNo);
     ASSERT_TRUE(waitFor([&] { return !form->businessTypes().isEmpty(); }));
     EXPECT_EQ(form->businessTypes(), QStringList({"TRAVEL", "ONLINE_SHOPPING", "ADVERTISING"})) << "as the issuer sent them";
     // The verified Latin names and the birthday come from the record, and lock the names.

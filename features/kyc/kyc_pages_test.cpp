@@ -476,6 +476,18 @@ TEST_P(KycPagesTest, FaceAdvancedResetAndLivenessPages)
     EXPECT_TRUE(page->waitFor([&] { return page->find<QObject>("netWorkImagePicture")->property("status").toInt() == 3; }))
         << "the load fails";
     EXPECT_TRUE(placeholderShown());
+    // A loaded picture is fitted to the area's width: a wide bill keeps its whole width.
+    {
+        QTemporaryDir dir;
+        QImage wide(600, 200, QImage::Format_RGB32);
+        wide.fill(Qt::gray);
+        ASSERT_TRUE(wide.save(dir.filePath("wide.png")));
+        flow->setAddrIdPic(QUrl::fromLocalFile(dir.filePath("wide.png")).toString());
+        QQuickItem* picture = page->item("kycAddressPictureImage");
+        ASSERT_TRUE(page->waitFor([&] { return picture->property("loaded").toBool(); }));
+        EXPECT_EQ(picture->width(), page->item("kycAddressPicture")->width());
+        EXPECT_NEAR(picture->height(), picture->width() / 3, 0.5);
+    }
 
     page = std::make_unique<PageHarness>();
     ASSERT_TRUE(open("KycResetApplyPage.qml", {{"failReason", "Blurry certificate"}}));

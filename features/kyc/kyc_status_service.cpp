@@ -116,6 +116,11 @@ void KycStatusService::setKycAuthStatus(UserKycAuthStatus status)
     updateProperty(this, _authStatus, status, &KycStatusService::changed);
 }
 
+void KycStatusService::setKycStatus(int status)
+{
+    updateProperty(this, _status, status, &KycStatusService::changed);
+}
+
 UserKycAuthStatus KycStatusService::profileBadgeStatus() const
 {
     const auto vo = _authInfo ? _authInfo->userAuthInfoVo : std::nullopt;

@@ -57,11 +57,12 @@ public:
     UserKycAuthStatus kycAuthStatus() const override { return _authStatus; }
     void setKycAuthStatus(UserKycAuthStatus status);
     int kycStatus() const { return _status; }
+    void setKycStatus(int status);
     QString kycCountry() const { return _country; }
     const std::optional<KycAuthInfoResp>& kycAuthInfo() const { return _authInfo; }
     int level() const { return _level; }
     /// The user-centre badge: basicVerification, basicUnderReview, basicRejected or unverified.
-    UserKycAuthStatus profileBadgeStatus() const;
+    UserKycAuthStatus profileBadgeStatus() const override;
 
     int authStatusIndex() const { return int(_authStatus); }
     int badgeStatusIndex() const { return int(profileBadgeStatus()); }

@@ -197,24 +197,6 @@ QStringList UserHomeController::entryTypes(bool isLogin)
     return {"level", "preferenceSetting", "clear", "network", "help", "contractRebate", "twoFaFundSecurity"};
 }
 
-int UserHomeController::badgeStatusOf(int fullStatus)
-{
-    switch (UserKycAuthStatus(fullStatus)) {
-    case UserKycAuthStatus::basicVerification:
-    case UserKycAuthStatus::advancedUnderReview:
-    case UserKycAuthStatus::advancedRejected:
-    case UserKycAuthStatus::advancedVerification:
-        return int(UserKycAuthStatus::basicVerification);
-    case UserKycAuthStatus::basicUnderReview:
-        return int(UserKycAuthStatus::basicUnderReview);
-    case UserKycAuthStatus::basicRejected:
-        return int(UserKycAuthStatus::basicRejected);
-    case UserKycAuthStatus::unverified:
-        break;
-    }
-    return int(UserKycAuthStatus::unverified);
-}
-
 QObject* UserHomeController::vipEntry() const
 {
     return VipCustomerServiceEntryController::find();
@@ -268,7 +250,7 @@ QString UserHomeController::headImg() const
 int UserHomeController::kycBadge() const
 {
     const auto* kyc = KycStatusProvider::find();
-    return badgeStatusOf(kyc ? int(kyc->kycAuthStatus()) : 0);
+    return kyc ? int(kyc->profileBadgeStatus()) : 0;
 }
 
 bool UserHomeController::isQaFlavor() const

@@ -43,8 +43,6 @@ public:
 
     /// Entry types in grid order: 12 for a signed-in user, 7 for a guest.
     static QStringList entryTypes(bool isLogin);
-    /// The four states the header's badge shows, from the full verification state.
-    static int badgeStatusOf(int fullStatus);
     /// How the "share" entry opens the invite poster sheet; the invite feature installs it
     /// (installInviteFeature). Without one the entry does nothing.
     static void setShareSheetOpener(std::function<QCoro::Task<>()> opener);
@@ -57,6 +55,7 @@ public:
     QString displayName() const;
     QString uid() const;
     QString headImg() const;
+    /// The header's badge: the verification service's four-state badge status.
     int kycBadge() const;
     int vipLevel() const;
     QString vipName() const;

@@ -17,32 +17,32 @@ BasePage {
     Column {
         objectName: "debugForm"
         visible: page.ctl ? page.ctl.isQaFlavor : false
-        x: 16
-        y: 20
-        width: parent.width - 32
-        spacing: 16
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(20)
+        width: parent.width - ScreenUtil.w(32)
+        spacing: ScreenUtil.h(16)
         InputField {
             objectName: "debugProxyIp"
             width: parent.width
             hintText: "代理ip（比如192.168.3.124）"
             maxLength: 50
-            text: page.ctl ? page.ctl.ip : ""
-            onChanged: (text) => { if (page.ctl) page.ctl.ip = text }
+            text: page.ctl ? page.ctl.ipController : ""
+            onChanged: (text) => { if (page.ctl) page.ctl.ipController = text }
         }
         InputField {
             objectName: "debugProxyPort"
             width: parent.width
             hintText: "代理端口（比如8888）"
             maxLength: 50
-            text: page.ctl ? page.ctl.port : ""
-            onChanged: (text) => { if (page.ctl) page.ctl.port = text }
+            text: page.ctl ? page.ctl.portController : ""
+            onChanged: (text) => { if (page.ctl) page.ctl.portController = text }
         }
         Row {
             // 26 above the buttons: the column's 16 and 10 more.
             objectName: "debugButtons"
-            topPadding: 10
+            topPadding: ScreenUtil.h(26) - parent.spacing
             width: parent.width
-            spacing: 10
+            spacing: ScreenUtil.w(10)
             Repeater {
                 model: [{ "label": "关闭代理", "name": "debugCloseProxy" }, { "label": "设置代理", "name": "debugSetProxy" }]
                 XTextButton {
@@ -50,9 +50,9 @@ BasePage {
                     required property var modelData
                     required property int index
                     objectName: modelData.name
-                    width: (parent.width - 10) / 2
-                    height: 40
-                    radius: 30
+                    width: (parent.width - parent.spacing) / 2
+                    height: ScreenUtil.h(40)
+                    radius: ScreenUtil.r(30)
                     backgroundColor: AppTheme.colors.btnPrimary
                     StyledText {
                         text: button.modelData.label

@@ -19,18 +19,20 @@ BasePage {
         property string label
         property string value
         width: column.width
-        height: 48
+        height: ScreenUtil.h(48)
         StyledText {
-            x: 16
+            id: infoLabel
+            x: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
             text: info.label
             color: AppTheme.colors.textPrimary
         }
         StyledText {
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width * 0.6)
+            // All the room the label leaves.
+            width: Math.min(implicitWidth, parent.width - infoLabel.x - infoLabel.width - ScreenUtil.w(16 + 8))
             horizontalAlignment: Text.AlignRight
             text: info.value
             // A long value first shrinks to 12, then ends in an ellipsis.
@@ -42,14 +44,15 @@ BasePage {
         }
     }
 
+    // The shared switch at its own size (42 by 24, knob 18); a row's loader takes the size it is given.
     component LineSwitch: ToggleSwitch {
-        width: 42
-        height: 24
+        width: implicitWidth
+        height: implicitHeight
     }
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 20
+        contentHeight: column.implicitHeight + ScreenUtil.h(20)
         clip: true
         Column {
             id: column
@@ -74,9 +77,9 @@ BasePage {
 
             Item {
                 width: parent.width
-                height: 48
+                height: ScreenUtil.h(48)
                 StyledText {
-                    x: 16
+                    x: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("line_connection")
                     color: AppTheme.colors.textPrimary
@@ -84,17 +87,19 @@ BasePage {
                 Rectangle {
                     objectName: "networkRefresh"
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: refreshText.implicitWidth + 16
-                    height: refreshText.implicitHeight + 8
-                    radius: 4
+                    width: refreshText.implicitWidth + ScreenUtil.w(16)
+                    height: refreshText.implicitHeight + ScreenUtil.h(8)
+                    radius: ScreenUtil.r(4)
                     color: "transparent"
                     border.width: 1
                     border.color: AppTheme.colors.cyan3
                     StyledText {
                         id: refreshText
                         anchors.centerIn: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        maximumLineCount: 2
                         text: Lt.text("network_respeed")
                         weight: "medium"
                         pixelSize: ScreenUtil.sp(13)
@@ -105,8 +110,8 @@ BasePage {
             }
             Row {
                 objectName: "networkCurrentLine"
-                x: 16
-                spacing: 2
+                x: ScreenUtil.w(16)
+                spacing: ScreenUtil.w(2)
                 StyledText {
                     visible: page.ctl ? page.ctl.isAutomatic : true
                     text: Lt.text("network_self_motion")
@@ -120,19 +125,22 @@ BasePage {
                     color: page.ctl && page.ctl.isAutomatic ? AppTheme.colors.cyan3 : AppTheme.colors.textSecondary
                 }
             }
-            Item { width: 1; height: 16 }
-            Rectangle { x: 16; width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }
-            Item { width: 1; height: 16 }
+            Item { width: 1; height: ScreenUtil.h(16) }
+            Rectangle { x: ScreenUtil.w(16); width: parent.width - ScreenUtil.w(32); height: 0.5; color: AppTheme.colors.dividerColor }
 
             Item {
                 width: parent.width
-                height: 48
-                StyledText { x: 16; width: 100; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("network_line"); color: AppTheme.colors.textPrimary }
-                StyledText { x: 136; anchors.verticalCenter: parent.verticalCenter; text: "API"; color: AppTheme.colors.textPrimary }
+                height: ScreenUtil.h(48)
+                StyledText { x: ScreenUtil.w(16); width: ScreenUtil.w(100); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("network_line"); elide: Text.ElideRight; maximumLineCount: 1; color: AppTheme.colors.textPrimary }
+                StyledText { x: ScreenUtil.w(16 + 100 + 20); anchors.verticalCenter: parent.verticalCenter; text: "API"; maximumLineCount: 1; color: AppTheme.colors.textPrimary }
                 StyledText {
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
+                    width: ScreenUtil.w(60)
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                     text: Lt.text("network_controls")
                     color: AppTheme.colors.textPrimary
                 }
@@ -145,10 +153,10 @@ BasePage {
                     required property int index
                     objectName: "networkLine" + index
                     width: column.width
-                    height: 48
+                    height: ScreenUtil.h(48)
                     StyledText {
-                        x: 16
-                        width: 100
+                        x: ScreenUtil.w(16)
+                        width: ScreenUtil.w(100)
                         anchors.verticalCenter: parent.verticalCenter
                         text: line.modelData.name
                         color: AppTheme.colors.textPrimary
@@ -156,16 +164,16 @@ BasePage {
                     }
                     CircularProgressIndicator {
                         objectName: "networkLineSpinner" + line.index
-                        x: 136
+                        x: ScreenUtil.w(16 + 100 + 20)
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !line.modelData.measured
-                        size: 18
+                        size: ScreenUtil.w(18)
                         lineWidth: 2
                         color: AppTheme.colors.cyan3
                     }
                     StyledText {
                         objectName: "networkLineLatency" + line.index
-                        x: 136
+                        x: ScreenUtil.w(16 + 100 + 20)
                         anchors.verticalCenter: parent.verticalCenter
                         visible: line.modelData.measured
                         text: line.modelData.latencyText
@@ -174,7 +182,7 @@ BasePage {
                     LineSwitch {
                         objectName: "networkLineSwitch" + line.index
                         anchors.right: parent.right
-                        anchors.rightMargin: 16
+                        anchors.rightMargin: ScreenUtil.w(16)
                         anchors.verticalCenter: parent.verticalCenter
                         value: line.modelData.on
                         onToggle: (v) => { if (v) page.ctl.manualSwitchLine(line.index) }
@@ -183,20 +191,20 @@ BasePage {
             }
             Item {
                 width: parent.width
-                height: 48
-                StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("network_self_motion"); color: AppTheme.colors.textPrimary }
+                height: ScreenUtil.h(48)
+                StyledText { x: ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("network_self_motion"); color: AppTheme.colors.textPrimary }
                 LineSwitch {
                     objectName: "networkAutoSwitch"
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
                     value: page.ctl ? page.ctl.isAutomatic : true
                     onToggle: (v) => { if (v) page.ctl.switchToAutomatic() }
                 }
             }
             StyledText {
-                x: 16
-                width: parent.width - 32
+                x: ScreenUtil.w(16)
+                width: parent.width - ScreenUtil.w(32)
                 wrapMode: Text.Wrap
                 text: Lt.text("network_self_motion_tip")
                 pixelSize: ScreenUtil.sp(12)

@@ -19,24 +19,24 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
+        contentHeight: column.implicitHeight + ScreenUtil.h(32)
         clip: true
         Column {
             id: column
-            x: 16
-            width: parent.width - 32
+            x: ScreenUtil.w(16)
+            width: parent.width - ScreenUtil.w(32)
 
             ThemedImage {
                 objectName: "aboutAppIcon"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 60
-                height: 60
+                width: ScreenUtil.w(60)
+                height: ScreenUtil.w(60)
                 fit: "contain"
                 // The icon's own corners come out at 16 at this size.
                 source: "assets/ravu_images/common/icon_new.svg"
                 TapHandler { onDoubleTapped: page.ctl.copyPushToken() }
             }
-            Item { width: 1; height: 12 }
+            Item { width: 1; height: ScreenUtil.h(12) }
             StyledText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Morventa"
@@ -52,7 +52,7 @@ BasePage {
                 color: "#808080"
                 TapHandler { onDoubleTapped: page.ctl.openDebug() }
             }
-            Item { width: 1; height: 48 }
+            Item { width: 1; height: ScreenUtil.h(48) }
             SettingItemView {
                 objectName: "aboutCheckForUpdates"
                 title: Lt.text("check_for_updates")

@@ -25,23 +25,24 @@ BasePage {
     onVisibleChanged: if (visible && page.ctl) page.ctl.pageShown()
     Component.onCompleted: if (page.ctl) page.ctl.pageShown()
 
+    // The shared switch at its own size (42 by 24, knob 18); a row's loader takes the size it is given.
     component NoticeSwitch: ToggleSwitch {
-        width: 42
-        height: 24
+        width: implicitWidth
+        height: implicitHeight
     }
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 48
+        contentHeight: column.implicitHeight + ScreenUtil.h(48)
         clip: true
         Column {
             id: column
-            x: 16
-            y: 24
-            width: parent.width - 32
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(24)
+            width: parent.width - ScreenUtil.w(32)
 
             StyledText {
-                bottomPadding: 12
+                bottomPadding: ScreenUtil.h(12)
                 text: Lt.text("app_push")
                 weight: "medium"
                 color: AppTheme.colors.textPrimary
@@ -64,7 +65,7 @@ BasePage {
             }
             StyledText {
                 width: parent.width
-                topPadding: 2
+                topPadding: ScreenUtil.h(2)
                 wrapMode: Text.Wrap
                 text: Lt.text("tips_notification_language")
                 pixelSize: ScreenUtil.sp(12)
@@ -82,27 +83,31 @@ BasePage {
             }
             Item {
                 width: parent.width
-                height: 48
+                height: ScreenUtil.h(48)
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
+                    spacing: ScreenUtil.w(4)
                     StyledText {
                         anchors.verticalCenter: parent.verticalCenter
+                        // One line: room for the icon, then 8 before the switch.
+                        width: Math.min(implicitWidth, parent.parent.width - updatesSwitch.width - ScreenUtil.w(8 + 4 + 14))
                         text: Lt.text("operational_updates")
+                        elide: Text.ElideRight
                         maximumLineCount: 1
                         color: AppTheme.colors.textPrimary
                     }
                     ThemedImage {
                         objectName: "operationalUpdatesTips"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 14
-                        height: 14
+                        width: ScreenUtil.w(14)
+                        height: ScreenUtil.w(14)
                         source: "assets/ravu_images/account/tips.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.showPushTips() }
                     }
                 }
                 NoticeSwitch {
+                    id: updatesSwitch
                     objectName: "switchOperationalUpdates"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
@@ -122,7 +127,7 @@ BasePage {
             }
             StyledText {
                 width: parent.width
-                topPadding: 2
+                topPadding: ScreenUtil.h(2)
                 wrapMode: Text.Wrap
                 text: Lt.text("tips_marketing_emails")
                 pixelSize: ScreenUtil.sp(12)

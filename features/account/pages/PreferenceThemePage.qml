@@ -19,9 +19,9 @@ BasePage {
     }
 
     Column {
-        x: 16
-        y: 24
-        width: parent.width - 32
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(24)
+        width: parent.width - ScreenUtil.w(32)
         PreferenceItemView {
             objectName: "themeDay"
             text: Lt.text("theme_mode_day")

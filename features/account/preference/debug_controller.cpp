@@ -26,12 +26,12 @@ void DebugController::_initData()
     Q_EMIT changed();
 }
 
-void DebugController::setIp(const QString& ip)
+void DebugController::setIpController(const QString& ip)
 {
     updateProperty(this, _ip, ip, &DebugController::changed);
 }
 
-void DebugController::setPort(const QString& port)
+void DebugController::setPortController(const QString& port)
 {
     updateProperty(this, _port, port, &DebugController::changed);
 }

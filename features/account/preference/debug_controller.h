@@ -7,8 +7,9 @@ class DebugController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(bool isQaFlavor READ isQaFlavor CONSTANT)
-    Q_PROPERTY(QString ip READ ip WRITE setIp NOTIFY changed)
-    Q_PROPERTY(QString port READ port WRITE setPort NOTIFY changed)
+    // The texts of the two inputs.
+    Q_PROPERTY(QString ipController READ ipController WRITE setIpController NOTIFY changed)
+    Q_PROPERTY(QString portController READ portController WRITE setPortController NOTIFY changed)
 
 public:
     static inline const QString proxyIpKey = QStringLiteral("proxyIp");
@@ -18,10 +19,10 @@ public:
 
     void onInit() override;
 
-    QString ip() const { return _ip; }
-    QString port() const { return _port; }
-    void setIp(const QString& ip);
-    void setPort(const QString& port);
+    QString ipController() const { return _ip; }
+    QString portController() const { return _port; }
+    void setIpController(const QString& ip);
+    void setPortController(const QString& port);
 
     Q_INVOKABLE void setProxy();
     Q_INVOKABLE void closeProxy();

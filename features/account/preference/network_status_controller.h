@@ -42,6 +42,8 @@ public:
     QString deviceId() const { return _deviceId; }
     const QList<NetworkLine>& lines() const { return _lines; }
     QVariantList linesForQml() const;
+    LineSwitchMode switchMode() const { return _switchMode; }
+    const NetworkLine& currentLine() const { return _currentLine; }
     bool isAutomatic() const { return _switchMode == LineSwitchMode::automatic; }
     /// 1-based position of the current line; 1 when it is not listed.
     int currentLineNumber() const;

@@ -26,11 +26,17 @@ const bool kPreferenceNotificationControllerRegistered = PageControllerRegistry:
 void PreferenceNotificationController::onInit()
 {
     BaseController::onInit();
+    _initData();
+}
+
+void PreferenceNotificationController::_initData()
+{
     account_flow::start(refreshLanguage());
+    // The stored values show until the back end's and the platform's answers arrive.
     _marketingEmails = PreferenceUtil::getNotificationMarketingEmails();
+    _devicePermission = PreferenceUtil::getNotificationDevicePermission();
     _systemMessage = PreferenceUtil::getNotificationSystemMessage();
     _operationalUpdates = PreferenceUtil::getNotificationOperationalUpdates();
-    _devicePermission = false;
     Q_EMIT changed();
     if (UserSession::signedIn())
         account_flow::start(getNotificationConfig());
@@ -79,9 +85,7 @@ QCoro::Task<> PreferenceNotificationController::checkPermissionStatus()
 
 void PreferenceNotificationController::changeDevicePermission(bool granted)
 {
-    // Storing a denial here would make the start-up request ask again at every start.
-    if (granted)
-        PreferenceUtil::setNotificationDevicePermission(true);
+    PreferenceUtil::setNotificationDevicePermission(granted);
     updateProperty(this, _devicePermission, granted, &PreferenceNotificationController::changed);
 }
 
@@ -160,8 +164,6 @@ QCoro::Task<> PreferenceNotificationController::_askPermission()
         if (self)
             self->changeDevicePermission(true);
     }, callbacks);
-    // Asked once now, whatever the answer.
-    PreferenceUtil::setNotificationDevicePermission(true);
 }
 
 void PreferenceNotificationController::tapNotificationLanguage()

@@ -49,6 +49,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void _initData();
     QCoro::Task<> _openLanguage();
     QCoro::Task<> _askPermission();
 

@@ -134,6 +134,28 @@ QVariantList KycController::picTypesVariant() const
     return out;
 }
 
+QString PicTypeEx::subTitle(PicType type, int idIndex)
+{
+    const char* key = nullptr;
+    switch (type) {
+    case PicType::frontPic: {
+        static const char* const fronts[] = {"kyc_idcard_front", "ravu_upload_passport_front", "ravu_upload_drivers_license"};
+        if (idIndex >= 0 && idIndex < 3)
+            key = fronts[idIndex];
+        break;
+    }
+    case PicType::backPic:
+        if (idIndex == 0)
+            key = "kyc_idcard_back";
+        break;
+    case PicType::handPic:
+        if (idIndex >= 0 && idIndex < 3)
+            key = "kyc_card_in_hand";
+        break;
+    }
+    return key ? lt(QString::fromLatin1(key)) : QString();
+}
+
 QString KycController::uploadPageTitle() const
 {
     switch (_selectIdIndex) {

@@ -22,6 +22,12 @@
 #include <memory>
 #include <optional>
 
+namespace PicTypeEx {
+/// A photo slot's caption (message text) for the chosen document kind (0 ID card, 1 passport,
+/// 2 driver's licence); "" where the slot has none.
+QString subTitle(PicType type, int idIndex);
+} // namespace PicTypeEx
+
 class KycController : public BaseController
 {
     Q_OBJECT
@@ -90,6 +96,8 @@ public:
     QVariantList picTypesVariant() const;
     /// The upload page's title (message text), "" for an unknown index.
     QString uploadPageTitle() const;
+    /// A slot's caption for the current document kind (PicTypeEx::subTitle).
+    Q_INVOKABLE QString slotSubTitle(int picType) const { return PicTypeEx::subTitle(PicType(picType), _selectIdIndex); }
     QStringList idList() const { return _idList; }
     QStringList addressIdList() const { return _addressIdList; }
     int addrIdIndex() const { return _addrIdIndex; }

@@ -156,21 +156,18 @@ QCoro::Task<std::optional<QJsonObject>> KycController::basicVerify()
     std::optional<QJsonObject> result;
     try {
         result = co_await ApiClient::instance().post(KycRepository::basicPath, std::move(o));
-    } catch (const ApiException& e) {
+    } catch (const std::exception&) {
         if (!self)
             co_return std::nullopt;
+        _basicError = std::current_exception();
+        // Any failure reads as the client's exception: its localised text, else the server's, else a fixed one.
+        const ApiException e = ApiException::from(_basicError);
         QString text = e.message;
         if (text.isEmpty())
             text = e.msg.value_or(QString());
         if (text.isEmpty())
             text = lt(QStringLiteral("network_request_failed"));
         kyc_flow::showError(text);
-        _basicError = std::current_exception();
-    } catch (const std::exception&) {
-        if (!self)
-            co_return std::nullopt;
-        kyc_flow::showError(lt(QStringLiteral("network_request_failed")));
-        _basicError = std::current_exception();
     }
     if (!self)
         co_return std::nullopt;

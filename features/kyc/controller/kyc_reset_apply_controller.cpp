@@ -17,7 +17,12 @@ const bool kKycResetApplyControllerRegistered =
     PageControllerRegistry::add<KycResetApplyController>([] { return new KycResetApplyController(); });
 }
 
-KycResetApplyController::KycResetApplyController(QObject* parent) : BaseController(parent) {}
+KycResetApplyController::KycResetApplyController(QObject* parent)
+    : BaseController(parent), _reasonController(new ExTextEditingController(this))
+{
+    // Released with the controller (its child), which also ends this connection.
+    connect(_reasonController, &ExTextEditingController::valueChanged, this, &KycResetApplyController::_syncCanSubmit);
+}
 
 void KycResetApplyController::start(const QVariantMap& parameters)
 {
@@ -27,16 +32,13 @@ void KycResetApplyController::start(const QVariantMap& parameters)
 
 void KycResetApplyController::setReason(const QString& reason)
 {
-    if (_reason == reason)
-        return;
-    _reason = reason;
-    _syncCanSubmit();
-    Q_EMIT changed();
+    if (_reasonController->text() != reason)
+        _reasonController->setText(reason);
 }
 
 void KycResetApplyController::_syncCanSubmit()
 {
-    _canSubmit = !_reason.trimmed().isEmpty() && !_materials.isEmpty() && !_isUploading && !_isSubmitting;
+    _canSubmit = !reason().trimmed().isEmpty() && !_materials.isEmpty() && !_isUploading && !_isSubmitting;
     Q_EMIT changed();
 }
 
@@ -98,7 +100,7 @@ QCoro::Task<> KycResetApplyController::submitTask()
     _isSubmitting = true;
     _syncCanSubmit();
     KycResetApplyRequest request;
-    request.sceneDesc = _reason.trimmed();
+    request.sceneDesc = reason().trimmed();
     request.materialUrls = _materials;
     std::optional<KycResetApplyResponse> response;
     try {

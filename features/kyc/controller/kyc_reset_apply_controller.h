@@ -2,6 +2,7 @@
 // The KYC reset application form: a reason and one supporting image; submit replaces the form by
 // the under-review notice.
 #include "common/base/base_controller.h"
+#include "common/widgets/ex_text_editing_controller.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -9,6 +10,8 @@
 class KycResetApplyController : public BaseController
 {
     Q_OBJECT
+    /// The reason the user types; every edit recomputes canSubmit.
+    Q_PROPERTY(ExTextEditingController* reasonController READ reasonController CONSTANT)
     Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed)
     Q_PROPERTY(QStringList uploadedMaterials READ uploadedMaterials NOTIFY changed)
     Q_PROPERTY(QString previousFailReason READ previousFailReason NOTIFY changed)
@@ -21,7 +24,8 @@ public:
 
     Q_INVOKABLE void start(const QVariantMap& parameters);
 
-    QString reason() const { return _reason; }
+    ExTextEditingController* reasonController() const { return _reasonController; }
+    QString reason() const { return _reasonController->text(); }
     void setReason(const QString& reason);
     QStringList uploadedMaterials() const { return _materials; }
     QString previousFailReason() const { return _previousFailReason; }
@@ -41,7 +45,7 @@ Q_SIGNALS:
 private:
     void _syncCanSubmit();
 
-    QString _reason;
+    ExTextEditingController* _reasonController;
     QStringList _materials;
     QString _previousFailReason;
     bool _canSubmit = false;

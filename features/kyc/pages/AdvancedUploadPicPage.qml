@@ -58,9 +58,14 @@ BasePage {
             color: "transparent"
             clip: true
             // The placeholder stands in while there is no picture and when it cannot be loaded.
+            // A loaded picture is fitted to the area's width (a taller one is cut at top and bottom).
             NetWorkImage {
+                id: addressPicture
                 objectName: "kycAddressPictureImage"
-                anchors.fill: parent
+                readonly property bool loaded: status === Image.Ready && implicitWidth > 0
+                width: parent.width
+                height: loaded ? width * implicitHeight / implicitWidth : parent.height
+                anchors.verticalCenter: parent.verticalCenter
                 url: page.ctl ? page.ctl.addrIdPic : ""
                 placeholder: Component {
                     ThemedImage {

@@ -61,7 +61,7 @@ BasePage {
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.pxFont(16)
                     color: AppTheme.colors.textPrimary
-                    onTextChanged: if (page.ctl) page.ctl.reason = text
+                    onTextChanged: if (page.ctl && page.ctl.reasonController.text !== text) page.ctl.reasonController.text = text
                 }
                 StyledText {
                     x: 16

@@ -59,8 +59,13 @@ BasePage {
                     bottomPadding: 16 // with the column's spacing: sections 32 apart
                     readonly property int slotType: modelData
                     StyledText {
-                        text: slotType === 0 ? Lt.text(["kyc_idcard_front", "ravu_upload_passport_front", "ravu_upload_drivers_license"][page.ctl.selectIdIndex] || "")
-                                             : Lt.text("kyc_idcard_back")
+                        objectName: "kycSlotCaption" + slotType
+                        text: {
+                            // Read again when the language or the document kind changes.
+                            Lt.revision
+                            page.ctl.selectIdIndex
+                            return page.ctl.slotSubTitle(slotType)
+                        }
                         color: AppTheme.colors.textPrimary
                     }
                     KycPhotoSlot {

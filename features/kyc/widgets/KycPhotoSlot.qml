@@ -74,7 +74,6 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
-        // ASCII punctuation: the app font has no full-width forms.
         text: Lt.text("ravu_file_size_limit") + "：3MB（png，jpeg，jpg）"
         pixelSize: ScreenUtil.sp(12)
         color: AppTheme.colors.textSecondary

@@ -22,10 +22,15 @@ const bool kRavuVcardKycControllerRegistered = PageControllerRegistry::add<RavuV
 
 RavuVCardKycController::RavuVCardKycController(QObject* parent) : BaseController(parent) {}
 
-bool RavuVCardKycController::matchesNameRule(const QString& name)
+const QRegularExpression& RavuVCardKycController::nameRule()
 {
     static const QRegularExpression rule(QStringLiteral("^[a-zA-Z\\s]{2,}$"));
-    return rule.match(name).hasMatch();
+    return rule;
+}
+
+bool RavuVCardKycController::matchesNameRule(const QString& name)
+{
+    return nameRule().match(name).hasMatch();
 }
 
 void RavuVCardKycController::start(const QVariantMap& parameters)

@@ -33,6 +33,7 @@ public:
     explicit RavuVCardKycController(QObject* parent = nullptr);
 
     /// "^[a-zA-Z\s]{2,}$": two or more ASCII letters or blanks.
+    static const QRegularExpression& nameRule();
     static bool matchesNameRule(const QString& name);
     /// The rule for a typed name, trimmed as the submission sends it.
     Q_INVOKABLE bool isNameValid(const QString& name) const { return matchesNameRule(name.trimmed()); }
@@ -74,6 +75,8 @@ public:
     QString cardArea() const { return _cardArea; }
     QString cardHeader() const { return _cardHeader; }
     bool canSubmit() const;
+    /// The card order the form belongs to; none when the route carried no "kyc.orderNo".
+    std::optional<QString> kycOrderNo() const { return _kycOrderNo; }
     /// The verified identity the form was filled from (an empty record without one).
     const UserAuthInfoVo& authInfo() const { return _authInfo; }
     const OrderedJson& businessTree() const { return _businessTree; }

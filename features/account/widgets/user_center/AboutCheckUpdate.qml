@@ -16,7 +16,7 @@ Item {
     readonly property QtObject checkCtl: check.safeController
 
     objectName: "aboutCheckUpdate"
-    width: 343
+    width: ScreenUtil.w(343)
     height: card.y + card.height
 
     PageControllerBinding { id: about; typeName: "PreferenceAboutController"; createController: false; deleteOnClose: false }
@@ -24,25 +24,25 @@ Item {
 
     Rectangle {
         id: card
-        y: 34
+        y: ScreenUtil.h(34)
         width: parent.width
-        height: column.implicitHeight + 84
-        radius: 8
+        height: column.implicitHeight + ScreenUtil.h(60 + 24)
+        radius: ScreenUtil.r(8)
         color: AppTheme.colors.pageSecondary
 
         ThemedImage {
-            y: 2
+            y: ScreenUtil.h(2)
             width: parent.width
-            height: 60
+            height: ScreenUtil.h(60)
             fit: "cover"
             source: "assets/ravu_images/account/upgrade_bg.png"
         }
 
         Column {
             id: column
-            x: 24
-            y: 60
-            width: parent.width - 48
+            x: ScreenUtil.w(24)
+            y: ScreenUtil.h(60)
+            width: parent.width - ScreenUtil.w(48)
             spacing: 0
             StyledText {
                 objectName: "aboutCheckUpdateTitle"
@@ -56,7 +56,7 @@ Item {
                 text: root.latestVersion
                 color: AppTheme.colors.textSecondary
             }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: ScreenUtil.h(8) }
             StyledText {
                 objectName: "aboutCheckUpdateContent"
                 width: parent.width
@@ -67,12 +67,12 @@ Item {
             Row {
                 objectName: "aboutCheckUpdateNotShowAgain"
                 visible: root.showNotShowAgain
-                topPadding: 8
-                spacing: 6
+                topPadding: ScreenUtil.h(8)
+                spacing: ScreenUtil.w(6)
                 Rectangle {
-                    width: 16
-                    height: 16
-                    radius: 3
+                    width: ScreenUtil.w(16)
+                    height: ScreenUtil.w(16)
+                    radius: ScreenUtil.r(3)
                     border.width: 1
                     border.color: AppTheme.colors.border
                     color: root.checkCtl && root.checkCtl.notShowAgain ? AppTheme.colors.themeNormal : "transparent"
@@ -80,16 +80,16 @@ Item {
                 StyledText { text: Lt.text("cancel_tips"); color: AppTheme.colors.textSecondary }
                 TapHandler { onTapped: if (root.checkCtl) root.checkCtl.toggleNotShowAgain() }
             }
-            Item { width: 1; height: 24 }
+            Item { width: 1; height: ScreenUtil.h(24) }
             Row {
                 width: parent.width
-                spacing: 16
+                spacing: ScreenUtil.w(16)
                 Rectangle {
                     objectName: "aboutCheckUpdateCancel"
                     visible: root.declinable
-                    width: (parent.width - 16) / 2
-                    height: 40
-                    radius: 20
+                    width: (parent.width - parent.spacing) / 2
+                    height: ScreenUtil.h(40)
+                    radius: ScreenUtil.r(20)
                     color: AppTheme.colors.btnSecondary
                     border.width: 1
                     border.color: AppTheme.colors.border
@@ -98,9 +98,9 @@ Item {
                 }
                 Rectangle {
                     objectName: "aboutCheckUpdateUpdate"
-                    width: root.declinable ? (parent.width - 16) / 2 : parent.width
-                    height: 40
-                    radius: 20
+                    width: root.declinable ? (parent.width - parent.spacing) / 2 : parent.width
+                    height: ScreenUtil.h(40)
+                    radius: ScreenUtil.r(20)
                     color: AppTheme.colors.btnPrimary
                     StyledText { anchors.centerIn: parent; text: Lt.text("update"); weight: "medium"; color: AppTheme.colors.textOnBtn }
                     TapHandler {

@@ -30,17 +30,17 @@ Item {
     Column {
         id: column
         width: parent.width
-        topPadding: 16
+        topPadding: ScreenUtil.h(16)
 
         component Heading: Row {
             property string icon
             property string key
-            x: 16
-            spacing: 8
+            x: ScreenUtil.w(16)
+            spacing: ScreenUtil.w(8)
             ThemedImage {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
+                width: ScreenUtil.w(20)
+                height: ScreenUtil.w(20)
                 source: parent.icon
             }
             StyledText {
@@ -55,14 +55,14 @@ Item {
         Heading { icon: "assets/ravu_images/account/green_up.svg"; key: "color_green_up_red_down" }
         ColorCard {
             objectName: "colorCardGreenUp"
-            greenScheme: true
+            isGreenUp: true
             selected: root.colorType === 1
             onTap: root.changed(1)
         }
         Heading { icon: "assets/ravu_images/account/red_up.svg"; key: "color_red_up_green_down" }
         ColorCard {
             objectName: "colorCardRedUp"
-            greenScheme: false
+            isGreenUp: false
             selected: root.colorType === 0
             onTap: root.changed(0)
         }

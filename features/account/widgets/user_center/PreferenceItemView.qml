@@ -14,7 +14,7 @@ Item {
 
     width: parent ? parent.width : 343
     // At least 48, with 13 above and below the tallest of picture, label and check.
-    height: Math.max(48, Math.max(leadingLoader.height, label.implicitHeight, check.height) + 26)
+    height: Math.max(ScreenUtil.h(48), Math.max(leadingLoader.height, label.implicitHeight, check.height) + ScreenUtil.h(26))
 
     TapHandler { onTapped: root.tap() }
 
@@ -28,9 +28,9 @@ Item {
         id: label
         objectName: "preferenceItemText"
         anchors.left: leadingLoader.right
-        anchors.leftMargin: root.leading ? 8 : 0
+        anchors.leftMargin: root.leading ? ScreenUtil.w(8) : 0
         anchors.right: check.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: ScreenUtil.w(8)
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         elide: Text.ElideRight
@@ -43,8 +43,8 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: root.selected
-        width: 16
-        height: 16
+        width: ScreenUtil.w(16)
+        height: ScreenUtil.w(16)
         source: "assets/ravu_images/home/check_on.svg"
     }
 }

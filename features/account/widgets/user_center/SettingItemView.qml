@@ -15,7 +15,7 @@ Item {
 
     implicitWidth: parent ? parent.width : 343
     width: implicitWidth
-    height: Math.max(48, row.implicitHeight + 26)
+    height: Math.max(ScreenUtil.h(48), row.implicitHeight + ScreenUtil.h(26))
 
     TapHandler { onTapped: root.tap() }
 
@@ -36,7 +36,7 @@ Item {
             maximumLineCount: 1
             color: AppTheme.colors.textPrimary
         }
-        Item { id: titleGap; width: 8; height: 1 }
+        Item { id: titleGap; width: ScreenUtil.w(8); height: 1 }
         StyledText {
             objectName: "settingValue"
             anchors.verticalCenter: parent.verticalCenter
@@ -54,14 +54,14 @@ Item {
             sourceComponent: root.trailing
             width: item ? item.width : 0
         }
-        Item { id: arrowGap; width: root.showArrow ? 4 : 0; height: 1 }
+        Item { id: arrowGap; width: root.showArrow ? ScreenUtil.w(4) : 0; height: 1 }
         ThemedImage {
             id: arrow
             objectName: "settingArrow"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.showArrow
-            width: root.showArrow ? 12 : 0
-            height: 12
+            width: root.showArrow ? ScreenUtil.h(12) : 0
+            height: ScreenUtil.h(12)
             source: "assets/images/common/ic_arrow_right.svg"
             tint: AppTheme.colors.textSecondary
         }
