@@ -197,6 +197,8 @@ public:
     Q_INVOKABLE void openTeamStaking(int index);
     /// The remark saved from a card, shown in place of the nickname.
     void setRemark(qint64 uid, const QString& remark);
+    /// Asks for one page of the tab's members with its search text; page 1 replaces the rows.
+    QCoro::Task<> requestMemberList(int page);
 
 Q_SIGNALS:
     void membersChanged();
@@ -204,7 +206,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> requestPage(int page) override { return requestMemberList(page); }
-    QCoro::Task<> requestMemberList(int page);
 
     int _type;
     QString _searchText;

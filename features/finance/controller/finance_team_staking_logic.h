@@ -220,13 +220,14 @@ public:
     const QList<FinanceTeamStakingContentModel>& orderRecords() const { return _orders; }
 
     Q_INVOKABLE void openOrder(int index);
+    /// Asks for one page of the list's orders with the shared filter; page 1 replaces the rows.
+    QCoro::Task<> requestListData(int page);
 
 Q_SIGNALS:
     void ordersChanged();
 
 private:
     QCoro::Task<> requestPage(int page) override { return requestListData(page); }
-    QCoro::Task<> requestListData(int page);
 
     FinanceOrderState _state;
     FinanceOrderStatus _status;

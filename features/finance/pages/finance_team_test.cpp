@@ -377,6 +377,12 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
     EXPECT_GT(all->orderRecords().size(), 10);
     EXPECT_EQ(all->refreshController()->footerStateName(), "noMore");
 
+    // A failed first page empties the list and marks its load failed too.
+    sandbox().injectHttpFault(kOrders, SandboxHttpFault::refused(1001, "busy", 1));
+    await(all->onRefresh());
+    EXPECT_TRUE(all->orderRecords().isEmpty());
+    EXPECT_EQ(all->refreshController()->footerStateName(), "failed");
+
     // A page with an odd order still shows the others.
     sandbox().addRoute("GET", kOrders, [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonObject{{"current", 1}, {"pages", 1},
@@ -407,6 +413,11 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
         await(direct->onLoad());
     EXPECT_EQ(direct->memberRecords().size(), 75);
     EXPECT_EQ(direct->refreshController()->footerStateName(), "noMore");
+    // A failed first page keeps the rows and marks the load failed too.
+    sandbox().injectHttpFault(kSearch, SandboxHttpFault::refused(1001, "busy", 1));
+    await(direct->onRefresh());
+    EXPECT_EQ(direct->memberRecords().size(), 75);
+    EXPECT_EQ(direct->refreshController()->footerStateName(), "failed");
 }
 
 INSTANTIATE_PAGE_THEMES(FinanceTeamTest);
