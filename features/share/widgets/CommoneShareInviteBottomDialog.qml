@@ -43,7 +43,7 @@ Item {
             objectName: "screenshotPosterCard"
             anchors.centerIn: parent
             width: 262
-            height: Math.min(500, posterArea.height)
+            height: Math.min(ScreenUtil.w(500), posterArea.height)
             radius: 8
             clip: true
             color: AppTheme.colors.staticBlack
@@ -75,7 +75,7 @@ Item {
                     id: strip
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: 58
+                    height: ScreenUtil.w(58)
                     color: AppTheme.colors.staticWhite
                     Column {
                         x: 12
@@ -107,7 +107,7 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        size: 40
+                        size: ScreenUtil.w(40)
                         qrData: root.ctl ? root.ctl.inviteLink : ""
                     }
                 }
@@ -119,7 +119,8 @@ Item {
         id: panel
         objectName: "screenshotSharePanel"
         anchors.bottom: parent.bottom
-        width: root.width - 32
+        x: 0
+        width: root.width
         iconSize: 36
         labelSize: 10
         compact: true
