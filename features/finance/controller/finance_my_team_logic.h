@@ -155,6 +155,8 @@ public:
     void setTabIndex(int index);
     Q_INVOKABLE QStringList getTabs() const { return finance_team::memberListTitles(_searchModel); }
     QString searchText() const { return _searchText; }
+    /// The latest answer of any tab; it feeds the tab titles.
+    const std::optional<FinanceTeamSearchModel>& searchModel() const { return _searchModel; }
     /// Applies the text, as typed, to every tab that exists.
     Q_INVOKABLE void searchOnSubmitted(const QString& text);
     void setSearchModel(const FinanceTeamSearchModel& model);
@@ -188,6 +190,8 @@ public:
     const QList<FinanceTeamSearchMemberModel>& memberRecords() const { return _members; }
     FinanceTeamListHeader header() const { return finance_team::memberListHeader(_type, _searchModel); }
     QString searchText() const { return _searchText; }
+    /// The tab's latest answer; it feeds the tab header.
+    const std::optional<FinanceTeamSearchModel>& searchModel() const { return _searchModel; }
     /// A new text starts a refresh; the same text again does nothing.
     void setSearchText(const QString& text);
 
