@@ -68,9 +68,8 @@ const QList<SubmitPath>& all()
         // the auto-reorder switch decides whether the stake goes on at maturity
         {"POST", QStringLiteral("/v1/earn/order/update/auto-make"), true},
         {"POST", QStringLiteral("/v1/earn/stakCoupon/stakingCoupon"), true},
-        // the inviter's binding is a GET; the team member's remark
+        // the inviter's binding is a GET (a team member's remark may go twice: it only sets a note)
         {"GET", QStringLiteral("/v1/invite/public/invite/changeParent"), false},
-        {"POST", QStringLiteral("/v1/invite/public/user-team/profit/remark"), false},
         // rewards (the activity claim is a GET)
         {"GET", QStringLiteral("/v1/activity/act/info/receive"), true},
         {"POST", QStringLiteral("/v1/invite/bonus/grant"), true},

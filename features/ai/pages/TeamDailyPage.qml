@@ -91,8 +91,46 @@ BasePage {
                 id: flick
                 objectName: "teamDailyScroll"
                 anchors.fill: parent
-                contentHeight: body.height + ScreenUtil.w(24)
+                // The header can always scroll away under the pinned bar, however short the tab.
+                contentHeight: Math.max(body.height + ScreenUtil.w(24), tabStrip.y + height)
                 clip: true
+                // Each tab keeps its own place under the pinned bar while another is shown; the
+                // header scrolls once for all of them. The shown page follows the controller only
+                // after the leaving tab's place is kept.
+                property var tabY: [0, 0, 0]
+                property int shownTab: 0
+                Component.onCompleted: flick.shownTab = root.ctrl ? root.ctrl.tabIndex : 0
+                Connections {
+                    target: root.ctrl
+                    function onTabChanged() {
+                        const next = root.ctrl.tabIndex
+                        if (next === flick.shownTab)
+                            return
+                        const pin = tabStrip.y
+                        // (a pixel short of the pin still counts: positions come back rounded)
+                        const collapsed = flick.contentY >= pin - 1
+                        const kept = flick.tabY.slice()
+                        kept[flick.shownTab] = Math.max(0, flick.contentY - pin)
+                        flick.tabY = kept
+                        flick.shownTab = next
+                        if (collapsed) {
+                            flick.pendingY = pin + flick.tabY[next]
+                            Qt.callLater(flick.applyPending)
+                        }
+                    }
+                }
+                // The place to return to, applied as the shown tab's content is laid out.
+                property real pendingY: -1
+                function applyPending() {
+                    if (flick.pendingY < 0)
+                        return
+                    const most = Math.max(0, flick.contentHeight - flick.height)
+                    flick.contentY = Math.min(flick.pendingY, most)
+                    if (flick.pendingY <= most)
+                        flick.pendingY = -1
+                }
+                onContentHeightChanged: flick.applyPending()
+                onMovementStarted: flick.pendingY = -1
                 Column {
                     id: body
                     x: root.margin
@@ -166,7 +204,7 @@ BasePage {
                             required property var modelData
                             required property int index
                             objectName: "teamDailyTopUsers" + topTab.index
-                            visible: root.ctrl.tabIndex === topTab.index
+                            visible: flick.shownTab === topTab.index
                             width: body.width
                             spacing: ScreenUtil.w(8)
                             EmptyDataWidget { visible: topTab.modelData.length === 0; width: parent.width }
@@ -243,7 +281,7 @@ BasePage {
                     // Tab 3: users, level distribution, level changes.
                     Column {
                         objectName: "teamDailyUsersTab"
-                        visible: root.ctrl.tabIndex === 2
+                        visible: flick.shownTab === 2
                         width: body.width
                         spacing: ScreenUtil.w(12)
                         Rectangle {

@@ -29,6 +29,8 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
+#include <QFont>
+#include <cmath>
 #include <QQuickItem>
 
 using test_tasks::await;
@@ -100,6 +102,16 @@ TEST_P(AiTeamPagesTest, TheDailyReportShowsItsTabsAndDistribution)
         page().settle();
         EXPECT_TRUE(page().item("teamDailyPinnedBar")->isVisible());
         page().screenshot(shotName("team_daily_pinned"));
+        // Each tab keeps its own place under the pinned bar.
+        const double kept = scroll->property("contentY").toDouble();
+        const int shown = c->tabIndex();
+        c->setTabIndex(shown == 0 ? 1 : 0);
+        page().settle();
+        EXPECT_LT(scroll->property("contentY").toDouble(), kept) << "the other tab starts at its top";
+        c->setTabIndex(shown);
+        // The place comes back once the tab's content is laid out again.
+        EXPECT_TRUE(page().waitFor([&] { return std::abs(scroll->property("contentY").toDouble() - kept) < 1; }))
+            << scroll->property("contentY").toDouble() << " for " << kept;
         scroll->setProperty("contentY", 0);
         page().settle();
     }
@@ -307,11 +319,21 @@ TEST_P(AiTeamPagesTest, TheSecondLayoutTheOrderDetailAndTheRemarkSheet)
         toast.screenshot(shotName("ai_team_uid_copied_toast"));
     }
 
-    auto* remark = new SetNinkNameDialogController([](QString) {}, 8100);
+    int saves = 0;
+    auto* remark = new SetNinkNameDialogController([&saves](QString) { ++saves; }, 8100);
     Get::put(remark);
     ASSERT_TRUE(page().load(widgets + "SetNinkNameDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(remark)}}));
     page().settle();
     page().screenshot(shotName("ai_team_remark_sheet"));
+    {
+        // A second Confirm before the first answer sends the remark again.
+        const qsizetype before = sandbox.server().requests(AiRepository::updateNickPath).size();
+        remark->setText(QStringLiteral("twice"));
+        page().tap("setNinkNameSave");
+        page().tap("setNinkNameSave");
+        ASSERT_TRUE(page().waitFor([&] { return saves == 2; }, 8000));
+        EXPECT_EQ(sandbox.server().requests(AiRepository::updateNickPath).size(), before + 2);
+    }
 
     // An order the back end does not know (the sheet has closed the first detail and its controller):
     // the empty block, the member line still there.
@@ -339,6 +361,14 @@ TEST_P(AiTeamPagesTest, TheInviteSheetsShowTheirPostersWithTheUsersInvitation)
     ASSERT_TRUE(page().waitFor([team] { return team->banners().size() == 3 && !team->inviteCode().isEmpty(); }, 8000));
     page().settle();
     EXPECT_EQ(team->posterKey(), team->banners().first().globalKey) << "before any swipe the first poster is captured";
+    // The panel stands across the whole bottom edge; the figure is extra bold.
+    const auto spansTheSheet = [&](const char* sheet) {
+        QQuickItem* panel = page().item("shareSheetPanel");
+        EXPECT_EQ(panel->x(), 0) << sheet;
+        EXPECT_EQ(panel->width(), page().item(sheet)->width()) << sheet;
+    };
+    spansTheSheet("aiTeamShareInviteBottomDialog");
+    EXPECT_EQ(page().item("aiTeamPosterFigure")->property("font").value<QFont>().weight(), QFont::ExtraBold);
     page().screenshot(shotName("ai_team_invite_sheet"));
     page().find<QQuickItem>("aiTeamCarousel")->setProperty("currentIndex", 2);
     ASSERT_TRUE(page().waitFor([team] { return team->posterKey() == team->banners().at(2).globalKey; }, 8000));
@@ -356,6 +386,7 @@ TEST_P(AiTeamPagesTest, TheInviteSheetsShowTheirPostersWithTheUsersInvitation)
     ASSERT_TRUE(page().waitFor([ai] { return !ai->banners().isEmpty() && !ai->inviteCode().isEmpty(); }, 8000));
     page().settle();
     EXPECT_TRUE(page().item("aiInvitePoster_0")->isVisible());
+    spansTheSheet("aiInviteShareInviteBottomDialog");
     page().screenshot(shotName("ai_invite_sheet"));
 }
 

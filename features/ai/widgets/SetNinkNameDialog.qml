@@ -57,7 +57,6 @@ Rectangle {
                 objectName: "setNinkNameSave"
                 width: (parent.width - parent.spacing) / 2
                 height: ScreenUtil.w(44)
-                enabled: !(root.ctrl && root.ctrl.busy)
                 backgroundColor: AppTheme.colors.btnPrimary
                 onPressed: if (root.ctrl) root.ctrl.changeUserParentFather()
                 StyledText { text: Lt.text("confirm"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }

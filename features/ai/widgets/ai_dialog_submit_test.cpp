@@ -1,6 +1,6 @@
-// The remark and invitation-code dialogs send one request per tap at most: a second tap while the
-// first is pending sends nothing, and every way the request fails is said and leaves the dialog
-// ready for another try.
+// The invitation-code dialogs send one request per tap at most: a second tap while the first is
+// pending sends nothing (a remark only sets a note: its second tap sends again). Every way the
+// request fails is said and leaves the dialog ready for another try.
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/ai_sandbox_fixture_test.h"
 #include "features/ai/repository/ai_repository.h"
@@ -32,6 +32,8 @@ struct DialogCase
     /// The binding: a GET whose answer is a flag the dialog reads (a success whose flag is unreadable is a
     /// failure).
     bool bindsInviter;
+    /// Requests that two taps send while the first is pending.
+    int sentByTwoTaps = 1;
 };
 
 std::vector<DialogCase> dialogCases()
@@ -41,7 +43,7 @@ std::vector<DialogCase> dialogCases()
              auto c = std::make_shared<SetNinkNameDialogController>([](QString) {}, 8100);
              c->setText(QStringLiteral("Gym buddy"));
              return Dialog{c, AiRepository::updateNickPath, [c] { c->changeUserParentFather(); }, [c] { return c->busy(); }};
-         }, false},
+         }, false, 2},
         {"bind code", [] {
              auto c = std::make_shared<BindInvitationCodeDialogController>(std::function<void()>{}, std::function<void()>{},
                                                                            QStringLiteral("create"));
@@ -62,7 +64,7 @@ class AiDialogSubmitTest : public AiSandboxTest
 
 } // namespace
 
-TEST_F(AiDialogSubmitTest, ASecondTapWhileTheRequestIsPendingSendsNothing)
+TEST_F(AiDialogSubmitTest, ASecondTapWhileTheRequestIsPendingSendsNothingButForARemark)
 {
     for (const DialogCase& d : dialogCases()) {
         SCOPED_TRACE(d.name);
@@ -72,11 +74,11 @@ TEST_F(AiDialogSubmitTest, ASecondTapWhileTheRequestIsPendingSendsNothing)
         dialog.tap();
         EXPECT_TRUE(dialog.busy());
         dialog.tap();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(dialog.path).size() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(dialog.path).size() == d.sentByTwoTaps; }, 5000));
         EXPECT_EQ(sandbox().releaseHeld(dialog.path), 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.busy(); }, 5000));
         ASSERT_TRUE(sandboxSettled(sandbox()));
-        EXPECT_EQ(sandbox().requests(dialog.path).size(), 1);
+        EXPECT_EQ(sandbox().requests(dialog.path).size(), d.sentByTwoTaps);
         sandbox().clearHttpFaults();
     }
 }

@@ -30,14 +30,17 @@ void SetNinkNameDialogController::cancel()
 
 QCoro::Task<bool> SetNinkNameDialogController::saveRemark()
 {
-    SubmitGuard::Hold hold = _submit.tryHold();
-    if (!hold)
-        co_return false;
     QPointer<SetNinkNameDialogController> self(this);
-    // Sent as typed: an empty remark clears it back to the account name.
+    // Sent as typed: an empty remark clears it back to the account name. A second Confirm while one
+    // is on its way sends again: a remark only sets a note, and the answer closes the sheet once.
     const QString remark = text();
+    ++_pending;
+    Q_EMIT changed();
     const bool ok = co_await AiRepository::updateNick(_memberUid, remark);
-    hold.release();
+    if (self) {
+        --_pending;
+        Q_EMIT changed();
+    }
     if (!self)
         co_return false;
     if (!ok) {

@@ -3,7 +3,6 @@
 // shows "Operation successful", hands the new remark to onSaved and closes; a failure shows
 // "Operation failed, please try again later" and keeps the dialog open.
 #include "common/base/base_controller.h"
-#include "common/network/submit_guard.h"
 #include "common/widgets/ex_text_editing_controller.h"
 
 #include <QCoro/QCoroTask>
@@ -27,9 +26,10 @@ public:
     QString text() const { return _remarkController->text(); }
     void setText(const QString& text) { _remarkController->setText(text); }
     qint64 memberUid() const { return _memberUid; }
-    bool busy() const { return _submit.busy(); }
+    /// A remark is on its way (Confirm still sends another).
+    bool busy() const { return _pending > 0; }
 
-    /// Confirm: sends the remark as typed (one request at a time, like every submit).
+    /// Confirm: sends the remark as typed.
     Q_INVOKABLE void changeUserParentFather();
     Q_INVOKABLE void cancel();
     QCoro::Task<bool> saveRemark();
@@ -40,7 +40,7 @@ Q_SIGNALS:
 private:
     qint64 _memberUid;
     ExTextEditingController* _remarkController;
-    SubmitGuard _submit{[this] { Q_EMIT changed(); }};
+    int _pending = 0;
 };
 
 class SetNinkNameDialog

@@ -333,10 +333,8 @@ QCoro::Task<> FinanceMyTeamMemberListLogic::requestMemberList(int page)
         co_return;
     if (!answer) {
         // Rows and counts stay; the page counter stays on the last page that came back.
-        if (page == 1)
-            _refresh.refreshFailed();
-        else
-            _refresh.loadFailed();
+        _refresh.refreshFailed();
+        _refresh.loadFailed();
         co_return;
     }
     _page = page;

@@ -155,6 +155,8 @@ public:
     void setTabIndex(int index);
     Q_INVOKABLE QStringList getTabs() const { return finance_team::memberListTitles(_searchModel); }
     QString searchText() const { return _searchText; }
+    /// The latest answer of any tab; it feeds the tab titles.
+    const std::optional<FinanceTeamSearchModel>& searchModel() const { return _searchModel; }
     /// Applies the text, as typed, to every tab that exists.
     Q_INVOKABLE void searchOnSubmitted(const QString& text);
     void setSearchModel(const FinanceTeamSearchModel& model);
@@ -188,6 +190,8 @@ public:
     const QList<FinanceTeamSearchMemberModel>& memberRecords() const { return _members; }
     FinanceTeamListHeader header() const { return finance_team::memberListHeader(_type, _searchModel); }
     QString searchText() const { return _searchText; }
+    /// The tab's latest answer; it feeds the tab header.
+    const std::optional<FinanceTeamSearchModel>& searchModel() const { return _searchModel; }
     /// A new text starts a refresh; the same text again does nothing.
     void setSearchText(const QString& text);
 
@@ -197,6 +201,8 @@ public:
     Q_INVOKABLE void openTeamStaking(int index);
     /// The remark saved from a card, shown in place of the nickname.
     void setRemark(qint64 uid, const QString& remark);
+    /// Asks for one page of the tab's members with its search text; page 1 replaces the rows.
+    QCoro::Task<> requestMemberList(int page);
 
 Q_SIGNALS:
     void membersChanged();
@@ -204,7 +210,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> requestPage(int page) override { return requestMemberList(page); }
-    QCoro::Task<> requestMemberList(int page);
 
     int _type;
     QString _searchText;

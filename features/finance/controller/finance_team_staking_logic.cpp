@@ -340,6 +340,7 @@ QCoro::Task<> FinanceTeamStakingContentLogic::requestListData(int page)
             _orders.clear();
             Q_EMIT ordersChanged();
             _refresh.refreshFailed();
+            _refresh.loadFailed();
         } else {
             // The orders already shown stay; only the footer tells of the failure.
             _refresh.loadFailed();

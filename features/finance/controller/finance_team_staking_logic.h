@@ -218,15 +218,18 @@ public:
     void onInit() override;
     QVariantList orders() const;
     const QList<FinanceTeamStakingContentModel>& orderRecords() const { return _orders; }
+    /// The latest page answer, unset before the first.
+    const std::optional<Page<FinanceTeamStakingContentModel>>& pageData() const { return _pageData; }
 
     Q_INVOKABLE void openOrder(int index);
+    /// Asks for one page of the list's orders with the shared filter; page 1 replaces the rows.
+    QCoro::Task<> requestListData(int page);
 
 Q_SIGNALS:
     void ordersChanged();
 
 private:
     QCoro::Task<> requestPage(int page) override { return requestListData(page); }
-    QCoro::Task<> requestListData(int page);
 
     FinanceOrderState _state;
     FinanceOrderStatus _status;

@@ -11,6 +11,8 @@ enum class FinanceOrderState { inProgress, finished };
 namespace FinanceOrderStateEx {
 /// What the list request sends as completeStatus.
 inline int code(FinanceOrderState s) { return s == FinanceOrderState::inProgress ? 1 : 2; }
+/// The difference of the two codes: in progress sorts before ended.
+inline int compareTo(FinanceOrderState s, FinanceOrderState other) { return code(s) - code(other); }
 QString name(FinanceOrderState s);
 /// The names of the two groups, in progress first: the titles of the group tabs.
 QStringList groupNames();

@@ -1,6 +1,7 @@
 // The earn team records and their display texts, as tables: what each reader keeps of odd JSON,
 // the level and upgrade sentences per level, the quota bar, member shares and order card values.
 #include "features/finance/finance_service_fixture_test.h"
+#include "features/finance/models/finance_order_state.h"
 #include "features/finance/models/finance_team_model.h"
 #include "features/finance/models/page_model.h"
 
@@ -146,6 +147,15 @@ TEST_F(FinanceTeamModelTest, AnOddOrderKeepsTheRestOfItsPage)
     EXPECT_EQ(dec(r[2].sellCoinAmount), "2");
     EXPECT_EQ(r[2].isShowBuySellFee, true);
     EXPECT_FALSE(r[3].isShowBuySellFee);
+}
+
+// The order groups sort by their codes, the code being what the list request sends.
+TEST_F(FinanceTeamModelTest, OrderGroupsCompareByTheirCodes)
+{
+    using S = FinanceOrderState;
+    EXPECT_EQ(FinanceOrderStateEx::compareTo(S::inProgress, S::finished), -1);
+    EXPECT_EQ(FinanceOrderStateEx::compareTo(S::finished, S::inProgress), 1);
+    EXPECT_EQ(FinanceOrderStateEx::compareTo(S::finished, S::finished), 0);
 }
 
 TEST_F(FinanceTeamModelTest, LevelSentencesFollowTheLevel)

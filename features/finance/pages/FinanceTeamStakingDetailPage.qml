@@ -16,26 +16,41 @@ BasePage {
         width: parent.width
         height: 40
         color: AppTheme.colors.bgCommonPrimary
-        Row {
-            x: 16
+        // The titles scroll sideways when they outgrow the row.
+        Flickable {
+            objectName: "financeTeamStakingGroupStrip"
+            anchors.left: parent.left
+            anchors.right: filterIcon.left
             height: parent.height
-            spacing: 24
-            Repeater {
-                model: root.ctrl ? root.ctrl.stateTitles : []
-                Item {
-                    required property string modelData
-                    required property int index
-                    readonly property bool selected: root.ctrl && root.ctrl.tabIndex === index
-                    objectName: "financeTeamStakingGroupTab_" + index
-                    width: label.implicitWidth
-                    height: bar.height
-                    Text { id: label; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Medium : Font.Normal }
-                    Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
-                    TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
+            contentWidth: groupRow.width + 16
+            contentHeight: height
+            interactive: contentWidth > width
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: groupRow
+                x: 16
+                height: parent.height
+                spacing: 24
+                Repeater {
+                    model: root.ctrl ? root.ctrl.stateTitles : []
+                    Item {
+                        required property string modelData
+                        required property int index
+                        readonly property bool selected: root.ctrl && root.ctrl.tabIndex === index
+                        objectName: "financeTeamStakingGroupTab_" + index
+                        width: label.implicitWidth
+                        height: bar.height
+                        Text { id: label; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.modelData; color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14); font.weight: parent.selected ? Font.Medium : Font.Normal }
+                        Rectangle { visible: parent.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; radius: 1; color: AppTheme.colors.textPrimary }
+                        TapHandler { onTapped: root.ctrl.tabIndex = parent.index }
+                    }
                 }
             }
         }
         ThemedImage {
+            id: filterIcon
             objectName: "financeTeamStakingFilter"
             anchors.right: parent.right
             anchors.rightMargin: 16

@@ -14,6 +14,7 @@
 #include "sandbox/src/finance/sandbox_finance.h"
 #include "tests/support/web_pushes.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace {
@@ -151,6 +152,9 @@ TEST_P(FinanceEarnFlowTest, StakeFindReinvestClaimAndStakeWithABonus)
     ASSERT_TRUE(page->waitFor([&] { coupon = Get::tryFind<FinanceCouponOrderLogic>(); return coupon && !coupon->showInviteBox()
                                                                                       && coupon->orderSummery().qvPrice != ""; }));
     settle();
+    // The divider between the amount and the coin stands out from the box it divides.
+    EXPECT_NE(page->item("financeCouponDivider")->property("color").value<QColor>(),
+              page->item("financeCouponDivider")->parentItem()->property("color").value<QColor>());
     page->screenshot(shot("finance_coupon_order"));
     ASSERT_TRUE(inWindow("financeCouponStakeNow"));
     page->tap("financeCouponStakeNow");

@@ -164,6 +164,8 @@ TEST_P(FinanceTeamTest, DemoWalksThroughMembersStakingAndOrders)
     ASSERT_TRUE(until([&] { direct = members(1); return direct && direct->memberRecords().size() == 10; }, 8000));
     ASSERT_TRUE(until([&] { return page->text("financeMyTeamListTabText_0") == "Direct•75"; }));
     EXPECT_EQ(page->text("financeMyTeamListTabText_1"), "Indirect•70");
+    ASSERT_TRUE(Get::find<FinanceMyTeamListLogic>()->searchModel() && direct->searchModel());
+    EXPECT_EQ(Get::find<FinanceMyTeamListLogic>()->searchModel()->directUserCount, 75) << "the titles follow the newest answer";
     EXPECT_EQ(lastQuery(kSearch).queryItemValue("pageSize"), "10");
     EXPECT_EQ(lastQueryNames(kSearch), (QStringList{"page", "pageSize", "type", "condition"}));
     await(direct->onLoad());
@@ -375,7 +377,15 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
     await(all->onLoad());
     EXPECT_EQ(lastQuery(kOrders).queryItemValue("page"), "2");
     EXPECT_GT(all->orderRecords().size(), 10);
+    ASSERT_TRUE(all->pageData());
+    EXPECT_EQ(all->pageData()->current, 2);
     EXPECT_EQ(all->refreshController()->footerStateName(), "noMore");
+
+    // A failed first page empties the list and marks its load failed too.
+    sandbox().injectHttpFault(kOrders, SandboxHttpFault::refused(1001, "busy", 1));
+    await(all->onRefresh());
+    EXPECT_TRUE(all->orderRecords().isEmpty());
+    EXPECT_EQ(all->refreshController()->footerStateName(), "failed");
 
     // A page with an odd order still shows the others.
     sandbox().addRoute("GET", kOrders, [](const SandboxRequest&) {
@@ -407,6 +417,11 @@ TEST_P(FinanceTeamTest, PagingKeepsRowsAcrossFailedAndEmptyPages)
         await(direct->onLoad());
     EXPECT_EQ(direct->memberRecords().size(), 75);
     EXPECT_EQ(direct->refreshController()->footerStateName(), "noMore");
+    // A failed first page keeps the rows and marks the load failed too.
+    sandbox().injectHttpFault(kSearch, SandboxHttpFault::refused(1001, "busy", 1));
+    await(direct->onRefresh());
+    EXPECT_EQ(direct->memberRecords().size(), 75);
+    EXPECT_EQ(direct->refreshController()->footerStateName(), "failed");
 }
 
 INSTANTIATE_PAGE_THEMES(FinanceTeamTest);

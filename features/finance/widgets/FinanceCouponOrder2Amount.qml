@@ -88,7 +88,7 @@ Column {
             Text { objectName: "financeCouponCoinAmount"; textFormat: Text.PlainText; text: root.view.coinAmount || "0.00"; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
             AboutLine { objectName: "financeCouponCoinAbout"; about: root.view.coinAbout || ""; price: root.view.coinPrice || "" }
         }
-        Rectangle { id: divider; anchors.right: coinChooser.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; width: 1; height: 24; color: AppTheme.colors.dividerPrimary }
+        Rectangle { id: divider; objectName: "financeCouponDivider"; anchors.right: coinChooser.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; width: 1; height: 24; color: AppTheme.colors.dividerColor }
         Row {
             id: coinChooser
             objectName: "financeCouponCoin"

@@ -31,19 +31,18 @@ Item {
         }
     }
 
-    // Centred in the space the panel leaves.
+    // Centred on the screen above a bottom margin of the safe area and 60; never under the panel.
     Item {
         id: posterArea
-        anchors.top: parent.top
-        anchors.bottom: panel.top
-        anchors.bottomMargin: 20
-        width: parent.width
+        anchors.fill: parent
+        anchors.bottomMargin: ScreenUtil.bottomSafeInset + ScreenUtil.w(60)
         Rectangle {
             id: card
             objectName: "screenshotPosterCard"
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(0, Math.min((posterArea.height - height) / 2, panel.y - 20 - height))
             width: 262
-            height: Math.min(500, posterArea.height)
+            height: Math.min(ScreenUtil.w(500), panel.y - 20)
             radius: 8
             clip: true
             color: AppTheme.colors.staticBlack
@@ -75,7 +74,7 @@ Item {
                     id: strip
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: 58
+                    height: ScreenUtil.w(58)
                     color: AppTheme.colors.staticWhite
                     Column {
                         x: 12
@@ -107,7 +106,7 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        size: 40
+                        size: ScreenUtil.w(40)
                         qrData: root.ctl ? root.ctl.inviteLink : ""
                     }
                 }
@@ -119,7 +118,8 @@ Item {
         id: panel
         objectName: "screenshotSharePanel"
         anchors.bottom: parent.bottom
-        width: root.width - 32
+        x: 0
+        width: root.width
         iconSize: 36
         labelSize: 10
         compact: true

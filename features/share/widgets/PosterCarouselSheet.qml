@@ -18,6 +18,8 @@ Item {
     property Component poster: null
     /// The system share sends the invite link along with the poster.
     property bool shareWithLink: false
+    // The AI sheets' panel stands across the whole bottom edge; the invite sheets keep it inset.
+    property bool panelFullWidth: false
 
     objectName: root.namePrefix + "ShareInviteBottomDialog"
     width: ScreenUtil.screenWidth
@@ -137,7 +139,8 @@ Item {
 
     ShareSheetPanel {
         anchors.bottom: parent.bottom
-        width: root.width - 32
+        x: root.panelFullWidth ? 0 : 16
+        width: root.panelFullWidth ? root.width : root.width - 32
         iconSize: 36
         labelSize: 10
         compact: true

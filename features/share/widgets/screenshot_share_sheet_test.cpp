@@ -74,6 +74,14 @@ TEST_P(ScreenshotShareSheetTest, AMemberSavesAndSharesTheFramedCapture)
     EXPECT_GT(shown("screenshotScroll")->property("contentHeight").toDouble(), shown("screenshotScroll")->height())
         << "a tall capture scrolls inside the card";
     page->settle();
+    {
+        // The card stands centred above the bottom margin, clear of the panel.
+        QQuickItem* card = shown("screenshotPosterCard");
+        QQuickItem* panel = shown("screenshotSharePanel");
+        ASSERT_TRUE(card && panel);
+        EXPECT_NEAR(card->y() + card->height() / 2, card->parentItem()->height() / 2, 1);
+        EXPECT_LE(card->mapToItem(panel->parentItem(), QPointF(0, card->height())).y(), panel->y());
+    }
     page->screenshot(shot("screenshot_share_sheet"));
 
     tap("shareAction_save");

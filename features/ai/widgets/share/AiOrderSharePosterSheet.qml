@@ -71,7 +71,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            size: 40
+            size: ScreenUtil.w(40)
             qrData: strip.inviteLink
         }
     }

@@ -71,7 +71,7 @@ PosterCarouselSheet {
                     anchors.right: parent.right
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
-                    size: 40
+                    size: ScreenUtil.w(40)
                     qrData: poster.inviteLink
                 }
             }
@@ -83,5 +83,6 @@ PosterCarouselSheet {
     carouselHeight: 362
     pageWidth: 218
     shareWithLink: true
+    panelFullWidth: true
     poster: Component { AiPoster {} }
 }

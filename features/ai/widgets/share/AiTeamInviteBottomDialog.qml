@@ -44,7 +44,7 @@ PosterCarouselSheet {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: poster.banner.numStr || ""
-                    weight: "bold"
+                    font.weight: Font.ExtraBold
                     pixelSize: ScreenUtil.sp(24)
                     color: "#00ADCB"
                 }
@@ -54,7 +54,7 @@ PosterCarouselSheet {
                 id: strip
                 anchors.bottom: parent.bottom
                 width: parent.width
-                height: 68
+                height: ScreenUtil.w(68)
                 radius: 10
                 color: AppTheme.colors.staticWhite
                 Rectangle { width: parent.width; height: parent.radius; color: parent.color }
@@ -78,7 +78,7 @@ PosterCarouselSheet {
                     anchors.right: parent.right
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
-                    size: 40
+                    size: ScreenUtil.w(40)
                     qrData: poster.inviteLink
                 }
             }
@@ -90,5 +90,6 @@ PosterCarouselSheet {
     carouselHeight: 412
     pageWidth: sheet.width * 0.62
     shareWithLink: true
+    panelFullWidth: true
     poster: Component { TeamPoster { width: sheet.pageWidth; height: sheet.carouselHeight } }
 }

@@ -12,7 +12,7 @@ Column {
     // Read only once the tag is set: a first read without it would register an untagged one.
     readonly property var ctrl: binding.tag !== "" ? binding.safeController : null
     // The refresh controller this page holds on screen (the page pulls whichever tab is shown).
-    property QtObject attachedRefresh: null
+    property RefreshController attachedRefresh: null
     objectName: "financeMyTeamMemberList_" + root.type
 
     PageControllerBinding {

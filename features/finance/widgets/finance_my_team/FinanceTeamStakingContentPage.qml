@@ -39,6 +39,6 @@ Item {
     EmptyDataWidget {
         objectName: root.objectName + "_empty"
         anchors.centerIn: parent
-        visible: root.ctrl !== null && root.ctrl.orders.length === 0 && root.ctrl.refreshController.headerState !== "refreshing"
+        visible: root.ctrl !== null && root.ctrl.orders.length === 0
     }
 }
