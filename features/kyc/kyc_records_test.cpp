@@ -75,7 +75,7 @@ TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)
     KycAdvanceAuthRequestModel adv;
     adv.country = "SG";
     adv.addressFields = {"Singapore", "8 Marina View", "018960"};
-    const QJsonObject a = adv.toJson();
+    const QJsonObject a = toQJsonValue(adv.toJson()).toObject();
     EXPECT_TRUE(a.contains("videoUrl") && a.value("videoUrl").isNull());
     EXPECT_FALSE(a.contains("livenessId") || a.contains("idImageUrl"));
     EXPECT_EQ(a.value("kycProviderEnum"), "TONGDUN");
@@ -85,20 +85,20 @@ TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)
     KycBasicVerifyRequestModel basic;
     basic.realName = "Li Ming";
     basic.cardType = 2;
-    const QJsonObject b = basic.toJson();
+    const QJsonObject b = toQJsonValue(basic.toJson()).toObject();
     EXPECT_FALSE(b.contains("backImg")) << "a passport sends no back photo";
     EXPECT_TRUE(b.contains("frontImgBase64") && b.value("frontImgBase64").isNull());
 
     KycAdvanceRealAuthRequestModel real;
     real.addressFields = {"Hanoi", "1 Trang Tien", "100000"};
-    const QJsonObject r = real.toJson();
+    const QJsonObject r = toQJsonValue(real.toJson()).toObject();
     EXPECT_FALSE(r.contains("frontImgBase64") || r.contains("backImg") || r.contains("livenessId"));
     EXPECT_EQ(r.value("address"), "1 Trang Tien");
 
     KycOcrCardRequestModel ocr;
     ocr.kycProviderEnum = "TONGDUN";
     ocr.frontImg = "u";
-    EXPECT_EQ(ocr.toJson(), obj(R"({"kycProviderEnum":"TONGDUN","frontImg":"u","country":""})"));
+    EXPECT_EQ(dumpCompact(ocr.toJson()), R"({"kycProviderEnum":"TONGDUN","frontImg":"u","country":""})") << "in the written order";
 }
 
 QString keysInOrder(const OrderedJson& o)
