@@ -31,8 +31,8 @@ TEST(KycRecords, StrictReaderTakesMatchingTypesAndRefusesOthers)
 
     const auto empty = KycAuthInfoResp::fromJson(QJsonObject());
     EXPECT_FALSE(empty.userAuthInfoVo || empty.country || empty.isKycBlack);
-    const QJsonObject written = empty.toJson();
-    EXPECT_TRUE(written.contains("isKycBlack") && written.value("isKycBlack").isNull());
+    const OrderedJson written = empty.toJson();
+    EXPECT_TRUE(written.contains("isKycBlack") && written["isKycBlack"].is_null());
     EXPECT_FALSE(written.contains("country") || written.contains("userAuthInfoVo"));
     EXPECT_EQ(UserAuthInfoVo().toJson().size(), 14);
 }
@@ -57,7 +57,7 @@ TEST(KycRecords, ResetReadersAreLenient)
         EXPECT_EQ(r.cancellable, c.cancellable) << c.json;
     }
     const auto status = KycResetStatusResponse::fromJson(obj(R"({"status":"REJECTED","resetCount":1})"));
-    EXPECT_EQ(status.toJson(), obj(R"({"status":"REJECTED","resetCount":1})")) << "only set fields are written";
+    EXPECT_EQ(dumpCompact(status.toJson()), R"({"status":"REJECTED","resetCount":1})") << "only set fields are written";
 
     const auto applied = KycResetApplyResponse::fromJson(obj(R"({"applicationId":"17","estimatedSlaHours":"x","status":5})"));
     EXPECT_EQ(applied.applicationId, 17);
@@ -139,6 +139,32 @@ TEST(KycRecords, BodiesGoOutInTheBackEndsKeyOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(keysInOrder(c.body), c.keys);
+}
+
+// The answers' writers keep each record's own order (never the sorted one), nulls where the record says.
+TEST(KycRecords, AnswersWriteTheirKeysInTheirOrder)
+{
+    const auto info = KycAuthInfoResp::fromJson(
+        obj(R"({"userAuthInfoVo":{"frontImgUrl":"u"},"isSupportLivenessKyc":1,"country":{"countryId":86}})"));
+    const struct
+    {
+        OrderedJson written;
+        QString keys;
+    } cases[] = {
+        {UserAuthInfoVo().toJson(),
+         "realName,firstName,lastName,cardType,birthday,countryId,countryCode,status,advanceAuthStatus,verifyCode,"
+         "failReason,baseLimitAmount,advanceLimitAmount,frontImgUrl"},
+        {info.toJson(), "isKycBlack,isJumioKycLimit,jumioKycLimitTime,isPlatform,isSupportLivenessKyc,country,userAuthInfoVo"},
+        {KycLivenessTokenResp().toJson(), "isSupportLivenessKyc,livenessToken,kycProviderEnum"},
+        {KycOcrCardData().toJson(), "cardId,birthday,firstName,lastName,fullName,gender,address,nationality"},
+        {KycResetStatusResponse::fromJson(obj(R"({"scene":"A","applicationId":1,"freezeDeadline":2})")).toJson(),
+         "applicationId,scene,freezeDeadline"},
+        {KycResetApplyResponse::fromJson(obj(R"({"createTime":1,"status":"S","applicationId":2})")).toJson(),
+         "applicationId,status,createTime"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keysInOrder(c.written), c.keys);
+    EXPECT_EQ(info.toJson()["userAuthInfoVo"]["frontImgUrl"], "u");
 }
 
 TEST(KycRecords, ProviderNames)
