@@ -67,7 +67,8 @@ TEST(KycRecords, ResetReadersAreLenient)
     KycResetApplyRequest req;
     req.sceneDesc = "name changed";
     req.materialUrls = {"https://x/1.png"};
-    EXPECT_EQ(req.toJson(), obj(R"({"scene":"OTHER","sceneDesc":"name changed","materialUrls":["https://x/1.png"],"acknowledged":true})"));
+    EXPECT_EQ(dumpCompact(req.toJson()),
+              R"({"scene":"OTHER","sceneDesc":"name changed","materialUrls":["https://x/1.png"],"acknowledged":true})");
 }
 
 TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)

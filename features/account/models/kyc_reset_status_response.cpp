@@ -62,11 +62,6 @@ OrderedJson KycResetApplyRequest::toOrderedJson() const
     return o;
 }
 
-QJsonObject KycResetApplyRequest::toJson() const
-{
-    return toQJsonValue(toOrderedJson()).toObject();
-}
-
 KycResetApplyResponse KycResetApplyResponse::fromJson(const QJsonObject& j)
 {
     return applyFields.read(j);

@@ -38,7 +38,7 @@ struct KycResetApplyRequest
 
     /// Always "scene": "OTHER" and "acknowledged": true, in the order the back end reads.
     OrderedJson toOrderedJson() const;
-    QJsonObject toJson() const;
+    OrderedJson toJson() const { return toOrderedJson(); }
 };
 
 struct KycResetApplyResponse
