@@ -249,6 +249,14 @@ TEST_P(GuestPagesTest, PreferenceLengthsFollowTheScreenWidth)
     ASSERT_TRUE(page->load(kPages + "DebugPage.qml", {}, {{414, 896}, true}));
     QQuickItem* close = page->item("debugCloseProxy");
     EXPECT_NEAR(page->item("debugSetProxy")->x() - close->x() - close->width(), 10 * f, 0.01);
+    // A settings row shares its line between title and value, 8 apart; a long title leaves the value its half.
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(kPages + "PreferenceSettingPage.qml", {}, {{414, 896}, true}));
+    QQuickItem* title = childNamed(page->item("preferenceLanguage"), "settingTitle");
+    QQuickItem* value = childNamed(page->item("preferenceLanguage"), "settingValue");
+    ASSERT_TRUE(title && value);
+    EXPECT_NEAR(title->width(), value->width(), 0.01);
+    EXPECT_NEAR(value->x() - title->x() - title->width(), 8 * f, 0.01);
     page.reset();
 }
 
