@@ -125,26 +125,26 @@ TEST(VisaSplashAdDataTest, ParsesStrictlyAndWritesAllKeysInOrder)
     EXPECT_EQ(VisaSplashAdData::languageForTag("es"), QString()); // Spanish entries are kept but never chosen
 }
 
-// A signed-in user's id beyond 64 bits is no id at all, never the largest one there is.
-TEST(UserInfoTest, AnIdIsAWholeNumberWithinSixtyFourBitsOrNone)
+// A key of another JSON kind fails the whole record, never reads as a guess or as absent.
+TEST(UserInfoTest, AKeyOfAnotherKindFailsTheParse)
 {
-    const struct
-    {
-        const char* json;
-        std::optional<qint64> id;
-    } cases[] = {{R"({"userId": 9007199254740993})", 9007199254740993LL}, {R"({"userId": "42"})", 42},
-                 {R"({"userId": 12.9})", 12}, {R"({"userId": 1e300})", std::nullopt},
-                 {R"({"userId": -1e19})", std::nullopt}, {R"({"userId": true})", std::nullopt}};
-    for (const auto& c : cases)
-        EXPECT_EQ(UserInfo::fromJson(test_text::obj(c.json)).userId(), c.id) << c.json;
+    for (const char* bad : {R"({"userId": "42"})", R"({"userId": 12.9})", R"({"userId": 1e300})",
+                            R"({"userId": -1e19})", R"({"userId": true})", R"({"nickName": {"a": 1}})",
+                            R"({"realName": 7})", R"({"code": "x"})", R"({"loginPwd": 5})", R"({"headImg": []})"})
+        EXPECT_THROW(UserInfo::fromJson(test_text::obj(bad)), JsonTypeError) << bad;
+    EXPECT_EQ(UserInfo::fromJson(test_text::obj(R"({"userId": 9007199254740993})")).userId(), 9007199254740993LL)
+        << "an integer keeps all 64 bits";
+    EXPECT_EQ(UserInfo::fromJson(test_text::obj(R"({"userId": 42.0})")).userId(), 42);
+    EXPECT_TRUE(UserInfo::fromJson(test_text::obj(R"({"userId": null, "nickName": null, "kycStatus": "x"})")).isEmpty())
+        << "null and unlisted keys are no values";
 }
 
-// Every field reads from its own key; absent, null or of another kind reads as none.
+// Every field reads from its own key; absent or null reads as none.
 TEST(UserInfoTest, EachFieldReadsItsOwnKey)
 {
     const UserInfo u = UserInfo::fromJson(test_text::obj(
         R"({"vipLevel":3,"realAuth":2,"regCountryId":86,"existSubAccount":0,"antiFishingCode":"ab12",)"
-        R"("lastLoginTime":"2026-12-01 10:00:00","signType":"EMAIL","googleAuthStatus":null,"code":"x","realName":7})"));
+        R"("lastLoginTime":"2026-12-01 10:00:00","signType":"EMAIL","googleAuthStatus":null})"));
     EXPECT_EQ(u.vipLevel(), 3);
     EXPECT_EQ(u.realAuth(), 2);
     EXPECT_EQ(u.regCountryId(), 86);
@@ -153,9 +153,32 @@ TEST(UserInfoTest, EachFieldReadsItsOwnKey)
     EXPECT_EQ(u.lastLoginTime(), QStringLiteral("2026-12-01 10:00:00"));
     EXPECT_EQ(u.signType(), QStringLiteral("EMAIL"));
     EXPECT_EQ(u.googleAuthStatus(), std::nullopt);
-    EXPECT_EQ(u.code(), std::nullopt) << "a text that is no number";
     EXPECT_EQ(u.emailAuth(), std::nullopt) << "absent";
     EXPECT_EQ(u.gaAuthTime(), std::nullopt);
+}
+
+// The stored form: every key in the record's order, nulls included, never a password; it reads back alike.
+TEST(UserInfoTest, WritesEveryKeyInOrderWithNulls)
+{
+    const UserInfo u = UserInfo::fromJson(test_text::obj(
+        R"({"nickTimesRemaining":2,"userId":5,"loginPwd":"p","safePwd":"s","accountId":6,"headImg":"h","extra":1})"));
+    const OrderedJson written = u.toJson();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : written.items())
+        keys.push_back(key);
+    ASSERT_EQ(keys.size(), 52u);
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 6),
+              (std::vector<std::string>{"accountId", "code", "miningOpenStatus", "recommendId", "openId", "loginAuth"}));
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 4, keys.end()),
+              (std::vector<std::string>{"nickName", "headImg", "imgTimesRemaining", "nickTimesRemaining"}));
+    EXPECT_EQ(keys[29], "userId");
+    EXPECT_FALSE(written.contains("loginPwd"));
+    EXPECT_FALSE(written.contains("safePwd"));
+    EXPECT_FALSE(written.contains("extra"));
+    EXPECT_EQ(written["accountId"], 6);
+    EXPECT_EQ(written["headImg"], "h");
+    EXPECT_TRUE(written["code"].is_null());
+    EXPECT_EQ(UserInfo::fromJson(toQJsonValue(written).toObject()), u);
 }
 
 TEST(AuthorizeTokenTest, WritesItsKeysInOrderWithNulls)

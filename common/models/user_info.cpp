@@ -1,7 +1,8 @@
 #include "common/models/user_info.h"
 
+#include "common/models/token_model.h" // JsonTypeError
 #include "common/utils/json_record.h"
-#include "common/utils/safe_convert.h"
+#include "platform/core/ordered_json_optional.h"
 
 #include <QJsonValue>
 
@@ -19,114 +20,89 @@ std::optional<QString> optionalString(const QJsonObject& obj, const QString& key
 
 } // namespace json_field
 
-std::optional<qint64> UserInfo::userId() const
+namespace {
+
+enum class Kind { integer, text };
+
+struct Field
 {
-    return json_field::optionalInt(_json, QStringLiteral("userId"));
+    QLatin1String key;
+    Kind kind;
+    bool kept; // false for the passwords
+};
+
+#define USER_INFO_INT_FIELD(name) Field{QLatin1String(#name), Kind::integer, true},
+#define USER_INFO_TEXT_FIELD(name) Field{QLatin1String(#name), Kind::text, true},
+#define USER_INFO_SECRET_FIELD(name) Field{QLatin1String(#name), Kind::text, false},
+const Field kFields[] = {USER_INFO_FIELDS(USER_INFO_INT_FIELD, USER_INFO_TEXT_FIELD, USER_INFO_SECRET_FIELD)};
+#undef USER_INFO_INT_FIELD
+#undef USER_INFO_TEXT_FIELD
+#undef USER_INFO_SECRET_FIELD
+
+// The value in its field's kind, nothing for absent or null; throws for any other kind.
+std::optional<QJsonValue> checked(const Field& f, const QJsonValue& value)
+{
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (f.kind == Kind::text) {
+        if (value.isString())
+            return value;
+        throw JsonTypeError(QStringLiteral("UserInfo.%1: not a text").arg(f.key));
+    }
+    if (const auto whole = json_record::integerValue(value))
+        return QJsonValue(*whole);
+    throw JsonTypeError(QStringLiteral("UserInfo.%1: not a whole number").arg(f.key));
 }
 
-std::optional<qint64> UserInfo::accountId() const
+const Field* fieldOf(const QString& key)
 {
-    return json_field::optionalInt(_json, QStringLiteral("accountId"));
+    for (const Field& f : kFields) {
+        if (f.kept && f.key == key)
+            return &f;
+    }
+    return nullptr;
 }
 
-std::optional<QString> UserInfo::userName() const
-{
-    return json_field::optionalString(_json, QStringLiteral("userName"));
-}
-
-std::optional<QString> UserInfo::headImg() const
-{
-    return json_field::optionalString(_json, QStringLiteral("headImg"));
-}
+} // namespace
 
 UserInfo UserInfo::fromJson(const QJsonObject& json)
 {
-    QJsonObject kept = json;
-    kept.remove(QStringLiteral("loginPwd"));
-    kept.remove(QStringLiteral("safePwd"));
+    QJsonObject kept;
+    for (const Field& f : kFields) {
+        const std::optional<QJsonValue> value = checked(f, json.value(f.key));
+        if (value && f.kept)
+            kept.insert(f.key, *value);
+    }
     return UserInfo(std::move(kept));
 }
 
-std::optional<QString> UserInfo::nickName() const
+OrderedJson UserInfo::toJson() const
 {
-    return json_field::optionalString(_json, QStringLiteral("nickName"));
+    OrderedJson out = OrderedJson::object();
+    for (const Field& f : kFields) {
+        if (!f.kept)
+            continue;
+        const std::string key = f.key.toString().toStdString();
+        const QJsonValue v = _json.value(f.key);
+        if (v.isString())
+            out[key] = v.toString().toStdString();
+        else if (v.isDouble())
+            out[key] = v.toInteger();
+        else
+            out[key] = nullptr;
+    }
+    return out;
 }
 
-std::optional<QString> UserInfo::mobile() const
-{
-    return json_field::optionalString(_json, QStringLiteral("mobile"));
-}
-
-std::optional<QString> UserInfo::countryCode() const
-{
-    return json_field::optionalString(_json, QStringLiteral("countryCode"));
-}
-
-std::optional<QString> UserInfo::email() const
-{
-    return json_field::optionalString(_json, QStringLiteral("email"));
-}
-
-std::optional<QString> UserInfo::userIdStr() const
-{
-    return json_field::optionalString(_json, QStringLiteral("userIdStr"));
-}
-
-std::optional<QString> UserInfo::userVipLevelName() const
-{
-    return json_field::optionalString(_json, QStringLiteral("userVipLevelName"));
-}
-
-std::optional<qint64> UserInfo::imgTimesRemaining() const
-{
-    return json_field::optionalInt(_json, QStringLiteral("imgTimesRemaining"));
-}
-
-std::optional<qint64> UserInfo::nickTimesRemaining() const
-{
-    return json_field::optionalInt(_json, QStringLiteral("nickTimesRemaining"));
-}
-
-std::optional<qint64> UserInfo::code() const { return json_field::optionalInt(_json, QStringLiteral("code")); }
-std::optional<qint64> UserInfo::miningOpenStatus() const { return json_field::optionalInt(_json, QStringLiteral("miningOpenStatus")); }
-std::optional<QString> UserInfo::recommendId() const { return json_field::optionalString(_json, QStringLiteral("recommendId")); }
-std::optional<QString> UserInfo::openId() const { return json_field::optionalString(_json, QStringLiteral("openId")); }
-std::optional<qint64> UserInfo::loginAuth() const { return json_field::optionalInt(_json, QStringLiteral("loginAuth")); }
-std::optional<qint64> UserInfo::syncUserFlag() const { return json_field::optionalInt(_json, QStringLiteral("syncUserFlag")); }
-std::optional<QString> UserInfo::lastLoginIp() const { return json_field::optionalString(_json, QStringLiteral("lastLoginIp")); }
-std::optional<qint64> UserInfo::vipLevel() const { return json_field::optionalInt(_json, QStringLiteral("vipLevel")); }
-std::optional<qint64> UserInfo::futuresOpenStatus() const { return json_field::optionalInt(_json, QStringLiteral("futuresOpenStatus")); }
-std::optional<qint64> UserInfo::realAuth() const { return json_field::optionalInt(_json, QStringLiteral("realAuth")); }
-std::optional<QString> UserInfo::vipLevelName() const { return json_field::optionalString(_json, QStringLiteral("vipLevelName")); }
-std::optional<qint64> UserInfo::userVipLevel() const { return json_field::optionalInt(_json, QStringLiteral("userVipLevel")); }
-std::optional<QString> UserInfo::realName() const { return json_field::optionalString(_json, QStringLiteral("realName")); }
-std::optional<QString> UserInfo::allCoinContractOpenStatus() const { return json_field::optionalString(_json, QStringLiteral("allCoinContractOpenStatus")); }
-std::optional<QString> UserInfo::antiFishingCode() const { return json_field::optionalString(_json, QStringLiteral("antiFishingCode")); }
-std::optional<qint64> UserInfo::mobileAuthStatus() const { return json_field::optionalInt(_json, QStringLiteral("mobileAuthStatus")); }
-std::optional<QString> UserInfo::mobileStatusMemo() const { return json_field::optionalString(_json, QStringLiteral("mobileStatusMemo")); }
-std::optional<qint64> UserInfo::emailAuthStatus() const { return json_field::optionalInt(_json, QStringLiteral("emailAuthStatus")); }
-std::optional<QString> UserInfo::emailStatusMemo() const { return json_field::optionalString(_json, QStringLiteral("emailStatusMemo")); }
-std::optional<qint64> UserInfo::googleAuthStatus() const { return json_field::optionalInt(_json, QStringLiteral("googleAuthStatus")); }
-std::optional<QString> UserInfo::googleStatusMemo() const { return json_field::optionalString(_json, QStringLiteral("googleStatusMemo")); }
-std::optional<qint64> UserInfo::mobileAuth() const { return json_field::optionalInt(_json, QStringLiteral("mobileAuth")); }
-std::optional<qint64> UserInfo::safePwdLevel() const { return json_field::optionalInt(_json, QStringLiteral("safePwdLevel")); }
-std::optional<QString> UserInfo::recommendCode() const { return json_field::optionalString(_json, QStringLiteral("recommendCode")); }
-std::optional<qint64> UserInfo::loginPwdLevel() const { return json_field::optionalInt(_json, QStringLiteral("loginPwdLevel")); }
-std::optional<QString> UserInfo::lastLoginTime() const { return json_field::optionalString(_json, QStringLiteral("lastLoginTime")); }
-std::optional<qint64> UserInfo::googleAuth() const { return json_field::optionalInt(_json, QStringLiteral("googleAuth")); }
-std::optional<qint64> UserInfo::initialAuth() const { return json_field::optionalInt(_json, QStringLiteral("initialAuth")); }
-std::optional<qint64> UserInfo::authLevel() const { return json_field::optionalInt(_json, QStringLiteral("authLevel")); }
-std::optional<qint64> UserInfo::emailAuth() const { return json_field::optionalInt(_json, QStringLiteral("emailAuth")); }
-std::optional<qint64> UserInfo::regCountryId() const { return json_field::optionalInt(_json, QStringLiteral("regCountryId")); }
-std::optional<qint64> UserInfo::kycAuthCountryId() const { return json_field::optionalInt(_json, QStringLiteral("kycAuthCountryId")); }
-std::optional<qint64> UserInfo::lastLoginCountryId() const { return json_field::optionalInt(_json, QStringLiteral("lastLoginCountryId")); }
-std::optional<QString> UserInfo::regTime() const { return json_field::optionalString(_json, QStringLiteral("regTime")); }
-std::optional<qint64> UserInfo::userAccountLevel() const { return json_field::optionalInt(_json, QStringLiteral("userAccountLevel")); }
-std::optional<QString> UserInfo::signType() const { return json_field::optionalString(_json, QStringLiteral("signType")); }
-std::optional<qint64> UserInfo::existSubAccount() const { return json_field::optionalInt(_json, QStringLiteral("existSubAccount")); }
-std::optional<QString> UserInfo::mobileAuthTime() const { return json_field::optionalString(_json, QStringLiteral("mobileAuthTime")); }
-std::optional<QString> UserInfo::emailAuthTime() const { return json_field::optionalString(_json, QStringLiteral("emailAuthTime")); }
-std::optional<QString> UserInfo::gaAuthTime() const { return json_field::optionalString(_json, QStringLiteral("gaAuthTime")); }
+#define USER_INFO_INT_READER(name)                                                                                    \
+    std::optional<qint64> UserInfo::name() const { return json_record::integerValue(_json.value(QLatin1String(#name))); }
+#define USER_INFO_TEXT_READER(name)                                                                                   \
+    std::optional<QString> UserInfo::name() const { return json_record::stringValue(_json.value(QLatin1String(#name))); }
+#define USER_INFO_NO_READER(name)
+USER_INFO_FIELDS(USER_INFO_INT_READER, USER_INFO_TEXT_READER, USER_INFO_NO_READER)
+#undef USER_INFO_INT_READER
+#undef USER_INFO_TEXT_READER
+#undef USER_INFO_NO_READER
 
 QString UserInfo::displayUserName() const
 {
@@ -141,6 +117,11 @@ QString UserInfo::displayUserName() const
 UserInfo UserInfo::with(const QString& key, const QJsonValue& value) const
 {
     QJsonObject json = _json;
-    json.insert(key, value);
+    json.remove(key);
+    if (const Field* f = fieldOf(key)) {
+        const bool fits = f->kind == Kind::text ? value.isString() : json_record::integerValue(value).has_value();
+        if (fits)
+            json.insert(key, f->kind == Kind::text ? value : QJsonValue(*json_record::integerValue(value)));
+    }
     return UserInfo(std::move(json));
 }

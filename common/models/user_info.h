@@ -1,89 +1,102 @@
 #pragma once
-// The user profile the back end returns and the app stores with the sign-in. Kept as received, so
-// fields this side does not read survive a store round trip.
+// The user profile the back end returns and the app stores with the sign-in.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
 #include <optional>
 
+// Every key of the record, in its written order, with its kind. The two passwords are checked on
+// arrival and then dropped, so they are never held, stored or written.
+#define USER_INFO_FIELDS(X_INT, X_TEXT, X_SECRET) \
+    X_INT(accountId) \
+    X_INT(code) \
+    X_INT(miningOpenStatus) \
+    X_TEXT(recommendId) \
+    X_SECRET(loginPwd) \
+    X_TEXT(openId) \
+    X_INT(loginAuth) \
+    X_INT(syncUserFlag) \
+    X_SECRET(safePwd) \
+    X_TEXT(lastLoginIp) \
+    X_INT(vipLevel) \
+    X_INT(futuresOpenStatus) \
+    X_INT(realAuth) \
+    X_TEXT(vipLevelName) \
+    X_TEXT(userVipLevelName) \
+    X_INT(userVipLevel) \
+    X_TEXT(email) \
+    X_TEXT(mobile) \
+    X_TEXT(countryCode) \
+    X_TEXT(realName) \
+    X_TEXT(allCoinContractOpenStatus) \
+    X_TEXT(antiFishingCode) \
+    X_INT(mobileAuthStatus) \
+    X_TEXT(mobileStatusMemo) \
+    X_INT(emailAuthStatus) \
+    X_TEXT(emailStatusMemo) \
+    X_INT(googleAuthStatus) \
+    X_TEXT(googleStatusMemo) \
+    X_INT(mobileAuth) \
+    X_INT(safePwdLevel) \
+    X_TEXT(userName) \
+    X_INT(userId) \
+    X_TEXT(recommendCode) \
+    X_INT(loginPwdLevel) \
+    X_TEXT(lastLoginTime) \
+    X_TEXT(userIdStr) \
+    X_INT(googleAuth) \
+    X_INT(initialAuth) \
+    X_INT(authLevel) \
+    X_INT(emailAuth) \
+    X_INT(regCountryId) \
+    X_INT(kycAuthCountryId) \
+    X_INT(lastLoginCountryId) \
+    X_TEXT(regTime) \
+    X_INT(userAccountLevel) \
+    X_TEXT(signType) \
+    X_INT(existSubAccount) \
+    X_TEXT(mobileAuthTime) \
+    X_TEXT(emailAuthTime) \
+    X_TEXT(gaAuthTime) \
+    X_TEXT(nickName) \
+    X_TEXT(headImg) \
+    X_INT(imgTimesRemaining) \
+    X_INT(nickTimesRemaining)
+
 class UserInfo
 {
 public:
     UserInfo() = default;
-    /// Lenient: a field of another type than its own reads as absent. The passwords the back end may
-    /// send along are dropped at once, so they are never held or stored.
+    /// Strict: each key holds its own kind (an integer a whole JSON number within 64 bits, a text a
+    /// JSON string) or is absent or null; anything else throws JsonTypeError. Keys the record does
+    /// not list are not kept.
     static UserInfo fromJson(const QJsonObject& json);
-    QJsonObject toJson() const { return _json; }
+    /// Every key in the record's order, null where absent; never the passwords.
+    OrderedJson toJson() const;
 
-    /// Present when the field holds a number or a numeric text.
-    std::optional<qint64> userId() const;
-    std::optional<qint64> accountId() const;
-    std::optional<QString> userName() const;
-    /// The avatar URL.
-    std::optional<QString> headImg() const;
-    std::optional<QString> nickName() const;
-    std::optional<QString> mobile() const;
-    /// The mobile number's dialling code, without "+".
-    std::optional<QString> countryCode() const;
-    std::optional<QString> email() const;
-    std::optional<QString> userIdStr() const;
-    std::optional<QString> userVipLevelName() const;
-    std::optional<qint64> imgTimesRemaining() const;
-    std::optional<qint64> nickTimesRemaining() const;
-
-    // The record's other fields, read the same lenient way (the two passwords are never held).
-    std::optional<qint64> code() const;
-    std::optional<qint64> miningOpenStatus() const;
-    std::optional<QString> recommendId() const;
-    std::optional<QString> openId() const;
-    std::optional<qint64> loginAuth() const;
-    std::optional<qint64> syncUserFlag() const;
-    std::optional<QString> lastLoginIp() const;
-    std::optional<qint64> vipLevel() const;
-    std::optional<qint64> futuresOpenStatus() const;
-    std::optional<qint64> realAuth() const;
-    std::optional<QString> vipLevelName() const;
-    std::optional<qint64> userVipLevel() const;
-    std::optional<QString> realName() const;
-    std::optional<QString> allCoinContractOpenStatus() const;
-    std::optional<QString> antiFishingCode() const;
-    std::optional<qint64> mobileAuthStatus() const;
-    std::optional<QString> mobileStatusMemo() const;
-    std::optional<qint64> emailAuthStatus() const;
-    std::optional<QString> emailStatusMemo() const;
-    std::optional<qint64> googleAuthStatus() const;
-    std::optional<QString> googleStatusMemo() const;
-    std::optional<qint64> mobileAuth() const;
-    std::optional<qint64> safePwdLevel() const;
-    std::optional<QString> recommendCode() const;
-    std::optional<qint64> loginPwdLevel() const;
-    std::optional<QString> lastLoginTime() const;
-    std::optional<qint64> googleAuth() const;
-    std::optional<qint64> initialAuth() const;
-    std::optional<qint64> authLevel() const;
-    std::optional<qint64> emailAuth() const;
-    std::optional<qint64> regCountryId() const;
-    std::optional<qint64> kycAuthCountryId() const;
-    std::optional<qint64> lastLoginCountryId() const;
-    std::optional<QString> regTime() const;
-    std::optional<qint64> userAccountLevel() const;
-    std::optional<QString> signType() const;
-    std::optional<qint64> existSubAccount() const;
-    std::optional<QString> mobileAuthTime() const;
-    std::optional<QString> emailAuthTime() const;
-    std::optional<QString> gaAuthTime() const;
+#define USER_INFO_INT_READER(name) std::optional<qint64> name() const;
+#define USER_INFO_TEXT_READER(name) std::optional<QString> name() const;
+#define USER_INFO_NO_READER(name)
+    USER_INFO_FIELDS(USER_INFO_INT_READER, USER_INFO_TEXT_READER, USER_INFO_NO_READER)
+#undef USER_INFO_INT_READER
+#undef USER_INFO_TEXT_READER
+#undef USER_INFO_NO_READER
 
     /// The one-line name: the nickname when set (even empty), else "+<code> <mobile>" for an account
     /// named by its mobile number, else the account name or "-".
     QString displayUserName() const;
-    /// The same record with one field replaced.
+    /// The same record with one field replaced (a value of another kind, or null, clears it).
     UserInfo with(const QString& key, const QJsonValue& value) const;
 
+    /// Every field null: the signed-out record.
     bool isEmpty() const { return _json.isEmpty(); }
     bool operator==(const UserInfo& other) const { return _json == other._json; }
 
 private:
     explicit UserInfo(QJsonObject json) : _json(std::move(json)) {}
+    // Only the listed fields that hold a value, each of its own kind.
     QJsonObject _json;
 };
 

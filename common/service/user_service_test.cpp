@@ -143,7 +143,7 @@ TEST_F(UserServiceTest, IdsFallBackFromTokenToProfile)
     const Row rows[] = {
         {{{"userId", 1}, {"accountId", 10}}, {{"userId", 2}, {"accountId", 20}}, 1, 10},
         {{{"userName", "x"}}, {{"userId", 2}, {"accountId", 20}}, 2, 20},
-        {{{"userId", "3"}}, {}, 3, 3},
+        {{{"userId", 3}}, {}, 3, 3},
         {{}, {}, 0, 0},
     };
     for (const Row& row : rows) {

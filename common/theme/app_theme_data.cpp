@@ -1,6 +1,7 @@
 #include "common/theme/app_theme_data.h"
 
 #include "common/base/qml_singleton.h"
+#include "common/theme/chat_brightness.h"
 #include "common/theme/context_theme_extension.h"
 #include "common/theme/screen_util.h"
 #include "common/theme/text_styles.h"
@@ -173,6 +174,12 @@ void AppThemeData::setPlatformHooks(ThemePlatformHooks hooks)
     InjectionPoints::report(QStringLiteral("AppThemeData::setPlatformHooks"), {{"applySystemOverlay", bool(platformHooks().applySystemOverlay)}, {"setAppThemeMode", bool(platformHooks().setAppThemeMode)}, {"setChatBrightness", bool(platformHooks().setChatBrightness)}});
 }
 
+void tellChatBrightness(Brightness brightness)
+{
+    if (platformHooks().setChatBrightness)
+        platformHooks().setChatBrightness(brightness);
+}
+
 void AppThemeData::setBrightness(Brightness brightness)
 {
     const bool changed = _brightness != brightness;
@@ -250,8 +257,7 @@ void updateTheme(Brightness brightness)
         platformHooks().applySystemOverlay(overlay);
     if (platformHooks().setAppThemeMode)
         platformHooks().setAppThemeMode(brightness);
-    if (platformHooks().setChatBrightness)
-        platformHooks().setChatBrightness(brightness);
+    tellChatBrightness(brightness);
 }
 
 bool isDarkMode()

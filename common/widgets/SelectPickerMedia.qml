@@ -17,9 +17,9 @@ Rectangle {
     objectName: "selectPickerMedia"
     width: parent ? parent.width : 375
     // The bottom dialog's frame sizes its content by the implicit height.
-    implicitHeight: column.implicitHeight + 16
+    implicitHeight: column.implicitHeight + ScreenUtil.h(16)
     height: implicitHeight
-    radius: 12
+    radius: ScreenUtil.r(12)
     color: AppTheme.colors.pageSecondary
 
     component Option: Item {
@@ -29,21 +29,26 @@ Rectangle {
         property string key
         signal chosen()
         width: root.width
-        height: 56
+        height: Math.max(ScreenUtil.h(56), label.height + ScreenUtil.h(16))
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            x: (root.alignment & Qt.AlignHCenter) ? (parent.width - width) / 2 : 16
-            spacing: 8
+            x: (root.alignment & Qt.AlignHCenter) ? (parent.width - width) / 2 : ScreenUtil.w(16)
+            spacing: ScreenUtil.w(8)
             ExImage {
                 objectName: option.objectName + "Icon"
                 anchors.verticalCenter: parent.verticalCenter
                 name: option.icon
-                width: 24
-                height: 24
+                width: ScreenUtil.w(24)
+                height: ScreenUtil.w(24)
             }
             StyledText {
+                id: label
                 anchors.verticalCenter: parent.verticalCenter
+                // Up to two lines when the text outgrows the row.
+                width: Math.min(implicitWidth, option.width - 2 * ScreenUtil.w(16) - ScreenUtil.w(24) - ScreenUtil.w(8))
                 text: Lt.text(option.key)
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
                 maximumLineCount: 2
                 color: AppTheme.colors.textPrimary
             }
@@ -66,12 +71,12 @@ Rectangle {
             key: "upload_album"
             onChosen: { Router.closeBottomSheet("album"); root.album() }
         }
-        Rectangle { visible: root.showCancel; width: parent.width; height: 8; color: AppTheme.colors.pagePrimary }
+        Rectangle { visible: root.showCancel; width: parent.width; height: ScreenUtil.h(8); color: AppTheme.colors.pagePrimary }
         Item {
             objectName: "pickerCancel"
             visible: root.showCancel
             width: parent.width
-            height: root.showCancel ? 52 : 0
+            height: root.showCancel ? ScreenUtil.h(52) : 0
             StyledText {
                 anchors.centerIn: parent
                 text: Lt.text("cancel")

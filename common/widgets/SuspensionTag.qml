@@ -14,7 +14,7 @@ Rectangle {
 
     StyledText {
         objectName: "suspensionTagText"
-        x: 16
+        x: ScreenUtil.w(16)
         anchors.verticalCenter: parent.verticalCenter
         text: root.tag
         weight: "medium"

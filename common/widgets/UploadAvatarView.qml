@@ -30,7 +30,7 @@ Item {
     Column {
         visible: !root.cropping
         width: parent.width
-        spacing: 20
+        spacing: ScreenUtil.h(20)
         StyledText {
             width: parent.width
             wrapMode: Text.Wrap
@@ -40,8 +40,8 @@ Item {
         Item {
             objectName: "uploadAvatarPicture"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 60
-            height: 60
+            width: ScreenUtil.w(60)
+            height: ScreenUtil.w(60)
             ThemedImage {
                 objectName: "uploadAvatarPlaceholder"
                 anchors.fill: parent
@@ -52,15 +52,15 @@ Item {
                 anchors.fill: parent
                 visible: root.imagePath.length > 0
                 source: root.imagePath.length > 0 ? "file://" + root.imagePath : ""
-                radius: 30
+                radius: width / 2
                 fillMode: Image.PreserveAspectCrop
             }
             ThemedImage {
                 objectName: "uploadAvatarAdd"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                width: 16
-                height: 16
+                width: ScreenUtil.w(16)
+                height: ScreenUtil.w(16)
                 source: "assets/ravu_images/account/user_head_add.svg"
             }
             TapHandler { onTapped: cropper.choose() }

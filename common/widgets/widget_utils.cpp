@@ -1,6 +1,7 @@
 #include "common/widgets/widget_utils.h"
 
 #include "common/extensions/string_ext.h"
+#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/utils/common_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/lt.h"
@@ -34,4 +35,9 @@ void WidgetUtils::popHybrid() const
 {
     if (Router::instance().canPop())
         Router::instance().back();
+}
+
+QString WidgetUtils::h5Url(const QString& path) const
+{
+    return SpeedTestDomainManager::instance().getH5Url(path);
 }

@@ -19,6 +19,8 @@ public:
     Q_INVOKABLE QString fixAutoLines(const QString& text) const;
     /// Puts text on the clipboard and confirms it with the success toast.
     Q_INVOKABLE void copyToClipboard(const QString& text) const;
+    /// The web page address of path on the current network line (its web base, the language, the path).
+    Q_INVOKABLE QString h5Url(const QString& path) const;
     /// Pops the current route when the navigator can pop; otherwise nothing.
     Q_INVOKABLE void popHybrid() const;
 

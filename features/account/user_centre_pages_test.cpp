@@ -208,6 +208,12 @@ TEST_P(GuestPagesTest, LengthsFollowTheScreenWidth)
     ASSERT_TRUE(load("UserHomePage.qml"));
     EXPECT_NEAR(page->item("userProfileGuestPicture")->width(), 168 * f, 0.01);
     EXPECT_NEAR(page->item("userProfileStartJourney")->width(), page->item("userProfileHeader")->width() - 32 * f, 0.01);
+    EXPECT_NEAR(page->item("userHomeEntryIcon")->width(), 32 * f, 0.01);
+    EXPECT_NEAR(page->item("userHomeGrid")->x(), 16 * f, 0.01);
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(load("UserProfilePage.qml"));
+    EXPECT_NEAR(page->item("userProfileSearch")->width(), 24 * f, 0.01);
 }
 
 // The preference pages, their rows and the update offer take their lengths in design units as well.
@@ -243,6 +249,14 @@ TEST_P(GuestPagesTest, PreferenceLengthsFollowTheScreenWidth)
     ASSERT_TRUE(page->load(kPages + "DebugPage.qml", {}, {{414, 896}, true}));
     QQuickItem* close = page->item("debugCloseProxy");
     EXPECT_NEAR(page->item("debugSetProxy")->x() - close->x() - close->width(), 10 * f, 0.01);
+    // A settings row shares its line between title and value, 8 apart; a long title leaves the value its half.
+    page = std::make_unique<PageHarness>();
+    ASSERT_TRUE(page->load(kPages + "PreferenceSettingPage.qml", {}, {{414, 896}, true}));
+    QQuickItem* title = childNamed(page->item("preferenceLanguage"), "settingTitle");
+    QQuickItem* value = childNamed(page->item("preferenceLanguage"), "settingValue");
+    ASSERT_TRUE(title && value);
+    EXPECT_NEAR(title->width(), value->width(), 0.01);
+    EXPECT_NEAR(value->x() - title->x() - title->width(), 8 * f, 0.01);
     page.reset();
 }
 
@@ -308,10 +322,6 @@ TEST_P(GuestPagesTest, TestBuildPagesStayEmptyInProduction)
     ASSERT_TRUE(load("DebugPage.qml"));
     EXPECT_FALSE(page->item("debugForm")->isVisible());
     page.reset();
-    page = std::make_unique<PageHarness>();
-    ASSERT_TRUE(load("UserProfilePage.qml"));
-    EXPECT_FALSE(page->item("userProfileButtons")->isVisible());
-    page.reset();
 
     const auto flavor = F::currentFlavor;
     F::currentFlavor = Flavor::qa;
@@ -320,9 +330,13 @@ TEST_P(GuestPagesTest, TestBuildPagesStayEmptyInProduction)
     ASSERT_TRUE(load("DebugPage.qml"));
     EXPECT_TRUE(page->item("debugForm")->isVisible());
     page->screenshot(shot("debug_proxy"));
-    page.reset();
-    page = std::make_unique<PageHarness>();
+}
+
+// The developer shortcuts are there in every build (the page is reached only by its route name).
+TEST_P(GuestPagesTest, UserProfileShortcuts)
+{
     ASSERT_TRUE(load("UserProfilePage.qml"));
+    EXPECT_TRUE(page->item("userProfileButtons")->isVisible());
     // White semi-bold 16 labels on the selected-tab colour, in both themes.
     const AppColors& colours = *AppThemeData::instance().currentColors();
     for (int i = 0; i < 5; ++i) {

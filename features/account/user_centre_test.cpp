@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <QDir>
+#include <QScopeGuard>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QTextLayout>
@@ -410,6 +411,18 @@ TEST_F(UserCentreTest, NotificationSwitchesAndThePermissionFlag)
     EXPECT_TRUE(again.devicePermission());
     await(again.getNotificationConfig());
     EXPECT_FALSE(again.marketingEmails());
+}
+
+TEST_F(UserCentreTest, TheHubsThemeModeReachesTheChatScreens)
+{
+    std::vector<Brightness> chat;
+    AppThemeData::setPlatformHooks({{}, {}, [&](Brightness b) { chat.push_back(b); }});
+    const auto restore = qScopeGuard([] { AppThemeData::setPlatformHooks({}); });
+    PreferenceSettingController controller;
+    controller.changeThemeMode(true);
+    controller.changeThemeMode(false);
+    EXPECT_FALSE(controller.isDarkTheme());
+    EXPECT_EQ(chat, (std::vector<Brightness>{Brightness::dark, Brightness::light}));
 }
 
 TEST_F(UserCentreTest, RiseFallColoursSwapEverywhereAndAreStored)

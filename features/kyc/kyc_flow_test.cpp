@@ -115,7 +115,7 @@ TEST(KycFaceVerification, RegionTypesAndRequestFromRouteValues)
     KycFaceVerificationController f;
     f.start({{"selectIdIndex", "1"}, {"backImg", "b"}, {"countryId", "abc"},
              {"selectedCountry", R"({"countryId":3,"shortName":"SG"})"}});
-    const QJsonObject body = f.basicRequest().toJson();
+    const QJsonObject body = toQJsonValue(f.basicRequest().toJson()).toObject();
     EXPECT_FALSE(body.contains("backImg"));
     EXPECT_FALSE(body.contains("country")) << "this sender leaves the short name out";
     EXPECT_EQ(body.value("cardType"), 1);

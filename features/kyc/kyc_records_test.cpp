@@ -31,8 +31,8 @@ TEST(KycRecords, StrictReaderTakesMatchingTypesAndRefusesOthers)
 
     const auto empty = KycAuthInfoResp::fromJson(QJsonObject());
     EXPECT_FALSE(empty.userAuthInfoVo || empty.country || empty.isKycBlack);
-    const QJsonObject written = empty.toJson();
-    EXPECT_TRUE(written.contains("isKycBlack") && written.value("isKycBlack").isNull());
+    const OrderedJson written = empty.toJson();
+    EXPECT_TRUE(written.contains("isKycBlack") && written["isKycBlack"].is_null());
     EXPECT_FALSE(written.contains("country") || written.contains("userAuthInfoVo"));
     EXPECT_EQ(UserAuthInfoVo().toJson().size(), 14);
 }
@@ -57,7 +57,7 @@ TEST(KycRecords, ResetReadersAreLenient)
         EXPECT_EQ(r.cancellable, c.cancellable) << c.json;
     }
     const auto status = KycResetStatusResponse::fromJson(obj(R"({"status":"REJECTED","resetCount":1})"));
-    EXPECT_EQ(status.toJson(), obj(R"({"status":"REJECTED","resetCount":1})")) << "only set fields are written";
+    EXPECT_EQ(dumpCompact(status.toJson()), R"({"status":"REJECTED","resetCount":1})") << "only set fields are written";
 
     const auto applied = KycResetApplyResponse::fromJson(obj(R"({"applicationId":"17","estimatedSlaHours":"x","status":5})"));
     EXPECT_EQ(applied.applicationId, 17);
@@ -67,7 +67,8 @@ TEST(KycRecords, ResetReadersAreLenient)
     KycResetApplyRequest req;
     req.sceneDesc = "name changed";
     req.materialUrls = {"https://x/1.png"};
-    EXPECT_EQ(req.toJson(), obj(R"({"scene":"OTHER","sceneDesc":"name changed","materialUrls":["https://x/1.png"],"acknowledged":true})"));
+    EXPECT_EQ(dumpCompact(req.toJson()),
+              R"({"scene":"OTHER","sceneDesc":"name changed","materialUrls":["https://x/1.png"],"acknowledged":true})");
 }
 
 TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)
@@ -75,7 +76,7 @@ TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)
     KycAdvanceAuthRequestModel adv;
     adv.country = "SG";
     adv.addressFields = {"Singapore", "8 Marina View", "018960"};
-    const QJsonObject a = adv.toJson();
+    const QJsonObject a = toQJsonValue(adv.toJson()).toObject();
     EXPECT_TRUE(a.contains("videoUrl") && a.value("videoUrl").isNull());
     EXPECT_FALSE(a.contains("livenessId") || a.contains("idImageUrl"));
     EXPECT_EQ(a.value("kycProviderEnum"), "TONGDUN");
@@ -85,20 +86,20 @@ TEST(KycRecords, BodiesLeaveOutUnsetKeysWhereTheyShould)
     KycBasicVerifyRequestModel basic;
     basic.realName = "Li Ming";
     basic.cardType = 2;
-    const QJsonObject b = basic.toJson();
+    const QJsonObject b = toQJsonValue(basic.toJson()).toObject();
     EXPECT_FALSE(b.contains("backImg")) << "a passport sends no back photo";
     EXPECT_TRUE(b.contains("frontImgBase64") && b.value("frontImgBase64").isNull());
 
     KycAdvanceRealAuthRequestModel real;
     real.addressFields = {"Hanoi", "1 Trang Tien", "100000"};
-    const QJsonObject r = real.toJson();
+    const QJsonObject r = toQJsonValue(real.toJson()).toObject();
     EXPECT_FALSE(r.contains("frontImgBase64") || r.contains("backImg") || r.contains("livenessId"));
     EXPECT_EQ(r.value("address"), "1 Trang Tien");
 
     KycOcrCardRequestModel ocr;
     ocr.kycProviderEnum = "TONGDUN";
     ocr.frontImg = "u";
-    EXPECT_EQ(ocr.toJson(), obj(R"({"kycProviderEnum":"TONGDUN","frontImg":"u","country":""})"));
+    EXPECT_EQ(dumpCompact(ocr.toJson()), R"({"kycProviderEnum":"TONGDUN","frontImg":"u","country":""})") << "in the written order";
 }
 
 QString keysInOrder(const OrderedJson& o)
@@ -139,6 +140,32 @@ TEST(KycRecords, BodiesGoOutInTheBackEndsKeyOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(keysInOrder(c.body), c.keys);
+}
+
+// The answers' writers keep each record's own order (never the sorted one), nulls where the record says.
+TEST(KycRecords, AnswersWriteTheirKeysInTheirOrder)
+{
+    const auto info = KycAuthInfoResp::fromJson(
+        obj(R"({"userAuthInfoVo":{"frontImgUrl":"u"},"isSupportLivenessKyc":1,"country":{"countryId":86}})"));
+    const struct
+    {
+        OrderedJson written;
+        QString keys;
+    } cases[] = {
+        {UserAuthInfoVo().toJson(),
+         "realName,firstName,lastName,cardType,birthday,countryId,countryCode,status,advanceAuthStatus,verifyCode,"
+         "failReason,baseLimitAmount,advanceLimitAmount,frontImgUrl"},
+        {info.toJson(), "isKycBlack,isJumioKycLimit,jumioKycLimitTime,isPlatform,isSupportLivenessKyc,country,userAuthInfoVo"},
+        {KycLivenessTokenResp().toJson(), "isSupportLivenessKyc,livenessToken,kycProviderEnum"},
+        {KycOcrCardData().toJson(), "cardId,birthday,firstName,lastName,fullName,gender,address,nationality"},
+        {KycResetStatusResponse::fromJson(obj(R"({"scene":"A","applicationId":1,"freezeDeadline":2})")).toJson(),
+         "applicationId,scene,freezeDeadline"},
+        {KycResetApplyResponse::fromJson(obj(R"({"createTime":1,"status":"S","applicationId":2})")).toJson(),
+         "applicationId,status,createTime"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keysInOrder(c.written), c.keys);
+    EXPECT_EQ(info.toJson()["userAuthInfoVo"]["frontImgUrl"], "u");
 }
 
 TEST(KycRecords, ProviderNames)

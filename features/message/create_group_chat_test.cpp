@@ -71,7 +71,7 @@ TEST_F(CreateGroupSandboxTest, AGroupOfThreeIsNamedFromItsMembers)
     ASSERT_FALSE(group.isEmpty());
     const QJsonObject body = sandbox().requests(QStringLiteral("/v1/public/im/group/create")).last().json().toObject();
     EXPECT_EQ(body.value("memberList").toArray(), (QJsonArray{SandboxChatService::kAlice, SandboxChatService::kBob}));
-    const QString nick = Get::find<UserService>()->userInfo().toJson().value("nickName").toString();
+    const QString nick = Get::find<UserService>()->userInfo().nickName().value_or(QString());
     const QString expected = CreateGroupChatController::groupName(nick, page.selectedFriends());
     EXPECT_TRUE(expected.contains(QStringLiteral("Alice Tan,")));
     EXPECT_EQ(body.value("name").toString(), expected);

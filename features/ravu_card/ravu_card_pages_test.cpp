@@ -158,7 +158,8 @@ TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
     await(mine->onRefresh());
     ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineHint"); }));
     ASSERT_TRUE(answeredAndAtRest());
-    EXPECT_EQ(page->text("commonAppBarTitle"), "My QV Card");
+    EXPECT_EQ(page->text("appToolbarTitleText"), "My QV Card");
+    EXPECT_FALSE(page->item("appToolbarBottomLine")->isVisible()) << "the simple toolbar, no divider";
     const bool dark = GetParam() == PageTheme::Dark;
     const QString brand = dark ? "#00d9ff" : "#00adcb";
     {
@@ -274,6 +275,19 @@ TEST_P(RavuCardPagesTest, ProfileShowsTheMaskedPhone)
     QQuickItem* avatar = page->item("ravuPersonAvatar");
     EXPECT_EQ(avatar->width(), 32);
     EXPECT_EQ(avatar->property("imageUrl").toString(), profile->headImg());
+    EXPECT_EQ(page->text("appToolbarTitleText"), "Personal Profile");
+    EXPECT_FALSE(page->item("appToolbarBottomLine")->isVisible());
+    {
+        // 8 under the user row, none between the rows, 8 above the note on the input-info fill.
+        const auto top = [&](const char* n) { return page->item(n)->mapToScene({0, 0}).y(); };
+        const auto bottom = [&](const char* n) { QQuickItem* i = page->item(n); return i->mapToScene({0, i->height()}).y(); };
+        EXPECT_EQ(top("ravuPersonPhone") - bottom("ravuPersonAvatar"), 8);
+        EXPECT_EQ(top("ravuPersonEmail"), bottom("ravuPersonPhone"));
+        EXPECT_EQ(top("ravuPersonAddress"), bottom("ravuPersonEmail"));
+        EXPECT_EQ(top("ravuPersonTip") - bottom("ravuPersonAddress"), 8);
+        EXPECT_EQ(page->item("ravuPersonTip")->property("color").value<QColor>(),
+                  QColor(GetParam() == PageTheme::Dark ? "#222423" : "#f9fafa"));
+    }
     page->screenshot(shot("ravu_card_profile"));
 }
 

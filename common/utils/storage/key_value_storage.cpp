@@ -507,6 +507,20 @@ void KeyValueStorage::putObj(const QString& key, const QJsonObject& value, bool 
         lostWrite(key, mirrored);
 }
 
+void KeyValueStorage::putOrderedObj(const QString& key, const OrderedJson& value, bool isCritical)
+{
+    if (!value.is_object()) {
+        logStorageFailure(QStringLiteral("not an object, not stored"), key, QString());
+        return;
+    }
+    const QString text = dumpCompactString(value);
+    const bool stored = writeStored(key, kTypeMap, text);
+    const bool mirrored =
+        writeMirror(isCritical ? mirror(key) : nullptr, key, [&](Preferences& p) { return p.setString(key, text); });
+    if (!stored)
+        lostWrite(key, mirrored);
+}
+
 void KeyValueStorage::putObjList(const QString& key, const QList<QJsonObject>& value)
 {
     QJsonArray arr;

@@ -33,6 +33,8 @@
 #include <optional>
 #include <type_traits>
 
+#include <nlohmann/json_fwd.hpp>
+
 class SqliteDatabase;
 class Preferences;
 
@@ -61,6 +63,8 @@ public:
 
     /// The map; with isCritical its JSON text is mirrored.
     void putObj(const QString& key, const QJsonObject& value, bool isCritical = false);
+    /// The same, keeping the object's key order in the stored text (a record whose order is its form).
+    void putOrderedObj(const QString& key, const nlohmann::ordered_json& value, bool isCritical = false);
 
     /// The stored map passed through converter (a model's fromJson); nothing when absent, of
     /// another type, or when the converter throws (logged). With isCritical, a box that gives

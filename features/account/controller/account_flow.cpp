@@ -226,7 +226,16 @@ QString userField(const char* key)
     UserService* user = Get::tryFind<UserService>();
     if (!user)
         return {};
-    return json_field::optionalString(user->userInfo().toJson(), QLatin1String(key)).value_or(QString());
+    const UserInfo info = user->userInfo();
+    const QLatin1String name(key);
+    std::optional<QString> value;
+    if (name == QLatin1String("countryCode"))
+        value = info.countryCode();
+    else if (name == QLatin1String("mobile"))
+        value = info.mobile();
+    else if (name == QLatin1String("email"))
+        value = info.email();
+    return value.value_or(QString());
 }
 
 QString textArg(const QVariantMap& arguments, const char* key)

@@ -87,16 +87,15 @@ QCoro::Task<bool> EditNicknameController::updateNickname(QString nickName)
         auto answer = co_await UserRepository::updateNickName(nickName);
         ok = answer.has_value();
         if (ok) {
-            if (UserService* user = Get::tryFind<UserService>()) {
-                user->setUserInfo(user->userInfo().with(QStringLiteral("nickName"), nickName));
-                if (self && self->_loginUserInfo)
-                    self->_loginUserInfo = self->_loginUserInfo->with(QStringLiteral("nickName"), nickName);
-                if (self)
-                    co_await self->refreshLoginUserInfo();
-                else
-                    (void)co_await AuthorizeController::instance().getCurrentUserInfo(true);
+            if (self && self->_loginUserInfo)
+                self->_loginUserInfo = self->_loginUserInfo->with(QStringLiteral("nickName"), nickName);
+            // The fresh record reaches the user service through the refresh.
+            if (self)
+                co_await self->refreshLoginUserInfo();
+            else
+                (void)co_await AuthorizeController::instance().getCurrentUserInfo(true);
+            if (UserService* user = Get::tryFind<UserService>())
                 user->sendEvent();
-            }
         }
     } catch (const std::exception& e) {
         qWarning() << ">>>updateNickname:" << e.what();

@@ -1,6 +1,6 @@
 #pragma once
-// The nickname sheet: the validator and the change, which keeps the sheet open with the server's
-// message when the back end refuses it.
+// The nickname sheet: the validator and the change. A sent change closes the sheet with true whatever
+// the back end answered; a refusal is the client's error message.
 #include "common/base/base_controller.h"
 #include "common/models/user_info.h"
 #include "common/network/submit_guard.h"
@@ -23,8 +23,8 @@ public:
     Q_INVOKABLE QString validateText(const QString& text) const { return validate(text); }
 
     QString errorText() const { return _errorText; }
-    /// Validates, sends and closes the sheet with true on success; a refused change stays open with
-    /// the error under the field.
+    /// Validates (an invalid text stays, with the error under the field), sends, and then closes the
+    /// sheet with true whatever the answer.
     Q_INVOKABLE void submit(const QString& text, int remainingTimes);
 
     QCoro::Task<bool> updateNickname(QString nickName);

@@ -4,7 +4,6 @@
 #include "common/jsbridge/web_origin_policy.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
-#include "common/network/smart_domain/speed_test_domain_manager.h"
 #include "common/service/analytics_service.h"
 #include "common/service/attribution_services.h"
 #include "common/service/init_service.h"
@@ -201,9 +200,9 @@ void RegisterController::hideSuggestions()
     publishForm();
 }
 
-void RegisterController::openAgreement(const QString& title, const QString& path)
+void RegisterController::openAgreement(const QString& title, const QString& url)
 {
-    Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), SpeedTestDomainManager::instance().getH5Url(path)},
+    Navigation::open(QStringLiteral("/webView"), QVariantMap{{QStringLiteral("url"), url},
                                  {QStringLiteral("title"), title}});
 }
 

@@ -92,8 +92,8 @@ public:
     Q_INVOKABLE void updateShowClear(const QString& account, bool focused);
     Q_INVOKABLE void hideSuggestions();
     Q_INVOKABLE void setAgreed(bool agreed, const QString& account);
-    /// A link of the agreement row: the web page of path on the current line, under title.
-    Q_INVOKABLE void openAgreement(const QString& title, const QString& path);
+    /// A link of the agreement row: its web page (already on the current line), under title.
+    Q_INVOKABLE void openAgreement(const QString& title, const QString& url);
     /// The "Create Account" tap: handleRegister at once, further taps within 500 ms ignored.
     Q_INVOKABLE void tapCreateAccount(const QString& account, const QString& referral);
     Q_INVOKABLE void handleRegister(const QString& account, const QString& referral);

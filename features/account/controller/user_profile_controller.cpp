@@ -1,6 +1,5 @@
 #include "features/account/controller/user_profile_controller.h"
 
-#include "common/config/flavors.h"
 #include "common/base/page_controller_binding.h"
 #include "common/constant/router_name.h"
 #include "common/log/logger.h"
@@ -19,22 +18,16 @@ const bool kUserProfileControllerRegistered = PageControllerRegistry::add<UserPr
 
 void UserProfileController::registerUser()
 {
-    if (!isQaFlavor())
-        return;
     Navigation::replace(QStringLiteral("/register/registerCountry"));
 }
 
 void UserProfileController::login()
 {
-    if (!isQaFlavor())
-        return;
     Navigation::open(kLoginRoute);
 }
 
 void UserProfileController::logout()
 {
-    if (!isQaFlavor())
-        return;
     account_flow::start([](QPointer<UserProfileController> self) -> QCoro::Task<> {
         (void)co_await AuthorizeController::instance().logout();
         if (self)
@@ -44,15 +37,11 @@ void UserProfileController::logout()
 
 void UserProfileController::scan()
 {
-    if (!isQaFlavor())
-        return;
     Navigation::open(QStringLiteral("/qrcodeScan"));
 }
 
 void UserProfileController::userInformationTapped()
 {
-    if (!isQaFlavor())
-        return;
     const UserService* user = Get::tryFind<UserService>();
     logger.d(QStringLiteral("context.themeColors.cyan3isLogin>>>>:") + (user && user->isLogin() ? QStringLiteral("true") : QStringLiteral("false")));
     showUserInformation();
@@ -60,8 +49,6 @@ void UserProfileController::userInformationTapped()
 
 void UserProfileController::showUserInformation()
 {
-    if (!isQaFlavor())
-        return;
     const UserService* user = Get::tryFind<UserService>();
     const bool signedIn = user && user->isLogin();
     QString text = QStringLiteral("isLogin: ") + (signedIn ? QStringLiteral("true") : QStringLiteral("false"));
@@ -72,9 +59,4 @@ void UserProfileController::showUserInformation()
     }
     _info = text;
     Q_EMIT infoChanged();
-}
-
-bool UserProfileController::isQaFlavor() const
-{
-    return F::currentFlavor == Flavor::qa;
 }

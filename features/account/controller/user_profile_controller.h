@@ -1,12 +1,10 @@
 #pragma once
-// The test build's developer page ("/userProfile"): shortcuts to the account flows and what the
-// user service holds.
+// The developer page ("/userProfile"): shortcuts to the account flows and what the user service holds.
 #include "common/base/base_controller.h"
 
 class UserProfileController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(bool isQaFlavor READ isQaFlavor CONSTANT)
     Q_PROPERTY(QString info READ info NOTIFY infoChanged)
 
 public:
@@ -22,9 +20,6 @@ public:
     Q_INVOKABLE void showUserInformation();
     /// "User Information": the sign-in flag to the debug log, then the information.
     Q_INVOKABLE void userInformationTapped();
-
-    /// The page works in the test build only.
-    bool isQaFlavor() const;
 
 Q_SIGNALS:
     void infoChanged();

@@ -6,6 +6,7 @@
 #include "common/base/error_zone.h"
 #include "features/account/login/saved_accounts.h"
 #include "common/log/logger.h"
+#include "common/models/token_model.h"
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/widgets/common_snack_bar.h"
@@ -82,7 +83,7 @@ void AuthorizeController::_storeAuthorizeToken(const AuthorizeToken& token)
 
 void AuthorizeController::_storeLoginUserInfo(const UserInfo& info)
 {
-    KeyValueStorage::instance().putObj(userInfoKey, info.toJson(), true);
+    KeyValueStorage::instance().putOrderedObj(userInfoKey, info.toJson(), true);
 }
 
 std::optional<UserInfo> AuthorizeController::_getLoginUserInfo()
@@ -101,7 +102,14 @@ QCoro::Task<std::optional<UserInfo>> AuthorizeController::getCurrentUserInfo(boo
             // A sign-in that ends while its profile is asked (a sign-out, a switch) gets nothing: neither
             // the answer nor the profile stored before would be the account signed in now.
             const quint64 asked = UserSession::session();
-            std::optional<UserInfo> fresh = co_await api->getUserInfo(token->accessToken().value_or(QString()));
+            std::optional<UserInfo> fresh;
+            try {
+                fresh = co_await api->getUserInfo(token->accessToken().value_or(QString()));
+            } catch (const JsonTypeError& e) {
+                // A profile that does not read is a failed answer, said as one; the caller goes on.
+                logger.e(QStringLiteral("the profile does not read: ") + QString::fromUtf8(e.what()));
+                CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("network_request_failed")));
+            }
             if (!UserSession::stillCurrent(asked))
                 co_return std::nullopt;
             // A failed (or empty) answer is the answer: nothing, and the stored profile stays stored.

@@ -1,7 +1,9 @@
 #include "features/account/login/authorize_controller.h"
 
 #include "features/account/login/saved_accounts.h"
+#include "common/models/token_model.h"
 #include "common/service/user_service.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/utils/storage/temp_storage_test.h"
 #include "features/account/login/authorize_api.h"
 #include "platform/get/get.h"
@@ -17,6 +19,7 @@ public:
     bool revokeAnswer = true;
     int revokeCalls = 0;
     std::optional<UserInfo> fresh;
+    bool unreadable = false; // the answer's record fails to parse
     qint64 holdMs = 0; // the next profile answer comes this much later on the app's clock
     QStringList profileTokens;
 
@@ -33,6 +36,8 @@ public:
         const qint64 hold = std::exchange(holdMs, 0);
         if (hold > 0)
             co_await Clock::instance().delay(hold);
+        if (unreadable)
+            throw JsonTypeError(QStringLiteral("UserInfo.userId: not a whole number"));
         co_return answer;
     }
 };
@@ -120,6 +125,26 @@ TEST_F(AuthorizeControllerTest, CurrentUserInfoNeedsAStoredTokenAndCanRefresh)
     EXPECT_EQ(api.profileTokens, QStringList{"acc-1"});
     EXPECT_EQ(user->userInfo().userName(), QStringLiteral("eve2")); // handed to the user service
     EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo())->userName(), QStringLiteral("eve2")); // and stored
+}
+
+// A profile answer that does not read is a failed refresh said as one: the stored profile stays and
+// the caller goes on, no error escapes.
+TEST_F(AuthorizeControllerTest, AnUnreadableProfileIsAFailedRefresh)
+{
+    AuthorizeController& c = AuthorizeController::instance();
+    UserService* user = signIn();
+    api.fresh = UserInfo::fromJson({{"userId", 5}, {"userName", "eve"}});
+    ASSERT_TRUE(QCoro::waitFor(c.getCurrentUserInfo(true)).has_value());
+    const qsizetype shown = SnackBarState::instance().calls().size();
+
+    api.unreadable = true;
+    std::optional<UserInfo> info;
+    EXPECT_NO_THROW(info = QCoro::waitFor(c.getCurrentUserInfo(true)));
+    EXPECT_EQ(info, std::nullopt);
+    ASSERT_EQ(SnackBarState::instance().calls().size(), shown + 1);
+    EXPECT_EQ(SnackBarState::instance().calls().last().kind, SnackBarKind::error);
+    EXPECT_EQ(user->userInfo().userName(), QStringLiteral("eve")) << "the user service keeps its profile";
+    EXPECT_EQ(QCoro::waitFor(c.getCurrentUserInfo())->userName(), QStringLiteral("eve")) << "the stored one stays";
 }
 
 // A profile refresh still on its way when its sign-in ends, answered or not afterwards, leaves the

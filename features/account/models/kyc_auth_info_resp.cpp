@@ -56,9 +56,9 @@ UserAuthInfoVo UserAuthInfoVo::fromJson(const QJsonObject& json)
     return voFields.read(json);
 }
 
-QJsonObject UserAuthInfoVo::toJson() const
+OrderedJson UserAuthInfoVo::toJson() const
 {
-    return voFields.write(*this, json_record::Absent::null);
+    return voFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 KycAuthInfoResp KycAuthInfoResp::fromJson(const QJsonObject& json)
@@ -79,13 +79,13 @@ KycAuthInfoResp KycAuthInfoResp::fromJson(const QJsonObject& json)
     return r;
 }
 
-QJsonObject KycAuthInfoResp::toJson() const
+OrderedJson KycAuthInfoResp::toJson() const
 {
-    QJsonObject o = respFields.write(*this, json_record::Absent::null);
+    OrderedJson o = respFields.writeOrdered(*this, json_record::Absent::null);
     if (country)
-        o.insert("country", country->toJsonObject());
+        o["country"] = country->toJson();
     if (userAuthInfoVo)
-        o.insert("userAuthInfoVo", userAuthInfoVo->toJson());
+        o["userAuthInfoVo"] = userAuthInfoVo->toJson();
     return o;
 }
 

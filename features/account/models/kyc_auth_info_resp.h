@@ -43,7 +43,7 @@ struct UserAuthInfoVo
     std::optional<QString> frontImgUrl;
 
     static UserAuthInfoVo fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct KycAuthInfoResp
@@ -57,7 +57,7 @@ struct KycAuthInfoResp
     std::optional<UserAuthInfoVo> userAuthInfoVo;
 
     static KycAuthInfoResp fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 enum class KycProviderEnum { TENCENT, TONGDUN, JUMIO, SELF, OTHER };

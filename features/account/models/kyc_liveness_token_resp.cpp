@@ -26,9 +26,9 @@ KycLivenessTokenResp KycLivenessTokenResp::fromJson(const QJsonObject& json)
     return tokenFields.read(json);
 }
 
-QJsonObject KycLivenessTokenResp::toJson() const
+OrderedJson KycLivenessTokenResp::toJson() const
 {
-    return tokenFields.write(*this, json_record::Absent::null);
+    return tokenFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 KycOcrCardData KycOcrCardData::fromJson(const QJsonObject& json)
@@ -36,7 +36,7 @@ KycOcrCardData KycOcrCardData::fromJson(const QJsonObject& json)
     return ocrFields.read(json);
 }
 
-QJsonObject KycOcrCardData::toJson() const
+OrderedJson KycOcrCardData::toJson() const
 {
-    return ocrFields.write(*this, json_record::Absent::null);
+    return ocrFields.writeOrdered(*this, json_record::Absent::null);
 }

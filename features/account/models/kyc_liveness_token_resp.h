@@ -9,7 +9,7 @@ struct KycLivenessTokenResp
     std::optional<QString> kycProviderEnum;
 
     static KycLivenessTokenResp fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };
 
 struct KycOcrCardData
@@ -24,5 +24,5 @@ struct KycOcrCardData
     std::optional<QString> nationality;
 
     static KycOcrCardData fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };

@@ -44,9 +44,9 @@ KycResetStatusResponse KycResetStatusResponse::fromJson(const QJsonObject& j)
     return statusFields.read(j);
 }
 
-QJsonObject KycResetStatusResponse::toJson() const
+OrderedJson KycResetStatusResponse::toJson() const
 {
-    return statusFields.write(*this);
+    return statusFields.writeOrdered(*this);
 }
 
 OrderedJson KycResetApplyRequest::toOrderedJson() const
@@ -62,17 +62,12 @@ OrderedJson KycResetApplyRequest::toOrderedJson() const
     return o;
 }
 
-QJsonObject KycResetApplyRequest::toJson() const
-{
-    return toQJsonValue(toOrderedJson()).toObject();
-}
-
 KycResetApplyResponse KycResetApplyResponse::fromJson(const QJsonObject& j)
 {
     return applyFields.read(j);
 }
 
-QJsonObject KycResetApplyResponse::toJson() const
+OrderedJson KycResetApplyResponse::toJson() const
 {
-    return applyFields.write(*this);
+    return applyFields.writeOrdered(*this);
 }

@@ -27,7 +27,8 @@ struct KycResetStatusResponse
     std::optional<qint64> freezeDeadline;
 
     static KycResetStatusResponse fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The set fields only, in the table's order.
+    OrderedJson toJson() const;
 };
 
 struct KycResetApplyRequest
@@ -37,7 +38,7 @@ struct KycResetApplyRequest
 
     /// Always "scene": "OTHER" and "acknowledged": true, in the order the back end reads.
     OrderedJson toOrderedJson() const;
-    QJsonObject toJson() const;
+    OrderedJson toJson() const { return toOrderedJson(); }
 };
 
 struct KycResetApplyResponse
@@ -49,5 +50,5 @@ struct KycResetApplyResponse
     std::optional<qint64> createTime;
 
     static KycResetApplyResponse fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
 };

@@ -197,7 +197,7 @@ BasePage {
                 isChecked: page.ctl ? page.ctl.agreed : false
                 errorText: page.ctl ? page.ctl.termsError : ""
                 onChanged: (value) => page.ctl.setAgreed(value, account.text)
-                onTapLink: (title, path) => page.ctl.openAgreement(title, path)
+                onTapLink: (title, url) => page.ctl.openAgreement(title, url)
             }
             Item { width: 1; height: 16 }
             AuthButton {

@@ -13,7 +13,7 @@ Item {
 
     objectName: "userEditNicknamePage"
     width: parent ? parent.width : 375
-    implicitHeight: column.implicitHeight + 24
+    implicitHeight: column.implicitHeight + ScreenUtil.h(24)
     height: implicitHeight
 
     PageControllerBinding {
@@ -25,9 +25,9 @@ Item {
 
     Column {
         id: column
-        x: 16
-        width: parent.width - 32
-        spacing: 12
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        spacing: ScreenUtil.h(12)
 
         InputField {
             id: field

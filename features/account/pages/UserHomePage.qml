@@ -30,12 +30,12 @@ BasePage {
             leading: Component { NewBackButton {} }
             action: Component {
                 Row {
-                    spacing: 12
+                    spacing: ScreenUtil.w(12)
                     ThemedImage {
                         objectName: "userHomeScan"
                         visible: page.ctl ? page.ctl.isLogin : false
-                        width: 30
-                        height: 30
+                        width: ScreenUtil.w(30)
+                        height: ScreenUtil.w(30)
                         source: "assets/ravu_images/home/scan.svg"
                         tint: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.openScan() }
@@ -43,18 +43,18 @@ BasePage {
                     UiIcon {
                         objectName: "userHomeSwitchAccount"
                         visible: page.ctl ? page.ctl.isLogin : false
-                        width: 30
-                        height: 30
+                        width: ScreenUtil.w(30)
+                        height: ScreenUtil.w(30)
                         name: "assets/images/account/ic_switch_account.svg"
                         color: AppTheme.colors.textPrimary
                         TapHandler { onTapped: page.ctl.showSwitchAccountPage() }
                     }
                     ExImage {
                         objectName: "userHomeThemeToggle"
-                        width: 30
-                        height: 30
+                        width: ScreenUtil.w(30)
+                        height: ScreenUtil.w(30)
                         name: AppTheme.isDarkMode ? "icon_light" : "icon_dark"
-                        args: ({ "width": 30, "height": 30 })
+                        args: ({ "width": ScreenUtil.w(30), "height": ScreenUtil.w(30) })
                         TapHandler { onTapped: page.ctl.updateThemeX() }
                     }
                 }
@@ -94,20 +94,20 @@ BasePage {
             }
 
             StyledText {
-                x: 16
+                x: ScreenUtil.w(16)
                 text: Lt.text("home_page_shortcuts")
                 weight: "bold"
                 color: AppTheme.colors.textPrimary
             }
-            Item { width: 1; height: 24 }
+            Item { width: 1; height: ScreenUtil.h(24) }
 
             Grid {
                 id: grid
                 objectName: "userHomeGrid"
-                x: 16
-                width: parent.width - 32
+                x: ScreenUtil.w(16)
+                width: parent.width - ScreenUtil.w(32)
                 columns: 3
-                rowSpacing: 24
+                rowSpacing: ScreenUtil.h(24)
                 Repeater {
                     model: page.ctl ? page.ctl.items : []
                     Item {
@@ -119,19 +119,19 @@ BasePage {
                         Column {
                             id: cellColumn
                             width: parent.width
-                            spacing: 4
+                            spacing: ScreenUtil.h(4)
                             // The open icon set's picture of the entry, else the app's own.
                             UiIcon {
                                 objectName: "userHomeEntryIcon"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                width: 32
-                                height: 32
+                                width: ScreenUtil.w(32)
+                                height: ScreenUtil.w(32)
                                 name: "assets/image/svg/" + cell.modelData.icon + ".svg"
                                 color: AppTheme.colors.textPrimary
                             }
                             StyledText {
                                 objectName: "userHomeEntryTitle"
-                                width: parent.width - 8
+                                width: parent.width - ScreenUtil.w(8)
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 horizontalAlignment: Text.AlignHCenter
                                 text: Lt.text(cell.modelData.titleKey)
@@ -147,7 +147,7 @@ BasePage {
                     }
                 }
             }
-            Item { width: 1; height: 24 }
+            Item { width: 1; height: ScreenUtil.h(24) }
         }
     }
 
@@ -156,14 +156,14 @@ BasePage {
         objectName: "userHomeAboutBar"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 48
+        height: ScreenUtil.h(48)
         Row {
             anchors.centerIn: parent
-            spacing: 8
+            spacing: ScreenUtil.w(8)
             ExImage {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "icon_tab_home_0"
-                args: ({ "width": 20, "height": 20 })
+                args: ({ "width": ScreenUtil.w(20), "height": ScreenUtil.w(20) })
             }
             StyledText {
                 objectName: "userHomeAboutText"
@@ -174,8 +174,8 @@ BasePage {
             }
             ThemedImage {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 16
-                height: 16
+                width: ScreenUtil.w(16)
+                height: ScreenUtil.w(16)
                 source: "assets/image/svg/ic_aboutus_right.svg"
                 tint: AppTheme.colors.textPrimary
             }
@@ -188,18 +188,24 @@ BasePage {
         objectName: "userHomeQaEnvSwitch"
         visible: page.ctl ? page.ctl.isQaFlavor : false
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: ScreenUtil.w(16)
         anchors.bottom: aboutBar.top
-        anchors.bottomMargin: 16
-        width: 56
-        height: 56
-        radius: 28
+        anchors.bottomMargin: ScreenUtil.h(16)
+        width: ScreenUtil.w(56)
+        height: ScreenUtil.w(56)
+        radius: width / 2
         color: AppTheme.colors.btnPrimary
         StyledText {
             anchors.centerIn: parent
+            width: parent.width - ScreenUtil.w(8)
+            height: parent.height - ScreenUtil.w(8)
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: "切换\n环境"
             pixelSize: ScreenUtil.sp(12)
+            // Two lines, made smaller rather than cut on a small button.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6
             color: AppTheme.colors.textOnBtn
         }
         TapHandler { onTapped: page.ctl.showQaEnvSwitchDialog() }

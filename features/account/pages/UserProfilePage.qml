@@ -1,7 +1,8 @@
 import QtQuick
 import App
 
-// "/userProfile", test build only: shortcuts to the account flows and what the user service holds.
+// "/userProfile": a developer page of shortcuts to the account flows and what the user service holds,
+// reached only by its route name.
 BasePage {
     id: page
 
@@ -15,24 +16,24 @@ BasePage {
     appBar: Component {
         CommonAppBar {
             title: "User Profile"
+            titleToken: "semiBold16textPrimary"
             leading: Component { NewBackButton {} }
             // Shown, and does nothing.
             action: Component {
-                ThemedImage { objectName: "userProfileSearch"; width: 24; height: 24; source: "assets/images/icon_search.svg"; tint: AppTheme.colors.textPrimary }
+                ThemedImage { objectName: "userProfileSearch"; width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: "assets/images/icon_search.svg"; tint: AppTheme.colors.textPrimary }
             }
         }
     }
 
     Column {
         objectName: "userProfileButtons"
-        visible: page.ctl ? page.ctl.isQaFlavor : false
-        x: 16
-        y: 16
-        width: parent.width - 32
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(16)
+        width: parent.width - ScreenUtil.w(32)
         spacing: 0
         Column {
             width: parent.width
-            spacing: 10
+            spacing: ScreenUtil.h(10)
             Repeater {
                 model: ["Register", "Login", "Logout", "Scan", "User Information"]
                 XTextButton {
@@ -41,8 +42,8 @@ BasePage {
                     required property int index
                     objectName: "userProfileButton" + index
                     width: parent.width
-                    height: 40
-                    radius: 20
+                    height: ScreenUtil.h(40)
+                    radius: height / 2
                     backgroundColor: AppTheme.colors.navigationTabSelectedColor
                     // White on the tab colour in both themes (the theme's on-button text turns dark).
                     StyledText {
@@ -66,7 +67,7 @@ BasePage {
         }
         StyledText {
             objectName: "userProfileInfoLabel"
-            topPadding: 10
+            topPadding: ScreenUtil.h(10)
             text: Lt.text("ravu_user_info")
             weight: "bold"
             pixelSize: ScreenUtil.sp(16)
@@ -74,7 +75,7 @@ BasePage {
         }
         StyledText {
             objectName: "userProfileInfo"
-            topPadding: 5
+            topPadding: ScreenUtil.h(5)
             width: parent.width
             wrapMode: Text.Wrap
             text: page.ctl ? page.ctl.info : ""

@@ -7,6 +7,7 @@
 #include "common/utils/common_util.h"
 #include "common/utils/device_utils.h"
 #include "common/utils/language_utils.h"
+#include "common/utils/localized_string.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/account/controller/account_flow.h"
@@ -210,7 +211,7 @@ void NetworkStatusController::switchToAutomatic()
 
 void NetworkStatusController::copyDeviceId()
 {
-    CommonUtil::copyWithNotice(_deviceId, lt(QStringLiteral("tips_copied_successful")));
+    CommonUtil::copyWithNotice(_deviceId, LocalizedString::local(lt(QStringLiteral("tips_copied_successful")), QStringLiteral("copy_success")));
 }
 
 void NetworkStatusController::showLineHost(int index)

@@ -45,9 +45,7 @@ void PreferenceNotificationController::_initData()
 QCoro::Task<> PreferenceNotificationController::refreshLanguage()
 {
     QPointer<PreferenceNotificationController> self(this);
-    QString code = QStringLiteral("en");
-    if (UserSession::signedIn())
-        code = co_await MessageRepository::getNotificationLanguages();
+    const QString code = co_await MessageRepository::getNotificationLanguages();
     if (!self)
         co_return;
     _notificationLanguageCode = code;

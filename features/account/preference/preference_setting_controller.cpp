@@ -7,6 +7,7 @@
 #include "common/service/user_service.h"
 #include "common/service/user_session.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/chat_brightness.h"
 #include "common/utils/navigation.h"
 #include "common/utils/preference_util.h"
 #include "common/widgets/dialog/bottom_sheets.h"
@@ -123,6 +124,7 @@ void PreferenceSettingController::switchTheme()
 void PreferenceSettingController::changeThemeMode(bool dark)
 {
     updateProperty(this, _isDarkTheme, dark, &PreferenceSettingController::isDarkThemeChanged);
+    tellChatBrightness(dark ? Brightness::dark : Brightness::light);
 }
 
 void PreferenceSettingController::openColorSheet()

@@ -25,11 +25,6 @@ void putAddress(OrderedJson& o, const KycAddressFields& a)
     o["postalCode"] = text(a.postalCode);
 }
 
-QJsonObject sortedCopy(const OrderedJson& o)
-{
-    return toQJsonValue(o).toObject();
-}
-
 } // namespace
 
 OrderedJson KycOcrCardRequestModel::toOrderedJson() const
@@ -96,8 +91,3 @@ OrderedJson KycAdvanceRealAuthRequestModel::toOrderedJson() const
     putAddress(o, addressFields);
     return o;
 }
-
-QJsonObject KycOcrCardRequestModel::toJson() const { return sortedCopy(toOrderedJson()); }
-QJsonObject KycBasicVerifyRequestModel::toJson() const { return sortedCopy(toOrderedJson()); }
-QJsonObject KycAdvanceAuthRequestModel::toJson() const { return sortedCopy(toOrderedJson()); }
-QJsonObject KycAdvanceRealAuthRequestModel::toJson() const { return sortedCopy(toOrderedJson()); }

@@ -1,7 +1,7 @@
 #pragma once
 // Bodies the verification flow sends: OCR of the document photos, the basic submission and the two
 // advanced submissions. Optional keys are left out when unset, except where a body keeps null.
-// The back end reads the keys in the order written: send `toOrderedJson()`; `toJson()` is its sorted copy.
+// The back end reads the keys in the order written; `toJson()` and `toOrderedJson()` give that order.
 #include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
@@ -18,7 +18,7 @@ struct KycOcrCardRequestModel
     QString country;
 
     OrderedJson toOrderedJson() const;
-    QJsonObject toJson() const;
+    OrderedJson toJson() const { return toOrderedJson(); }
 };
 
 struct KycBasicVerifyRequestModel
@@ -37,7 +37,7 @@ struct KycBasicVerifyRequestModel
     std::optional<QString> country;
 
     OrderedJson toOrderedJson() const;
-    QJsonObject toJson() const;
+    OrderedJson toJson() const { return toOrderedJson(); }
 };
 
 /// The typed address travels with both advanced bodies ("city", "address", "postalCode").
@@ -59,7 +59,7 @@ struct KycAdvanceAuthRequestModel
     KycAddressFields addressFields;
 
     OrderedJson toOrderedJson() const;
-    QJsonObject toJson() const;
+    OrderedJson toJson() const { return toOrderedJson(); }
 };
 
 struct KycAdvanceRealAuthRequestModel
@@ -80,5 +80,5 @@ struct KycAdvanceRealAuthRequestModel
     KycAddressFields addressFields;
 
     OrderedJson toOrderedJson() const;
-    QJsonObject toJson() const;
+    OrderedJson toJson() const { return toOrderedJson(); }
 };

@@ -174,7 +174,7 @@ QCoro::Task<QString> CreateGroupChatController::createGroupChat()
         members.append(f.userID);
     QString nick;
     if (UserService* user = Get::tryFind<UserService>())
-        nick = user->userInfo().toJson().value(QLatin1String("nickName")).toString();
+        nick = user->userInfo().nickName().value_or(QString());
     const QString name = groupName(nick, _selectedFriends);
     try {
         QCoro::Task<std::optional<QJsonObject>> creating = MessageRepository::createGroup(members, name);

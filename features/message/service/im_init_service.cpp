@@ -158,8 +158,7 @@ QCoro::Task<> IMInitService::_initIM(qint64 userId)
         UserInfo info;
         if (UserService* user = Get::tryFind<UserService>())
             info = user->userInfo();
-        const QJsonObject json = info.toJson();
-        QCoro::Task<ChatResult> profile = ChatSdk::instance().setSelfInfo(json.value(QLatin1String("nickName")).toString(),
+        QCoro::Task<ChatResult> profile = ChatSdk::instance().setSelfInfo(info.nickName().value_or(QString()),
                                                                           info.headImg().value_or(QString()), 0);
         co_await profile;
         if (!self)

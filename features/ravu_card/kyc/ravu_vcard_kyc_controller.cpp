@@ -43,7 +43,7 @@ void RavuVCardKycController::start(const QVariantMap& parameters)
     const auto record = status ? status->kycAuthInfo() : std::nullopt;
     QString email;
     if (UserService* user = Get::tryFind<UserService>())
-        email = user->userInfo().toJson().value(QStringLiteral("email")).toString();
+        email = user->userInfo().email().value_or(QString());
     prefill(record && record->userAuthInfoVo ? *record->userAuthInfoVo : UserAuthInfoVo(), email);
     AppErrorZone::run(_getBusinessInfo());
 }

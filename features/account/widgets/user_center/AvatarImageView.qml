@@ -12,8 +12,8 @@ Item {
     signal tap(string imageUrl)
 
     objectName: "avatarImageView"
-    width: 60
-    height: 60
+    width: ScreenUtil.w(60)
+    height: ScreenUtil.w(60)
 
     CircleUserAvatar {
         anchors.fill: parent
@@ -24,8 +24,8 @@ Item {
         visible: root.imageUrl.length > 0 && root.imageUrl === root.selectedAvatar
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: 16
-        height: 16
+        width: ScreenUtil.w(16)
+        height: ScreenUtil.w(16)
         source: AppTheme.isDarkMode ? "assets/ravu_images/account/check_dark.svg" : "assets/ravu_images/account/check_light.svg"
     }
     TapHandler { onTapped: root.tap(root.imageUrl) }

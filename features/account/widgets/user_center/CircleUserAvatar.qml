@@ -8,8 +8,8 @@ NetWorkImage {
     property string imageUrl
 
     objectName: "circleUserAvatar"
-    width: 64
-    height: 64
+    width: ScreenUtil.w(64)
+    height: ScreenUtil.w(64)
     url: root.imageUrl
     radius: width / 2
     placeholder: Component {

@@ -12,7 +12,7 @@ Column {
     signal selected(string imageUrl)
 
     objectName: "defaultAvatarListView"
-    spacing: 20
+    spacing: ScreenUtil.h(20)
 
     StyledText {
         width: parent.width
@@ -23,8 +23,8 @@ Column {
     Grid {
         width: parent.width
         columns: 3
-        rowSpacing: 20
-        columnSpacing: (width - 3 * 60) / 2
+        rowSpacing: ScreenUtil.h(20)
+        columnSpacing: (width - 3 * ScreenUtil.w(60)) / 2
         Repeater {
             model: root.avatars
             AvatarImageView {

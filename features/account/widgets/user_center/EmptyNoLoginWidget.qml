@@ -7,7 +7,7 @@ Item {
 
     objectName: "emptyNoLoginWidget"
     width: parent ? parent.width : 375
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight + 2 * ScreenUtil.h(20)
     height: implicitHeight
 
     // The form itself, not the country step before it.
@@ -16,15 +16,15 @@ Item {
 
     Column {
         id: column
-        x: 20
-        y: 20
-        width: parent.width - 40
-        spacing: 12
+        x: ScreenUtil.w(20)
+        y: ScreenUtil.h(20)
+        width: parent.width - 2 * ScreenUtil.w(20)
+        spacing: ScreenUtil.h(12)
 
         StyledText {
             objectName: "emptyNoLoginTips"
-            x: 30
-            width: parent.width - 60
+            x: ScreenUtil.w(30)
+            width: parent.width - 2 * ScreenUtil.w(30)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -35,7 +35,7 @@ Item {
         Row {
             id: buttons
             width: parent.width
-            spacing: 12
+            spacing: ScreenUtil.w(12)
             Repeater {
                 model: [{ "key": "register", "name": "emptyNoLoginRegister" },
                         { "key": "login", "name": "emptyNoLoginLogin" }]
@@ -45,13 +45,13 @@ Item {
                     required property int index
                     objectName: modelData.name
                     // A delegate taken down with its page has no parent for a moment.
-                    width: parent ? (parent.width - 12) / 2 : 0
-                    height: 32
-                    radius: 16
+                    width: parent ? (parent.width - parent.spacing) / 2 : 0
+                    height: ScreenUtil.h(32)
+                    radius: ScreenUtil.r(16)
                     backgroundColor: AppTheme.colors.bgGrey
                     onPressed: button.index === 0 ? root._handleRegister() : root._handleLogin()
                     StyledText {
-                        width: button.width - 16
+                        width: button.width - ScreenUtil.w(16)
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: Lt.text(button.modelData.key)

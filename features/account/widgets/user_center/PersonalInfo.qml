@@ -8,8 +8,16 @@ TabSliverList {
     id: personal
 
     // The EditProfileController whose rows it shows and whose row actions it runs is `controller`.
+    /// The rows, in their order, as the controller holds them.
+    readonly property var dataSource: personal.controller ? personal.controller.personalRows : []
+
+    /// Runs the row's action (the controller dispatches on the index).
+    function itemAction(index, row) {
+        personal.controller.itemAction(index)
+    }
+
     objectName: "personalInfo"
-    model: personal.controller ? personal.controller.personalRows : []
+    model: personal.dataSource
     delegate: Item {
         id: row
         required property var modelData
@@ -20,7 +28,7 @@ TabSliverList {
         objectName: ["profileFeeLevel", "profileKyc", "profileNickRow", "profileAccount", "profileUidRow",
                      "profileSwitchAccount"][index]
         width: personal.width
-        height: Math.max(44, title.implicitHeight, icon.height)
+        height: Math.max(ScreenUtil.h(44), title.implicitHeight, icon.height)
         StyledText {
             id: title
             anchors.verticalCenter: parent.verticalCenter
@@ -31,9 +39,9 @@ TabSliverList {
             objectName: ["profileFeeLevelValue", "profileKycValue", "profileNickValue", "profileUserName",
                          "profileUid", "profileSwitchValue"][row.index]
             anchors.left: title.right
-            anchors.leftMargin: 10
+            anchors.leftMargin: ScreenUtil.w(10)
             anchors.right: icon.left
-            anchors.rightMargin: 10
+            anchors.rightMargin: ScreenUtil.w(10)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
@@ -49,11 +57,11 @@ TabSliverList {
             objectName: "profileRowIcon"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
+            width: ScreenUtil.w(16)
+            height: ScreenUtil.w(16)
             source: row.modelData.icon
             tint: AppTheme.colors.textPrimary
         }
-        TapHandler { onTapped: personal.controller.itemAction(row.index) }
+        TapHandler { onTapped: personal.itemAction(row.index, row.modelData) }
     }
 }

@@ -24,9 +24,9 @@ Rectangle {
 
     Row {
         id: tabs
-        x: 16
-        spacing: 24
-        height: 36
+        x: ScreenUtil.w(16)
+        spacing: ScreenUtil.w(24)
+        height: ScreenUtil.h(36)
         Repeater {
             id: tabRepeater
             model: ["tab_default", "upload"]
@@ -35,13 +35,13 @@ Rectangle {
                 required property string modelData
                 required property int index
                 objectName: "selectProfileTab" + index
-                spacing: 4
+                spacing: ScreenUtil.h(4)
                 StyledText {
                     text: Lt.text(tab.modelData)
                     weight: viewState.tabIndex === tab.index ? "semiBold" : "regular"
                     color: viewState.tabIndex === tab.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                 }
-                Item { width: 16; height: 3 }
+                Item { width: ScreenUtil.w(16); height: ScreenUtil.h(3) }
                 TapHandler { onTapped: viewState.tabIndex = tab.index }
             }
         }
@@ -53,9 +53,9 @@ Rectangle {
         readonly property Item selectedTab: tabRepeater.count > viewState.tabIndex ? tabRepeater.itemAt(viewState.tabIndex) : null
         x: tabs.x + (selectedTab ? selectedTab.x + (selectedTab.width - width) / 2 : 0)
         y: tabs.y + (selectedTab ? selectedTab.y + selectedTab.height - height : 0)
-        width: 16
-        height: 3
-        radius: 1.5
+        width: ScreenUtil.w(16)
+        height: ScreenUtil.h(3)
+        radius: height / 2
         color: AppTheme.colors.textPrimary
         Behavior on x { NumberAnimation { duration: 100; easing.type: Easing.Linear } }
     }
@@ -68,9 +68,9 @@ Rectangle {
     DefaultAvatarListView {
         visible: root.pagePosition < 1
         anchors.top: tabs.bottom
-        anchors.topMargin: 16
-        x: 16 - root.pagePosition * root.width
-        width: parent.width - 32
+        anchors.topMargin: ScreenUtil.h(16)
+        x: ScreenUtil.w(16) - root.pagePosition * root.width
+        width: parent.width - ScreenUtil.w(32)
         avatars: viewState.defaultAvatars
         selectedAvatar: viewState.selectedDefaultAvatar
         onSelected: (url) => viewState.selectedDefaultAvatar = url
@@ -80,11 +80,11 @@ Rectangle {
         id: upload
         visible: root.pagePosition > 0
         anchors.top: tabs.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: ScreenUtil.h(16)
         anchors.bottom: confirm.top
-        anchors.bottomMargin: 8
-        x: 16 + (1 - root.pagePosition) * root.width
-        width: parent.width - 32
+        anchors.bottomMargin: ScreenUtil.h(8)
+        x: ScreenUtil.w(16) + (1 - root.pagePosition) * root.width
+        width: parent.width - ScreenUtil.w(32)
         imagePath: viewState.uploadedImagePath
         onImageCropped: (path) => viewState.uploadedImagePath = path
     }
@@ -93,9 +93,9 @@ Rectangle {
         id: confirm
         objectName: "selectProfileConfirm"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
-        x: 16
-        width: parent.width - 32
+        anchors.bottomMargin: ScreenUtil.h(16)
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
         visible: !root.cropping
         text: Lt.text("confirm")
         active: viewState.canConfirm

@@ -25,12 +25,14 @@ Item {
         width: parent.width
         // Title, 8, value, trailing control, then 4 before the arrow.
         spacing: 0
+        readonly property real free: Math.max(0, width - titleGap.width - trailingLoader.width - arrowGap.width - arrow.width)
 
         StyledText {
             id: titleText
             objectName: "settingTitle"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, row.width - trailingLoader.width - arrow.width - arrowGap.width - titleGap.width)
+            // Title and value share the free width equally; without a value the title has it all.
+            width: root.value !== undefined ? row.free / 2 : row.free
             text: root.title
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -41,7 +43,7 @@ Item {
             objectName: "settingValue"
             anchors.verticalCenter: parent.verticalCenter
             // Kept in the row without a value too: it pushes the trailing control and arrow to the end.
-            width: Math.max(0, row.width - titleText.width - titleGap.width - trailingLoader.width - arrowGap.width - arrow.width)
+            width: Math.max(0, row.free - titleText.width)
             horizontalAlignment: Text.AlignRight
             text: root.value !== undefined ? root.value : ""
             elide: Text.ElideRight

@@ -13,28 +13,28 @@ Column {
 
     /// The new tick value.
     signal changed(bool value)
-    /// A link: its page title and the path of its web page.
-    signal tapLink(string title, string path)
+    /// A link: its page title and its web page's address on the current network line.
+    signal tapLink(string title, string url)
 
     objectName: "userArgument"
-    spacing: 4
+    spacing: ScreenUtil.h(4)
 
     Row {
         width: parent.width
-        spacing: 6
+        spacing: ScreenUtil.w(6)
         ThemedImage {
             objectName: root.objectName + "Tick"
             anchors.top: parent.top
-            anchors.topMargin: 1
-            width: 16
-            height: 16
+            anchors.topMargin: ScreenUtil.h(1)
+            width: ScreenUtil.w(16)
+            height: ScreenUtil.w(16)
             source: AppThemeData.asset(root.isChecked ? "assets/ravu_images/icon-favorites-checked.svg"
                                                       : "assets/ravu_images/icon-favorites-unchecked.svg")
             fallbackSource: root.isChecked ? "assets/ravu_images/icon-favorites-checked.svg"
                                            : "assets/ravu_images/icon-favorites-unchecked.svg"
             tint: root.isChecked ? "transparent" : AppTheme.colors.textTertiary
             TapHandler {
-                margin: 6
+                margin: ScreenUtil.w(6)
                 onTapped: {
                     root._checked = !root._checked
                     root.changed(root._checked)
@@ -43,7 +43,7 @@ Column {
         }
         StyledText {
             objectName: root.objectName + "Text"
-            width: parent.width - 22
+            width: parent.width - ScreenUtil.w(22)
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight
@@ -55,9 +55,9 @@ Column {
                   + Lt.text("privacy_policy") + "</a>")
             onLinkActivated: (link) => {
                 if (link === "terms")
-                    root.tapLink(Lt.text("user_agreement"), "/user/user_agreement")
+                    root.tapLink(Lt.text("user_agreement"), WidgetUtils.h5Url("/user/user_agreement"))
                 else
-                    root.tapLink(Lt.text("privacy_policy"), "/user/privacy_policy")
+                    root.tapLink(Lt.text("privacy_policy"), WidgetUtils.h5Url("/user/privacy_policy"))
             }
         }
     }

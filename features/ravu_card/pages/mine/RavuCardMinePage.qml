@@ -16,7 +16,7 @@ BasePage {
     // The card screens' brand cyan, lighter in the dark theme.
     readonly property string brandColour: AppTheme.isDarkMode ? "#00D9FF" : "#00ADCB"
 
-    appBar: Component { CommonAppBar { title: Lt.text("ravu_mine_title") } }
+    appBar: Component { AppToolbar { title: Lt.text("ravu_mine_title"); showBottomLine: false } }
 
     Connections {
         target: page.ctl

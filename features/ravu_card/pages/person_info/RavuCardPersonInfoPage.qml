@@ -15,7 +15,7 @@ BasePage {
     objectName: "ravuCardPersonInfoPage"
     controllerType: "ravuCardPersonInfoController"
 
-    appBar: Component { CommonAppBar { title: Lt.text("ravu_card_userprofile_title") } }
+    appBar: Component { AppToolbar { title: Lt.text("ravu_card_userprofile_title"); showBottomLine: false } }
 
     component TitleValue: Item {
         property string title
@@ -39,7 +39,7 @@ BasePage {
             id: box
             x: 16; y: 16
             width: parent.width - 32
-            spacing: 8
+            // The only gaps are the two 8s around the rows; the rows carry their own padding.
             Row {
                 spacing: 8
                 CircleUserAvatar {
@@ -59,14 +59,17 @@ BasePage {
                     color: AppTheme.colors.textPrimary
                 }
             }
+            Item { width: 1; height: 8 }
             TitleValue { objectName: "ravuPersonPhone"; title: Lt.text("ravu_card_pre_mobile"); value: page.ctl ? page.ctl.phoneText : "-" }
             TitleValue { objectName: "ravuPersonEmail"; title: Lt.text("ravu_card_personal_email"); value: page.ctl ? page.ctl.emailText : "-" }
             TitleValue { objectName: "ravuPersonAddress"; title: Lt.text("ravu_apply_progress_receive_addr"); value: page.ctl ? page.ctl.addressText : "-" }
+            Item { width: 1; height: 8 }
             Rectangle {
+                objectName: "ravuPersonTip"
                 width: parent.width
                 height: tip.height + 16
                 radius: 6
-                color: AppTheme.colors.inputBg
+                color: AppTheme.colors.inputInfoColor
                 Row {
                     x: 8; y: 8
                     spacing: 4

@@ -23,5 +23,5 @@ std::optional<QString> UserInfoManager::bearToken() const
 bool UserInfoManager::isSubAccount() const
 {
     const auto* user = Get::tryFind<UserService>();
-    return user && user->userInfo().toJson().value(QStringLiteral("userAccountLevel")).toInt() == 4;
+    return user && user->userInfo().userAccountLevel() == 4;
 }

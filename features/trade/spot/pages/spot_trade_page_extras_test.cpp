@@ -103,7 +103,7 @@ TEST_F(SpotTradeExtrasFlow, SubAccountAndSignedOutGetAnEmptyListAfterTheNextFram
     for (const Case& c : {Case{"signed out", false, 0}, Case{"sub-account", true, 7}}) {
         if (c.signedIn) {
             UserService* user = signIn();
-            user->setUserInfo(UserInfo::fromJson({{"userId", "7"}, {"userAccountLevel", 4}}));
+            user->setUserInfo(UserInfo::fromJson({{"userId", 7}, {"userAccountLevel", 4}}));
         }
         SpotTradePageState page;
         QSignalSpy announced(&page.orderController(), &TradeNotifier::announced);
