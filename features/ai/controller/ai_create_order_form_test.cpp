@@ -543,6 +543,11 @@ TEST(AiCreateOrderForm, ThePageStateNamesReadTheFormsFields)
     EXPECT_EQ(c.minQuantityText(), "0");
     EXPECT_EQ(c.hostingPeriodText(), "0");
     EXPECT_EQ(c.annualRateText(), "--");
+    EXPECT_FALSE(c.canSubmit());
+    EXPECT_TRUE(c.earningsExpanded());
+    EXPECT_EQ(c.autoMatchedCouponTips(), "");
+    EXPECT_FALSE(c.newUserCheck() || c.inviteTimeData());
+    EXPECT_TRUE(c.activityTasks().isEmpty());
 
     // A fixed-term product sets both product-kind flags.
     c.applyProduct(ProductListItems::fromJson(QJsonObject{{"id", 2}, {"productType", 1}, {"dailyReturnRate", 0.25}}));
