@@ -287,6 +287,9 @@ QString AIAssetController::totalAmountText(const std::optional<AIAssetResponse>&
     const bool btc = cryptoName.compare(QLatin1String("BTC"), Qt::CaseInsensitive) == 0;
     const int precision = cryptoName.compare(QLatin1String("USDT"), Qt::CaseInsensitive) == 0 ? 2 : tokenPrecision.value_or(8);
     const QString amount = balances ? (btc ? balances->totalBtcAmount : balances->totalUsdtAmount).text() : QString();
+    // A "--" from the service stays "--"; any other unreadable amount reads as zero.
+    if (amount == QLatin1String("--"))
+        return amount;
     if (amount.isEmpty() || !Decimal::parse(amount))
         return QStringLiteral("0.00");
     return formatDownOrZeroStr(amount, precision);

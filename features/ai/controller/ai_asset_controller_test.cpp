@@ -65,6 +65,7 @@ TEST(AIAssetRules, UpgradeCardTotalsTeamDailyAndPledgeChecks)
     EXPECT_EQ(AIAssetController::totalAmountText(balances(R"({"totalUsdtAmount":1234.5})"), "USDT", 8), "1,234.50");
     EXPECT_EQ(AIAssetController::totalAmountText(std::nullopt, "USDT", std::nullopt), "0.00");
     EXPECT_EQ(AIAssetController::totalAmountText(balances("{}"), "BTC", std::nullopt), "0.00");
+    EXPECT_EQ(AIAssetController::totalAmountText(balances(R"({"totalUsdtAmount":"--"})"), "USDT", std::nullopt), "--");
 
     struct Daily { const char* json; const char* shownFor; std::optional<QString> expected; };
     for (const Daily& c : {Daily{R"({"true":"0","switch":true})", "", std::nullopt},

@@ -329,6 +329,11 @@ QVariantList AiCreateOrderPageController::payoutScheduleRows()
     return out;
 }
 
+QString AiCreateOrderPageController::autoMatchedCouponTips() const
+{
+    return shouldShowAutoMatchedFundingTips() ? lt("ai_order_auto_matched_funding_coupon_tip") : QString();
+}
+
 QVariantList AiCreateOrderPageController::addBalanceItems()
 {
     return {QVariantMap{{"name", lt("asset_bill_type_deposit")}, {"detail", QStringLiteral("recharge")}, {"extra", QStringLiteral("icon_ai_recharge")}},
@@ -537,6 +542,7 @@ QCoro::Task<> AiCreateOrderPageController::_checkActivityTime()
     const std::optional<ActivityInviteTimeData> window = co_await ActivityRepository::checkActivityTime();
     if (!self || !window)
         co_return;
+    _inviteTimeData = window;
     const qint64 now = Clock::instance().nowMs();
     if (now >= window->startTime.value_or(0) && now <= window->endTime.value_or(0))
         co_await _checkNewUserInfoRegister(false);
@@ -548,6 +554,7 @@ QCoro::Task<> AiCreateOrderPageController::_checkNewUserInfoRegister(bool skipTa
     const std::optional<ActivityCheckData> state = co_await ActivityRepository::checkNewUserInfo();
     if (!self || !state)
         co_return;
+    _newUserCheck = state;
     if (!skipTasks && state->isInAct.value_or(false))
         co_await _getMyActivity();
 }
@@ -558,6 +565,7 @@ QCoro::Task<> AiCreateOrderPageController::_getMyActivity()
     const std::optional<QList<ActivityTaskItem>> tasks = co_await ActivityRepository::getMyActivity();
     if (!self || !tasks)
         co_return;
+    _activityTasks = *tasks;
     co_await _loadTaskCoupons(*tasks);
 }
 

@@ -375,6 +375,15 @@ TEST(AiCharts, SparklineRangesAndSignSplit)
         EXPECT_EQ(signs, k.signs);
     }
     EXPECT_EQ(ai_spark::lowerBound(ai_spark::initData({})), -5) << "no points: the flat placeholder";
+    // The component keeps its ranges when its points go.
+    SpotGridTradeListItemKline spark;
+    spark.setPoints({1.0, -2.0, 3.0});
+    EXPECT_EQ(spark.range().maxX, 2);
+    EXPECT_EQ(spark.range().minY, -2);
+    spark.setPoints({});
+    spark.initData();
+    EXPECT_EQ(spark.range().maxX, 2) << "no points leave the state as it was";
+    EXPECT_EQ(spark.range().maxY, 3);
     const QList<ai_spark::Series> split = ai_spark::splitLineData({{0, 1}, {1, -1}});
     EXPECT_NEAR(split.at(0).points.last().x(), 0.5, 1e-9);
     EXPECT_EQ(split.at(1).points.first(), split.at(0).points.last());
@@ -534,6 +543,11 @@ TEST(AiCreateOrderForm, ThePageStateNamesReadTheFormsFields)
     EXPECT_EQ(c.minQuantityText(), "0");
     EXPECT_EQ(c.hostingPeriodText(), "0");
     EXPECT_EQ(c.annualRateText(), "--");
+    EXPECT_FALSE(c.canSubmit());
+    EXPECT_TRUE(c.earningsExpanded());
+    EXPECT_EQ(c.autoMatchedCouponTips(), "");
+    EXPECT_FALSE(c.newUserCheck() || c.inviteTimeData());
+    EXPECT_TRUE(c.activityTasks().isEmpty());
 
     // A fixed-term product sets both product-kind flags.
     c.applyProduct(ProductListItems::fromJson(QJsonObject{{"id", 2}, {"productType", 1}, {"dailyReturnRate", 0.25}}));

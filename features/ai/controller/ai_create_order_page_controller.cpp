@@ -90,8 +90,6 @@ void AiCreateOrderPageController::onInit()
     KlineSettingsLocalRepository::initKLineConfiguration();
     if (_productId.isEmpty())
         readArguments(Router::instance().arguments());
-    if (!_productId.isEmpty() && _productId != QLatin1String("null"))
-        logEvent(QStringLiteral("vevoz_detail_view"), {{QStringLiteral("vevoz_id"), _productId}});
     addPaymentAccounts();
     QPointer<AiCreateOrderPageController> self(this);
     AppErrorZone::run([](QPointer<AiCreateOrderPageController> me) -> QCoro::Task<> {
@@ -116,6 +114,9 @@ void AiCreateOrderPageController::onInit()
     AppErrorZone::run(fetchAiSignalStats());
     AppErrorZone::run(_checkNewUserInfoRegister(true));
     AppErrorZone::run(_checkUserIsRecharge());
+    // The page's view event follows its controller's start.
+    if (!_productId.isEmpty() && _productId != QLatin1String("null"))
+        logEvent(QStringLiteral("vevoz_detail_view"), {{QStringLiteral("vevoz_id"), _productId}});
 }
 
 void AiCreateOrderPageController::setLoadState(int s)

@@ -297,6 +297,16 @@ public:
     QString minQuantityText() const { return _minQuantity; }
     const QList<CouponItemEntity>& coupons() const { return _coupons; }
     QString mProductId() const { return _productId; }
+    /// The amount lies between the minimum and the available balance, or a cash coupon is chosen.
+    bool canSubmit() const { return _isAmountValid; }
+    /// The estimated-earnings block is always unfolded (nothing folds it).
+    bool earningsExpanded() const { return _earningsExpanded; }
+    /// The hint after a funding coupon was matched while typing; empty otherwise.
+    QString autoMatchedCouponTips() const;
+    /// The new-user activity answers, as the last check read them.
+    const std::optional<ActivityCheckData>& newUserCheck() const { return _newUserCheck; }
+    const std::optional<ActivityInviteTimeData>& inviteTimeData() const { return _inviteTimeData; }
+    const QList<ActivityTaskItem>& activityTasks() const { return _activityTasks; }
     /// Symbol names of the four-tab symbol selector; only their count is used and no screen shows it.
     static QStringList signalSymbols()
     {
@@ -526,6 +536,10 @@ private:
     CouponItemEntity _selectedCoupon;
     QString _selectedCouponId;
     QString _autoMatchedCouponId;
+    bool _earningsExpanded = true;
+    std::optional<ActivityCheckData> _newUserCheck;
+    std::optional<ActivityInviteTimeData> _inviteTimeData;
+    QList<ActivityTaskItem> _activityTasks;
     bool _needBindInviter = false;
     QString _inviteCode;
     bool _hasDeposited = false;

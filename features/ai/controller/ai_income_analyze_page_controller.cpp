@@ -591,16 +591,33 @@ QVariantMap AiIncomeAnalyzePageController::statistics(int tab) const
     return out;
 }
 
-QVariantMap AiIncomeAnalyzePageController::calendarPage(int tab) const
+namespace {
+
+// The calendar's range: 360 days either side of now, the time of day kept.
+std::pair<QDateTime, QDateTime> calendarBounds()
+{
+    const QDateTime now = Clock::instance().now().toLocalTime();
+    return {now.addDays(-360), now.addDays(360)};
+}
+
+QDate monthOfKey(const QString& key)
+{
+    return QDate::fromString(key + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+QVariantMap AiIncomeAnalyzePageController::calendarMonthPage(int tab, const QString& monthKey) const
 {
     if (tab < 0 || tab > 2)
         return {};
     const QList<ChartEarningsEntity>& records = tab == overviewTab ? _totalDailyEarnings : tab == personalTab ? _personDailyEarnings : _teamDailyEarnings;
-    const QDateTime now = Clock::instance().now().toLocalTime();
-    const QDateTime minDate = now.addDays(-360), maxDate = now.addDays(360);
-    QDate month = QDate::fromString(_months[tab] + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
-    if (!month.isValid())
-        month = QDate(now.date().year(), now.date().month(), 1);
+    const auto [minDate, maxDate] = calendarBounds();
+    QDate month = monthOfKey(monthKey);
+    if (!month.isValid()) {
+        const QDate today = Clock::instance().now().toLocalTime().date();
+        month = QDate(today.year(), today.month(), 1);
+    }
     const int first = ai_income::firstDayOfWeek(QLocale(QLocale::English, QLocale::UnitedStates));
     const ai_income::MonthLayout layout = ai_income::monthLayout(month, first);
     const QList<ai_income::DayReturn> returns = ai_income::dayReturns(records, month, layout.days);
@@ -617,15 +634,50 @@ QVariantMap AiIncomeAnalyzePageController::calendarPage(int tab) const
         cells.append(QVariantMap{{"day", d.day()}, {"text", r.text}, {"textRole", roles[0]}, {"bgRole", roles[1]},
                                  {"dateMs", at.toMSecsSinceEpoch()}, {"selectable", at >= minDate && at <= maxDate}});
     }
+    return QVariantMap{{"cells", cells}, {"rows", ai_income::calendarRows(layout.cells)}, {"month", ai_income::monthKey(month)}};
+}
+
+QVariantMap AiIncomeAnalyzePageController::calendarRange() const
+{
+    const auto [minDate, maxDate] = calendarBounds();
+    const QDate now = Clock::instance().now().toLocalTime().date();
+    const QDate first(minDate.date().year(), minDate.date().month(), 1);
+    const QDate last(maxDate.date().year(), maxDate.date().month(), 1);
+    QStringList months;
+    for (QDate m = first; m <= last; m = m.addMonths(1))
+        months.append(ai_income::monthKey(m));
+    const int initial = (now.year() - first.year()) * 12 + now.month() - first.month();
+    return QVariantMap{{"months", months},
+                       {"initialIndex", initial},
+                       {"initialDate", Clock::instance().now().toMSecsSinceEpoch()},
+                       {"minDate", minDate.toMSecsSinceEpoch()},
+                       {"maxDate", maxDate.toMSecsSinceEpoch()},
+                       {"weekdays", ai_income::weekdayKeys(ai_income::WeekdayFormat::short_,
+                                                           ai_income::firstDayOfWeek(QLocale(QLocale::English, QLocale::UnitedStates)))}};
+}
+
+QVariantMap AiIncomeAnalyzePageController::calendarPage(int tab) const
+{
+    if (tab < 0 || tab > 2)
+        return {};
+    QVariantMap out = calendarMonthPage(tab, _months[tab]);
+    const auto [minDate, maxDate] = calendarBounds();
+    const QDate month = monthOfKey(out.value("month").toString());
     const QDate firstPage(minDate.date().year(), minDate.date().month(), 1);
     const QDate lastPage(maxDate.date().year(), maxDate.date().month(), 1);
-    const QString key = ai_income::monthKey(month);
-    return QVariantMap{{"cells", cells},
-                       {"rows", ai_income::calendarRows(layout.cells)},
-                       {"canPrevious", !isOneYearOrMore(key, _currentMonth) && month > firstPage},
-                       {"canNext", key != _currentMonth && month < lastPage},
-                       {"month", key},
-                       {"weekdays", ai_income::weekdayKeys(ai_income::WeekdayFormat::short_, first)}};
+    const QString key = out.value("month").toString();
+    out.insert("canPrevious", !isOneYearOrMore(key, _currentMonth) && month > firstPage);
+    out.insert("canNext", key != _currentMonth && month < lastPage);
+    out.insert("weekdays", ai_income::weekdayKeys(ai_income::WeekdayFormat::short_,
+                                                  ai_income::firstDayOfWeek(QLocale(QLocale::English, QLocale::UnitedStates))));
+    return out;
+}
+
+void AiIncomeAnalyzePageController::setCalendarMonth(int tab, qint64 firstDayMs)
+{
+    if (tab < 0 || tab > 2)
+        return;
+    setMonth(tab, ai_income::monthKey(QDateTime::fromMSecsSinceEpoch(firstDayMs).date()));
 }
 
 void AiIncomeAnalyzePageController::pageMonth(int tab, int step)

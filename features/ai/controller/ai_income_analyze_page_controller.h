@@ -127,9 +127,16 @@ public:
     /// The earnings statistics of a tab: {shown, total, totalAccent, range, legend[rows[{label,
     /// color, amount}]], series[{name, color, values[]}], days}.
     Q_INVOKABLE QVariantMap statistics(int tab) const;
-    /// A calendar page of a tab: {cells[{day, text, textRole, bgRole, dateMs, selectable}], rows,
-    /// canPrevious, canNext}.
+    /// A calendar page of a tab at its month label: {cells[{day, text, textRole, bgRole, dateMs,
+    /// selectable}], rows, month, canPrevious, canNext, weekdays}.
     Q_INVOKABLE QVariantMap calendarPage(int tab) const;
+    /// One month page of a tab's calendar ("yyyy-MM"): {cells, rows, month}.
+    Q_INVOKABLE QVariantMap calendarMonthPage(int tab, const QString& monthKey) const;
+    /// The calendar's pages, 360 days either side of now: {months["yyyy-MM"], initialIndex (this
+    /// month), minDate, maxDate (ms), weekdays}.
+    Q_INVOKABLE QVariantMap calendarRange() const;
+    /// The calendar reports the first day of the month page that became current.
+    Q_INVOKABLE void setCalendarMonth(int tab, qint64 firstDayMs);
     Q_INVOKABLE void pageMonth(int tab, int step);
     /// A tab's calendar built a month page of cells: 80 ms later its height follows the weeks.
     Q_INVOKABLE void calendarCellCount(int tab, int cells);

@@ -260,6 +260,7 @@ TEST_P(AiHomePagesTest, TheSheetsHeightsFollowTheScreensHeight)
          {{"aiSheetPickerHeader", 70}, {"aiAccountRow_0", 62.5}, {"aiAccountConfirm", 50}}},
         {"SubmitSuccessDialog.qml", {{"productName", "AI 30D"}, {"isFixedTerm", true}}, -1,
          {{"aiSuccessShare", 50}, {"aiSuccessPicture", 90}}},
+        {"VeVozOrderGuideWidget.qml", {{"width", 375}}, -1, {{"aiOrderGuideStart", 55}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString() + " " + std::to_string(c.step));

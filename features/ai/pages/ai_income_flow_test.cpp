@@ -66,7 +66,10 @@ TEST_F(AiIncomeFlowTest, ALateLongPeriodNeverShowsAndADayLeadsToTheTeamReport)
 
     // Yesterday on the Team calendar opens its sheet, whose button opens that day's report.
     const QDate yesterday = Clock::instance().now().toLocalTime().date().addDays(-1);
-    c->setTeamMonth(yesterday.toString("yyyy-MM"));
+    if (yesterday.month() != Clock::instance().now().toLocalTime().date().month()) {
+        ASSERT_TRUE(tapped("calendarPrevious2"));
+    }
+    ASSERT_TRUE(page->waitFor([&] { return c->teamMonth() == yesterday.toString("yyyy-MM"); }));
     page->settle();
     ASSERT_TRUE(tapped(QStringLiteral("calendarDay2_%1").arg(yesterday.day())));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("aiIncomeDayRows") != nullptr; }));

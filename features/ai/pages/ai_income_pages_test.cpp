@@ -100,6 +100,25 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
     QQuickItem* calendar = page().item("calendarCarousel0");
     ASSERT_TRUE(page().waitFor([calendar, wanted] { return qAbs(calendar->height() - wanted) < 0.01; }));
     EXPECT_DOUBLE_EQ(c->overviewCalendarHeight(), wanted);
+    {
+        // The page in view is the labelled month, at the start and after each arrow.
+        const auto shownMonth = [this] {
+            QQuickItem* grid = page().item("calendarGrid0");
+            QQuickItem* pages = page().item("calendarPages0");
+            if (!grid || !pages || qAbs(grid->mapToItem(pages, QPointF(grid->width() / 2, 0)).x() - pages->width() / 2) > 0.5)
+                return QString();
+            return grid->property("month").toString();
+        };
+        const QString now = c->currentMonth();
+        const QString before = ai_income::monthKey(QDate::fromString(now + "-01", "yyyy-MM-dd").addMonths(-1));
+        struct Step { const char* arrow; QString month; };
+        for (const Step& s : {Step{nullptr, now}, Step{"calendarPrevious0", before}, Step{"calendarNext0", now}}) {
+            if (s.arrow)
+                page().tap(s.arrow);
+            EXPECT_TRUE(page().waitFor([&] { return shownMonth() == s.month && page().text("calendarTitle0") == s.month; }))
+                << (s.arrow ? s.arrow : "start") << " wants " << s.month.toStdString() << ": " << shownMonth().toStdString() << " under " << page().text("calendarTitle0").toStdString();
+        }
+    }
     page().screenshot(shotName("ai_income_overview_calendar"));
     for (int tab : {1, 2}) {
         page().tap(QStringLiteral("aiIncomeTab%1").arg(tab));

@@ -107,10 +107,24 @@ Rectangle {
             active: !root.chartView
             visible: active
             sourceComponent: CalendarCarousel {
+                // Taken once when the calendar is built: it opens on this month.
+                readonly property var range: root.ctrl ? root.ctrl.calendarRange() : ({})
+                readonly property var labelPage: root.ctrl ? (root.ctrl.overviewMonth, root.ctrl.personalMonth, root.ctrl.teamMonth, root.ctrl.currentMonth, root.ctrl.calendarPage(root.tab)) : ({})
                 width: column.width
                 height: root.ctrl ? [root.ctrl.overviewCalendarHeight, root.ctrl.personalCalendarHeight, root.ctrl.teamCalendarHeight][root.tab] : 0
                 ctrl: root.ctrl
                 tab: root.tab
+                initialDate: new Date(range.initialDate || 0)
+                minDate: new Date(range.minDate || 0)
+                maxDate: new Date(range.maxDate || 0)
+                weekdays: range.weekdays || []
+                headerLabel: labelPage.month || ""
+                canGoToPreviousMonth: labelPage.canPrevious === true
+                canGoToNextMonth: labelPage.canNext === true
+                // A calendar built anew opens on this month: the label follows it.
+                Component.onCompleted: if (root.ctrl && dates.length > 0) root.ctrl.setCalendarMonth(root.tab, dates[currentIndex].getTime())
+                onMonthChanged: firstDay => { if (root.ctrl) root.ctrl.setCalendarMonth(root.tab, firstDay.getTime()) }
+                onDayPressed: day => { if (root.ctrl) root.ctrl.showMoreTips(root.tab, day.getTime()) }
                 onGridCellCount: count => { if (root.ctrl) root.ctrl.calendarCellCount(root.tab, count) }
             }
         }

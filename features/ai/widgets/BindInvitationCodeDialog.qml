@@ -47,14 +47,13 @@ Rectangle {
         Item { width: 1; height: ScreenUtil.w(4) }
         AiLabelText { objectName: "aiBindInviteNote"; width: parent.width; text: Lt.text("ai_text_bind_code_unchangeable"); look: "secondary"; size: 12 }
         Item { width: 1; height: ScreenUtil.w(20) }
-        // An empty code sends nothing.
+        // An empty code sends nothing; a tap while a bind is pending sends nothing either.
         AiDialogButton {
             objectName: "aiBindInviteSetup"
             width: parent.width
             height: ScreenUtil.h(40)
             radius: height / 2
             backgroundColor: AppTheme.colors.btnPrimary
-            enabled: !(root.ctrl && root.ctrl.busy)
             text: Lt.text("binding")
             onPressed: if (root.ctrl && code.text.length > 0) root.ctrl.setup(code.text)
         }

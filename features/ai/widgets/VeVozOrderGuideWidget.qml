@@ -41,14 +41,14 @@ Column {
         objectName: "aiOrderGuideStart"
         x: root.margin
         width: root.width - 2 * root.margin
-        height: ScreenUtil.w(44)
+        height: ScreenUtil.h(44)
         radius: ScreenUtil.w(22)
         color: AppTheme.colors.btnPrimary
         Row {
             anchors.centerIn: parent
             spacing: ScreenUtil.w(4)
             StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("vip_go_to_vevoz"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }
-            ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(20); height: ScreenUtil.w(20); source: "assets/image/svg/arrow_right.svg"; tint: AppTheme.colors.textOnBtn }
+            ThemedImage { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(20); height: ScreenUtil.h(20); source: "assets/image/svg/arrow_right.svg"; tint: AppTheme.colors.textOnBtn }
         }
         TapHandler { onTapped: if (root.ai) root.ai.openGuideProducts() }
     }
@@ -69,8 +69,8 @@ Column {
                 objectName: "aiOrderGuideEntry" + entry.index
                 x: root.margin
                 width: root.width - 2 * root.margin
-                height: 68
-                radius: 12
+                height: ScreenUtil.h(68)
+                radius: ScreenUtil.w(12)
                 color: "transparent"
                 border.width: 0.5
                 border.color: AppTheme.colors.borderDefault
@@ -80,19 +80,21 @@ Column {
                 Rectangle {
                     id: frame
                     objectName: "aiOrderGuideFrame" + entry.index
-                    x: 12
+                    x: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 44
-                    height: 44
+                    width: ScreenUtil.w(44)
+                    height: ScreenUtil.h(44)
                     radius: 8
                     color: "transparent"
                     border.width: 0.5
                     border.color: AppTheme.colors.borderDefault
                     NetWorkImage {
+                        objectName: "aiOrderGuidePicture" + entry.index
                         anchors.centerIn: parent
-                        width: 32
-                        height: 32
+                        width: ScreenUtil.w(32)
+                        height: ScreenUtil.h(32)
                         url: entry.picture
+                        placeholder: Component { ImagePlaceholderWidget {} }
                     }
                 }
                 Column {

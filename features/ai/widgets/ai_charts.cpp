@@ -148,11 +148,16 @@ void SpotGridTradeListItemKline::setPoints(const QVariantList& points)
             _move->stop();
         _t = 1;
     }
+    initData();
+    Q_EMIT changed();
+}
+
+void SpotGridTradeListItemKline::initData()
+{
     QList<double> ys;
-    for (const QVariant& v : points)
+    for (const QVariant& v : _points)
         ys.append(v.toDouble());
     _range = ai_spark::initData(ys, _range);
-    Q_EMIT changed();
 }
 
 QList<QPointF> SpotGridTradeListItemKline::spotList() const

@@ -48,6 +48,10 @@ public:
     QVariantList points() const { return _points; }
     void setPoints(const QVariantList& points);
     bool isEmpty() const { return _points.isEmpty(); }
+    /// Recomputes the ranges from the points (no points: the ranges stay as they were).
+    void initData();
+    /// The range state: maxX, minY and maxY.
+    ai_spark::Range range() const { return _range; }
     /// The points drawn, (index, value): 30 zeros without points; mid-change, the values on their way.
     QList<QPointF> spotList() const;
     void paint(QPainter* painter) override;

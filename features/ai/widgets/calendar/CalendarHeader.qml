@@ -8,6 +8,7 @@ Item {
     id: root
 
     property string title
+    property int tab: 0
     property bool canGoToPreviousMonth: false
     property bool canGoToNextMonth: false
     signal previous()
@@ -35,7 +36,7 @@ Item {
         TapHandler { enabled: arrow.active; onTapped: arrow.tapped() }
     }
 
-    Arrow { objectName: "calendarPrevious"; active: root.canGoToPreviousMonth; onTapped: root.previous() }
-    AiLabelText { objectName: "calendarTitle"; anchors.centerIn: parent; text: root.title; size: 14; bold: true; wrapMode: Text.NoWrap }
-    Arrow { objectName: "calendarNext"; anchors.right: parent.right; pointsLeft: false; active: root.canGoToNextMonth; onTapped: root.next() }
+    Arrow { objectName: "calendarPrevious" + root.tab; active: root.canGoToPreviousMonth; onTapped: root.previous() }
+    AiLabelText { objectName: "calendarTitle" + root.tab; anchors.centerIn: parent; text: root.title; size: 14; bold: true; wrapMode: Text.NoWrap }
+    Arrow { objectName: "calendarNext" + root.tab; anchors.right: parent.right; pointsLeft: false; active: root.canGoToNextMonth; onTapped: root.next() }
 }

@@ -13,9 +13,8 @@ Canvas {
     property var _from: []
     property real _progress: 1
 
+    // No size of its own: the caller's box (80 by 32 on the product cards) decides.
     objectName: "aiLineChartThumb"
-    implicitWidth: ScreenUtil.w(80)
-    implicitHeight: ScreenUtil.h(32)
     onPointsChanged: {
         shift.stop()
         _progress = 0
