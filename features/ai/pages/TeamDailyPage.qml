@@ -131,6 +131,16 @@ BasePage {
                 }
                 onContentHeightChanged: flick.applyPending()
                 onMovementStarted: flick.pendingY = -1
+                // The header's decoration, in the top right corner behind the title and the cards.
+                Image {
+                    objectName: "teamDailyHeaderDecoration"
+                    x: flick.width - width
+                    y: 0
+                    width: ScreenUtil.w(120)
+                    height: ScreenUtil.w(120)
+                    sourceSize: Qt.size(width * 3, height * 3)
+                    source: "qrc:/assets/image/svg/icon_ai_team_daily_header.svg"
+                }
                 Column {
                     id: body
                     x: root.margin
