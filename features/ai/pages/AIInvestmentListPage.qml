@@ -28,9 +28,11 @@ BasePage {
 
     Flickable {
         id: barFlick
+        objectName: "aiInvestmentTabStrip"
         width: parent.width
         height: 40
-        contentWidth: bar.width + 32
+        // 16 at the start, 16 after each title (the last one too), 16 at the end.
+        contentWidth: 16 + bar.width + 16 + 16
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true

@@ -222,6 +222,13 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     }
     // The chosen title's underline runs under the whole title, 2 high.
     EXPECT_EQ(page().item("aiInvestmentTabLine_0")->size(), QSizeF(page().item("aiInvestmentTabTitle_0")->implicitWidth(), 2));
+    {
+        // The strip: 16 at the start, 16 after every title, 16 at the end.
+        qreal wanted = 16 + 16;
+        for (int i = 0; i < 4; ++i)
+            wanted += page().item(QStringLiteral("aiInvestmentTab_%1").arg(i))->width() + 16;
+        EXPECT_EQ(page().item("aiInvestmentTabStrip")->property("contentWidth").toReal(), wanted);
+    }
     page().settle();
     {
         // Each card's hosting period is the dashed label explaining its own kind's day count.

@@ -249,7 +249,7 @@ TEST_P(AiHomePagesTest, TheSheetsHeightsFollowTheScreensHeight)
         QList<Size> sizes;
     } cases[] = {
         {"OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, 0,
-         {{"aiGuidanceStepArea", 725}, {"aiGuidanceNext", 50}, {"aiGuidancePicture", 257.5}}},
+         {{"aiGuidanceStepArea", 725}, {"aiGuidanceNext", 50}, {"aiGuidancePicture", 257.5}, {"aiSheetHandle", 5}}},
         {"OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, 4,
          {{"aiGuidanceVideo", 591.25}, {"aiGuidancePlayMark", 75}}},
         {"OrderGuidanceDialog.qml", {{"ctrl", QVariant::fromValue<QObject*>(guidance)}}, 5,

@@ -75,7 +75,7 @@ Rectangle {
                 objectName: "aiSheetHandle"
                 anchors.centerIn: parent
                 width: ScreenUtil.w(40)
-                height: ScreenUtil.w(4)
+                height: ScreenUtil.h(4)
                 radius: height / 2
                 color: AppTheme.colors.dividerColor
             }
