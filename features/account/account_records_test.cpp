@@ -66,9 +66,11 @@ TEST(AccountRecords, RequestsLeaveOutBlankOptionalKeys)
 
     User2faVerifyReq fa;
     fa.faCheckId = "c1";
-    EXPECT_EQ(fa.toJson().keys(), (QStringList{"faBizType", "faCheckId"}));
+    EXPECT_EQ(dumpCompactString(fa.toJson()), R"({"faCheckId":"c1","faBizType":0})");
     fa.emailCode = fa.mobileCode = fa.googleCode = "";
-    EXPECT_EQ(fa.toJson().size(), 5);
+    fa.credential = "{}";
+    EXPECT_EQ(dumpCompactString(fa.toJson()),
+              R"({"faCheckId":"c1","faBizType":0,"emailCode":"","mobileCode":"","googleCode":"","credential":"{}"})");
 }
 
 TEST(AccountRecords, AnswersAreReadAsSent)

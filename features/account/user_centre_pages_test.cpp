@@ -91,6 +91,24 @@ protected:
     }
 };
 
+// The test build's back-end switch: a round button whose two-line label is made to fit inside it.
+TEST_P(GuestPagesTest, QaBuildSwitchFitsItsLabel)
+{
+    const auto flavor = F::currentFlavor;
+    F::currentFlavor = Flavor::qa;
+    auto restore = qScopeGuard([flavor] { F::currentFlavor = flavor; });
+    ScreenUtil::instance().configure(340, 720);
+    auto screen = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    ASSERT_TRUE(load("UserHomePage.qml"));
+    QQuickItem* button = page->item("userHomeQaEnvSwitch");
+    QQuickItem* label = page->item("userHomeQaEnvLabel");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(label->property("lineCount").toInt(), 2);
+    EXPECT_LE(label->property("contentWidth").toReal(), button->width());
+    EXPECT_LE(label->property("contentHeight").toReal(), button->height());
+    page->screenshot(shot("user_home_qa"));
+}
+
 TEST_P(GuestPagesTest, UserCentreForAGuest)
 {
     ASSERT_TRUE(load("UserHomePage.qml"));

@@ -128,7 +128,19 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
     page->setText("ravuTransferAmountField", "100");
     ASSERT_TRUE(page->waitFor([&] { return ctl->isSubmitEnabled(); }));
     EXPECT_EQ(page->text("ravuTransferReceipt"), "710.00");
-    EXPECT_EQ(page->item("ravuTransferDeduction")->property("value").toString(), "101.50 USD");
+    EXPECT_EQ(page->text("ravuTransferDeductionValue"), "101.50");
+    {
+        // The stated look: the deduction green semi-bold 16, the under-minimum line red, the rules link
+        // secondary, the UnionPay mark 30 wide, the rate note's line height.
+        QQuickItem* deduction = page->item("ravuTransferDeductionValue");
+        EXPECT_EQ(deduction->property("color").value<QColor>(), QColor("#00D98D"));
+        EXPECT_EQ(deduction->property("weight").toString(), "semiBold");
+        EXPECT_DOUBLE_EQ(deduction->property("pixelSize").toDouble(), ScreenUtil::instance().sp(16));
+        EXPECT_EQ(page->item("ravuTransferBelowMinimum")->property("color").value<QColor>(), QColor("#EF454A"));
+        EXPECT_EQ(page->item("ravuTransferRules")->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textSecondary());
+        EXPECT_EQ(page->item("ravuTransferUnionPay")->width(), 30);
+        EXPECT_DOUBLE_EQ(page->item("ravuTransferRateNote")->property("lineHeight").toDouble(), 1.6);
+    }
     EXPECT_EQ(page->text("ravuTransferPayeeBank"),
               "Bank of Zhongzhou, Shanghai Branch(" + LtRuntime::textByKey("ravu_card_payee_card_tail_number").replace("%1$s", "3445") + ")");
     ASSERT_TRUE(answeredAndAtRest());
@@ -139,11 +151,11 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
     EXPECT_TRUE(page->text("ravuTransferRate").startsWith(LtRuntime::textByKey("exchange_rate") + QChar(0xFF1A)));
     EXPECT_TRUE(page->text("ravuTransferFeeRate").startsWith(LtRuntime::textByKey("ravu_card_transfer_fee_rate") + QChar(0xFF1A)));
     {
-        // The form row's title: medium 12 in the primary text colour, 8 above its field.
+        // The remark's title: the medium 14 style the page gives the form row, 8 above its field.
         QQuickItem* title = page->item("ravuTransferRemarkTitle");
         QQuickItem* field = page->item("ravuTransferRemarkField");
         EXPECT_EQ(title->property("font").value<QFont>().weight(), QFont::Medium);
-        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(12));
+        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(14));
         EXPECT_EQ(title->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary());
         EXPECT_DOUBLE_EQ(field->mapToScene({0, 0}).y() - title->mapToScene({0, title->height()}).y(), 8);
     }

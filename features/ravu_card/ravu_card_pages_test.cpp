@@ -56,6 +56,18 @@ TEST_P(RavuCardPagesTest, CentreWithThePledgeReachedAndNot)
         await(centre->_userPledge());
         ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuCardOpenPhysicalCard"); }));
         ASSERT_TRUE(answeredAndAtRest());
+        // Each product is drawn by its own panel; the fee row is the shared fee item, shown only
+        // while the physical card's pledge is not reached.
+        EXPECT_TRUE(QString(page->item("ravuCardOpenPhysicalCard")->metaObject()->className()).startsWith("RavuCardOpenPhysicalCard"));
+        EXPECT_TRUE(QString(page->item("ravuCardOpenVirtualCard")->metaObject()->className()).startsWith("RavuCardOpenVirtualCard"));
+        QQuickItem* physicalFee = page->item("ravuCardOpenPhysicalCard")->findChild<QQuickItem*>("ravuPanelFee");
+        ASSERT_TRUE(physicalFee);
+        EXPECT_TRUE(QString(physicalFee->metaObject()->className()).startsWith("RavuCardOpenCardFeeItem"));
+        EXPECT_EQ(physicalFee->isVisible(), staked < 1000);
+        QQuickItem* fee = page->item("ravuCardOpenVirtualCard")->findChild<QQuickItem*>("ravuCardOpenCardFeeValue");
+        ASSERT_TRUE(fee);
+        EXPECT_EQ(fee->property("color").value<QColor>(), QColor("#00D98D"));
+        EXPECT_EQ(fee->property("weight").toString(), "semiBold");
         page->screenshot(shot(staked > 1000 ? "ravu_card_centre_pledge_reached" : "ravu_card_centre_pledge_not_reached"));
         page.reset();
         page = std::make_unique<PageHarness>();

@@ -2,7 +2,6 @@
 
 #include "common/market/record_readers.h"
 #include "common/utils/json_record.h"
-#include "common/utils/put_if.h"
 #include "common/utils/safe_convert.h"
 
 #include <QJsonArray>
@@ -118,16 +117,20 @@ OrderedJson FaCheckItemResp::toJson() const
     return o;
 }
 
-QJsonObject User2faVerifyReq::toJson() const
+OrderedJson User2faVerifyReq::toJson() const
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("faCheckId"), faCheckId);
-    o.insert(QStringLiteral("faBizType"), faBizType);
-    putIf(o, QStringLiteral("emailCode"), emailCode);
-    putIf(o, QStringLiteral("mobileCode"), mobileCode);
-    putIf(o, QStringLiteral("googleCode"), googleCode);
-    putIf(o, QStringLiteral("userName"), userName);
-    putIf(o, QStringLiteral("credential"), credential);
+    OrderedJson o = OrderedJson::object();
+    o["faCheckId"] = faCheckId.toStdString();
+    o["faBizType"] = faBizType;
+    const auto putIfSet = [&o](const char* key, const std::optional<QString>& value) {
+        if (value)
+            o[key] = value->toStdString();
+    };
+    putIfSet("emailCode", emailCode);
+    putIfSet("mobileCode", mobileCode);
+    putIfSet("googleCode", googleCode);
+    putIfSet("userName", userName);
+    putIfSet("credential", credential);
     return o;
 }
 

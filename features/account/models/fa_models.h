@@ -87,7 +87,8 @@ struct User2faVerifyReq
     std::optional<QString> googleCode;
     std::optional<QString> userName;
     std::optional<QString> credential;
-    QJsonObject toJson() const;
+    /// faCheckId and faBizType, then each optional member that is set, in this order.
+    OrderedJson toJson() const;
 };
 
 struct User2faModel

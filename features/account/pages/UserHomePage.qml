@@ -196,6 +196,7 @@ BasePage {
         radius: width / 2
         color: AppTheme.colors.btnPrimary
         StyledText {
+            objectName: "userHomeQaEnvLabel"
             anchors.centerIn: parent
             width: parent.width - ScreenUtil.w(8)
             height: parent.height - ScreenUtil.w(8)

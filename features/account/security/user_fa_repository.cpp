@@ -16,11 +16,6 @@ QVariantMap toQuery(const QJsonObject& json)
     return json.toVariantMap();
 }
 
-// The request's fields in their record order (a QJsonObject would sort them).
-const QStringList kFaResultQueryOrder{QStringLiteral("faCheckId"),  QStringLiteral("faBizType"),
-                                      QStringLiteral("emailCode"),  QStringLiteral("mobileCode"),
-                                      QStringLiteral("googleCode"), QStringLiteral("userName"),
-                                      QStringLiteral("credential")};
 const QStringList kMobileThenEmail{QStringLiteral("mobile"), QStringLiteral("email")};
 
 /// A JSON body written in the order of its pairs.
@@ -113,8 +108,11 @@ QCoro::Task<std::optional<FaCheckItemResp>> UserFaRepository::getFaCheckItemResp
 
 QCoro::Task<std::optional<User2faModel>> UserFaRepository::getFaResult(User2faVerifyReq req)
 {
-    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(toQuery(req.toJson()));
-    o.queryOrder = kFaResultQueryOrder;
+    const OrderedJson fields = req.toJson();
+    ApiClient::GetOptions o = ApiClient::GetOptions::withoutLoading(toQuery(toQJsonValue(fields).toObject()));
+    // The query keeps the record's order (the map above is sorted).
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        o.queryOrder.push_back(QString::fromStdString(it.key()));
     const std::optional<QJsonObject> data =
         co_await ApiClient::instance().get(QStringLiteral("/v1/user/fa/getFaResult"), std::move(o));
     co_return faRecordOf<User2faModel>(data, "getFaResult");

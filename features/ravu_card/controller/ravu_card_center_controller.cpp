@@ -73,6 +73,7 @@ QVariantMap panel(const CardCenterItem& item, bool hasCard, bool reachedPledge)
             {"unit", unit.isEmpty() ? QStringLiteral("-") : unit},
             {"collateral", item.displayCollateralValue()},
             {"digitCurrency", digit},
+            {"pledgeValue", item.pledgeValue.value_or(0)},
             {"reachedPledge", reachedPledge},
             {"pledgeTip", tip}};
 }

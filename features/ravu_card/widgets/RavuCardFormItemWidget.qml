@@ -8,6 +8,8 @@ Column {
     id: root
 
     property string title
+    /// The title's look ({ weight, pixelSize, color }); medium 12 in the primary text colour by default.
+    property var titleTextStyle: ({})
     property string hint
     property string value
     property string error
@@ -30,9 +32,9 @@ Column {
         width: root.width
         wrapMode: Text.Wrap
         text: root.title
-        weight: "medium"
-        pixelSize: ScreenUtil.sp(12)
-        color: AppTheme.colors.textPrimary
+        weight: root.titleTextStyle.weight || "medium"
+        pixelSize: root.titleTextStyle.pixelSize || ScreenUtil.sp(12)
+        color: root.titleTextStyle.color || AppTheme.colors.textPrimary
     }
     InputField {
         id: field

@@ -1,13 +1,17 @@
 import QtQuick
 import App
 
-// One product of the card centre: its face, fee and limit rows, the pledge tip of the physical
-// card and "Get a card now". Shows only what the controller's panel texts say.
+// The frame both product panels share (RavuCardOpenVirtualCard, RavuCardOpenPhysicalCard): the face,
+// fee and limit rows, the pledge tip of the physical card and "Get a card now". Shows only what the
+// controller's panel texts say.
 Rectangle {
     id: panel
 
+    property bool hasCard: !!panel.item.hasCard
     property var item: ({})
-    readonly property bool physical: panel.item.cardType === 1
+    property real pledgeValue: 0
+    property bool reachedPledge: !!panel.item.reachedPledge
+    property bool physical: panel.item.cardType === 1
     readonly property string green: "#00D98D"
     signal open()
     signal stake()
@@ -104,35 +108,32 @@ Rectangle {
         }
         Line {
             objectName: "ravuPanelStakeBenefit"
-            visible: panel.physical && !!panel.item.reachedPledge
+            visible: panel.physical && panel.reachedPledge
             title: Lt.text("ravu_card_stake_earn_coins")
             value: "0"
             unit: panel.item.digitCurrency || ""
             big: true
         }
         Line {
-            visible: panel.physical && !!panel.item.reachedPledge
+            visible: panel.physical && panel.reachedPledge
             title: ""
             value: (panel.item.collateral || "") + " " + (panel.item.digitCurrency || "")
             valueColor: AppTheme.colors.textSecondary
             struck: true
         }
-        Line {
+        RavuCardOpenCardFeeItem {
             objectName: "ravuPanelFee"
-            visible: !(panel.physical && !!panel.item.reachedPledge)
-            title: Lt.text("ravu_card_open_fee")
-            value: panel.item.collateral || ""
-            unit: panel.item.digitCurrency || ""
-            valueColor: panel.green
-            big: true
+            visible: !(panel.physical && panel.reachedPledge)
+            width: parent.width
+            item: panel.item
         }
         Rectangle {
             objectName: panel.physical ? "ravuOpenPhysical" : "ravuOpenVirtual"
             width: parent.width
             height: 44
             radius: 6
-            color: panel.item.hasCard ? AppTheme.colors.btnPrimaryDisabled : AppTheme.colors.navigationTabSelectedColor
-            StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_open_button"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: panel.item.hasCard ? AppTheme.colors.btnNormalTextDisabled : AppTheme.colors.bgCommonPrimary }
+            color: panel.hasCard ? AppTheme.colors.btnPrimaryDisabled : AppTheme.colors.navigationTabSelectedColor
+            StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_open_button"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: panel.hasCard ? AppTheme.colors.btnNormalTextDisabled : AppTheme.colors.bgCommonPrimary }
             MouseArea { anchors.fill: parent; onClicked: panel.open() }
         }
     }

@@ -45,7 +45,7 @@ Item {
                     required property int index
                     objectName: modelData.name
                     // A delegate taken down with its page has no parent for a moment.
-                    width: parent ? (parent.width - parent.spacing) / 2 : 0
+                    width: parent ? (parent.width - ScreenUtil.w(12)) / 2 : 0
                     height: ScreenUtil.h(32)
                     radius: ScreenUtil.r(16)
                     backgroundColor: AppTheme.colors.bgGrey

@@ -29,7 +29,8 @@ Item {
         objectName: "preferenceItemText"
         anchors.left: leadingLoader.right
         anchors.leftMargin: root.leading ? ScreenUtil.w(8) : 0
-        anchors.right: check.left
+        // 8 before the check; a row without the check gives its room to the label.
+        anchors.right: root.selected ? check.left : parent.right
         anchors.rightMargin: ScreenUtil.w(8)
         anchors.verticalCenter: parent.verticalCenter
         text: root.text

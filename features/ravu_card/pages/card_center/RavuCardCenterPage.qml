@@ -79,13 +79,36 @@ BasePage {
             boundsBehavior: Flickable.DragOverBounds
             spacing: 16
             model: page.ctl ? page.ctl.products : []
-            delegate: RavuCardProductPanel {
+            delegate: Item {
+                id: entry
                 required property var modelData
                 x: 16
                 width: ListView.view.width - 32
-                item: modelData
-                onOpen: page.ctl.open(modelData.cardType)
-                onStake: page.ctl.toStake()
+                height: panelLoader.height
+                Loader {
+                    id: panelLoader
+                    width: parent.width
+                    sourceComponent: entry.modelData.cardType === 1 ? physicalPanel : virtualPanel
+                }
+                Component {
+                    id: physicalPanel
+                    RavuCardOpenPhysicalCard {
+                        hasCard: !!entry.modelData.hasCard
+                        item: entry.modelData
+                        pledgeValue: entry.modelData.pledgeValue || 0
+                        reachedPledge: !!entry.modelData.reachedPledge
+                        onOpen: page.ctl.open(entry.modelData.cardType)
+                        onStake: page.ctl.toStake()
+                    }
+                }
+                Component {
+                    id: virtualPanel
+                    RavuCardOpenVirtualCard {
+                        hasCard: !!entry.modelData.hasCard
+                        item: entry.modelData
+                        onOpen: page.ctl.open(entry.modelData.cardType)
+                    }
+                }
             }
             footer: Item { width: 1; height: 24 }
         }

@@ -76,19 +76,50 @@ BasePage {
                     height: (parent.width - 32) * 164 / 343
                     radius: 8
                     color: "#151517"
-                    Rectangle {
-                        height: 23
+                    // The badge: corners 8 top-left, 15 on the right, square bottom-left, and under that
+                    // corner a small concave piece of the same gradient, so it reads folded over the edge.
+                    Canvas {
+                        id: badge
+                        objectName: "ravuLandingHotBadge"
+                        height: 23 + 8
                         width: hotRow.width + 16
-                        radius: 8
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: "#F65354" }
-                            GradientStop { position: 1; color: "#FFA216" }
+                        onWidthChanged: requestPaint()
+                        onPaint: {
+                            const c = getContext("2d")
+                            const w = badge.width, h = 23
+                            c.reset()
+                            const g = c.createLinearGradient(0, 0, w, 0)
+                            g.addColorStop(0, "#F65354")
+                            g.addColorStop(1, "#FFA216")
+                            c.fillStyle = g
+                            c.beginPath()
+                            c.moveTo(0, 8)
+                            c.arcTo(0, 0, 8, 0, 8)
+                            c.lineTo(w - 15, 0)
+                            c.arcTo(w, 0, w, 15, 15)
+                            c.lineTo(w, h - 15)
+                            c.arcTo(w, h, w - 15, h, 15)
+                            c.lineTo(0, h)
+                            c.closePath()
+                            c.fill()
+                            // The fold: from the corner along the top to 10, back round a radius-10 arc
+                            // to the left edge, cut to 8 by 8.
+                            c.save()
+                            c.beginPath()
+                            c.rect(0, h, 8, 8)
+                            c.clip()
+                            c.beginPath()
+                            c.moveTo(0, h)
+                            c.lineTo(10, h)
+                            c.arc(10, h + 10, 10, -Math.PI / 2, Math.PI, true)
+                            c.closePath()
+                            c.fill()
+                            c.restore()
                         }
                         Row {
                             id: hotRow
                             x: 8
-                            anchors.verticalCenter: parent.verticalCenter
+                            y: (23 - height) / 2
                             spacing: 4
                             ThemedImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "assets/images/ravu_card/ic_hot.svg" }
                             StyledText { text: Lt.text("ravu_card_hot_request"); weight: "bold"; pixelSize: ScreenUtil.sp(11); color: "white" }

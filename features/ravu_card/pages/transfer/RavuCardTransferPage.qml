@@ -39,7 +39,8 @@ BasePage {
                 StyledText {
                     objectName: "ravuTransferRules"
                     text: Lt.text("futures_trading_rules")
-                    color: AppTheme.colors.textPrimary
+                    maximumLineCount: 1
+                    color: AppTheme.colors.textSecondary
                     VisibilityDetector {
                         key: "ravu_card_transfer_page"
                         anchors.fill: parent
@@ -122,7 +123,7 @@ BasePage {
                         id: unionRow
                         anchors.centerIn: parent
                         spacing: 4
-                        Image { width: 20; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/images/ravu_card/ic_logo_union_pay.png" }
+                        Image { objectName: "ravuTransferUnionPay"; width: 30; height: 18; fillMode: Image.PreserveAspectFit; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/images/ravu_card/ic_logo_union_pay.png" }
                         StyledText { text: Lt.text("ravu_card_union_pay"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                     }
                 }
@@ -148,7 +149,7 @@ BasePage {
                 visible: page.ctl ? page.ctl.isBelowMinimum : false
                 text: Lt.text("ravu_transfer_single_payee_limit_tips").replace("%1$s", page.ctl ? page.ctl.minimumText : "-")
                 pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.warningDefault
+                color: "#EF454A"
             }
 
             RavuCardFormItemWidget {
@@ -156,6 +157,7 @@ BasePage {
                 objectName: "ravuTransferRemark"
                 width: parent.width
                 title: Lt.text("withdraw_address_note")
+                titleTextStyle: ({ "weight": "medium", "pixelSize": ScreenUtil.sp(14) })
                 hint: Lt.text("ravu_card_transfer_memo")
                 maxLength: 60
                 property string text: ""
@@ -163,7 +165,18 @@ BasePage {
             }
 
             LineRow { objectName: "ravuTransferFee"; title: Lt.text("fee"); value: page.ctl ? page.ctl.displayTransferFee + " " + page.ctl.currentUnit : "" }
-            LineRow { objectName: "ravuTransferDeduction"; title: Lt.text("ravu_card_actual_deduction"); valueColor: AppTheme.colors.primary; value: page.ctl ? page.ctl.displayActualDeduction + " " + page.ctl.currentUnit : "" }
+            Item {
+                objectName: "ravuTransferDeduction"
+                width: parent.width
+                height: Math.max(deductionTitle.height, deductionValue.height)
+                StyledText { id: deductionTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_actual_deduction"); color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(13) }
+                Row {
+                    id: deductionValue
+                    anchors.right: parent.right
+                    StyledText { objectName: "ravuTransferDeductionValue"; text: page.ctl ? page.ctl.displayActualDeduction : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#00D98D" }
+                    StyledText { text: " " + (page.ctl ? page.ctl.currentUnit : ""); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                }
+            }
 
             TipsMessage {
                 objectName: "ravuTransferRateBox"
@@ -174,7 +187,7 @@ BasePage {
                         spacing: 4
                         StyledText { objectName: "ravuTransferRate"; width: parent.width; elide: Text.ElideRight; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; text: Lt.text("exchange_rate") + "\uFF1A" + (page.ctl ? page.ctl.exchangeRate : "") }
                         StyledText { objectName: "ravuTransferFeeRate"; width: parent.width; elide: Text.ElideRight; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; text: Lt.text("ravu_card_transfer_fee_rate") + "\uFF1A" + (page.ctl ? page.ctl.feeRate : "") }
-                        StyledText { width: parent.width; wrapMode: Text.Wrap; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; text: Lt.text("ravu_transfer_exchange_rate_description") }
+                        StyledText { objectName: "ravuTransferRateNote"; width: parent.width; wrapMode: Text.Wrap; pixelSize: ScreenUtil.sp(12); lineHeight: 1.6; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_transfer_exchange_rate_description") }
                     }
                 }
             }
