@@ -432,6 +432,16 @@ QCoro::Task<> AiIncomeAnalyzePageController::teamProfitList()
 
 // ---- sections ----
 
+namespace {
+
+// "+" before the running amount, a missing one ("--") too; a negative keeps its own sign.
+QString trendHeadline(const QString& formatted)
+{
+    return formatted.startsWith(QLatin1Char('-')) && formatted != QLatin1String("--") ? formatted : QLatin1Char('+') + formatted;
+}
+
+} // namespace
+
 QVariantMap AiIncomeAnalyzePageController::trendCard(int card) const
 {
     const QList<QPointF>* lists[] = {&_totalCumulativeSpots, &_balanceHistorySpots, &_personCumulativeSpots, &_teamCumulativeSpots};
@@ -478,7 +488,7 @@ QVariantMap AiIncomeAnalyzePageController::trendCard(int card) const
     QVariantList axis;
     for (double level : range.levels)
         axis.append(amountText(std::optional<double>(level)));
-    return QVariantMap{{"shown", true}, {"headline", ai_income::signedAmount(headline)}, {"date", MyUtils::getDateTimeStrWithoutDay(date)},
+    return QVariantMap{{"shown", true}, {"headline", trendHeadline(headline)}, {"date", MyUtils::getDateTimeStrWithoutDay(date)},
                        {"labels", labels}, {"points", xy}, {"minY", range.minY}, {"maxY", range.maxY},
                        {"axis", axis}, {"axisWidthText", amountText(std::optional<double>(minY))}};
 }

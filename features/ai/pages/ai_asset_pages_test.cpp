@@ -330,6 +330,24 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     // The page goes first, and its controller with it.
     ASSERT_TRUE(page().load(widgets + "AiFilterButton.qml", {{"label", "Date"}}));
     Get::remove<AiWithdrawController>();
+    {
+        // A met step is plain, with a check mark picture; the unmet one keeps its arrow.
+        ledger().setWithdrawConditions(true, false);
+        w = new AiWithdrawController();
+        w->setRouteType("coupon");
+        Get::put(w);
+        ASSERT_TRUE(page().load(widgets + "AiWithdrawDialog.qml"));
+        ASSERT_TRUE(page().waitFor([w] { return !w->kycUnmet() && w->orderUnmet(); }, 8000));
+        page().settle();
+        QQuickItem* done = page().item("aiWithdrawKycDone");
+        EXPECT_TRUE(done->isVisible());
+        EXPECT_EQ(done->property("status").toInt(), int(ThemedImage::Ready));
+        EXPECT_FALSE(page().item("aiWithdrawKycArrow")->isVisible());
+        EXPECT_FALSE(page().item("aiWithdrawOrderDone")->isVisible());
+        page().screenshot(shotName("ai_withdraw_condition_met"));
+        ASSERT_TRUE(page().load(widgets + "AiFilterButton.qml", {{"label", "Date"}}));
+        Get::remove<AiWithdrawController>();
+    }
 
     ledger().setWithdrawConditions(true, true);
     w = new AiWithdrawController();
@@ -483,6 +501,19 @@ TEST_P(AiAssetPagesTest, TheWithdrawalAmountTakesOnlyAFigure)
             EXPECT_EQ(body.value("withdrawAmount").toString(), QString::fromUtf8(c.shown));
             EXPECT_TRUE(snack_test::asked(SnackBarKind::error).isEmpty());
         }
+    }
+    {
+        // A tap outside the pitch closes it: nothing is sent, no "Keep" toast.
+        sandbox.server().clearReceived();
+        SnackBarState::instance().resetForTest();
+        page().typeText("aiWithdrawAmount", "1");
+        page().tap("aiWithdrawNow");
+        ASSERT_TRUE(page().waitFor([&] { return router.isDialogOpen(); }));
+        EXPECT_TRUE(router.dismiss(qint64(router.top()->key)));
+        ASSERT_TRUE(page().waitFor([&] { return !router.isDialogOpen(); }));
+        page().settle();
+        EXPECT_TRUE(sandbox.server().requests(path).isEmpty());
+        EXPECT_TRUE(snack_test::asked(SnackBarKind::success).isEmpty());
     }
     w->amountChange("");
     page().typeText("aiWithdrawAmount", "abc10");

@@ -119,6 +119,23 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
                 << (s.arrow ? s.arrow : "start") << " wants " << s.month.toStdString() << ": " << shownMonth().toStdString() << " under " << page().text("calendarTitle0").toStdString();
         }
     }
+    {
+        // A trend card: the box 150 height units high, each value label level with its grid line
+        // (the lowest on the plot's bottom), the dates from the plot's left edge to its right.
+        ASSERT_TRUE(c->trendCard(0).value("shown").toBool());
+        EXPECT_DOUBLE_EQ(page().item("aiIncomeTrendBox0")->height(), ScreenUtil::instance().h(150));
+        QQuickItem* chart = page().item("aiIncomeTrendChart0");
+        for (int level : {0, 5}) {
+            QQuickItem* label = page().item(QStringLiteral("aiIncomeTrendAxis0_%1").arg(level));
+            const QPointF centre = label->mapToItem(chart, QPointF(0, label->height() / 2));
+            EXPECT_NEAR(centre.y(), chart->height() * level / 5, 0.5) << level;
+        }
+        QQuickItem* dates = page().item("aiIncomeTrendLabels0");
+        QQuickItem* last = page().item("aiIncomeTrendDate0_4");
+        EXPECT_EQ(page().item("aiIncomeTrendDate0_0")->x(), 0);
+        EXPECT_NEAR(last->x() + last->width(), dates->width(), 0.5);
+        EXPECT_NEAR(dates->width(), chart->width(), 0.5) << "the dates span the plot";
+    }
     page().screenshot(shotName("ai_income_overview_calendar"));
     for (int tab : {1, 2}) {
         page().tap(QStringLiteral("aiIncomeTab%1").arg(tab));

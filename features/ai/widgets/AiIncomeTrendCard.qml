@@ -48,15 +48,30 @@ Rectangle {
             AiLabelText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: root.figures.date || ""; size: 12; look: "secondary" }
         }
         Item {
+            objectName: "aiIncomeTrendBox" + root.card
             width: parent.width
-            height: ScreenUtil.w(150)
+            height: ScreenUtil.h(150)
+            // The value labels at the right, each level with its grid line (top = the greatest).
             Column {
+                id: axisWidth
+                visible: false
+                Repeater { model: root.figures.axis || []; AiLabelText { required property var modelData; text: modelData; size: 9; wrapMode: Text.NoWrap } }
+            }
+            Item {
                 id: axis
                 anchors.right: parent.right
+                width: axisWidth.width
                 height: parent.height
                 Repeater {
                     model: root.figures.axis || []
-                    AiLabelText { required property var modelData; height: axis.height / 6; text: modelData; size: 9; look: "secondary"; wrapMode: Text.NoWrap }
+                    AiLabelText {
+                        required property var modelData
+                        required property int index
+                        objectName: "aiIncomeTrendAxis" + root.card + "_" + index
+                        anchors.right: parent.right
+                        y: chart.y + chart.height * index / 5 - height / 2
+                        text: modelData; size: 9; look: "secondary"; wrapMode: Text.NoWrap
+                    }
                 }
             }
             IncomeAreaChart {
@@ -93,15 +108,19 @@ Rectangle {
                 }
             }
         }
-        Row {
-            width: parent.width
+        // Five dates from the plot's left edge to its right, equal gaps between, then the gap and
+        // the room of the value labels.
+        Item {
+            objectName: "aiIncomeTrendLabels" + root.card
+            width: parent.width - axis.width - ScreenUtil.w(8)
+            height: ScreenUtil.w(14)
             Repeater {
                 model: root.figures.labels || []
                 AiLabelText {
                     required property var modelData
                     required property int index
-                    width: (column.width - axis.width - ScreenUtil.w(8)) / 5
-                    horizontalAlignment: index === 0 ? Text.AlignLeft : index === 4 ? Text.AlignRight : Text.AlignHCenter
+                    objectName: "aiIncomeTrendDate" + root.card + "_" + index
+                    x: index * (parent.width - implicitWidth) / 4
                     text: modelData; size: 10; look: "secondary"; wrapMode: Text.NoWrap
                 }
             }

@@ -223,12 +223,24 @@ BasePage {
                     height: ScreenUtil.w(40)
                     radius: ScreenUtil.w(6)
                     color: root.ctrl && root.ctrl.kycUnmet ? AppTheme.colors.bg3 : "transparent"
-                    AiLabelText {
+                    Row {
                         x: ScreenUtil.w(10)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: (root.ctrl && !root.ctrl.kycUnmet ? "✓ " : "") + Lt.text("ai_auth_verify")
-                        color: root.ctrl && root.ctrl.kycUnmet ? AppTheme.colors.warningDefault : AppTheme.colors.textPrimary
-                        size: 12
+                        spacing: ScreenUtil.w(4)
+                        ThemedImage {
+                            objectName: "aiWithdrawKycDone"
+                            visible: root.ctrl ? !root.ctrl.kycUnmet : false
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(14); height: width
+                            source: "assets/image/svg/icon_sheet_select.svg"
+                            tint: AppTheme.colors.textPrimary
+                        }
+                        AiLabelText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Lt.text("ai_auth_verify")
+                            color: root.ctrl && root.ctrl.kycUnmet ? AppTheme.colors.warningDefault : AppTheme.colors.textPrimary
+                            size: 12
+                        }
                     }
                     ThemedImage {
                         objectName: "aiWithdrawKycArrow"
@@ -249,13 +261,26 @@ BasePage {
                     height: ScreenUtil.w(40)
                     radius: ScreenUtil.w(6)
                     color: root.ctrl && root.ctrl.orderUnmet ? Qt.rgba(AppTheme.colors.paletteTeal.r, AppTheme.colors.paletteTeal.g, AppTheme.colors.paletteTeal.b, 0.1) : "transparent"
-                    AiLabelText {
+                    Row {
                         x: ScreenUtil.w(10)
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - ScreenUtil.w(44)
-                        text: (root.ctrl && !root.ctrl.orderUnmet ? "✓ " : "") + Lt.text("ai_bot_complete_custody")
-                        look: root.ctrl && root.ctrl.orderUnmet ? "accent" : "primary"
-                        size: 12
+                        spacing: ScreenUtil.w(4)
+                        ThemedImage {
+                            id: orderDone
+                            objectName: "aiWithdrawOrderDone"
+                            visible: root.ctrl ? !root.ctrl.orderUnmet : false
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ScreenUtil.w(14); height: width
+                            source: "assets/image/svg/icon_sheet_select.svg"
+                            tint: AppTheme.colors.textPrimary
+                        }
+                        AiLabelText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.parent.width - ScreenUtil.w(44) - (orderDone.visible ? orderDone.width + parent.spacing : 0)
+                            text: Lt.text("ai_bot_complete_custody")
+                            look: root.ctrl && root.ctrl.orderUnmet ? "accent" : "primary"
+                            size: 12
+                        }
                     }
                     ThemedImage {
                         objectName: "aiWithdrawOrderArrow"

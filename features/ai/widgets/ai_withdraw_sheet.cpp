@@ -240,6 +240,8 @@ void AiWithdrawController::withdrawNow()
         o.title = lt("ai_text_withdraw_confirm");
         o.content = lt("ai_text_withdraw_confirm_desc");
         o.negativeText = lt("ai_text_withdraw");
+        // A tap outside closes it and nothing happens.
+        o.dismissible = true;
         o.negativeOnPressed = [] { closeAlert(QStringLiteral("withdraw")); };
         o.positiveOnPressed = [] { closeAlert(QStringLiteral("keep")); };
         const std::optional<QString> choice = co_await showBasicDialog(lt("ai_text_text_24fb86"), o);
