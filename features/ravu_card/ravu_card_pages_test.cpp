@@ -40,9 +40,14 @@ TEST_P(RavuCardPagesTest, LandingShowsTheLiveFeeRate)
     ASSERT_TRUE(open("pages/landing/RavuCardLandingPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuLandingPoint0").contains("1.5%"); }));
     // Only the guide's "Apply for a card" is a link; the selling points' highlights are colour alone.
-    for (const char* point : {"ravuLandingPoint0", "ravuLandingPoint1"})
-        EXPECT_FALSE(page->text(point).contains("<a ")) << point;
-    EXPECT_TRUE(page->text("ravuLandingApply").contains("<a "));
+    for (const char* point : {"ravuLandingPoint0", "ravuLandingPoint1"}) {
+        EXPECT_FALSE(page->item(point)->property("tappable").toBool()) << point;
+        EXPECT_TRUE(QString(page->item(point)->metaObject()->className()).contains("Highlighted")) << "the shared highlight text";
+    }
+    EXPECT_TRUE(page->item("ravuLandingApply")->property("tappable").toBool());
+    // The two-step block's bullets in the progress grey of the theme.
+    EXPECT_EQ(page->item("ravuLandingBullet")->property("color").value<QColor>(),
+              QColor(GetParam() == PageTheme::Dark ? "#222423" : "#EBEEED"));
     page->screenshot(shot("ravu_card_landing"));
 }
 

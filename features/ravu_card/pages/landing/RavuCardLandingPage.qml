@@ -31,28 +31,21 @@ BasePage {
         }
     }
 
-    // Text with every occurrence of the highlight drawn in the brand colour; taps on it run onLink.
-    component Highlighted: Text {
-        id: ht
-        property string full
-        property string highlight
-        // Only the guide's highlight opens something; the selling points' are colour alone.
-        property bool tappable: false
+    // The shared highlight text: medium 12 secondary at line height 1.57, every occurrence of the
+    // highlight medium 12 in the brand colour; only the guide's highlight can be tapped.
+    component Highlighted: SearchHighlightText {
+        property alias full: hl.text
+        property alias highlight: hl.keyword
         signal linkTapped()
-        function esc(s) { return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
-        wrapMode: Text.Wrap
-        font.family: AppTheme.fontFamily
-        font.pointSize: ScreenUtil.spFont(12)
-        font.weight: Font.Medium
-        color: AppTheme.colors.textSecondary
-        lineHeightMode: Text.FixedHeight
-        lineHeight: 1.57 * ScreenUtil.fontPixels(font)
-        textFormat: Text.StyledText
-        linkColor: page.brand
-        text: SafeMarkup.styled(ht.highlight === "" ? ht.esc(ht.full)
-              : ht.full.split(ht.highlight).map(ht.esc).join((ht.tappable ? "<a href=\"h\">" : "") + "<font color=\"" + page.brand + "\">"
-                                                             + ht.esc(ht.highlight).replace(/ /g, "&nbsp;") + "</font>" + (ht.tappable ? "</a>" : "")))
-        onLinkActivated: ht.linkTapped()
+        id: hl
+        tappable: false
+        style: TextStyles.medium(AppTheme.colors.textSecondary, ScreenUtil.sp(12))
+        highlightStyle: TextStyles.medium(page.brand, ScreenUtil.sp(12))
+        label.lineHeightMode: Text.FixedHeight
+        label.lineHeight: 1.57 * ScreenUtil.fontPixels(hl.label.font)
+        // The fixed line height is shorter than the glyphs' box: the last line's descenders would be cut.
+        label.clip: false
+        onTap: hl.linkTapped()
     }
 
     Flickable {
@@ -206,7 +199,8 @@ BasePage {
                     delegate: Row {
                         required property var modelData
                         required property int index
-                        readonly property string fill: modelData.fee ? (page.ctl ? page.ctl.feeText : "-") : (modelData.atm ? " Visa ATM " : "")
+                        // " Visa ATM " with unbreakable blanks: rich text would fold them into the template's.
+                        readonly property string fill: modelData.fee ? (page.ctl ? page.ctl.feeText : "-") : (modelData.atm ? "\u00a0Visa ATM\u00a0" : "")
                         width: parent.width
                         spacing: 12
                         ThemedImage { width: 36; height: 36; source: AppThemeData.asset("assets/images/ravu_card/" + modelData.icon) }
@@ -242,6 +236,8 @@ BasePage {
                         height: 48
                         radius: 8
                         color: AppTheme.isDarkMode ? "#222423" : "#F7F9F8"
+                        // Only the top corners are round.
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 8; color: parent.color }
                         StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_detail_usage"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                     }
                     Repeater {
@@ -277,7 +273,8 @@ BasePage {
                                     Rectangle {
                                         y: 6
                                         width: 8; height: 8; radius: 4
-                                        color: block.steps.length >= 2 ? AppTheme.colors.paletteGrey : "transparent"
+                                        objectName: "ravuLandingBullet"
+                                        color: block.steps.length >= 2 ? AppTheme.colors.progressGrey : "transparent"
                                     }
                                     Highlighted {
                                         objectName: modelData[1] ? "ravuLandingApply" : ""
