@@ -94,7 +94,7 @@ int EventContractRewardUnlockFlow::achievementCountdownOpenCount()
 
 void EventContractRewardUnlockFlow::installScreenshotRule()
 {
-    ScreenshotController::setSuppressWhile([] { return achievementCountdownOpenCount() > 0; });
+    ScreenshotController::setSuppressWhile([] { return isAchievementCountdownDialogVisible(); });
 }
 
 QString EventContractRewardUnlockFlow::achievementTitle() const

@@ -64,6 +64,8 @@ public:
     static QCoro::Task<> showRewardWinDialog(EventContractRewardWinDialogParams params);
     /// Dialogs of the countdown now open (the screenshot share offer waits for 0).
     static int achievementCountdownOpenCount();
+    /// At least one achievement countdown is on screen (the screenshot offer waits for it).
+    static bool isAchievementCountdownDialogVisible() { return achievementCountdownOpenCount() > 0; }
     /// Tells the screenshot share offer to stay away while a countdown is open.
     static void installScreenshotRule();
 

@@ -3,9 +3,11 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
-#include "common/service/url_router_service.h"
 #include "features/home/apis/home_repository.h"
 #include "features/home/utils/home_ad_banner_manager.h"
+#include "features/home/utils/home_page_open.h"
+#include "platform/core/clock.h"
+#include "platform/router/router.h"
 #include "features/home/repository/home_ad_banner_repository.h"
 
 #include <QJsonDocument>
@@ -56,14 +58,13 @@ HomeAdView HomeAdBannerController::currentAdView() const
         return {};
     const HomeBannerItem& a = *_currentAd;
     HomeAdView v;
+    v.isSet = true;
     if (a.id)
         v.id = *a.id;
     v.title = a.title.value_or(QString());
     v.whiteUrl = a.whiteUrl.value_or(QString());
     v.blackUrl = a.blackUrl.value_or(QString());
     v.pic = a.pic.value_or(QString());
-    v.stillLight = isVideo(a.picture(false)) ? QString() : a.picture(false);
-    v.stillDark = isVideo(a.picture(true)) ? QString() : a.picture(true);
     v.url = a.url.value_or(QString());
     v.closeButton = a.closeButton.value_or(0) == 1;
     v.isVideoLight = isVideo(v.whiteUrl);
@@ -136,12 +137,18 @@ void HomeAdBannerController::recordDisplay()
 
 void HomeAdBannerController::openAd()
 {
-    if (!_currentAd || _currentAd->url.value_or(QString()).trimmed().isEmpty())
+    if (!_currentAd)
         return;
     HomeAdBannerManager::recordAdClick(*_currentAd);
-    const QString url = _currentAd->url->trimmed();
-    const std::optional<QString> title = _currentAd->title;
-    AppErrorZone::run([](QString url, std::optional<QString> title) -> QCoro::Task<> {
-        co_await URLRouterService::find()->handle(url, title);
-    }(url, title));
+    const QString url = _currentAd->url.value_or(QString());
+    if (url.isEmpty())
+        return;
+    const QVariantMap args{{QStringLiteral("url"), url}, {QStringLiteral("title"), _currentAd->title.value_or(QString())}};
+    // A short pause lets a tap that also closes a dialog finish; an open dialog gets longer.
+    AppErrorZone::run([](QVariantMap args) -> QCoro::Task<> {
+        co_await Clock::instance().delay(adOpenDelayMs);
+        if (Router::instance().isDialogOpen())
+            co_await Clock::instance().delay(adOpenDialogDelayMs);
+        home_pages::open(QStringLiteral("/webView"), args, QStringLiteral("home: the advert's page did not open: "));
+    }(args));
 }

@@ -19,18 +19,17 @@ struct HomeAdView
     Q_PROPERTY(QString whiteUrl MEMBER whiteUrl)
     Q_PROPERTY(QString blackUrl MEMBER blackUrl)
     Q_PROPERTY(QString pic MEMBER pic)
-    /// The pictures to show in place of a clip that cannot play, per theme.
-    Q_PROPERTY(QString stillLight MEMBER stillLight)
-    Q_PROPERTY(QString stillDark MEMBER stillDark)
     Q_PROPERTY(QString url MEMBER url)
     Q_PROPERTY(bool closeButton MEMBER closeButton)
     Q_PROPERTY(bool isVideoLight MEMBER isVideoLight)
     Q_PROPERTY(bool isVideoDark MEMBER isVideoDark)
+    /// An advert is chosen (the rest is empty otherwise).
+    Q_PROPERTY(bool isSet MEMBER isSet)
 
 public:
     QVariant id;
-    QString title, whiteUrl, blackUrl, pic, stillLight, stillDark, url;
-    bool closeButton = false, isVideoLight = false, isVideoDark = false;
+    QString title, whiteUrl, blackUrl, pic, url;
+    bool closeButton = false, isVideoLight = false, isVideoDark = false, isSet = false;
     bool operator==(const HomeAdView&) const = default;
 };
 
@@ -65,6 +64,9 @@ public:
     Q_INVOKABLE void closeAd();
     /// The banner's first frame: one counted display.
     Q_INVOKABLE void recordDisplay();
+    /// Waits before the advert's page opens; more while a dialog is open.
+    static constexpr qint64 adOpenDelayMs = 100;
+    static constexpr qint64 adOpenDialogDelayMs = 500;
     Q_INVOKABLE void openAd();
 
 Q_SIGNALS:

@@ -202,7 +202,8 @@ public:
     const std::optional<IMMessageWrapper>& latestImMessage() const { return _homeMessages.latestImMessage(); }
     /// Opens a marketing or shortcut link through the URL router (nothing for a blank link).
     Q_INVOKABLE void openLink(const QString& link, const QString& title = QString());
-    /// The home page has shown: "home_guest_view" for a visitor, and the attribution services'
+    /// The home page has shown: a signed-in user's verification status is refreshed,
+    /// "home_guest_view" for a visitor, the deposit sheet's coins, and the attribution services'
     /// first-launch events (each sends once per installation).
     Q_INVOKABLE void pageStarted();
     /// The summary's total is on screen (or not): shown again, it reloads the total once and then

@@ -4,6 +4,7 @@
 #include "common/service/attribution_services.h"
 #include "common/service/deep_link_service.h"
 #include "common/widgets/alert.h"
+#include "features/asset/deposit/otc_payment_method_controller.h"
 #include "platform/core/property_update.h"
 
 void HomeController::initDeepLinks()
@@ -233,8 +234,17 @@ QCoro::Task<> HomeController::openSplashAdvertLink()
 
 void HomeController::pageStarted()
 {
+    // A signed-in start shows the current verification badge.
+    if (isLogin())
+        if (auto* kyc = Get::tryFind<KycStatusService>())
+            run(kyc->refreshKycStatus());
     if (!isLogin())
         AnalyticsService::instance().logEvent(QStringLiteral("home_guest_view"));
+    // The deposit sheet's coins are known before the first "Deposit Now" or "Add Funds".
+    const bool existed = Get::tryFind<OtcPaymentMethodController>() != nullptr;
+    OtcPaymentMethodController& payment = OtcPaymentMethodController::ensure(); // a new one loads them itself
+    if (existed)
+        run(payment.getSupportCoin());
     if (FacebookAppEventsService* events = FacebookAppEventsService::find())
         events->logFirstLaunchStartOnHomeOnce();
     if (AdjustService* adjust = AdjustService::find())

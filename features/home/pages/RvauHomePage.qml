@@ -198,7 +198,7 @@ BasePage {
                     id: topAd
                     objectName: "homeTopAdSlot"
                     readonly property HomeAdBannerController ad: adBinding.controller
-                    readonly property bool shown: !!topAd.ad && topAd.ad.showAd && !!topAd.ad.currentAd.whiteUrl
+                    readonly property bool shown: !!topAd.ad && topAd.ad.showAd && topAd.ad.currentAd.isSet
                     width: parent.width
                     height: shown ? width : 0
                     visible: shown

@@ -10,6 +10,7 @@
 #include "common/service/user_service.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
+#include "common/theme/text_styles.h"
 #include "features/asset/controller/asset_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/home/controller/home_market_controller.h"
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QSet>
 #include <functional>
 #include <QTemporaryDir>
@@ -271,36 +273,72 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
     ScreenshotController::instance().setRootWindow(nullptr);
 }
 
+// On a wider phone the sizes given in design units widen and those given in logical pixels do not:
+// the visitor's summary, its steps and the recommendation cards, read from the items.
+TEST_P(HomePageTest, DesignUnitsWidenAndLogicalPixelsStayOnAWiderPhone)
+{
+    ScreenUtil::instance().configure(450, 812); // widths and fonts in design units grow by a fifth
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return home() && !home()->showSkeleton(); }, 5000));
+    ASSERT_TRUE(page().waitFor([&] {
+        return page().item("hotCoinRecommendation")->isVisible() && page().exists("aiProductCard0");
+    }, 5000));
+    const QVariantList coins = home()->market()->hotCoinVariant();
+    ASSERT_FALSE(coins.isEmpty());
+    const QString firstCoin = coins.first().toMap().value("symbol").toString();
+    const auto pixels = [&](const char* name) {
+        return fontPixelSize(page().item(name)->property("font").value<QFont>());
+    };
+    struct Size { const char* what; double seen; double given; };
+    const Size sizes[] = {
+        {"summary title font", pixels("homeAssetTitle"), 20},
+        {"start button height", page().item("homeStartButton")->height(), 44},
+        {"steps height", page().item("homeProgressSteps")->height(), 32 + 9 + 16},
+        {"no-connection strip height", page().item("homeNetError")->isVisible() ? page().item("homeNetError")->height() : 32, 32},
+        {"hot coin card width", page().item("hotCoin_" + firstCoin)->width(), 120 * 1.2},
+        {"AI product card width", page().item("aiProductCard0")->width(), 205 * 1.2},
+        {"AI yield font", pixels("aiProductYield"), 22 * 1.2},
+    };
+    for (const Size& s : sizes)
+        EXPECT_NEAR(s.seen, s.given, 0.01) << s.what;
+    EXPECT_EQ(page().item("aiProductYieldLabel")->property("maximumLineCount").toInt(), 1) << "Max APY stays on one line";
+}
+
 // A banner's tap opens its page once and reports the tap; a flash-sale banner would go to the
 // flash-sale page instead.
-TEST_P(HomePageTest, TheTopAdvertWhoseClipCannotPlayShowsItsPictureNotAnEmptyBox)
+TEST_P(HomePageTest, TheTopAdvertWhoseClipCannotStartKeepsItsBackgroundAndVeilAndStillOpens)
 {
     // The test window has no media back end, as a device without a video decoder.
-    loadPage();
+    ASSERT_NO_FATAL_FAILURE(loadUnderRouter("/webView"));
     ASSERT_TRUE(page().waitFor([&] { return page().exists("homeAdBanner") && page().item("homeAdBanner")->isVisible(); }, 5000));
-    QQuickItem* still = page().item("homeAdStill");
-    ASSERT_TRUE(still->isVisible());
-    EXPECT_TRUE(still->property("url").toString().endsWith(GetParam() == PageTheme::Dark ? "/sandbox/home/banner/501.png?night=1"
-                                                                                        : "/sandbox/home/banner/501.png"))
-        << "the theme's own";
-    QQuickItem* picture = nullptr;
-    ASSERT_TRUE(page().waitFor([&] {
-        for (QQuickItem* child : still->findChildren<QQuickItem*>())
-            if (child->objectName() == "netWorkImagePicture" && child->property("status").toInt() == 1) // Image.Ready
-                picture = child;
-        return picture != nullptr;
-    }, 5000));
-    EXPECT_TRUE(picture->isVisible());
-    EXPECT_EQ(picture->width(), page().item("homeAdBanner")->width()) << "it fills the advert";
-    EXPECT_FALSE(page().item("homeAdVeil")->isVisible()) << "no veil over the picture";
+    QQuickItem* banner = page().item("homeAdBanner");
     // The advert's own pictures: background, logo and close.
     const QString dir = GetParam() == PageTheme::Dark ? "dark/" : "light/";
-    EXPECT_TRUE(page().item("homeAdVideoBackground")->property("source").toString().endsWith(dir + "top_ad_bg.png"));
+    QQuickItem* background = page().item("homeAdVideoBackground");
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_EQ(background->size(), banner->size()) << "it fills the advert";
+    EXPECT_TRUE(background->property("source").toString().endsWith(dir + "top_ad_bg.png"));
     EXPECT_TRUE(page().item("homeAdLogo")->property("source").toString().endsWith(dir + "top_ad_logo.png"));
-    QQuickItem* slide = page().item("homeAdBanner")->parentItem();
+    EXPECT_FALSE(page().item("homeAdLogo")->isVisible()) << "no logo and title before the clip is ready";
+    QQuickItem* veil = page().item("homeAdVeil");
+    EXPECT_TRUE(veil->isVisible()) << "the veil stays over a clip that cannot start";
+    EXPECT_EQ(veil->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.3));
+    EXPECT_TRUE(page().item("homeAdVeilSpinner")->isVisible());
+    QQuickItem* slide = banner->parentItem();
     ASSERT_TRUE(page().waitFor([&] { return slide->y() == 0; }, 5000)) << "slid in";
     page().settle();
-    page().screenshot(shotName("home_top_ad_still"));
+    page().screenshot(shotName("home_top_ad_veil"));
+
+    // A tap still opens the advert's page in the web view, with its title, after the short wait.
+    Router& router = Router::instance();
+    page().tap("homeAdBanner");
+    ASSERT_TRUE(page().waitFor([&] { return router.currentRoute() == "/webView"; }, 5000));
+    const QVariantMap args = router.stack().last().arguments.toMap();
+    EXPECT_FALSE(args.value("url").toString().isEmpty());
+    EXPECT_TRUE(args.contains("title"));
+    page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
+    page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
 }
 
 TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)

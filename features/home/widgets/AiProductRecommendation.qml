@@ -98,6 +98,11 @@ Column {
                     Column {
                         spacing: 2
                         StyledText {
+                            objectName: "aiProductYieldLabel"
+                            // One line beside the picture, cut with an ellipsis.
+                            width: Math.min(implicitWidth, card.width - 24 - ScreenUtil.w(80) - 4)
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
                             text: Lt.text("home_max_annual_yield_rate")
                             pixelSize: ScreenUtil.sp(11)
                             color: AppTheme.colors.textSecondary

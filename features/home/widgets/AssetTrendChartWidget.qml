@@ -12,7 +12,7 @@ Column {
     readonly property color brand: "#00BDDE"
 
     objectName: "assetTrendChart"
-    spacing: ScreenUtil.h(10)
+    spacing: 10
 
     AssetTrendChartState {
         id: trend
@@ -29,13 +29,13 @@ Column {
             spacing: 6
             StyledText {
                 text: Lt.text("compared_to_yesterday")
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
             }
             StyledText {
                 objectName: "assetTrendChange"
                 text: trend.hasData ? trend.changeText : Lt.text("no_data")
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: !trend.hasData || !trend.changeKnown ? AppTheme.colors.textSecondary
                                                              : trend.changeRising ? AppTheme.colors.positive : AppTheme.colors.negative
             }
@@ -70,7 +70,7 @@ Column {
                     id: label
                     anchors.centerIn: parent
                     text: Lt.text(parent.modelData.key)
-                    pixelSize: ScreenUtil.sp(10)
+                    pixelSize: 10
                     color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                 }
                 MouseArea { anchors.fill: parent; onClicked: trend._onDaysChanged(parent.modelData.days) }
@@ -83,10 +83,10 @@ Column {
         objectName: "assetTrendPlot"
         visible: trend.expanded
         width: root.width
-        height: visible ? ScreenUtil.h(200) + 30 : 0
+        height: visible ? 200 + 30 : 0
 
         readonly property real plotW: width - 16
-        readonly property real plotH: ScreenUtil.h(200) - 12
+        readonly property real plotH: 200 - 12
         property int touched: -1
 
         function yOf(v) {
@@ -145,8 +145,9 @@ Column {
                     ctx.lineTo(t[0], 4 + chartBox.plotH)
                     ctx.stroke()
                     ctx.setLineDash([])
+                    // A white ring 3 wide around the radius-3 dot.
                     ctx.beginPath()
-                    ctx.arc(t[0], t[1], 4.5, 0, 2 * Math.PI)
+                    ctx.arc(t[0], t[1], 6, 0, 2 * Math.PI)
                     ctx.fillStyle = "#FFFFFF"
                     ctx.fill()
                     ctx.beginPath()
@@ -192,7 +193,7 @@ Column {
         // Where the highest and lowest labels go (see the state's labelPlacement).
         // Read again whenever the history or the period changes (the point count ties it to them).
         readonly property var labels: trend.points.length >= 0 && trend.maxY >= trend.minY
-                                      ? trend.labelPlacement(chartBox.plotW, ScreenUtil.h(1)) : ({ "shown": false })
+                                      ? trend.labelPlacement(chartBox.plotW, 1) : ({ "shown": false })
 
         StyledText {
             objectName: "assetTrendHigh"
@@ -200,7 +201,7 @@ Column {
             x: 8 + (chartBox.labels.hx || 0)
             y: chartBox.labels.hy || 0
             text: trend.highText
-            pixelSize: ScreenUtil.sp(10)
+            pixelSize: 10
             color: AppTheme.colors.textSecondary
         }
         StyledText {
@@ -209,7 +210,7 @@ Column {
             x: 8 + (chartBox.labels.lx || 0)
             y: chartBox.labels.ly || 0
             text: trend.lowText
-            pixelSize: ScreenUtil.sp(10)
+            pixelSize: 10
             color: AppTheme.colors.textSecondary
         }
 
@@ -220,7 +221,7 @@ Column {
                 x: 8 + trend.xOf(modelData.index, chartBox.plotW) - width / 2
                 y: chartBox.plotH + 8 + 8
                 text: modelData.text
-                pixelSize: ScreenUtil.sp(10)
+                pixelSize: 10
                 color: AppTheme.colors.textSecondary
             }
         }
@@ -241,7 +242,7 @@ Column {
                 anchors.centerIn: parent
                 horizontalAlignment: Text.AlignHCenter
                 text: chartBox.touched >= 0 ? trend.readoutAt(chartBox.touched) : ""
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textPrimary
             }
         }

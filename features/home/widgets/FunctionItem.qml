@@ -45,8 +45,8 @@ Item {
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.rightMargin: -8
-                    width: ScreenUtil.w(22)
-                    height: ScreenUtil.w(18)
+                    width: ScreenUtil.r(22)
+                    height: ScreenUtil.r(18)
                     source: AppThemeData.asset("assets/images/home/ic_home_function_item_hot_tag.svg")
                 }
                 ThemedImage {
@@ -54,9 +54,9 @@ Item {
                     visible: root.isNew
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    anchors.rightMargin: root.isHot ? -8 + ScreenUtil.w(22) : -8
-                    width: ScreenUtil.w(24)
-                    height: ScreenUtil.w(18)
+                    anchors.rightMargin: root.isHot ? -8 + ScreenUtil.r(22) : -8
+                    width: ScreenUtil.r(24)
+                    height: ScreenUtil.r(18)
                     source: AppThemeData.asset("assets/images/home/ic_home_function_item_new_tag.svg")
                 }
             }
@@ -68,7 +68,7 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 text: root.name
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textPrimary
             }
         }

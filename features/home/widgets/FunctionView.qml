@@ -97,7 +97,7 @@ Item {
                             lineHeight: 1.2 * ScreenUtil.fontPixels(font)
                             text: tile.modelData.name
                             weight: "medium"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textPrimary
                         }
                         MouseArea { anchors.fill: parent; onClicked: root._handleItemTap(tile.modelData) }

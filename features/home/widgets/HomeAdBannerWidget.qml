@@ -13,13 +13,13 @@ Item {
     readonly property string mediaUrl: AppTheme.isDarkMode ? (root.ad.blackUrl || root.ad.pic || "") : (root.ad.whiteUrl || root.ad.pic || "")
     readonly property bool video: AppTheme.isDarkMode ? !!root.ad.isVideoDark : !!root.ad.isVideoLight
     readonly property bool canPlay: root.video && !!root.controller && root.controller.videoAvailable()
-    // A clip that cannot play (no media back end, or the player failed) gives way to the advert's
-    // picture, so the top of the page never holds an empty box.
+    // A clip that cannot start (no media back end, or the player failed) leaves the background and
+    // its veil.
     property bool clipFailed: false
-    readonly property string stillUrl: (AppTheme.isDarkMode ? root.ad.stillDark : root.ad.stillLight) || ""
-    // The still also stands under a clip that plays but has drawn no frame yet (or never draws one).
-    readonly property bool clipShowing: root.canPlay && !root.clipFailed && !!_videoController.item && _videoController.item.showing
-    readonly property bool useStill: root.video && !root.clipShowing && root.stillUrl !== ""
+    // The clip is loaded and can play: the veil goes and the logo and title fade in over the background.
+    readonly property bool videoInitialized: root.canPlay && !root.clipFailed && !!clip.item && clip.item.ready
+    // Once loaded, a later error hides the clip but brings no veil back.
+    property bool initializedOnce: false
     property bool transitioning: false
     readonly property string imageDir: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/"
     property bool showVideo: false
@@ -28,11 +28,10 @@ Item {
     clip: true
     implicitHeight: width
 
-    Component.onCompleted: {
-        if (root.controller)
-            root.controller.recordDisplay()
-        if (root.canPlay)
-            fade.start()
+    Component.onCompleted: if (root.controller) root.controller.recordDisplay()
+    onVideoInitializedChanged: if (root.videoInitialized && !root.initializedOnce) {
+        root.initializedOnce = true
+        fade.start()
     }
 
     // Picture adverts.
@@ -50,28 +49,26 @@ Item {
         fit: "cover"
         source: root.imageDir + "top_ad_bg.png"
     }
-    NetWorkImage {
-        objectName: "homeAdStill"
-        visible: root.useStill
-        anchors.fill: parent
-        url: visible ? root.stillUrl : ""
-    }
     Loader {
-        id: _videoController
+        id: clip
         objectName: "homeAdVideo"
         anchors.fill: parent
-        active: root.canPlay && root.showVideo && !root.clipFailed
+        // Starts loading at once; drawn and played (muted, looping) once the fade has ended.
+        active: root.canPlay && !root.clipFailed
         source: "HomeAdVideo.qml"
-        onLoaded: item.url = Qt.binding(() => root.mediaUrl)
+        onLoaded: {
+            item.url = Qt.binding(() => root.mediaUrl)
+            item.playing = Qt.binding(() => root.showVideo)
+        }
     }
     Connections {
-        target: _videoController.item
+        target: clip.item
         function onFailed() { root.clipFailed = true }
     }
     // While the clip gets ready: a veil over the background.
     Rectangle {
         objectName: "homeAdVeil"
-        visible: root.video && !root.showVideo && (root.canPlay || !root.useStill)
+        visible: root.video && !root.initializedOnce
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.3)
         CircularProgressIndicator {
@@ -83,7 +80,7 @@ Item {
     }
 
     Column {
-        visible: root.video && root.transitioning
+        visible: root.video && root.transitioning && root.videoInitialized
         anchors.centerIn: parent
         spacing: 20
         opacity: fadeValue.value

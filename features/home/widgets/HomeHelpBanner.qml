@@ -21,7 +21,7 @@ Column {
         // The product name follows the word directly, as the design writes it.
         text: Lt.text("about") + "Morventa"
         weight: "semiBold"
-        pixelSize: ScreenUtil.sp(16)
+        pixelSize: 16
         color: AppTheme.colors.textPrimary
     }
 
@@ -65,7 +65,7 @@ Column {
                             elide: Text.ElideRight
                             text: card.modelData.title
                             weight: "semiBold"
-                            pixelSize: ScreenUtil.sp(14)
+                            pixelSize: 14
                             color: AppTheme.colors.textPrimary
                         }
                         StyledText {
@@ -76,7 +76,7 @@ Column {
                             elide: Text.ElideRight
                             text: card.modelData.desc
                             weight: "bold"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textSecondary
                         }
                     }

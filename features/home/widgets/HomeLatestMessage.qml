@@ -18,7 +18,7 @@ Item {
     objectName: "homeLatestMessage"
     clip: true
     visible: !!root.home && root.home.isLogin && root.home.messages.showLatestMessage && !!root.message.kind
-    implicitHeight: visible ? 48 + ScreenUtil.h(24) : 0
+    implicitHeight: visible ? 48 + 24 : 0
 
     // A new message slides up from half its height below while it fades in.
     onMessageChanged: if (root.visible && card.shownKey !== (root.message.key || "")) {
@@ -40,7 +40,7 @@ Item {
         Behavior on opacity { enabled: !enter.running; NumberAnimation { duration: 200 } }
         width: parent.width - 32
         height: 48
-        radius: root.chat ? 12 : 8
+        radius: ScreenUtil.r(root.chat ? 12 : 8)
         color: !root.chat ? AppTheme.colors.bg2
              : root.message.tone === "vip" ? "#0DFE9722"
              : root.message.tone === "service" ? "#0D00BDDE"

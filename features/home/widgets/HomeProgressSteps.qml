@@ -62,7 +62,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: Lt.text(root.labels[index])
-            pixelSize: ScreenUtil.sp(11)
+            pixelSize: 11
             color: index === 0 || (index === 1 && root.depositActive) ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
         }
     }

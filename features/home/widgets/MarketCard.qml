@@ -25,8 +25,8 @@ Column {
     height: visible ? implicitHeight : 0
     // The pages' view follows the shown page's height over 100 ms.
     readonly property bool heightMoving: pages.moving
-    topPadding: ScreenUtil.h(16)
-    spacing: ScreenUtil.h(10)
+    topPadding: 16
+    spacing: 10
 
     ListView {
         id: tabBar
@@ -36,7 +36,7 @@ Column {
         orientation: ListView.Horizontal
         leftMargin: 16
         rightMargin: 16
-        spacing: ScreenUtil.w(20)
+        spacing: 20
         clip: true
         model: root.tabs
         delegate: Item {
@@ -50,7 +50,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text(parent.modelData.key)
                 weight: root.tab === parent.index ? "semiBold" : "regular"
-                pixelSize: ScreenUtil.sp(root.tab === parent.index ? 16 : 14)
+                pixelSize: root.tab === parent.index ? 16 : 14
                 color: root.tab === parent.index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
             }
             MouseArea { anchors.fill: parent; onClicked: root.market.marketTabIndex = parent.index }
@@ -74,18 +74,18 @@ Column {
         Column {
             objectName: "marketCardStarPage"
             width: root ? root.width : 0
-            spacing: ScreenUtil.h(6)
+            spacing: 6
             Row {
                 objectName: "marketCardStarTabs"
-                x: ScreenUtil.w(10)
+                x: 10
                 Repeater {
                     model: [Lt.text("market_choose_present"), Lt.text("market_choose_future"), "VeVoz"]
                     Item {
                         required property string modelData
                         required property int index
                         objectName: "marketCardStarTab" + index
-                        width: starLabel.implicitWidth + ScreenUtil.w(20)
-                        height: ScreenUtil.h(18)
+                        width: starLabel.implicitWidth + 20
+                        height: 18
                         Text {
                             id: starLabel
                             anchors.centerIn: parent
@@ -94,7 +94,7 @@ Column {
                             color: !!root && root.starTab === parent.index ? "#00ADCB" : AppTheme.colors.textPrimary
                             font.family: AppTheme.fontFamily
                             font.weight: Font.Medium
-                            font.pointSize: ScreenUtil.spFont(12)
+                            font.pointSize: ScreenUtil.pxFont(12)
                         }
                         CustomInkWell { anchors.fill: parent; onTap: root.market.selectStarTab(parent.index) }
                     }
@@ -125,8 +125,8 @@ Column {
                         implicitHeight: vevozStarPage.implicitHeight
                         MarketVevozStarTabPage {
                             id: vevozStarPage
-                            x: ScreenUtil.w(16)
-                            width: parent.width - ScreenUtil.w(32)
+                            x: 16
+                            width: parent.width - 32
                             market: root ? root.market : null
                             home: root ? root.home : null
                         }

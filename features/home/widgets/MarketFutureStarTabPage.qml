@@ -45,7 +45,7 @@ Item {
         ViewMarketButton {
             objectName: "marketCardMore"
             width: list.width
-            margin: ScreenUtil.w(16)
+            margin: 16
             title: Lt.text("finance_display_more")
             onTap: root.more()
         }

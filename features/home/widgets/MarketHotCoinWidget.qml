@@ -35,11 +35,11 @@ Column {
             onTapped: root.market.openSymbol(index)
         }
     }
-    Item { width: 1; height: ScreenUtil.h(24) }
+    Item { width: 1; height: 24 }
     ViewMarketButton {
         objectName: "marketCardMore"
         width: root.width
-        margin: ScreenUtil.w(16)
+        margin: 16
         title: Lt.text("finance_display_more")
         onTap: root.more()
     }

@@ -14,8 +14,8 @@ Column {
     objectName: "marketIndicatorWidget"
     visible: !!root.home && root.home.isLogin && (root.home.market.hasFearGreedIndex || root.dominance.length > 0)
     height: visible ? implicitHeight : 0
-    topPadding: ScreenUtil.h(16)
-    spacing: ScreenUtil.h(12)
+    topPadding: 16
+    spacing: 12
 
     Item {
         objectName: "marketIndicatorHeader"
@@ -26,7 +26,7 @@ Column {
             id: title
             text: Lt.text("tab_market")
             weight: "bold"
-            pixelSize: ScreenUtil.sp(16)
+            pixelSize: 16
             color: AppTheme.colors.textPrimary
         }
         ThemedImage {
@@ -43,7 +43,7 @@ Column {
         id: cards
         x: 16
         width: root.width - 32
-        spacing: ScreenUtil.w(8)
+        spacing: 8
         readonly property real part: (width - spacing) / 10
 
         Rectangle {
@@ -60,14 +60,14 @@ Column {
                 elide: Text.ElideRight
                 text: Lt.text("market_data_fear_greed_index")
                 weight: "medium"
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
             }
             StyledText {
                 visible: !root.home || !root.home.market.hasFearGreedIndex
                 anchors.centerIn: parent
                 text: Lt.text("no_data")
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textTertiary
             }
             Column {
@@ -90,14 +90,14 @@ Column {
                         anchors.bottom: parent.bottom
                         text: root.home ? root.home.market.fearGreedValue : ""
                         weight: "bold"
-                        pixelSize: ScreenUtil.sp(18)
+                        pixelSize: 18
                         color: AppTheme.colors.textPrimary
                     }
                 }
                 StyledText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.home ? root.home.market.fearGreedClassification : ""
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.textSecondary
                 }
             }
@@ -121,7 +121,7 @@ Column {
                     elide: Text.ElideRight
                     text: Lt.text("market_data_bitcoin_dominance")
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.textSecondary
                 }
                 Item {
@@ -178,12 +178,12 @@ Column {
                             Row {
                                 spacing: 4
                                 Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 6; height: 6; radius: 3; color: modelData.color }
-                                StyledText { text: modelData.symbolName; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                StyledText { text: modelData.symbolName; pixelSize: 11; color: AppTheme.colors.textSecondary }
                             }
                             StyledText {
                                 text: modelData.percentText
                                 weight: "bold"
-                                pixelSize: ScreenUtil.sp(13)
+                                pixelSize: 13
                                 color: AppTheme.colors.textPrimary
                             }
                         }

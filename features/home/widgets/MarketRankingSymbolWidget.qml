@@ -49,7 +49,7 @@ Column {
     ViewMarketButton {
         objectName: "marketCardMore"
         width: root.width
-        margin: ScreenUtil.w(16)
+        margin: 16
         title: Lt.text("finance_display_more")
         onTap: root.more()
     }

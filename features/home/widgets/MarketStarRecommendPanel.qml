@@ -13,30 +13,30 @@ Column {
     readonly property var items: root.market ? (root.future ? root.market.futureRecommendList : root.market.spotRecommendList) : []
 
     objectName: root.future ? "marketFutureRecommend" : "marketSpotRecommend"
-    spacing: ScreenUtil.h(16)
+    spacing: 16
 
     Grid {
         id: grid
-        x: ScreenUtil.w(16)
+        x: 16
         columns: 2
-        columnSpacing: ScreenUtil.w(11)
-        rowSpacing: ScreenUtil.h(11)
+        columnSpacing: 11
+        rowSpacing: 11
         Repeater {
             model: root.items
             Rectangle {
                 required property var modelData
                 objectName: "homeRecommendItem_" + modelData.symbol
-                width: (root.width - ScreenUtil.w(32) - ScreenUtil.w(11)) / 2
-                height: ScreenUtil.h(50)
-                radius: ScreenUtil.r(8)
+                width: (root.width - 32 - 11) / 2
+                height: 50
+                radius: 8
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.borderDefault
                 Text {
                     anchors.left: parent.left
-                    anchors.leftMargin: ScreenUtil.w(12)
+                    anchors.leftMargin: 12
                     anchors.right: mark.left
-                    anchors.rightMargin: ScreenUtil.w(4)
+                    anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: parent.modelData.pairText
@@ -44,15 +44,15 @@ Column {
                     color: AppTheme.colors.textPrimary
                     font.family: AppTheme.fontFamily
                     font.weight: Font.Medium
-                    font.pointSize: ScreenUtil.spFont(14)
+                    font.pointSize: ScreenUtil.pxFont(14)
                 }
                 SafeSvgAsset {
                     id: mark
                     anchors.right: parent.right
-                    anchors.rightMargin: ScreenUtil.w(12)
+                    anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    width: ScreenUtil.w(14)
-                    height: ScreenUtil.w(14)
+                    width: 14
+                    height: 14
                     path: parent.modelData.checked ? "assets/ravu_images/icon-favorites-checked.svg"
                                                    : "assets/ravu_images/icon-favorites-unchecked.svg"
                 }
@@ -66,7 +66,7 @@ Column {
     ViewMarketButton {
         objectName: root.objectName + "Add"
         width: root.width
-        margin: ScreenUtil.w(16)
+        margin: 16
         title: Lt.text("market_add_custom_choose")
         onTap: root.market.addRecommendedStars(root.future)
     }

@@ -15,7 +15,7 @@ Column {
     readonly property bool showProducts: root.orderCount < 4
 
     objectName: "marketCardAiRows"
-    spacing: ScreenUtil.h(12)
+    spacing: 12
 
     VisibilityDetector {
         key: "home_optional_vevoz_module"
@@ -45,25 +45,25 @@ Column {
         objectName: "marketCardAiDivider"
         visible: root.showProducts
         width: root.width
-        spacing: ScreenUtil.w(8)
+        spacing: 8
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
-            width: (root.width - heading.width) / 2 - ScreenUtil.w(8); height: ScreenUtil.h(0.5)
+            width: (root.width - heading.width) / 2 - 8; height: 0.5
             color: AppTheme.colors.dividerColor
         }
         StyledText {
             id: heading
-            width: Math.min(implicitWidth, root.width * 0.6)
+            width: Math.min(implicitWidth, ScreenUtil.screenWidth * 0.6)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: Lt.text("team_v1_text32")
             weight: "medium"
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
         }
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
-            width: (root.width - heading.width) / 2 - ScreenUtil.w(8); height: ScreenUtil.h(0.5)
+            width: (root.width - heading.width) / 2 - 8; height: 0.5
             color: AppTheme.colors.dividerColor
         }
     }

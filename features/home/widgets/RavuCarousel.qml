@@ -98,11 +98,25 @@ Item {
             width: strip.width
             height: strip.height
             NetWorkImage {
+                id: bannerPicture
                 anchors.fill: parent
-                radius: ScreenUtil.r(8)
+                radius: 8
                 // The theme's own picture, never the other one's.
                 url: AppTheme.isDarkMode ? (page.modelData.blackPic || "") : (page.modelData.pic || "")
-                placeholder: Component { Rectangle { radius: ScreenUtil.r(8); color: AppTheme.colors.bg2 } }
+                // Loading or failed: the app's empty picture on the card colour.
+                placeholder: Component {
+                    Rectangle {
+                        objectName: "carouselPlaceholder"
+                        radius: 8
+                        color: AppTheme.colors.bg2
+                        ThemedImage {
+                            anchors.centerIn: parent
+                            height: Math.min(parent.height - 8, 40)
+                            width: height
+                            source: ImageLoader.emptyImg(bannerPicture).source
+                        }
+                    }
+                }
             }
             // The strip takes a drag over from this area (it is cancelled then), so only a tap opens.
             MouseArea {

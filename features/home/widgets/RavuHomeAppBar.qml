@@ -67,7 +67,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("search")
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.textSecondary
                 }
             }

@@ -18,14 +18,14 @@ Item {
     readonly property string face: !root.signedIn ? "guest" : root.noDeposit ? "noDeposit" : "funded"
 
     objectName: "ravuUserAsset"
-    implicitHeight: content.implicitHeight + ScreenUtil.h(16)
+    implicitHeight: content.implicitHeight + 16
 
     Column {
         id: content
         x: 16
-        y: ScreenUtil.h(8)
+        y: 8
         width: parent.width - 32
-        spacing: ScreenUtil.h(12)
+        spacing: 12
 
         Rectangle {
             objectName: "homeNetError"
@@ -47,7 +47,7 @@ Item {
                 StyledText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("network_none_connection")
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: "#EF454A"
                 }
             }
@@ -58,7 +58,7 @@ Item {
             objectName: root.face === "guest" ? "homeGuestFace" : "homeNoDepositFace"
             visible: root.face !== "funded"
             width: parent.width
-            spacing: ScreenUtil.h(8)
+            spacing: 8
 
             StyledText {
                 objectName: "homeAssetTitle"
@@ -66,7 +66,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: root.face === "guest" ? Lt.text("home_smart_investment_journey") : Lt.text("home_one_step_away_from_profit")
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(20)
+                pixelSize: 20
                 color: AppTheme.colors.textPrimary
             }
             StyledText {
@@ -74,16 +74,16 @@ Item {
                 wrapMode: Text.WordWrap
                 text: root.face === "guest" ? Lt.text("home_register_unlock_ai_strategy") : Lt.text("home_complete_deposit_start_ai")
                 weight: "medium"
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
             }
-            Item { width: 1; height: ScreenUtil.h(4) }
+            Item { width: 1; height: 4 }
             HomeProgressSteps {
                 width: parent.width
                 depositActive: root.face === "noDeposit"
                 progressPercent: root.face === "noDeposit" ? 0.49 : 0.09
             }
-            Item { width: 1; height: ScreenUtil.h(4) }
+            Item { width: 1; height: 4 }
             Rectangle {
                 objectName: "homeStartButton"
                 width: parent.width
@@ -94,7 +94,7 @@ Item {
                     anchors.centerIn: parent
                     text: root.face === "guest" ? Lt.text("home_page_start_the_journey") : Lt.text("home_deposit_now")
                     weight: "semiBold"
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textWhiteFixed
                 }
                 MouseArea {
@@ -117,14 +117,14 @@ Item {
             wanted: root.signedIn
             width: parent.width
             sourceComponent: Column {
-                spacing: ScreenUtil.h(4)
+                spacing: 4
 
                 Row {
                     spacing: 4
                     StyledText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("home_est_total_value")
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: "#808080"
                     }
                     ExImage {
@@ -148,9 +148,9 @@ Item {
                             width: Math.min(implicitWidth, totalRow.width - code.width - 8)
                             text: root.hidden ? "******" : (root.asset ? root.asset.totalAssetAmount : "--")
                             weight: "bold"
-                            pixelSize: ScreenUtil.sp(32)
+                            pixelSize: 32
                             fontSizeMode: Text.HorizontalFit
-                            minimumPointSize: ScreenUtil.pxFont(ScreenUtil.sp(12))
+                            minimumPointSize: ScreenUtil.pxFont(12)
                             lineHeightMode: Text.FixedHeight
                             lineHeight: 1.0 * ScreenUtil.fontPixels(font)
                             color: AppTheme.colors.textPrimary
@@ -164,7 +164,7 @@ Item {
                                 objectName: "homeValuationCodeText"
                                 text: root.asset ? root.asset.cryptoCode : "USDT"
                                 weight: "semiBold"
-                                pixelSize: ScreenUtil.sp(12)
+                                pixelSize: 12
                                 color: AppTheme.colors.textPrimary
                                 // The valuation sheet (BTC or USDT, and the fiat of the line below);
                                 // the arrow beside the code is part of the target.
@@ -197,7 +197,7 @@ Item {
                             anchors.centerIn: parent
                             text: Lt.text("home_add_funds")
                             weight: "medium"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textWhiteFixed
                         }
                         MouseArea {
@@ -214,11 +214,11 @@ Item {
                     objectName: "homeFiatText"
                     text: root.asset ? root.asset.totalFiatLine(root.asset.totalAssetFiatCurrencyAmount) : "--"
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.textSecondary
                 }
 
-                Item { width: 1; height: ScreenUtil.h(8) }
+                Item { width: 1; height: 8 }
                 AssetTrendChartWidget { width: parent.width; home: root.home; fiatCode: root.asset ? root.asset.fiatCode : "USD" }
             }
         }

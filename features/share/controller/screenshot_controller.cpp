@@ -128,6 +128,11 @@ std::function<bool()>& suppressSlot()
 }
 } // namespace
 
+bool ScreenshotController::isShareSheetOpen()
+{
+    return ShareComponentFlag::isShareComponentOpen();
+}
+
 void ScreenshotController::setSuppressWhile(std::function<bool()> suppress)
 {
     suppressSlot() = std::move(suppress);
@@ -187,7 +192,7 @@ void ScreenshotShareHandler::onScreenshot()
         logger.i(QStringLiteral("screenshot: no capture"));
         return;
     }
-    if (ShareComponentFlag::isShareComponentOpen())
+    if (ScreenshotController::isShareSheetOpen())
         return;
     ++_offers;
     Q_EMIT offersChanged();

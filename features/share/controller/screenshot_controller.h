@@ -63,6 +63,8 @@ public:
     /// countdown) installs the question; empty offers always.
     static void setSuppressWhile(std::function<bool()> suppress);
     static bool offerSuppressed();
+    /// A share sheet is showing (the invite share sheets hold the flag while open): no new offer.
+    static bool isShareSheetOpen();
 
 private:
     static bool _isWebViewPage();
