@@ -360,6 +360,9 @@ void MyTeamRewardDetailState::showExplanation(const QString& which)
         QVariantMap properties;
         properties.insert(QStringLiteral("title"), title);
         properties.insert(QStringLiteral("text"), text);
+        // This page's explanations: an 18-point title without its line.
+        properties.insert(QStringLiteral("titleSize"), 18);
+        properties.insert(QStringLiteral("titleLine"), false);
         (void)co_await MyDialogUtils::myShowCommonDialog(explanationUrl(), std::move(properties));
     }(lt(amount ? QStringLiteral("my_team_amount") : QStringLiteral("time")),
       lt(amount ? QStringLiteral("my_team_total") : QStringLiteral("my_team_time_2"))));
