@@ -385,10 +385,20 @@ TEST_P(TeamLevelPagesTest, ReleaseRecordKeepsItsTypeAndRangeForTheNextOpening)
     EXPECT_NEAR(s->items().first().toMap().value("progress").toDouble(), 200.0 / 1095, 1e-9);
     page->settle();
     EXPECT_EQ(page->text("myTeamReleaseDays"), "/1095Days") << "written together";
+    EXPECT_EQ(s->items().first().toMap().value("orderText"), QString::fromUtf8("订单ID：5905644")) << "the sample as given";
+    EXPECT_EQ(s->items().first().toMap().value("remainingPeriod"), QString::fromUtf8("1,075天"));
+    {
+        // 10 between the time row and the progress row, the divider in the fixed light line colour.
+        QQuickItem* time = page->item("releaseTimeRow");
+        QQuickItem* progress = page->item("releaseProgressRow");
+        EXPECT_DOUBLE_EQ(progress->y() - (time->y() + time->height()), 10);
+        EXPECT_EQ(page->item("releaseDivider")->property("color").value<QColor>(), QColor("#EAEBEC"));
+    }
     page->screenshot(shot("team_release_record"));
 
     ASSERT_TRUE(page->tapShown("myTeamReleaseType"));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("rowTwoElement2") != nullptr; }));
+    EXPECT_NE(page->shown("leftSingleCheckTitle"), nullptr) << "the dialogs' title row";
     EXPECT_NE(page->shown("rowTwoElementCheck0"), nullptr) << "All, at first";
     ASSERT_TRUE(page->tapShown("rowTwoElement2"));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("leftSingleCheckWidget") == nullptr; }));
