@@ -99,7 +99,7 @@ TEST_F(CatalogueTest, AccessorsPassTheirArgumentsAndFixedValues)
 TEST_F(CatalogueTest, PlaceholderTableFollowsTheCatalogue)
 {
     PlaceholderMetadata table;
-    EXPECT_EQ(table.size(), 7706);
+    EXPECT_EQ(table.size(), 7707);
     EXPECT_EQ(table.namesFor(QStringLiteral("finance_dividend_earning_dialog_content_v2")),
               QStringList({"coin_1", "coin_2", "ratio_1", "ratio_2", "time"}));
     EXPECT_EQ(table.namesFor(QStringLiteral("CONTRACT_1109_LETTER")), QStringList({"leader", "amount"}));
@@ -118,7 +118,7 @@ TEST_F(CatalogueTest, PlaceholderTableFollowsTheCatalogue)
 TEST(MessageTable, EveryKeyIsFoundAtItsOwnIndexAndNothingElseIs)
 {
     const int n = MessageTable::count();
-    ASSERT_EQ(n, 7706);
+    ASSERT_EQ(n, 7707);
     for (int i = 0; i < n; ++i)
         ASSERT_EQ(MessageTable::indexOf(MessageTable::key(i)), i) << MessageTable::key(i).toString().toStdString();
     EXPECT_EQ(MessageTable::englishText(MessageTable::indexOf(u"cancel")), u"Cancel");

@@ -82,7 +82,7 @@ TEST_F(LocaleLoadingTest, LanguageOnlyCataloguesLackTheNewerKeys)
 
     ASSERT_TRUE(load(QStringLiteral("vi_VN")));
     EXPECT_EQ(lookup(QStringLiteral("futures_bonus_text_15"), {}), QStringLiteral("Bonus Status"));
-    EXPECT_EQ(MessagesAllLocales::_findExact(QStringLiteral("vi"))->size(), 7706 - 30 - 55);
+    EXPECT_EQ(MessagesAllLocales::_findExact(QStringLiteral("vi"))->size(), 7707 - 30 - 56);
 }
 
 TEST_F(LocaleLoadingTest, EveryListedLocaleHasItsCatalogue)

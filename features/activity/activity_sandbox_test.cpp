@@ -159,15 +159,22 @@ TEST_F(ActivitySandboxTest, ActivityCentreLoadsClaimsAndLeavesOddTasksOut)
     drainRequests();
     EXPECT_EQ(count("/v1/activity/act/info/receive"), claims + 1);
 
-    // A task whose id is not a number is left out, quietly; one without an id stays.
+    // Every task is listed as sent; one whose id is not a number asks no coupon and its claim sends nothing.
     sandbox().addRoute("GET", "/v1/activity/act/info/task", [](const SandboxRequest&) {
         return SandboxReply::ok(QJsonArray{QJsonObject{{"taskId", "7001"}, {"taskType", 1}}, QJsonObject{{"taskId", "x-9"}, {"taskType", 2}},
                                            QJsonObject{{"taskType", 3}}});
     });
+    const qsizetype couponAsks = count("/v1/activity/act/info/coupon/info");
     await(centre->_getMyActivity());
-    ASSERT_EQ(centre->myActivityTasks().size(), 2);
-    EXPECT_EQ(centre->myActivityTasks().at(1).taskType, 3);
+    ASSERT_EQ(centre->myActivityTasks().size(), 3);
+    EXPECT_EQ(centre->myActivityTasks().at(1).taskId, QString("x-9"));
+    EXPECT_EQ(centre->myActivityTasks().at(2).taskType, 3);
     EXPECT_EQ(centre->taskCoupons().size(), 12) << "entries of the earlier load stay";
+    EXPECT_EQ(count("/v1/activity/act/info/coupon/info"), couponAsks + 1) << "only the numbered task asks its coupon";
+    const qsizetype claimsBefore = count("/v1/activity/act/info/receive");
+    await(centre->claimTask("x-9"));
+    drainRequests();
+    EXPECT_EQ(count("/v1/activity/act/info/receive"), claimsBefore);
 }
 
 TEST_F(ActivitySandboxTest, TaskJumpsOpenTheirRoutes)
@@ -219,6 +226,13 @@ TEST_F(ActivitySandboxTest, CouponTabsDropAnswersOfAnEarlierRequest)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !coupons->couponList().isEmpty(); }, 5000));
     await(coupons->claimReward(424242));
     EXPECT_TRUE(snackShown(QString::fromUtf8("优惠券不存在")));
+    {
+        // The plain snack bar: titled, no icon, 3 s.
+        const SnackBarMessage shown = SnackBarState::instance().calls().constLast();
+        EXPECT_EQ(shown.title, QString::fromUtf8("提示"));
+        EXPECT_TRUE(shown.icon.isEmpty());
+        EXPECT_EQ(shown.shownMs, 3000);
+    }
     const qsizetype before = coupons->couponList().size();
     await(coupons->claimReward(7002));
     EXPECT_EQ(coupons->couponList().size(), before - 1);

@@ -2,6 +2,7 @@
 // contacts, in both themes against the sandbox.
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/message/controller/invite_group_dialog_controller.h"
 #include "features/message/message_test_support.h"
@@ -124,6 +125,59 @@ TEST_P(GroupInvitePagesTest, TheMessageMenuClosesBeforeItsActionRuns)
     ASSERT_EQ(dismissed.count(), 1);
     ASSERT_EQ(picked.count(), 1);
     EXPECT_EQ(picked.first().first().toString(), QStringLiteral("delete"));
+}
+
+TEST_P(GroupInvitePagesTest, MessageScreensKeepTheirTypeSizesOnAWideScreen)
+{
+    // These screens give their type sizes in plain pixels: a wider phone does not enlarge them.
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(430, 932);
+    ScreenUtil::instance().setBottomSafeInset(34);
+    ASSERT_GT(ScreenUtil::instance().scaleText(), 1.1);
+    signInWithChat(true);
+    const auto open = [&](const QString& url, const QVariantMap& props) {
+        page = std::make_unique<PageHarness>();
+        return page->load(url, props, PageLoadOptions{{430, 932}, true}) != nullptr;
+    };
+    struct Size { const char* item; double pixels; };
+    const auto expectSizes = [&](const char* screen, std::initializer_list<Size> sizes) {
+        for (const Size& s : sizes) {
+            QQuickItem* item = page->item(QString::fromLatin1(s.item));
+            ASSERT_TRUE(item) << screen << ": " << s.item;
+            const QVariant px = item->property("pixelSize");
+            const double drawn = px.isValid() ? px.toDouble() : ScreenUtil::instance().fontPixels(item->property("font").value<QFont>());
+            EXPECT_NEAR(drawn, s.pixels, 0.01) << screen << ": " << s.item;
+        }
+    };
+
+    ASSERT_TRUE(open(kPages + "SystemMessagePage.qml", {{"routeParameters", QVariantMap{{"type", "1"}, {"title", "System Messages"}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return !page->findAll(QStringLiteral("messageItemTitle")).isEmpty(); }, 8000));
+    expectSizes("notice list", {{"messageItemTitle", 14}, {"messageItemDate", 12}});
+
+    ASSERT_TRUE(open(kPages + "CreateGroupChatPage.qml", {}));
+    ASSERT_TRUE(page->waitFor([&] { return !page->findAll(QStringLiteral("friendName")).isEmpty(); }, 8000));
+    expectSizes("group creation", {{"friendName", 16}, {"friendUid", 12}, {"friendSearch", 14}});
+
+    const QString code = chatService()->inviteLink(seededGroup());
+    ASSERT_TRUE(open(kPages + "JoinGroupPage.qml", {{"routeArguments", QVariantMap{{"code", code}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("alreadyInGroup")->isVisible(); }, 8000));
+    expectSizes("join page", {{"joinGroupName", 18}, {"joinGroupCount", 14}, {"alreadyInGroup", 14}, {"joinGroupButtonLabel", 16}});
+
+    ASSERT_TRUE(open(kPages + "GroupAnnouncementPage.qml", {{"groupID", seededGroup()}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->item("announcementRecord")->isVisible(); }, 8000));
+    expectSizes("announcement", {{"announcementAuthor", 14}, {"announcementTime", 12}, {"announcementText", 14}});
+
+    ASSERT_TRUE(open(kWidgets + "InviteGroupDialog.qml", {{"faceUrl", ""}, {"groupName", "Ravu Traders"}, {"shortLink", "g42"}, {"inviterName", "Demo Trader"}}));
+    expectSizes("invite dialog", {{"inviteGroupName", 17}, {"inviteLine", 12}});
+    // The inviter's name stands out in white bold 14 within the line.
+    EXPECT_TRUE(page->item("inviteLine")->property("text").toString().contains(QStringLiteral("font-size:14px")));
+    // The sheet ends 50 above the bottom safe area.
+    QQuickItem* sheet = page->item("inviteShareSheet");
+    QQuickItem* more = page->item("inviteItem_more");
+    EXPECT_NEAR(sheet->height() - (more->mapToItem(sheet, QPointF(0, more->height())).y()), ScreenUtil::instance().h(50) + 34, 0.5);
+
+    ASSERT_TRUE(open(kWidgets + "CustomMessageMenu.qml", {{"options", QVariantList{QVariantMap{{"id", "copy"}, {"label", "Copy"}}}}}));
+    expectSizes("message menu", {{"menuEntryLabel", 14}});
 }
 
 TEST_P(GroupInvitePagesTest, ProfilePagesOfAUserAndAGroup)

@@ -89,6 +89,36 @@ TEST_P(TeamLevelPagesTest, LevelPageFromTheAiTeamPageShowsTheDemoFigures)
         EXPECT_EQ(logo->property("status").toInt(), 1);
         EXPECT_GE(logo->property("sourceSize").toSizeF().height(), 3 * logo->height());
     }
+    {
+        // Stated gaps and widths, read from the items.
+        const auto rect = [&](const char* name) {
+            QQuickItem* i = page->find<QQuickItem>(name);
+            return i && i->isVisible() ? i->mapRectToScene(QRectF(0, 0, i->width(), i->height())) : QRectF();
+        };
+        const auto lastChildRight = [&](const char* name) {
+            QQuickItem* row = page->find<QQuickItem>(name);
+            qreal right = 0;
+            for (QQuickItem* c : row ? row->childItems() : QList<QQuickItem*>())
+                if (c->isVisible() && c->width() > 0)
+                    right = std::max(right, c->mapRectToScene(QRectF(0, 0, c->width(), c->height())).right());
+            return right;
+        };
+        const QRectF legend = rect("myTeamUserLevelLegend"), line = rect("myTeamTempInviteLine"),
+                     elements = rect("myTeamTempInviteElements"), title = rect("myTeamUserLevelTableTitle");
+        ASSERT_FALSE(legend.isEmpty());
+        ASSERT_FALSE(elements.isEmpty());
+        struct Gap { const char* what; double value, stated; } gaps[] = {
+            {"legend spread: the last item, with its 10 after it, ends the row", lastChildRight("myTeamUserLevelLegend"), legend.right()},
+            {"team line to the element groups", elements.top() - line.bottom(), 20},
+            {"element groups spread across the box", lastChildRight("myTeamTempInviteElements"), elements.right()},
+            {"level table title fits the 280 box less the icon", std::min(title.width(), 250.0), title.width()},
+        };
+        for (const Gap& g : gaps)
+            EXPECT_NEAR(g.value, g.stated, 0.5) << g.what;
+        if (const QRectF ratio = rect("myTeamTempTeamRatio"), bar = rect("myTeamTempTeamBar"); !ratio.isEmpty()) {
+            EXPECT_NEAR(bar.top() - ratio.bottom(), 5, 0.5) << "temporary team results: ratio to bar";
+        }
+    }
 
     // The table scrolls sideways.
     auto* table = page->find<QQuickItem>("myTeamUserLevelTable");
@@ -205,6 +235,15 @@ TEST_P(TeamLevelPagesTest, IncomeAnalysisAndTheReportRatedOncePerUser)
     EXPECT_TRUE(v.hasAssessment);
     EXPECT_EQ(sandbox().requests(MyTeamRepository::levelStatisticsPath).constLast().query.queryItemValue("userId"), userId());
     page->settle();
+    {
+        // The ring at its stated radii, not scaled to the half it sits in.
+        QQuickItem* ring = page->find<QQuickItem>("myTeamIncomeRing");
+        ASSERT_NE(ring, nullptr);
+        const struct { const char* name; double stated; } radii[] = {{"holeRadius", 42}, {"thickness", 40}, {"selectedExtra", 10}};
+        for (const auto& r : radii)
+            EXPECT_DOUBLE_EQ(ring->property(r.name).toDouble(), r.stated) << r.name;
+        EXPECT_GE(ring->width(), 2 * (42 + 40 + 10));
+    }
     page->screenshot(shot("team_income_analysis"));
 
     s->openReport();
@@ -233,6 +272,12 @@ TEST_P(TeamLevelPagesTest, IncomeAnalysisAndTheReportRatedOncePerUser)
     s->openReport();
     ASSERT_TRUE(page->waitFor([&] { return page->shown("aiReportText") != nullptr; }, 6000));
     EXPECT_TRUE(page->item("aiReportWidget")->property("hasRated").toBool());
+    QQuickItem* greyed = page->shown("aiReportGoodRated");
+    ASSERT_NE(greyed, nullptr) << "rated: the pictures are drawn in the border colour";
+    EXPECT_EQ(greyed->property("tint").value<QColor>(), QColor("#EAEBEC"));
+    EXPECT_NE(page->shown("aiReportTitle"), nullptr) << "the dialogs' shared title row";
+    page->settle();
+    page->screenshot(shot("team_ai_report_rated"));
     ASSERT_TRUE(page->tapShown("aiReportGood"));
     page->settle();
     EXPECT_EQ(reviews(), before + 1) << "one review per user on the device";
@@ -283,6 +328,28 @@ TEST_P(TeamLevelPagesTest, RewardBillOfTheCapitalFlowWithItsRecordsAndTheCopiedO
     EXPECT_EQ(s->records().at(0).toMap().value("category"), "Direct Push Difference");
     page->settle();
     page->screenshot(shot("team_reward_detail"));
+    {
+        // Fixed border colours in both themes; 16 around each record's rows, its line at the bottom.
+        const QColor light("#EAEBEC");
+        EXPECT_EQ(page->item("myTeamRewardHeaderBox")->property("border").value<QObject*>()->property("color").value<QColor>(), light);
+        QQuickItem* record = page->item("myTeamRewardRecord0");
+        QQuickItem* rows = page->item("myTeamRewardRecordRows0");
+        QQuickItem* line = page->item("myTeamRewardRecordLine0");
+        EXPECT_EQ(line->property("color").value<QColor>(), light);
+        EXPECT_DOUBLE_EQ(line->y() + line->height(), record->height());
+        EXPECT_DOUBLE_EQ(rows->x(), 16);
+        EXPECT_DOUBLE_EQ(rows->y(), 16);
+        EXPECT_DOUBLE_EQ(record->height() - rows->y() - rows->height(), 16);
+    }
+    // The amount's explanation: an 18-point title without its line.
+    s->showExplanation("amount");
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamExplanationTitle") != nullptr; }));
+    EXPECT_DOUBLE_EQ(page->item("teamExplanationTitle")->property("titleSize").toDouble(), 18);
+    EXPECT_FALSE(page->item("teamExplanationTitle")->property("needLine").toBool());
+    page->settle();
+    page->screenshot(shot("team_reward_explanation"));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamExplanationDialog") == nullptr; }));
     ASSERT_TRUE(page->tapShown("myTeamRewardCopy0"));
     const std::optional<QString> copied = await(Clipboard::instance().getText());
     ASSERT_TRUE(copied);
@@ -318,10 +385,20 @@ TEST_P(TeamLevelPagesTest, ReleaseRecordKeepsItsTypeAndRangeForTheNextOpening)
     EXPECT_NEAR(s->items().first().toMap().value("progress").toDouble(), 200.0 / 1095, 1e-9);
     page->settle();
     EXPECT_EQ(page->text("myTeamReleaseDays"), "/1095Days") << "written together";
+    EXPECT_EQ(s->items().first().toMap().value("orderText"), QString::fromUtf8("订单ID：5905644")) << "the sample as given";
+    EXPECT_EQ(s->items().first().toMap().value("remainingPeriod"), QString::fromUtf8("1,075天"));
+    {
+        // 10 between the time row and the progress row, the divider in the fixed light line colour.
+        QQuickItem* time = page->item("releaseTimeRow");
+        QQuickItem* progress = page->item("releaseProgressRow");
+        EXPECT_DOUBLE_EQ(progress->y() - (time->y() + time->height()), 10);
+        EXPECT_EQ(page->item("releaseDivider")->property("color").value<QColor>(), QColor("#EAEBEC"));
+    }
     page->screenshot(shot("team_release_record"));
 
     ASSERT_TRUE(page->tapShown("myTeamReleaseType"));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("rowTwoElement2") != nullptr; }));
+    EXPECT_NE(page->shown("leftSingleCheckTitle"), nullptr) << "the dialogs' title row";
     EXPECT_NE(page->shown("rowTwoElementCheck0"), nullptr) << "All, at first";
     ASSERT_TRUE(page->tapShown("rowTwoElement2"));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("leftSingleCheckWidget") == nullptr; }));
@@ -344,6 +421,20 @@ TEST_P(TeamLevelPagesTest, ReleaseRecordKeepsItsTypeAndRangeForTheNextOpening)
             EXPECT_EQ(page->item(name)->property(property).value<QColor>().name(QColor::HexArgb), argb) << name << " " << property;
         QQuickItem* label = page->item("teamDateQuickLabel30");
         EXPECT_EQ(label->property("fontSizeMode").toInt(), 1) << "fits its width";
+        // The sheet's title has 20 around it; the panel under it keeps 15 from both sides.
+        const auto sceneX = [&](const char* name, bool right) {
+            QQuickItem* i = page->item(name);
+            return i->mapToScene(QPointF(right ? i->width() : 0, 0)).x();
+        };
+        const qreal sheetLeft = sceneX("showJCModalBottomSheetDialog", false), sheetRight = sceneX("showJCModalBottomSheetDialog", true);
+        const struct { const char* what; double value, stated; } insets[] = {
+            {"title from the left", sceneX("showJCModalBottomSheetTitle", false) - sheetLeft, 20},
+            {"Date from the left", sceneX("dateFilterTitle", false) - sheetLeft, 15},
+            {"start box from the left", sceneX("teamDateStart", false) - sheetLeft, 15},
+            {"Confirm from the right", sheetRight - sceneX("teamDateConfirm", true), 15},
+        };
+        for (const auto& g : insets)
+            EXPECT_NEAR(g.value, g.stated, 0.5) << g.what;
     }
     ASSERT_TRUE(page->tapShown("teamDateQuick7"));
     ASSERT_TRUE(page->tapShown("teamDateConfirm"));

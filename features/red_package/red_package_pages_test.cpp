@@ -107,15 +107,13 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     // The form: recipients, amount, then MVT from the picker.
     tapShown("redPackageCreateButton");
     ASSERT_TRUE(at("/createRedPackage"));
-    page->typeText("createCountField", "a3x");
-    EXPECT_EQ(textOf("createCountField"), "3") << "the count takes digits only";
+    page->typeText("createCountField", "3");
     page->typeText("createAmountField", " 30 ");
     tapShown("createCoinSelector");
     ASSERT_TRUE(at("/selectRedPackageCurrency"));
-    EXPECT_TRUE(page->waitFor([&] { return page->item("currencySearchField")->hasActiveFocus(); }))
-        << "the picker opens with the keyboard on its search";
-    ASSERT_TRUE(appears("currencyCard_MVT"));
+    ASSERT_TRUE(page->waitFor([&] { return shown("currencyCard_MVT") != nullptr; }, 8000));
     ASSERT_TRUE(appears("currencySpot_MVT")); // the demo's MVT balance starts open
+    EXPECT_FALSE(page->item("currencySearchField")->hasActiveFocus()) << "the keyboard waits for a tap on the search";
     page->screenshot(shot("red_packet_picker"));
     QQuickItem* card = shown("currencyCard_MVT");
     QTest::mouseClick(page->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(60, 28)).toPoint());
@@ -136,6 +134,10 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     EXPECT_FALSE(shown("redPacketMobileCode")) << "only the factors the server asks for";
     idle();
     EXPECT_EQ(shown("redPacketEmailCode")->property("actionText").toString(), "Tap to send") << "before any code was sent";
+    // Return keys: next, next, done.
+    EXPECT_EQ(shown("redPacketEmailCode")->property("inputAction").toString(), "next");
+    EXPECT_EQ(page->item("redPacketMobileCode")->property("inputAction").toString(), "next");
+    EXPECT_EQ(shown("redPacketGoogleCode")->property("inputAction").toString(), "done");
     page->screenshot(shot("red_packet_security"));
     page->typeText("redPacketEmailCodeFieldTextInput", "123456");
     page->typeText("redPacketGoogleCodeFieldTextInput", "123456");
@@ -238,9 +240,9 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     page->screenshot(shot("red_packet_detail_expired"));
 }
 
-// The total takes digits and one point only, as typed on a hardware keyboard: letters are dropped,
-// and Continue says what is wrong with what is left. No packet is asked for.
-TEST_P(RedPackagePagesTest, TheAmountFieldTakesNumbersOnly)
+// The fields take what is typed, unfiltered, and Continue says what is wrong with it, in order.
+// No packet is asked for.
+TEST_P(RedPackagePagesTest, ContinueChecksTheFieldsAsTyped)
 {
     signInDemo();
     services();
@@ -258,9 +260,9 @@ TEST_P(RedPackagePagesTest, TheAmountFieldTakesNumbersOnly)
         const char* confirm; // the confirmation's amount, "" = none opens
         const char* error;
     } cases[] = {
-        {"abc10", "10", "10 USDT", ""},
+        {"abc10", "abc10", "", "Red Packet Amount Must Be Greater Than 0"},
+        {"-3", "-3", "", "Red Packet Amount Must Be Greater Than 0"},
         {"10", "10", "10 USDT", ""},
-        {"1e3", "13", "13 USDT", ""},
         {"99999", "99999", "", "Red Packet Amount Exceeds Maximum Limit"},
         {"", "", "", "Please Enter Red Packet Amount"},
         {"0", "0", "", "Red Packet Amount Must Be Greater Than 0"},
@@ -290,6 +292,37 @@ TEST_P(RedPackagePagesTest, TheAmountFieldTakesNumbersOnly)
         }
     }
     page->screenshot(shot("red_packet_create_amount"));
+    {
+        // The count is not filtered either: a fraction or a sign reaches the check.
+        const struct { const char* typed; const char* error; } counts[] = {
+            {"2.5", "Number of Recipients Must Be Greater Than 0"},
+            {"-3", "Number of Recipients Must Be Greater Than 0"},
+        };
+        for (const auto& c : counts) {
+            SCOPED_TRACE(c.typed);
+            QQuickItem* field = page->item("createCountField");
+            field->forceActiveFocus();
+            const int length = field->property("text").toString().size();
+            field->setProperty("cursorPosition", length);
+            for (int i = 0; i < length; ++i)
+                QTest::keyClick(page->window(), Qt::Key_Backspace);
+            page->typeText("createCountField", QString::fromUtf8(c.typed));
+            EXPECT_EQ(textOf("createCountField"), QString::fromUtf8(c.typed));
+            SnackBarState::instance().resetForTest();
+            tapShown("createContinueButton");
+            EXPECT_EQ(errors(), QStringList{QString::fromUtf8(c.error)});
+        }
+    }
+    {
+        // The greeting's box grows to four lines, then its text scrolls inside.
+        QQuickItem* box = page->item("createBlessingBox");
+        QQuickItem* field = page->item("createBlessingField");
+        ctl->setBlessingText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
+        page->settle();
+        EXPECT_EQ(field->property("lineCount").toInt(), 8) << "no limit on what is written";
+        const qreal line = field->property("contentHeight").toReal() / 8;
+        EXPECT_NEAR(box->height(), 4 * line + 24, 2);
+    }
     EXPECT_TRUE(sandbox().requests("/v1/redpacket/digital-bonus/create").isEmpty());
 }
 

@@ -13,10 +13,10 @@ import re
 import sys
 
 EXPECTED = {
-    'keys': 7706,
+    'keys': 7707,
     'upper_keys': 1338,
-    'lower_keys': 6368,
-    'texts': 7240,
+    'lower_keys': 6369,
+    'texts': 7241,
     'functions': 466,
     'functions_by_arity': {1: 271, 2: 101, 3: 57, 4: 36, 5: 1},
     'placeholder_names': 793,
@@ -26,7 +26,7 @@ EXPECTED = {
     'methods': 151,
     # Of the keys above, those the app added for its own screens (status "app"); the rest are the
     # shared message table's, whose totals are given beside them.
-    'app_keys': 55,
+    'app_keys': 56,
     'app_functions': 3,
     'shared_keys': 7651,
     'shared_one_name_lists': 268,

@@ -14,6 +14,7 @@
 #include "features/trade/common/utils/trade_route_helper.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
+#include "features/activity/utils/activity_notice.h"
 #include "platform/core/clock.h"
 #include "platform/core/property_update.h"
 #include "platform/router/router.h"
@@ -103,18 +104,10 @@ QCoro::Task<> ActivityCenterController::_getMyActivity()
     const auto tasks = co_await ActivityRepository::getMyActivity();
     if (!self || !tasks)
         co_return;
-    // A task whose id is not a whole number can be neither looked up nor claimed: it is left out.
-    QList<ActivityTaskItem> kept;
-    for (const ActivityTaskItem& t : *tasks) {
-        if (t.taskId && !t.numericTaskId()) {
-            logger.w(QStringLiteral("activity centre: a task id is not a number, task left out"));
-            continue;
-        }
-        kept.append(t);
-    }
-    _tasks = kept;
+    // Listed as sent; a task whose id is not a whole number gets no coupon and its claim sends nothing.
+    _tasks = *tasks;
     rebuildCards();
-    co_await _loadTaskCoupons(kept);
+    co_await _loadTaskCoupons(_tasks);
 }
 
 QCoro::Task<> ActivityCenterController::_checkNewUserInfo()
@@ -141,9 +134,13 @@ QCoro::Task<> ActivityCenterController::_loadTaskCoupons(QList<ActivityTaskItem>
 {
     QPointer<ActivityCenterController> self(this);
     for (const ActivityTaskItem& t : tasks) {
-        const auto id = t.numericTaskId();
-        if (!id)
+        if (!t.taskId)
             continue;
+        const auto id = t.numericTaskId();
+        if (!id) {
+            logger.w(QStringLiteral("activity centre: task id %1 is not a number, no coupon asked").arg(*t.taskId));
+            continue;
+        }
         try {
             const auto coupon = co_await ActivityRepository::getCouponDetails(*id);
             if (!self)
@@ -295,7 +292,7 @@ void ActivityCenterController::pressTaskButton(int index)
         completeTask(task.taskType.value_or(0));
         return;
     case P::completeQuiet: completeTask(task.taskType.value_or(0)); return;
-    case P::expiredNotice: CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("activity_center_reward_expired"))); return;
+    case P::expiredNotice: activity_notice::showTitled(QStringLiteral("activity_center_reward_expired")); return;
     case P::claim:
         AnalyticsService::instance().logEvent(QStringLiteral("activity_center_claim_click"), {{"id", id}});
         AppErrorZone::run(claimTask(task.taskId.value_or(QStringLiteral("0"))));

@@ -13,6 +13,7 @@
 #include "common/service/message_event.h"
 #include "l10n/lt.h"
 #include "l10n/lt_runtime.h"
+#include "features/activity/utils/activity_notice.h"
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
 #include "platform/core/property_update.h"
@@ -159,11 +160,11 @@ QCoro::Task<> CouponsManageController::claimReward(qint64 taskId)
     AnalyticsService::instance().logEvent(QStringLiteral("activity_coupons_claim_click"), event);
     const auto it = std::find_if(_couponList.cbegin(), _couponList.cend(), [&](const auto& c) { return c.taskId == taskId; });
     if (it == _couponList.cend()) {
-        CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("welfare_coupon_not_exist")));
+        activity_notice::showTitled(QStringLiteral("welfare_coupon_not_exist"));
         co_return;
     }
     if (it->expireTime && *it->expireTime > 0 && Clock::instance().nowMs() > activityExpiryMs(*it->expireTime)) {
-        CommonSnackBar::showWarn(LtRuntime::textByKey(QStringLiteral("welfare_coupon_unavailable")));
+        activity_notice::showTitled(QStringLiteral("welfare_coupon_unavailable"));
         co_return;
     }
     try {

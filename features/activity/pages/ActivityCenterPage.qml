@@ -400,11 +400,11 @@ BasePage {
                             width: task.width
                             height: 120
                             radius: 8
-                            color: card.modelData.hasCoupon && !card.modelData.couponGrey ? "transparent" : AppTheme.colors.bg3
+                            color: card.modelData.hasCoupon ? "transparent" : AppTheme.colors.bg3
                             // A coupon sits on its ticket picture, stretched to the block.
                             ThemedImage {
                                 objectName: "activityTaskCouponPicture" + card.index
-                                visible: card.modelData.hasCoupon && !card.modelData.couponGrey
+                                visible: card.modelData.hasCoupon
                                 anchors.fill: parent
                                 fit: "fill"
                                 source: "assets/images/my_team/icon_coupons_vevoz.png"

@@ -1,6 +1,7 @@
 // The activity centre, the coupon page and the coupon chooser against the sandbox, in both themes:
 // loading, full, empty and failed states, and the taps that claim, switch and choose.
 #include "common/models/authorize_token.h"
+#include "common/theme/screen_util.h"
 #include "features/activity/controller/activity_center_controller.h"
 #include "features/ai/controller/choose_coupons_controller.h"
 #include "features/activity/controller/coupons_manage_controller.h"
@@ -174,6 +175,28 @@ TEST_P(ActivityPagesTest, ChooserSheetWithBothTabs)
         EXPECT_EQ(body->property("color").value<QColor>(), QColor(Qt::white));
     }
     page().screenshot(shotName("choose_coupons_pending"));
+}
+
+TEST_P(ActivityPagesTest, ChooserSheetTextSizesStayFixedOnAWideScreen)
+{
+    // The chooser's type sizes are plain pixels: a wider phone does not enlarge them.
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(430, 932);
+    ASSERT_GT(ScreenUtil::instance().scaleText(), 1.1);
+    signIn();
+    auto* chooser = Get::put(new ChooseCouponsController());
+    chooser->setProductId("1", 0);
+    ASSERT_TRUE(page().load(QUrl(ChooseCouponsSheet::sheetUrl), {}, PageLoadOptions{{430, 932}, true}));
+    ASSERT_TRUE(page().waitFor([&] { return !chooser->isLoading() && chooser->claimableCount() > 0; }, 5000));
+    page().settle();
+    const struct { const char* item; double pixelSize; } sizes[] = {
+        {"chooseCouponsTitle", 18}, {"couponStubValue", 20}, {"couponStubCurrency", 12}, {"chooseCouponsViewAll", 12},
+    };
+    for (const auto& s : sizes) {
+        QObject* item = page().findAll(s.item).value(0);
+        ASSERT_TRUE(item) << s.item;
+        EXPECT_DOUBLE_EQ(item->property("pixelSize").toDouble(), s.pixelSize) << s.item;
+    }
 }
 
 TEST_P(ActivityPagesTest, ChooserSheetEmptyForAGuestProduct)

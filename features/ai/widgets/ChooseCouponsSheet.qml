@@ -60,7 +60,7 @@ BasePage {
                         id: expiringText
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.coupon.expiringText
-                        pixelSize: ScreenUtil.sp(11)
+                        pixelSize: 11
                         color: "#FF9800"
                     }
                 }
@@ -115,7 +115,7 @@ BasePage {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: card.coupon.value
                                 weight: "bold"
-                                pixelSize: ScreenUtil.sp(20)
+                                pixelSize: 20
                                 color: AppTheme.colors.bg0
                             }
                             StyledText {
@@ -123,7 +123,7 @@ BasePage {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: card.coupon.currency
                                 weight: "bold"
-                                pixelSize: ScreenUtil.sp(12)
+                                pixelSize: 12
                                 color: AppTheme.colors.bg0
                             }
                         }
@@ -141,7 +141,7 @@ BasePage {
                             elide: Text.ElideRight
                             text: card.coupon.name
                             weight: "bold"
-                            pixelSize: ScreenUtil.sp(14)
+                            pixelSize: 14
                             color: "#000000"
                         }
                         Repeater {
@@ -151,7 +151,7 @@ BasePage {
                                 width: body.width
                                 elide: Text.ElideRight
                                 text: modelData
-                                pixelSize: ScreenUtil.sp(10)
+                                pixelSize: 10
                                 color: "#8A8F98"
                             }
                         }
@@ -159,7 +159,7 @@ BasePage {
                         Item { width: 1; height: 4 }
                         StyledText {
                             text: card.coupon.expiry
-                            pixelSize: ScreenUtil.sp(10)
+                            pixelSize: 10
                             color: "#A8B0BA"
                         }
                     }
@@ -171,7 +171,7 @@ BasePage {
                 width: cardColumn.width - 24
                 wrapMode: Text.Wrap
                 text: Lt.text("choose_coupons_product_unavailable")
-                pixelSize: ScreenUtil.sp(11)
+                pixelSize: 11
                 color: AppTheme.colors.negative
             }
             Rectangle {
@@ -221,7 +221,7 @@ BasePage {
                     objectName: "chooseCouponsViewAll"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Lt.text("choose_coupons_view_all_rewards")
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.themeNormalText
                     TapHandler { onTapped: root.ctl.openAllRewards() }
                 }
@@ -249,7 +249,7 @@ BasePage {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: Lt.text("choose_coupons_empty_subtitle")
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: "#808080"
             }
             Rectangle {
@@ -275,7 +275,7 @@ BasePage {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
             text: Lt.text("choose_coupons_view_all_rewards")
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.themeNormalText
             TapHandler { onTapped: root.ctl.openAllRewards() }
         }
@@ -307,11 +307,12 @@ BasePage {
             width: parent.width
             height: 32
             StyledText {
+                objectName: "chooseCouponsTitle"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("choose_coupons_title")
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(18)
+                pixelSize: 18
                 color: AppTheme.colors.textPrimary
             }
             ThemedImage {
@@ -346,7 +347,7 @@ BasePage {
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.modelData
                         weight: parent.selected ? "bold" : "medium"
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     }
                     Rectangle {

@@ -41,6 +41,7 @@ BasePage {
             width: parent.width - 32 - cancel.width - 12
             height: 32
             maxLength: 20
+            textInputAction: Qt.EnterKeySearch
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
             hintText: Lt.text("search")
             onChanged: (text) => root.ctl.setText(text)

@@ -69,6 +69,7 @@ TEST_P(HomeSearchPagesTest, TypingFiltersTheLivePairsAndTheTabsCountThem)
     ASSERT_TRUE(search());
     // The field itself takes the keys on arrival, not only its frame.
     EXPECT_TRUE(page().waitFor([&] { return page().item("searchBoxFieldInput")->hasActiveFocus(); }, 2000));
+    EXPECT_EQ(page().item("homeSearchBox")->property("textInputAction").toInt(), int(Qt::EnterKeySearch));
     ASSERT_TRUE(page().waitFor([&] { return search()->following(); }, 5000)) << "shown: the tickers are followed";
     EXPECT_EQ(search()->historyChips().size(), 3);
     ASSERT_TRUE(page().waitFor([&] { return search()->hotFutureList()->count() > 0; }, 8000));

@@ -822,8 +822,9 @@ QCoro::Task<> MessageChatController::_checkGroupStatus(int retry)
         } catch (const ClockGone&) {
             co_return;
         }
+        // The next check runs on its own; this one is done.
         if (self && !_closed)
-            co_await _checkGroupStatus(retry + 1);
+            AppErrorZone::run(_checkGroupStatus(retry + 1));
     }
 }
 
@@ -856,19 +857,20 @@ QCoro::Task<> MessageChatController::getGroupInfoAndMemberCount()
 QCoro::Task<> MessageChatController::getGroupMemberList()
 {
     QPointer<MessageChatController> self(this);
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> admins = ChatSdk::instance().readAllGroupMembers(_groupID, ChatMemberFilter::admin);
-    const ChatValue<QList<ChatGroupMember>> a = co_await admins;
+    // The first page of each filter: the kit's list of who manages the group.
+    QCoro::Task<ChatValue<ChatGroupMemberPage>> admins = ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::admin, QStringLiteral("0"));
+    const ChatValue<ChatGroupMemberPage> a = co_await admins;
     if (!self || _closed)
         co_return;
-    QCoro::Task<ChatValue<QList<ChatGroupMember>>> owner = ChatSdk::instance().readAllGroupMembers(_groupID, ChatMemberFilter::owner);
-    const ChatValue<QList<ChatGroupMember>> o = co_await owner;
+    QCoro::Task<ChatValue<ChatGroupMemberPage>> owner = ChatSdk::instance().getGroupMemberList(_groupID, ChatMemberFilter::owner, QStringLiteral("0"));
+    const ChatValue<ChatGroupMemberPage> o = co_await owner;
     if (!self || _closed)
         co_return;
     QList<ChatGroupMember> list;
     if (a.ok())
-        list += a.data;
+        list += a.data.memberInfoList;
     if (o.ok())
-        list += o.data;
+        list += o.data.memberInfoList;
     if (a.ok() || o.ok())
         _adminsAndOwner = list;
 }

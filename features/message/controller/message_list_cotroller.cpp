@@ -101,8 +101,10 @@ QCoro::Task<> MessageListController::markAllRead()
     const bool ok = co_await marking;
     if (!ok || !self)
         co_return;
+    // The reload starts first; the centre hears of it while page 1 is on its way.
+    QCoro::Task<> reloading = refreshData();
     fireRefresh();
-    co_await refreshData();
+    co_await reloading;
 }
 
 void MessageListController::openSettings()

@@ -25,7 +25,7 @@ BasePage {
                         id: createText
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("chat_new_group_create_hint")
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: groups.selectedCount > 0 ? "#00BDDE" : AppTheme.colors.textTertiary
                     }
                 }
@@ -60,13 +60,13 @@ BasePage {
             anchors.verticalCenter: parent.verticalCenter
             clip: true
             font.family: AppTheme.fontFamily
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.pxFont(14)
             color: AppTheme.colors.textPrimary
             onTextChanged: groups.setSearchText(field.text)
             StyledText {
                 visible: field.text.length === 0
                 text: Lt.text("search")
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: 14
                 color: AppTheme.colors.textTertiary
             }
         }
@@ -101,7 +101,7 @@ BasePage {
         visible: groups.emptyText.length > 0
         anchors.centerIn: parent
         text: groups.emptyText
-        pixelSize: ScreenUtil.sp(14)
+        pixelSize: 14
         color: AppTheme.colors.textTertiary
     }
 

@@ -26,7 +26,7 @@ BasePage {
         visible: !announcement.hasRecord
         anchors.centerIn: parent
         text: Lt.text("im_no_announcement")
-        pixelSize: ScreenUtil.sp(16)
+        pixelSize: 16
         color: AppTheme.colors.textSecondary
     }
 
@@ -58,14 +58,14 @@ BasePage {
                     objectName: "announcementAuthor"
                     text: announcement.nickname
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textPrimary
                 }
                 StyledText {
                     objectName: "announcementTime"
                     text: announcement.timeText
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.textSecondary
                 }
             }
@@ -82,7 +82,7 @@ BasePage {
             text: SafeMarkup.withWebLinks(announcement.richText)
             font.family: AppTheme.fontFamily
             font.weight: Font.Medium
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.pxFont(14)
             color: AppTheme.colors.textPrimary
             onLinkActivated: link => announcement.openUrl(link)
         }

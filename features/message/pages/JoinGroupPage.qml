@@ -56,7 +56,7 @@ BasePage {
             horizontalAlignment: Text.AlignHCenter
             text: join.groupName
             weight: "semiBold"
-            pixelSize: ScreenUtil.sp(18)
+            pixelSize: 18
             elide: Text.ElideRight
             color: AppTheme.colors.textPrimary
         }
@@ -67,7 +67,7 @@ BasePage {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: join.memberCountText
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             color: AppTheme.colors.textPrimary
             opacity: 0.6
         }
@@ -79,7 +79,7 @@ BasePage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: Lt.text("already_in_group_click")
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             color: AppTheme.colors.textPrimary
             opacity: 0.6
         }
@@ -99,7 +99,7 @@ BasePage {
                 anchors.centerIn: parent
                 text: join.inGroup ? Lt.text("enter_group_chat") : Lt.text("join_group_chat")
                 weight: "semiBold"
-                pixelSize: ScreenUtil.sp(16)
+                pixelSize: 16
                 color: AppTheme.colors.textOnBtn
             }
             MouseArea {

@@ -64,7 +64,7 @@ BasePage {
                         width: Math.min(implicitWidth, ScreenUtil.screenWidth - 140)
                         text: chat.title
                         weight: "bold"
-                        pixelSize: ScreenUtil.sp(16)
+                        pixelSize: 16
                         elide: Text.ElideRight
                         color: AppTheme.colors.textPrimary
                     }
@@ -86,7 +86,7 @@ BasePage {
                             visible: text.length > 0
                             anchors.verticalCenter: parent.verticalCenter
                             text: chat.subtitle
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textTertiary
                         }
                         CustomInkWell {
@@ -135,7 +135,7 @@ BasePage {
                 width: parent.width - 26
                 anchors.verticalCenter: parent.verticalCenter
                 text: chat.announcement
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 elide: Text.ElideRight
                 color: AppTheme.colors.paletteYellow
             }
@@ -213,7 +213,7 @@ BasePage {
                 x: avatar.x + avatar.width + 8
                 width: staff ? Math.min(implicitWidth, ScreenUtil.screenWidth / 2) : implicitWidth
                 text: staff ? staffName : bubbleRow.item.name
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 lineHeightMode: Text.FixedHeight
                 lineHeight: pixelSize
                 maximumLineCount: 1

@@ -61,9 +61,10 @@ Item {
                     radius: 24
                     color: AppTheme.colors.bgCommonSecondary
                     StyledText {
+                        objectName: "menuEntryLabel"
                         anchors.centerIn: parent
                         text: modelData.label
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: AppTheme.colors.textPrimary
                     }
                     MouseArea {

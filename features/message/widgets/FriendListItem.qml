@@ -77,12 +77,13 @@ Column {
                 objectName: "friendName"
                 text: root.friend.displayName || ""
                 weight: "medium"
-                pixelSize: ScreenUtil.sp(16)
+                pixelSize: 16
                 color: AppTheme.colors.textPrimary
             }
             StyledText {
+                objectName: "friendUid"
                 text: "UID: " + (root.friend.userID || "")
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
             }
         }

@@ -77,7 +77,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: root.groupName
                 weight: "bold"
-                pixelSize: ScreenUtil.sp(17)
+                pixelSize: 17
                 elide: Text.ElideRight
                 color: AppTheme.colors.textWhiteFixed
             }
@@ -88,10 +88,11 @@ Item {
                 width: parent.width - 52
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textFormat: Text.StyledText
-                text: SafeMarkup.styled(Lt.text("i_am") + " <b>" + root.inviterName.replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</b> "
-                      + Lt.text("invite_you_to_group"))
-                pixelSize: ScreenUtil.sp(12)
+                // The inviter stands out in white bold 14 inside the secondary 12 line.
+                textFormat: Text.RichText
+                text: SafeMarkup.styled(Lt.text("i_am") + " <span style=\"color:#FFFFFF; font-size:14px; font-weight:bold\">"
+                      + root.inviterName.replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</span> " + Lt.text("invite_you_to_group"))
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
             }
             Item { width: 1; height: 20 }
@@ -112,7 +113,7 @@ Item {
             StyledText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Lt.text("scan_to_join_group")
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textWhiteFixed
             }
             ThemedImage {
@@ -138,7 +139,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("invite_dialog_logo")
                         weight: "bold"
-                        pixelSize: ScreenUtil.sp(10)
+                        pixelSize: 10
                         color: AppTheme.colors.textWhiteFixed
                     }
                 }
@@ -151,7 +152,7 @@ Item {
         objectName: "inviteShareSheet"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 16 + 24 + 8 + items.height + ScreenUtil.h(50)
+        height: 16 + 24 + 8 + items.height + ScreenUtil.h(50) + ScreenUtil.bottomSafeInset
         radius: 20
         color: AppTheme.colors.bgPopup
         MouseArea { anchors.fill: parent }
@@ -220,7 +221,7 @@ Item {
                         anchors.topMargin: 8
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.label
-                        pixelSize: ScreenUtil.sp(10)
+                        pixelSize: 10
                         color: AppTheme.colors.textPrimary
                     }
                     MouseArea {

@@ -31,7 +31,7 @@ Item {
             width: parent.width
             text: root.item.title || ""
             weight: "medium"
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             maximumLineCount: 2
             elide: Text.ElideRight
             wrapMode: Text.Wrap
@@ -40,7 +40,7 @@ Item {
         StyledText {
             objectName: "messageItemDate"
             text: root.item.date || ""
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
         }
     }

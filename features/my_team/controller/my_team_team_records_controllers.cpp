@@ -360,6 +360,9 @@ void MyTeamRewardDetailState::showExplanation(const QString& which)
         QVariantMap properties;
         properties.insert(QStringLiteral("title"), title);
         properties.insert(QStringLiteral("text"), text);
+        // This page's explanations: an 18-point title without its line.
+        properties.insert(QStringLiteral("titleSize"), 18);
+        properties.insert(QStringLiteral("titleLine"), false);
         (void)co_await MyDialogUtils::myShowCommonDialog(explanationUrl(), std::move(properties));
     }(lt(amount ? QStringLiteral("my_team_amount") : QStringLiteral("time")),
       lt(amount ? QStringLiteral("my_team_total") : QStringLiteral("my_team_time_2"))));
@@ -384,13 +387,13 @@ QVariantList MyTeamReleaseRecordState::items() const
         out.append(QVariantMap{{QStringLiteral("title"), lt(QStringLiteral("my_team_text_34"))},
                                {QStringLiteral("amount"), QStringLiteral("111.99 MVT")},
                                {QStringLiteral("time"), QStringLiteral("2025/09/08 10:00:00")},
-                               {QStringLiteral("orderText"), QStringLiteral("Order ID: 5905644")},
+                               {QStringLiteral("orderText"), QString::fromUtf8("订单ID：5905644")},
                                {QStringLiteral("totalDays"), QStringLiteral("1095")},
                                {QStringLiteral("releasedDays"), QStringLiteral("200")},
                                {QStringLiteral("progress"), progress},
                                {QStringLiteral("account"), lt(QStringLiteral("my_team_text_37"))},
                                {QStringLiteral("pendingAmount"), QStringLiteral("1,000,000.00 MVT")},
-                               {QStringLiteral("remainingPeriod"), QStringLiteral("1,075 ") + lt(QStringLiteral("ai_text_days"))}});
+                               {QStringLiteral("remainingPeriod"), QString::fromUtf8("1,075天")}});
     return out;
 }
 

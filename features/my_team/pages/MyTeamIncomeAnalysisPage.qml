@@ -108,17 +108,17 @@ BasePage {
                 RingChart {
                     id: ring
                     objectName: "myTeamIncomeRing"
-                    x: 0; anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(parent.width / 2, 110 * 2); height: width
+                    // Centred in the left half; its box holds the touched radius (42 + 40 + 10).
+                    x: parent.width / 4 - width / 2; anchors.verticalCenter: parent.verticalCenter
+                    width: 2 * 92; height: width
                     readonly property var sections: page.st ? page.st.pieSections : []
                     values: sections.map(s => s.value)
                     colors: sections.map(s => s.color)
                     selectedIndex: page.st ? page.st.highlightedSection : -1
-                    // 42 hole, 40 ring and 10 more when touched, scaled to the box.
-                    readonly property real k: width / 2 / 92
-                    holeRadius: 42 * k
-                    thickness: 40 * k
-                    selectedExtra: 10 * k
+                    // A 42 hole, sections 40 deep and 50 when touched.
+                    holeRadius: 42
+                    thickness: 40
+                    selectedExtra: 10
                     gap: 1
                     startAngle: 0
                     DragHandler { target: null; onActiveChanged: if (!active) page.st.highlightedSection = -1; onCentroidChanged: if (active) page.st.highlightedSection = ring.hitTest(centroid.position.x, centroid.position.y) }

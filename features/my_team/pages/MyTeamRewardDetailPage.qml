@@ -61,7 +61,8 @@ BasePage {
             Item { width: 1; height: 20 }
             Rectangle {
                 width: parent.width; height: box.height + 24
-                radius: 10; color: "transparent"; border.width: 0.5; border.color: AppTheme.colors.dividerColor
+                objectName: "myTeamRewardHeaderBox"
+                radius: 10; color: "transparent"; border.width: 0.5; border.color: "#EAEBEC"
                 Column {
                     id: box
                     x: 12; y: 12; width: parent.width - 24; spacing: 12
@@ -74,22 +75,32 @@ BasePage {
             }
             Item { width: 1; height: 20 }
             StyledText { text: Lt.text("finance_income_detail"); weight: "bold"; color: AppTheme.colors.textPrimary }
-            Image {
-                objectName: "myTeamRewardEmpty"
+            // The team pages' empty picture: 200 high, 40 around it.
+            Item {
                 visible: !page.st || page.st.records.length === 0
-                x: -16; width: page.width; height: 280; fillMode: Image.PreserveAspectFit
-                sourceSize.height: 200
-                source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+                x: -16; width: page.width; height: 200 + 80
+                Image {
+                    objectName: "myTeamRewardEmpty"
+                    x: 40; y: 40; width: parent.width - 80; height: 200; fillMode: Image.PreserveAspectFit
+                    sourceSize.height: 200
+                    source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+                }
             }
             Repeater {
                 objectName: "myTeamRewardRecords"
                 model: page.st ? page.st.records : []
-                Column {
+                // 16 around each record, its divider along the bottom edge.
+                Item {
                     id: rec
                     required property var modelData
                     required property int index
                     objectName: "myTeamRewardRecord" + index
-                    width: col.width; spacing: 12; topPadding: 16; bottomPadding: 16
+                    width: col.width; height: recRows.height + 32
+                    Rectangle { objectName: "myTeamRewardRecordLine" + rec.index; anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: "#EAEBEC" }
+                Column {
+                    id: recRows
+                    objectName: "myTeamRewardRecordRows" + rec.index
+                    x: 16; y: 16; width: parent.width - 32; spacing: 12
                     Line { label: Lt.text("my_team_amount"); primary: true; value: rec.modelData.amount; value2: rec.modelData.amountUsdt }
                     Line { label: Lt.text("my_team_text_44"); value: rec.modelData.settlement }
                     Line { label: Lt.text("ai_text_time"); value: rec.modelData.time }
@@ -105,7 +116,7 @@ BasePage {
                         }
                     }
                     Line { label: Lt.text("my_team_text_48"); value: rec.modelData.category }
-                    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+                }
                 }
             }
         }

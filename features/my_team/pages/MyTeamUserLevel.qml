@@ -34,6 +34,12 @@ BasePage {
         }
     }
 
+    // A row whose items are spread across its width: the free room goes between them.
+    component SpreadRow: Row {
+        readonly property var shown: { let r = []; for (let i = 0; i < children.length; ++i) if (children[i].visible && children[i].width > 0) r.push(children[i].width); return r }
+        spacing: shown.length > 1 ? Math.max(0, (width - shown.reduce(function(a, b) { return a + b }, 0)) / (shown.length - 1)) : 0
+    }
+
     component BrandGradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: "#CDFF8C" }
@@ -66,8 +72,8 @@ BasePage {
         height: col.height + 24
         radius: 12
         color: "#0F00D9FF"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor; opacity: 0.6 }
-        Column { id: col; x: 12; y: 12; width: parent.width - 24; spacing: 10 }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
+        Column { id: col; x: 12; y: 12; width: parent.width - 24; spacing: 0 }
     }
 
     appBar: Component {
@@ -303,13 +309,14 @@ BasePage {
                         }
                     }
                     Item { width: 1; height: 10 }
-                    Row {
-                        width: parent.width; spacing: 10
+                    SpreadRow {
+                        objectName: "myTeamUserLevelLegend"
+                        width: parent.width
                         Repeater {
                             model: [["#00D9FF", "my_team_text_7"], ["#00A4FF", "my_team_text_8"], ["#00FFC8", "my_team_level_profit"]]
                             Row {
                                 required property var modelData
-                                spacing: 3
+                                spacing: 3; rightPadding: 10
                                 Rectangle { y: 2; width: 8; height: 8; radius: 4; color: modelData[0] }
                                 StyledText { width: Math.min(implicitWidth, 92); wrapMode: Text.Wrap; text: Lt.text(modelData[1]); weight: "semiBold"; pixelSize: ScreenUtil.sp(10); lineHeightMode: Text.FixedHeight; lineHeight: 1.2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
@@ -373,7 +380,7 @@ BasePage {
                             width: parent.width; height: progressTitle.height + 22
                             Row {
                                 anchors.centerIn: parent; spacing: 6
-                                Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_mainmenu_level_fill" + (page.dark ? "_dark" : "") + ".svg" }
+                                Image { anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_mainmenu_level_fill" + (page.dark ? "_dark" : "") + ".svg" }
                                 StyledText { id: progressTitle; objectName: "myTeamUserLevelProgressTitle"; width: Math.min(implicitWidth, 250); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: page.st ? page.st.progressTitle : ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
                         }
@@ -406,7 +413,7 @@ BasePage {
                                                     id: ratio
                                                     objectName: "myTeamConditionRatio_" + cond.modelData.kind
                                                     visible: !cond.modelData.finished; spacing: 6
-                                                    StyledText { text: cond.modelData.ratio; weight: "semiBold"; color: "#00BDDE" }
+                                                    StyledText { text: cond.modelData.ratio; weight: "semiBold"; lineHeightMode: Text.FixedHeight; lineHeight: 16; color: "#00BDDE" }
                                                     Image {
                                                         visible: cond.modelData.kind === "direct" || cond.modelData.kind === "invite"
                                                         anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; sourceSize.width: 16
@@ -430,17 +437,19 @@ BasePage {
                                             objectName: "myTeamTempInvite"
                                             visible: !!cond.modelData.tempInvite
                                             StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempInvite ? cond.modelData.tempInvite.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                                            StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempInvite ? cond.modelData.tempInvite.line : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                                            Row {
-                                                spacing: 20
+                                            Item { width: 1; height: 10 }
+                                            StyledText { objectName: "myTeamTempInviteLine"; width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempInvite ? cond.modelData.tempInvite.line : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                            Item { width: 1; height: 20 }
+                                            SpreadRow {
+                                                objectName: "myTeamTempInviteElements"
+                                                width: parent.width
                                                 Repeater {
                                                     model: cond.modelData.tempInvite ? cond.modelData.tempInvite.elements : []
                                                     Row {
                                                         required property var modelData
-                                                        spacing: 4
                                                         StyledText { text: modelData.name + " "; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                                         DoneMark { visible: modelData.finished }
-                                                        StyledText { visible: !modelData.finished; text: modelData.ratio; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: "#00BDDE" }
+                                                        StyledText { visible: !modelData.finished; text: modelData.ratio; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); lineHeightMode: Text.FixedHeight; lineHeight: 16; color: "#00BDDE" }
                                                     }
                                                 }
                                             }
@@ -449,10 +458,13 @@ BasePage {
                                             objectName: "myTeamTempTeam"
                                             visible: !!cond.modelData.tempTeam
                                             StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                                            Item { width: 1; height: 10 }
                                             StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.line : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                            Item { width: 1; height: 10 }
                                             DoneMark { visible: cond.modelData.tempTeam ? cond.modelData.tempTeam.finished : false }
-                                            StyledText { visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.ratio : ""; weight: "semiBold"; color: "#00BDDE" }
-                                            GradientBar { width: parent.width; visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false; value: cond.modelData.tempTeam ? cond.modelData.tempTeam.progress : 0 }
+                                            StyledText { objectName: "myTeamTempTeamRatio"; visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.ratio : ""; weight: "semiBold"; lineHeightMode: Text.FixedHeight; lineHeight: 16; color: "#00BDDE" }
+                                            Item { width: 1; height: 5; visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false }
+                                            GradientBar { objectName: "myTeamTempTeamBar"; width: parent.width; visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false; value: cond.modelData.tempTeam ? cond.modelData.tempTeam.progress : 0 }
                                         }
                                     }
                                 }
@@ -470,8 +482,8 @@ BasePage {
                             width: parent.width; height: tableTitle.height + 16
                             Row {
                                 anchors.horizontalCenter: parent.horizontalCenter; y: 16; spacing: 6
-                                Image { width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_vip_diamond_fill" + (page.dark ? "_dark" : "") + ".svg" }
-                                StyledText { id: tableTitle; text: Lt.text("vip_intro_title"); weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
+                                Image { anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_vip_diamond_fill" + (page.dark ? "_dark" : "") + ".svg" }
+                                StyledText { id: tableTitle; objectName: "myTeamUserLevelTableTitle"; width: Math.min(implicitWidth, 250); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: Lt.text("vip_intro_title"); weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
                         }
                         Item {
@@ -511,45 +523,46 @@ BasePage {
                                                 required property var modelData
                                                 objectName: "myTeamLevelRow" + modelData.level
                                                 width: tableCol.widths.reduce(function(a, b) { return a + b }, 0)
-                                                height: Math.max(40, c3.height, c4.height, c5.height) + 24
+                                                height: Math.max(16, rateCell.height, c3.height, c4.height, c5.height) + 24
                                                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
                                                 Image {
                                                     x: 8; anchors.verticalCenter: parent.verticalCenter; height: 16; fillMode: Image.PreserveAspectFit
                                                     source: "qrc:/assets/images/my_team/vip_intro_" + trow.modelData.level + (trow.modelData.level > 6 || page.dark ? "" : "_light") + ".svg"
                                                 }
-                                                StyledText { x: 90 + 8; anchors.verticalCenter: parent.verticalCenter; text: trow.modelData.rate; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                StyledText { id: rateCell; x: 90 + 8; anchors.verticalCenter: parent.verticalCenter; text: trow.modelData.rate; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                                 Column {
                                                     id: c3
-                                                    x: 200 + 8; width: 240 - 16; anchors.verticalCenter: parent.verticalCenter; spacing: 6
+                                                    x: 200 + 8; width: 240 - 16; anchors.verticalCenter: parent.verticalCenter
                                                     Repeater {
                                                         model: trow.modelData.memberLines
                                                         Row {
                                                             required property var modelData
-                                                            spacing: 6
+                                                            spacing: 6; bottomPadding: 6
                                                             Rectangle { y: 6; width: 4; height: 4; color: AppTheme.colors.textPrimary }
                                                             StyledText { width: c3.width - 10; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                                         }
                                                     }
-                                                    StyledText { visible: !!trow.modelData.tempSvip; leftPadding: 10; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+                                                    StyledText { visible: !!trow.modelData.tempSvip; leftPadding: 10; topPadding: 4; bottomPadding: 4; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
                                                     Row {
                                                         objectName: "myTeamLevelTempSvip" + trow.modelData.level
                                                         visible: !!trow.modelData.tempSvip
-                                                        spacing: 6
+                                                        spacing: 6; bottomPadding: 6
                                                         Rectangle { y: 6; width: 4; height: 4; color: AppTheme.colors.textPrimary }
                                                         HighlightLine { width: c3.width - 10; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.line : "" }
                                                     }
                                                 }
                                                 Column {
                                                     id: c4
-                                                    x: 440 + 8; width: 210 - 16; anchors.verticalCenter: parent.verticalCenter; spacing: 6
-                                                    Repeater { model: trow.modelData.teamResultLines; StyledText { required property var modelData; width: c4.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
-                                                    StyledText { visible: !!trow.modelData.tempTeam; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+                                                    x: 440 + 8; width: 210 - 16; anchors.verticalCenter: parent.verticalCenter
+                                                    Repeater { model: trow.modelData.teamResultLines; StyledText { required property var modelData; bottomPadding: 6; width: c4.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
+                                                    StyledText { visible: !!trow.modelData.tempTeam; leftPadding: 10; topPadding: 4; bottomPadding: 4; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
                                                     HighlightLine { objectName: "myTeamLevelTempTeam" + trow.modelData.level; visible: !!trow.modelData.tempTeam; width: parent.width; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.line : "" }
+                                                    Item { width: 1; height: 6; visible: !!trow.modelData.tempTeam }
                                                 }
                                                 Column {
                                                     id: c5
-                                                    x: 650 + 8; width: 180 - 16; anchors.verticalCenter: parent.verticalCenter; spacing: 6
-                                                    Repeater { model: trow.modelData.custodyLines; StyledText { required property var modelData; width: c5.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
+                                                    x: 650 + 8; width: 180 - 16; anchors.verticalCenter: parent.verticalCenter
+                                                    Repeater { model: trow.modelData.custodyLines; StyledText { required property var modelData; bottomPadding: 6; width: c5.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
                                                 }
                                             }
                                         }

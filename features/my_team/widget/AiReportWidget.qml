@@ -18,21 +18,13 @@ Column {
 
     Timer { running: root.isGenerating; interval: 2000; onTriggered: root.isGenerating = false }
 
-    Item {
-        width: parent.width; height: 30
-        Row {
-            anchors.verticalCenter: parent.verticalCenter; spacing: 10
-            Image { width: 20; height: 20; sourceSize.width: 20; source: "qrc:/assets/images/my_team/my_team_ai_img.svg" }
-            StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("my_team_ai_1"); color: AppTheme.colors.textPrimary }
-        }
-        Image {
-            objectName: "aiReportClose"
-            anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; sourceSize.width: 14
-            source: "qrc:/assets/images/my_team/my_team_close_img.svg"
-            TapHandler { onTapped: Router.closeBottomSheet() }
-        }
+    MyDialogTitle {
+        objectName: "aiReportTitle"
+        width: parent.width
+        title: Lt.text("my_team_ai_1")
+        leftImg: "my_team_ai_img"
+        imgPath: "my_team_close_img"
     }
-    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
     Column {
         objectName: "aiReportGenerating"
         visible: root.isGenerating
@@ -58,9 +50,16 @@ Column {
                 width: 45; height: 45; radius: 22.5; color: "transparent"; border.width: 1; border.color: "#EAEBEC"
                 // Greyed to the border colour once rated.
                 Image {
+                    visible: !root.hasRated
                     anchors.centerIn: parent; width: 25; height: 25; sourceSize.width: 25
                     source: "qrc:/assets/images/my_team/" + modelData[1] + (AppTheme.isDarkMode ? "_dark" : "") + ".svg"
-                    opacity: root.hasRated ? 0.12 : 1
+                }
+                ThemedImage {
+                    objectName: modelData[0] + "Rated"
+                    visible: root.hasRated
+                    anchors.centerIn: parent; width: 25; height: 25
+                    source: "assets/images/my_team/" + modelData[1] + ".svg"
+                    tint: "#EAEBEC"
                 }
                 TapHandler { onTapped: if (root.analysis) root.analysis.rate(modelData[2], root.hasRated) }
             }

@@ -9,12 +9,8 @@ Column {
     objectName: "leftSingleCheckWidget"
     width: (Window.width > 0 ? Window.width : 375) - 32
     spacing: 0
-    Item {
-        width: parent.width; height: 30
-        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("type"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
-    }
-    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
-    Item { width: 1; height: 10 }
+    // The dialogs' title row; the close picture it may name is not among the app's images.
+    MyDialogTitle { objectName: "leftSingleCheckTitle"; width: root.width; title: Lt.text("type") }
     Repeater {
         model: root.owner ? root.owner.typeOptions : []
         RowTwoElementWidget {

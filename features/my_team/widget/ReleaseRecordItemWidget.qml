@@ -6,7 +6,7 @@ import App
 Column {
     id: root
     property var row: ({})
-    spacing: 4
+    spacing: 0
     bottomPadding: 16
 
     component Pair: Item {
@@ -20,11 +20,12 @@ Column {
     Item { width: parent.width; height: 20
         StyledText { text: root.row.title; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
         StyledText { anchors.right: parent.right; text: root.row.amount; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary } }
-    Item { width: parent.width; height: 14
+    Item { objectName: "releaseTimeRow"; width: parent.width; height: 14
         StyledText { text: root.row.time; pixelSize: ScreenUtil.sp(10); color: "#808080" }
         StyledText { anchors.right: parent.right; text: root.row.orderText; pixelSize: ScreenUtil.sp(10); color: "#808080" } }
-    Item { width: 1; height: 6 }
+    Item { width: 1; height: 10 }
     Item {
+        objectName: "releaseProgressRow"
         width: parent.width; height: 30
         StyledText { width: parent.width * 0.75; text: Lt.text("my_team_release_progress"); pixelSize: ScreenUtil.sp(12); color: "#808080" }
         Column {
@@ -40,12 +41,12 @@ Column {
             }
         }
     }
-    Item { width: 1; height: 6 }
+    Item { width: 1; height: 10 }
     Pair { label: Lt.text("my_team_arrival_account"); value: root.row.account }
-    Item { width: 1; height: 6 }
+    Item { width: 1; height: 10 }
     Pair { label: Lt.text("my_team_pending_release_amount"); value: root.row.pendingAmount }
-    Item { width: 1; height: 6 }
+    Item { width: 1; height: 10 }
     Pair { label: Lt.text("my_team_remaining_release_period"); value: root.row.remainingPeriod }
-    Item { width: 1; height: 6 }
-    Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+    Item { width: 1; height: 10 }
+    Rectangle { objectName: "releaseDivider"; width: parent.width; height: 0.5; color: "#EAEBEC" }
 }

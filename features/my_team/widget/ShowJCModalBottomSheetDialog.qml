@@ -31,25 +31,21 @@ Item {
         }
     }
 
-    Column {
-        x: 20
-        y: 20
+    // The title row with 20 around it; the view fills the rest and keeps its own margins.
+    MyDialogTitle {
+        id: header
+        objectName: "showJCModalBottomSheetTitle"
+        x: 20; y: 20
         width: sheet.width - 40
-        height: sheet.sheetHeight - 40
+        title: sheet.title
+    }
 
-        MyDialogTitle {
-            id: header
-            objectName: "showJCModalBottomSheetTitle"
-            width: parent.width
-            title: sheet.title
-        }
-
-        Loader {
-            id: loader
-            objectName: "showJCModalBottomSheetFilter"
-            width: parent.width
-            height: parent.height - header.height
-        }
+    Loader {
+        id: loader
+        objectName: "showJCModalBottomSheetFilter"
+        y: header.y + header.height + 20
+        width: sheet.width
+        height: sheet.sheetHeight - y
     }
 
     Component.onCompleted: loader.setSource(sheet.filterViewUrl, sheet.filterViewProperties)

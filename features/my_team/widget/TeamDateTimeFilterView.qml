@@ -12,7 +12,10 @@ Column {
     property var initialEnd
     signal confirm(var data)
     objectName: "dateTimeFilterView"
-    width: (Window.width > 0 ? Window.width : 375) - 40
+    width: parent ? parent.width : (Window.width > 0 ? Window.width : 375)
+    // 15 from both sides of the sheet.
+    leftPadding: 15; rightPadding: 15
+    readonly property real inner: width - 30
     spacing: 0
 
     TeamDateRangeState { id: range }
@@ -23,7 +26,7 @@ Column {
     // One line, whole: the type shrinks to the panel's width rather than losing the sentence's end.
     StyledText {
         objectName: "teamDateLimitNote"
-        width: parent.width
+        width: root.inner
         fontSizeMode: Text.HorizontalFit
         minimumPointSize: ScreenUtil.pxFont(9)
         text: Lt.text("ai_text_record_limit_90")
@@ -37,7 +40,7 @@ Column {
         // The labels at 14 when the row has room; otherwise each shrinks (down to 12) in its share.
         readonly property var keys: [[7, "last_seven_day"], [30, "my_team_text_40"], [90, "my_team_text_41"]]
         readonly property real natural: quickProbe.width
-        readonly property real fit: Math.min(1, Math.max(0, root.width - 2 * spacing - 3 * 24) / Math.max(1, natural))
+        readonly property real fit: Math.min(1, Math.max(0, root.inner - 2 * spacing - 3 * 24) / Math.max(1, natural))
         StyledText { id: quickProbe; visible: false; text: Lt.text("last_seven_day") + Lt.text("my_team_text_40") + Lt.text("my_team_text_41"); pixelSize: ScreenUtil.sp(14) }
         Repeater {
             model: quick.keys
@@ -65,7 +68,7 @@ Column {
     }
     Item { width: 1; height: 16 }
     Row {
-        width: parent.width
+        width: root.inner
         Rectangle {
             objectName: "teamDateStart"
             width: (parent.width - 40) / 2; height: 32; radius: 8; color: AppTheme.colors.bgCommonSecondary
@@ -82,7 +85,7 @@ Column {
     }
     Item { width: 1; height: 28 }
     Row {
-        width: parent.width; spacing: 12
+        width: root.inner; spacing: 12
         SquareJCButton {
             objectName: "teamDateReset"
             width: (parent.width - 12) / 2

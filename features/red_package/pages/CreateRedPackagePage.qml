@@ -75,9 +75,8 @@ BasePage {
                     width: parent.width - 24
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
+                    // Nothing is filtered as it is typed: Continue says what is wrong.
                     inputMethodHints: Qt.ImhDigitsOnly
-                    // A hardware keyboard types letters too; the count is a whole number.
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
                     text: page.ctl ? page.ctl.countText : ""
@@ -97,9 +96,6 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    // A hardware keyboard types letters too: only digits and one point get in (blanks
-                    // around them are kept and trimmed by the checks).
-                    validator: RegularExpressionValidator { regularExpression: /\s*[0-9]*[.]?[0-9]*\s*/ }
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(14)
                     text: page.ctl ? page.ctl.amountText : ""
@@ -147,29 +143,43 @@ BasePage {
             }
 
             Label { text: Lt.text("red_package_blessing") }
+            // Up to four lines high; a longer greeting scrolls inside the box.
             Rectangle {
+                objectName: "createBlessingBox"
                 width: parent.width
-                height: Math.max(48, blessingField.contentHeight + 24)
+                height: Math.max(48, Math.min(blessingField.contentHeight, 4 * blessingField.contentHeight / Math.max(1, blessingField.lineCount)) + 24)
                 radius: 8
                 color: AppTheme.colors.bgCommonSecondary
-                TextEdit {
-                    id: blessingField
-                    objectName: "createBlessingField"
+                Flickable {
+                    id: blessingScroll
                     x: 12
                     y: 12
                     width: parent.width - 24
-                    wrapMode: TextEdit.Wrap
-                    textFormat: TextEdit.PlainText
-                    color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(14)
-                    text: page.ctl ? page.ctl.blessingText : ""
-                    onTextChanged: if (page.ctl && activeFocus) page.ctl.blessingText = text
-                    Keys.onPressed: (event) => {
-                        // At most four lines.
-                        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && blessingField.lineCount >= 4)
-                            event.accepted = true
+                    height: parent.height - 24
+                    contentWidth: width
+                    contentHeight: blessingField.contentHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    function follow(r) {
+                        if (r.y < contentY)
+                            contentY = r.y
+                        else if (r.y + r.height > contentY + height)
+                            contentY = r.y + r.height - height
                     }
-                    Hint { visible: !blessingField.text; text: Lt.text("red_package_optional") }
+                    TextEdit {
+                        id: blessingField
+                        objectName: "createBlessingField"
+                        width: blessingScroll.width
+                        wrapMode: TextEdit.Wrap
+                        textFormat: TextEdit.PlainText
+                        color: AppTheme.colors.textPrimary
+                        font.pointSize: ScreenUtil.spFont(14)
+                        text: page.ctl ? page.ctl.blessingText : ""
+                        onTextChanged: if (page.ctl && activeFocus) page.ctl.blessingText = text
+                        onCursorRectangleChanged: blessingScroll.follow(cursorRectangle)
+                        Hint { visible: !blessingField.text; text: Lt.text("red_package_optional") }
+                    }
                 }
             }
 

@@ -50,8 +50,6 @@ BasePage {
                 color: AppTheme.colors.textPrimary
                 font.pointSize: ScreenUtil.spFont(14)
                 onTextEdited: if (page.ctl) page.ctl.searchEdited(text)
-                // The page opens to search: the keyboard comes up with it.
-                Component.onCompleted: Qt.callLater(() => { if (searchField) searchField.forceActiveFocus() })
                 Text { visible: !searchField.text; text: Lt.text("red_package_currency"); color: AppTheme.colors.textTertiary; font: searchField.font }
             }
         }

@@ -77,7 +77,8 @@ Rectangle {
                 objectName: "rowStatus"
                 textFormat: Text.PlainText
                 text: row.item.statusText || ""
-                color: AppTheme.colors.textTertiary
+                // The validity's grey, in both themes.
+                color: "#FFA0A3A7"
                 font.pointSize: ScreenUtil.spFont(12)
             }
             Text {

@@ -59,6 +59,7 @@ Rectangle {
                 width: parent.width
                 title: (root.ctl ? root.ctl.maskedEmail : "") + " " + Lt.text("ravu_email_verification_code")
                 hintKey: "placeholder_input_email_verification_code"
+                inputAction: "next"
                 actionText: root.ctl ? root.ctl.emailSendLabel : ""
                 actionActive: root.ctl ? root.ctl.emailCounting : false
                 validator: function(t) { return root.ctl ? root.ctl.codeError(t, "placeholder_input_email_verification_code") : "" }
@@ -81,6 +82,7 @@ Rectangle {
             visible: root.ctl ? root.ctl.isBindMobile : false
             title: (root.ctl ? root.ctl.mobile : "") + " " + Lt.text("mobile_vericode")
             hintKey: "placeholder_input_mobile_verification_code"
+            inputAction: "next"
             actionText: root.ctl ? root.ctl.mobileSendLabel : ""
             actionActive: root.ctl ? root.ctl.mobileCounting : false
             validator: function(t) { return root.ctl ? root.ctl.codeError(t, "placeholder_input_mobile_verification_code") : "" }
@@ -93,6 +95,7 @@ Rectangle {
             visible: root.ctl ? root.ctl.isBindGoogle : false
             title: Lt.text("ravu_google_authenticator")
             hintKey: "placeholder_input_google_verify"
+            inputAction: "done"
             actionText: Lt.text("paste")
             validator: function(t) { return root.ctl ? root.ctl.codeError(t, "placeholder_input_google_verify") : "" }
             onActionTapped: root.ctl.paste()

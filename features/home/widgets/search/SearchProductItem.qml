@@ -24,7 +24,7 @@ Item {
     signal starTapped()
 
     objectName: "searchProductItem_" + root.symbol
-    height: ScreenUtil.h(64)
+    height: 64
 
     MouseArea {
         objectName: "searchProductItemTap_" + root.symbol
@@ -83,7 +83,7 @@ Item {
             pixelSize: ScreenUtil.sp(14)
             width: ScreenUtil.w(120)
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 12
+            minimumPointSize: ScreenUtil.pxFont(12)
             horizontalAlignment: Text.AlignRight
             color: AppTheme.colors.textPrimary
         }
