@@ -201,7 +201,7 @@ TEST(InviteCommissionViews, DisplayForms)
     EXPECT_EQ(InviteCommissionController::_getDisplayName(u), "nick");
 }
 
-TEST(InviteCommissionViews, ChartsSizeSlicesByTheRealAmounts)
+TEST(InviteCommissionViews, ChartsSizeSlicesByWholeAmountsAndLegendsByRealOnes)
 {
     const auto small = invite_charts::commission(0.4, 0.3, 0.2);
     const QVariantList slices = small.slices;
@@ -209,8 +209,9 @@ TEST(InviteCommissionViews, ChartsSizeSlicesByTheRealAmounts)
     EXPECT_FALSE(small.empty);
     EXPECT_EQ(small.total, "0.90");
     for (const QVariant& s : slices)
-        EXPECT_GT(s.toMap()["value"].toDouble(), 0) << "amounts below 1 still draw a slice";
-    EXPECT_EQ(slices[0].toMap()["tooltip"], "44%");
+        EXPECT_EQ(s.toMap()["value"].toDouble(), 0) << "amounts below 1 are slices of size 0";
+    EXPECT_EQ(slices[0].toMap()["tooltip"], "0%");
+    EXPECT_TRUE(slices[0].toMap()["legend"].toString().endsWith("44.4%"));
 
     const auto c = invite_charts::commission(10.9, 5.1, 4.0);
     const QVariantList s = c.slices;
@@ -218,7 +219,8 @@ TEST(InviteCommissionViews, ChartsSizeSlicesByTheRealAmounts)
     EXPECT_TRUE(s[0].toMap()["legend"].toString().endsWith("54.5%"));
     EXPECT_TRUE(s[1].toMap()["legend"].toString().endsWith("25.5%"));
     EXPECT_TRUE(s[2].toMap()["legend"].toString().endsWith("20.0%"));
-    EXPECT_EQ(s[0].toMap()["tooltip"], "55%") << "the tooltip's share agrees with the legend's";
+    EXPECT_EQ(s[0].toMap()["value"].toDouble(), 10);
+    EXPECT_EQ(s[0].toMap()["tooltip"], "50%") << "the tooltip shares the slice's whole part";
     EXPECT_TRUE(invite_charts::commission(0, 0, 0).empty);
     EXPECT_FALSE(invite_charts::commission(-1, 0, 0).empty);
 

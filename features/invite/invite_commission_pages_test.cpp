@@ -88,6 +88,8 @@ TEST_P(CommissionPagesTest, CommissionPageFullWithTooltipAndEmpty)
     }
     EXPECT_EQ(textOf("commissionRateValue_1"), "54%");
     expectReadable({"commissionInviteNow"});
+    EXPECT_EQ(page->find<QQuickItem>("commissionInviteNowLabel")->property("color").value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(page->find<QObject>("commissionSearch")->property("inputMethodHints").toInt() & Qt::ImhDigitsOnly, Qt::ImhDigitsOnly);
     page->screenshot(shot("commission_page_top"));
 
     reveal("commissionList", "commissionAiBlock");
@@ -141,6 +143,9 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     EXPECT_EQ(textOf("rebateRates"), "45%/9%");
     advance(1600);
     expectReadable({"rebateInviteNow"});
+    // This page's invitee cards keep the square-ish corners of its overview (the commission page's round by 8).
+    ASSERT_TRUE(page->waitFor([&] { return page->find<QQuickItem>("pieLegend_0") != nullptr; }));
+    EXPECT_DOUBLE_EQ(page->find<QQuickItem>("pieLegend_0")->property("radius").toDouble(), 4);
     page->screenshot(shot("rebate_page_signed_in"));
     c->switchOverviewTab(1);
     ASSERT_TRUE(page->waitFor([&] { return shown("rebateMaxLevel") != nullptr; }));
@@ -189,6 +194,24 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
             << subtitle.toStdString();
         // The three runs are written together, without added blanks.
         EXPECT_TRUE(subtitle.contains("up to<span") && subtitle.contains("75%~90%</span>Rebate Ratio")) << subtitle.toStdString();
+        // The tier texts are painted in the accent gradient, not one colour.
+        for (const char* name : {"rebateLevelTitle", "rebateLevelText", "rebateStripTitle", "rebateStripLevel"})
+            EXPECT_EQ(page->find<QQuickItem>(name)->property("colors").toList().size(), 2) << name;
+        // Bar pieces: the first is rounded left, square right while the second follows it; the second
+        // is rounded left only when it starts the bar.
+        const QList<QObject*> firsts = page->findAll("rebateBarFirst");
+        const QList<QObject*> seconds = page->findAll("rebateBarSecond");
+        ASSERT_EQ(firsts.size(), seconds.size());
+        for (qsizetype i = 0; i < firsts.size(); ++i) {
+            auto* a = qobject_cast<QQuickItem*>(firsts[i]);
+            auto* b = qobject_cast<QQuickItem*>(seconds[i]);
+            EXPECT_TRUE(a->property("roundLeft").toBool());
+            if (b->isVisible()) {
+                EXPECT_FALSE(a->property("roundRight").toBool()) << i;
+            }
+            EXPECT_EQ(b->property("roundLeft").toBool(), !a->isVisible()) << i;
+            EXPECT_LE(b->x() + b->width(), b->parentItem()->width() + 0.01) << "nothing past the bar's end";
+        }
     }
     reveal("rebateScroll", "rebateRecordSection");
     page->screenshot(shot("rebate_page_records"));

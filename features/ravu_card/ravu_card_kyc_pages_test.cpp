@@ -1,6 +1,8 @@
 // The physical card's identity, upload and address pages in both themes against the sandbox as
 // the demo account, and the rules behind them: Next and Submit, the date bounds, a change of
 // document type and the pictures a slot can show.
+#include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "features/ravu_card/kyc/ravu_card_kyc_controller.h"
 #include "features/kyc/kyc_status_service.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
@@ -148,9 +150,24 @@ TEST_P(RavuCardKycPagesTest, IdentityPagePrefilledThenEmptyWithErrors)
     auto* form = Get::find<RavuCardKycController>();
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuKycFirstNameField") == "Demo"; }));
     EXPECT_EQ(form->applyOrderNo, "QV7000");
-    EXPECT_EQ(page->text("ravuKycIdTypeText"), LtRuntime::textByKey("kyc_type_passport"));
+    EXPECT_EQ(page->text("ravuKycIdTypeField"), LtRuntime::textByKey("kyc_type_passport"));
     EXPECT_EQ(page->text("ravuKycNationalityText"), form->nationalityCountryInfo.name.value_or("?"));
-    EXPECT_EQ(page->text("ravuKycIssueDateText"), "2020/01/10");
+    EXPECT_EQ(page->text("ravuKycIssueDateField"), "2020/01/10");
+    for (const char* chosen : {"ravuKycIdType", "ravuKycIssueDate", "ravuKycExpiryDate"}) {
+        // Chosen rows are the card form's row: medium 12 primary title 8 above a read-only field whose
+        // suffix is the down arrow in the primary text colour.
+        const QString n = chosen;
+        QQuickItem* title = page->item(n + "Title");
+        QQuickItem* field = page->item(n + "Field");
+        EXPECT_EQ(title->property("weight").toString(), "medium") << chosen;
+        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(12)) << chosen;
+        EXPECT_EQ(title->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary()) << chosen;
+        EXPECT_DOUBLE_EQ(field->mapToScene({0, 0}).y() - title->mapToScene({0, title->height()}).y(), 8) << chosen;
+        EXPECT_FALSE(field->isEnabled()) << chosen;
+        QQuickItem* arrow = page->item(n + "Arrow");
+        ASSERT_TRUE(arrow) << chosen;
+        EXPECT_EQ(arrow->property("tint").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary()) << chosen;
+    }
     EXPECT_EQ(page->text("ravuKycAddress0Field"), "Singapore");
     EXPECT_TRUE(page->item("ravuKycVerifyNext")->isEnabled());
     EXPECT_EQ(shownError("ravuKycFirstName"), "") << "no error before an edit";
@@ -173,7 +190,7 @@ TEST_P(RavuCardKycPagesTest, IdentityPagePrefilledThenEmptyWithErrors)
     EXPECT_EQ(shownError("ravuKycAddress0"), "") << "the address has no error text";
     EXPECT_FALSE(page->item("ravuKycVerifyNext")->isEnabled());
 
-    page->tap("ravuKycIdType");
+    page->tap("ravuKycIdTypeTap");
     ASSERT_TRUE(page->tapShown("ravuKycType0"));
     EXPECT_EQ(form->authTypeIndex, 0);
     EXPECT_TRUE(form->frontPicture.isEmpty()) << "the passport picture went with the passport";

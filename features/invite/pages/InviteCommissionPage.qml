@@ -255,9 +255,9 @@ BasePage {
                             width: parent.width
                             height: 48
                             radius: 8
-                            color: AppTheme.colors.btnPrimary
-                            // The primary fill turns white in dark: the label takes the colour drawn on it.
-                            StyledText { anchors.centerIn: parent; text: Lt.text("finance_order_tip_success_ok"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textOnBtn }
+                            // A white label in both themes: the fill stays dark enough to carry it.
+                            color: AppTheme.colors.isDark ? "#FF2B2F36" : AppTheme.colors.btnPrimary
+                            StyledText { objectName: "commissionInviteNowLabel"; anchors.centerIn: parent; text: Lt.text("finance_order_tip_success_ok"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: "#FFFFFF" }
                             CustomInkWell { anchors.fill: parent; onTap: page.ctl.inviteNow() }
                         }
                         Rectangle {
@@ -374,6 +374,7 @@ BasePage {
                             anchors.leftMargin: 12
                             verticalAlignment: TextInput.AlignVCenter
                             inputMethodHints: Qt.ImhDigitsOnly
+                            EnterKey.type: Qt.EnterKeyDone
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                             color: AppTheme.colors.textPrimary
                             font.pointSize: ScreenUtil.spFont(14)
@@ -428,11 +429,11 @@ BasePage {
                             }
                         }
                     }
-                    BusyIndicator {
+                    CircularProgressIndicator {
                         objectName: "commissionSearching"
                         visible: page.ctl !== null && page.ctl.isSearching
-                        running: visible
-                        width: 24; height: 24
+                        size: 24
+                        lineWidth: 2
                         anchors.horizontalCenter: parent.horizontalCenter
                     }
                     Column {

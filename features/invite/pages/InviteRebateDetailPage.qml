@@ -15,6 +15,8 @@ BasePage {
     readonly property QtObject ctl: page.safeController
     readonly property var card: page.ctl ? page.ctl.card : ({})
     readonly property bool signedIn: page.ctl !== null && page.ctl.isLogin
+    // The tier texts of the level card and the upgrade strip.
+    readonly property var accentGradient: ["#FF00BDDE", "#FF00C9A7"]
 
     component TabBar: Row {
         id: bar
@@ -109,6 +111,16 @@ BasePage {
             }
         }
     }
+    // A bar piece whose ends are rounded (4) or square each on its own.
+    component BarSegment: Item {
+        property color color
+        property bool roundLeft: false
+        property bool roundRight: false
+        height: 8
+        Rectangle { anchors.fill: parent; radius: Math.min(4, width / 2); color: parent.color }
+        Rectangle { visible: !parent.roundLeft; width: Math.min(4, parent.width); height: parent.height; color: parent.color }
+        Rectangle { visible: !parent.roundRight; anchors.right: parent.right; width: Math.min(4, parent.width); height: parent.height; color: parent.color }
+    }
     component Progress: Column {
         property string title
         property var item: ({})
@@ -124,11 +136,29 @@ BasePage {
             height: 8
             radius: 4
             color: AppTheme.colors.dividerColor
-            clip: true
             readonly property real f1: parent.item.f1 || 0
             readonly property real f2: parent.item.f2 || 0
-            Rectangle { visible: track.f1 > 0; width: track.width * track.f1; height: 8; radius: 4; color: "#FF00D9FF" }
-            Rectangle { visible: track.f2 > 0; x: track.width * track.f1; width: track.width * track.f2; height: 8; radius: 4; color: parent.parent.item.secondBright ? "#FF00FFC8" : "#FF00D9FF" }
+            readonly property bool full: (parent.item.fSum || 0) >= 1
+            readonly property real w1: track.width * track.f1
+            // What lies past the bar's end is not drawn.
+            readonly property real w2: Math.min(track.width * track.f2, track.width - track.w1)
+            BarSegment {
+                objectName: "rebateBarFirst"
+                visible: track.w1 > 0
+                width: track.w1
+                color: "#FF00D9FF"
+                roundLeft: true
+                roundRight: track.w2 <= 0 && track.full
+            }
+            BarSegment {
+                objectName: "rebateBarSecond"
+                visible: track.w2 > 0
+                x: track.w1
+                width: track.w2
+                color: parent.parent.item.secondBright ? "#FF00FFC8" : "#FF00D9FF"
+                roundLeft: track.w1 <= 0
+                roundRight: track.full
+            }
         }
         Item {
             width: parent.width
@@ -221,9 +251,9 @@ BasePage {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 6
                             ThemedImage { objectName: "rebateTierIcon"; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/image/svg/icon_new_invite_contract_jin.svg" }
-                            StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_level_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
+                            GradientText { objectName: "rebateLevelTitle"; anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: Lt.text("contract_rebate_level_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); colors: page.accentGradient }
                         }
-                        StyledText { objectName: "rebateLevelText"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.levelText || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(24); color: "#FF00BDDE" }
+                        GradientText { objectName: "rebateLevelText"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: page.card.levelText || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(24); colors: page.accentGradient }
                     }
                     Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
                     Item {
@@ -270,6 +300,7 @@ BasePage {
                             required property var modelData
                             width: cardColumn.width; height: 28
                             Row {
+                                id: infoLabel
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 6
                                 ThemedImage { objectName: modelData.name + "Icon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: modelData.icon; tint: AppTheme.colors.textSecondary }
@@ -278,7 +309,7 @@ BasePage {
                             Row {
                                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                                 spacing: 6
-                                StyledText { objectName: modelData.name + "Value"; text: modelData.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                                StyledText { objectName: modelData.name + "Value"; width: Math.max(0, Math.min(implicitWidth, cardColumn.width - infoLabel.width - 12 - 6 - 16)); elide: Text.ElideRight; text: modelData.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                                 CustomInkWell {
                                     objectName: modelData.name + "Copy"
                                     width: 16; height: 16
@@ -344,6 +375,7 @@ BasePage {
                         ContractRebatePieChartWidget {
                             objectName: "rebateOverviewChart"
                             themedTooltip: true
+                            legendRadius: 4
                             visible: page.ctl !== null && !page.ctl.overview.empty
                             width: parent.width
                             height: visible ? implicitHeight : 0
@@ -359,8 +391,8 @@ BasePage {
                             objectName: "rebateLevelStrip"
                             width: parent.width; height: 37
                             ThemedImage { objectName: "rebateLevelStripPicture"; anchors.fill: parent; source: "assets/image/svg/icon_new_invite_lv.svg" }
-                            StyledText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_current_level"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
-                            StyledText { objectName: "rebateStripLevel"; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: page.card.stripLevel || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#FF00BDDE" }
+                            GradientText { objectName: "rebateStripTitle"; x: 12; anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: Lt.text("contract_rebate_current_level"); pixelSize: ScreenUtil.sp(13); colors: page.accentGradient }
+                            GradientText { objectName: "rebateStripLevel"; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: page.card.stripLevel || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); colors: page.accentGradient }
                         }
                         Column {
                             objectName: "rebateMaxLevel"

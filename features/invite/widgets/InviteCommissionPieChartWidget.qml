@@ -12,6 +12,8 @@ Item {
     /// The rebate page's tooltip: a grey card of the theme with a shadow. Otherwise (the commission
     /// page) the tooltip is the fixed near-black card with a white label.
     property bool themedTooltip: false
+    /// Corners of the legend cards: the commission page's invitee cards are rounder than the rest.
+    property real legendRadius: root.rebateCards ? 8 : 4
     property int tapped: -1
     readonly property var slices: root.chart && root.chart.slices ? root.chart.slices : []
     readonly property var sliceValues: root.slices.map(s => s.value)
@@ -163,7 +165,7 @@ Item {
                 objectName: "pieLegend_" + index
                 width: (legend.width - legend.spacing) / 2
                 height: cardColumn.height + 20
-                radius: root.rebateCards ? 8 : 4
+                radius: root.legendRadius
                 color: AppTheme.colors.bgCommonSecondary
                 border.width: 1
                 border.color: "#1AFFFFFF"

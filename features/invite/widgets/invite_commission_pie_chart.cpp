@@ -31,12 +31,15 @@ InviteRingChart commission(double direct, double indirect, double tier)
                             {"my_team_level_profit", tier, 0xFF67EDFF}};
     QVariantList list;
     for (const Slice& s : slices) {
+        // The ring and the tooltip use the whole-number part; the legend the real amount.
+        const double whole = std::trunc(s.value);
         const double share = sum > 0 ? s.value / sum * 100 : 0;
+        const double wholeShare = sum > 0 ? whole / sum * 100 : 0;
         list.append(QVariantMap{{QStringLiteral("name"), lt(s.key)},
-                                {QStringLiteral("value"), s.value},
+                                {QStringLiteral("value"), whole},
                                 {QStringLiteral("color"), QColor::fromRgba(s.color)},
                                 {QStringLiteral("legend"), lt("finance_rate") + (sum > 0 ? fixed(share, 1) : QStringLiteral("0.0")) + QLatin1Char('%')},
-                                {QStringLiteral("tooltip"), (sum > 0 ? fixed(share, 0) : QStringLiteral("0")) + QLatin1Char('%')}});
+                                {QStringLiteral("tooltip"), (sum > 0 ? fixed(wholeShare, 0) : QStringLiteral("0")) + QLatin1Char('%')}});
     }
     out.slices = list;
     return out;

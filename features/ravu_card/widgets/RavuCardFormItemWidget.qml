@@ -10,8 +10,16 @@ Column {
     property string title
     /// The title's look ({ weight, pixelSize, color }); medium 12 in the primary text colour by default.
     property var titleTextStyle: ({})
-    property string hint
-    property string value
+    /// The hint (`hint` is its older name and follows it).
+    property string subTitle
+    property string hint: root.subTitle
+    /// The value shown (`value` is its older name and follows it).
+    property string text
+    property string value: root.text
+    /// A chosen, not typed, row: read-only, and a tap anywhere on the field runs tap().
+    property bool editable: true
+    /// The down arrow as the field's suffix (an empty 12-wide gap otherwise).
+    property bool showArrowRight: false
     property string error
     property int maxLength: -1
     /// A pattern of the characters the field accepts; others are dropped as they are typed.
@@ -22,6 +30,7 @@ Column {
     property real sidePadding: ScreenUtil.w(16)
     property bool touched: false
     signal edited(string text)
+    signal tap()
 
     // The title, 8 above the field.
     spacing: 8
@@ -36,20 +45,43 @@ Column {
         pixelSize: root.titleTextStyle.pixelSize || ScreenUtil.sp(12)
         color: root.titleTextStyle.color || AppTheme.colors.textPrimary
     }
-    InputField {
-        id: field
-        objectName: root.objectName + "Field"
+    Item {
         width: root.width
-        hintText: root.hint
-        textColor: AppTheme.colors.textPrimary
-        maxLength: root.maxLength
-        keyboardType: root.keyboardType
-        textAlign: root.textAlign
-        contentPadding: ({ "left": root.sidePadding, "right": root.sidePadding, "top": (48 - 1.2 * ScreenUtil.sp(14)) / 2, "bottom": (48 - 1.2 * ScreenUtil.sp(14)) / 2 })
-        errorText: root.touched ? root.error : ""
-        inputFormatters: root.allowed === "" ? [] : [{ formatText: (old, t) => t.replace(new RegExp("[^" + root.allowed + "]", "g"), "") }]
-        onTextChanged: if (field.text !== root.value) { root.touched = true; root.edited(field.text) }
-        Component.onCompleted: field.text = root.value
+        height: field.height
+        InputField {
+            id: field
+            objectName: root.objectName + "Field"
+            width: root.width
+            hintText: root.hint
+            textColor: AppTheme.colors.textPrimary
+            maxLength: root.maxLength
+            keyboardType: root.keyboardType
+            textAlign: root.textAlign
+            contentPadding: ({ "left": root.sidePadding, "right": root.sidePadding, "top": (48 - 1.2 * ScreenUtil.sp(14)) / 2, "bottom": (48 - 1.2 * ScreenUtil.sp(14)) / 2 })
+            errorText: root.touched ? root.error : ""
+            inputFormatters: root.allowed === "" ? [] : [{ formatText: (old, t) => t.replace(new RegExp("[^" + root.allowed + "]", "g"), "") }]
+            onTextChanged: if (field.text !== root.value) { root.touched = true; root.edited(field.text) }
+            Component.onCompleted: field.text = root.value
+            enabled: root.editable
+            suffixIcon: root.showArrowRight ? arrowRight : null
+        }
+        MouseArea {
+            objectName: root.objectName + "Tap"
+            anchors.fill: field
+            enabled: !root.editable
+            visible: !root.editable
+            onClicked: root.tap()
+        }
+    }
+    Component {
+        id: arrowRight
+        ThemedImage {
+            objectName: root.objectName + "Arrow"
+            width: 16
+            height: 16
+            source: "assets/images/common/ic_arrow_down.svg"
+            tint: AppTheme.colors.textPrimary
+        }
     }
     onValueChanged: if (field.text !== root.value) field.text = root.value
 }

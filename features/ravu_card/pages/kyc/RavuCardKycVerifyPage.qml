@@ -95,14 +95,16 @@ BasePage {
                 onEdited: function(t) { page.ctl.setField("email", t) }
             }
             Heading { text: Lt.text("ravu_card_basic_info") }
-            RavuCardKycChoiceRow {
+            RavuCardFormItemWidget {
+                editable: false
+                showArrowRight: true
                 objectName: "ravuKycIdType"
                 width: parent.width
                 title: Lt.text("kyc_veirfy_type")
                 hint: Lt.text("kyc_verify_type_hint")
                 value: page.ctl && page.ctl.authTypeIndex >= 0 && page.ctl.authTypeIndex <= 1
                        ? Lt.text(page.ctl.authTypeKeys[page.ctl.authTypeIndex]) : ""
-                onTapped: typeSheet.visible = true
+                onTap: typeSheet.visible = true
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycIdNumber"
@@ -121,21 +123,25 @@ BasePage {
                 countryFlag: page.ctl ? page.ctl.nationalityFlag : ""
                 onTapped: page.ctl.selectCountry(1)
             }
-            RavuCardKycChoiceRow {
+            RavuCardFormItemWidget {
+                editable: false
+                showArrowRight: true
                 objectName: "ravuKycIssueDate"
                 width: parent.width
                 title: Lt.text("ravu_card_verify_receive_date")
                 hint: Lt.text("ravu_card_verify_receive_date_hint")
                 value: page.ctl ? page.ctl.issueDateText : ""
-                onTapped: page.openPicker(true)
+                onTap: page.openPicker(true)
             }
-            RavuCardKycChoiceRow {
+            RavuCardFormItemWidget {
+                editable: false
+                showArrowRight: true
                 objectName: "ravuKycExpiryDate"
                 width: parent.width
                 title: Lt.text("ravu_card_verify_valid_date")
                 hint: Lt.text("ravu_card_verify_valid_date_hint")
                 value: page.ctl ? page.ctl.expiryDateText : ""
-                onTapped: page.openPicker(false)
+                onTap: page.openPicker(false)
             }
             Heading { text: Lt.text("kyc_address_info") }
             StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }

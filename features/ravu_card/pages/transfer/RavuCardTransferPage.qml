@@ -160,7 +160,6 @@ BasePage {
                 titleTextStyle: ({ "weight": "medium", "pixelSize": ScreenUtil.sp(14) })
                 hint: Lt.text("ravu_card_transfer_memo")
                 maxLength: 60
-                property string text: ""
                 onEdited: function(t) { remarkInput.text = t }
             }
 
