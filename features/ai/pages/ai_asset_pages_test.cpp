@@ -106,6 +106,9 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     for (int tab : {1, 2, 3}) {
         page().tap(QStringLiteral("aiAssetTab_%1").arg(tab));
         page().settle();
+        ASSERT_TRUE(ai->tabController());
+        EXPECT_EQ(ai->tabController()->index(), tab) << "the bar moves the controller's tab selection";
+        EXPECT_EQ(page().find<QQuickItem>("aiAssetSubPages")->property("currentIndex").toInt(), tab);
         page().screenshot(shotName(QStringLiteral("ai_asset_tab_sub%1").arg(tab)));
         if (tab == 1) {
             // The pool's strip tucks 12 under its card and ends in its arrow picture.
