@@ -127,6 +127,11 @@ QObject* AIAssetController::tabControllerObject() const
     return _tabController;
 }
 
+QObject* AIAssetController::tabTeamControllerObject() const
+{
+    return _tabTeamController;
+}
+
 void AIAssetController::onInit()
 {
     BaseController::onInit();
@@ -134,6 +139,8 @@ void AIAssetController::onInit()
         return;
     _started = true;
     _tabController = new AiTabController(4, this);
+    _tabTeamController = new AiTabController(2, this);
+    connect(_tabTeamController, &AiTabController::indexChanged, this, [this] { setTeamTab(_tabTeamController->index()); });
     Q_EMIT tabControllerChanged();
     if (UserService* user = Get::tryFind<UserService>()) {
         _connections << connect(user, &UserService::authTokenChanged, this, &AIAssetController::_followUser);
@@ -586,6 +593,10 @@ void AIAssetController::setSearchText(const QString& text)
 
 void AIAssetController::setTeamTab(int index)
 {
+    if (_tabTeamController && _tabTeamController->index() != index) {
+        _tabTeamController->setIndex(index); // comes back here through its change
+        return;
+    }
     setSearchText(QString());
     const bool orders = index == 1;
     updateProperty(this, _isTeamOrderTab, orders, &AIAssetController::publishTeam);

@@ -132,6 +132,8 @@ class AIAssetController : public BaseController
     Q_PROPERTY(bool isTeamOrderTab READ isTeamOrderTab NOTIFY isTeamOrderTabChanged)
     /// The AI tab's four sub-pages (VeVoz, Profit Pool, Team, All Assets); made on start.
     Q_PROPERTY(QObject* tabController READ tabControllerObject NOTIFY tabControllerChanged)
+    /// The team page's two tabs (members, orders); a change clears the search and sets isTeamOrderTab.
+    Q_PROPERTY(QObject* tabTeamController READ tabTeamControllerObject NOTIFY tabControllerChanged)
     Q_PROPERTY(QString memberTotal READ memberTotal NOTIFY memberTotalChanged)
     Q_PROPERTY(QString orderTotal READ orderTotal NOTIFY orderTotalChanged)
     Q_PROPERTY(bool hasMoreMembers READ hasMoreMembers NOTIFY hasMoreMembersChanged)
@@ -261,6 +263,8 @@ public:
     bool isTeamOrderTab() const { return _isTeamOrderTab; }
     AiTabController* tabController() const { return _tabController; }
     QObject* tabControllerObject() const;
+    AiTabController* tabTeamController() const { return _tabTeamController; }
+    QObject* tabTeamControllerObject() const;
     Q_INVOKABLE void setTeamTab(int index);
     Q_INVOKABLE void loadMoreMembers();
     Q_INVOKABLE void loadMoreOrders();
@@ -485,6 +489,7 @@ private:
     QList<HomeBannerItem> _veVozGuideBanners;
     bool _isTeamOrderTab = false;
     AiTabController* _tabController = nullptr;
+    AiTabController* _tabTeamController = nullptr;
     QString _teamLevelName, _teamLevelText;
     MyTeamUserProfitInfoData _teamAccountInfo;
     QString _searchText;
