@@ -50,6 +50,11 @@ QJsonObject HomeBannerItem::toJson() const
     return bannerFields.write(*this, json_record::Absent::null);
 }
 
+OrderedJson HomeBannerItem::toOrderedJson() const
+{
+    return bannerFields.writeOrdered(*this, json_record::Absent::null);
+}
+
 QString HomeBannerItem::picture(bool dark) const
 {
     const QString light = pic.value_or(QString());

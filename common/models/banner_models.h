@@ -26,6 +26,8 @@ struct HomeBannerItem
     static HomeBannerItem fromJson(const QJsonObject& json);
     /// All 18 keys, absent ones as null.
     QJsonObject toJson() const;
+    /// The same keys in the record's own order, for stored texts.
+    OrderedJson toOrderedJson() const;
     /// The picture for the theme: dark prefers blackPic, light prefers pic.
     QString picture(bool dark) const;
     bool operator==(const HomeBannerItem&) const = default;

@@ -29,7 +29,7 @@ OpenScreenListItem OpenScreenListItem::fromJson(const QJsonObject& json)
     return openScreenFields.read(json);
 }
 
-QJsonObject OpenScreenListItem::toJson() const
+OrderedJson OpenScreenListItem::toJson() const
 {
-    return openScreenFields.write(*this, json_record::Absent::null);
+    return openScreenFields.writeOrdered(*this, json_record::Absent::null);
 }

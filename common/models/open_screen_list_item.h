@@ -2,6 +2,7 @@
 // One promotion or open-screen card.
 #include <QJsonObject>
 #include <QMetaType>
+#include "platform/core/ordered_json.h"
 #include <QString>
 #include <optional>
 
@@ -29,10 +30,11 @@ public:
     std::optional<int> timeInterval;
     std::optional<int> maxImpressions;
     /// The slot the card was offered under; not part of the JSON.
-    QString adCode;
+    QString adcodeId;
 
     static OpenScreenListItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// Its eleven keys in their own order (not the slot code).
+    OrderedJson toJson() const;
 
     friend bool operator==(const OpenScreenListItem&, const OpenScreenListItem&) = default;
 };

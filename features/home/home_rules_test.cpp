@@ -326,6 +326,18 @@ TEST_F(HomeCacheTest, EntriesAndTheirFallbacks)
     b.id = 1;
     HomeCache::saveHomeBannerTopList(QList<HomeBannerItem>{b});
     EXPECT_EQ(HomeCache::getHomeBannerTopList().size(), 1);
+    // The stored text keeps the record's own key order, absent fields as null.
+    const QString stored = KeyValueStorage::instance().getString(HomeCache::homeBannerTopListKey);
+    const QStringList order{"id", "templateCode", "weight", "lang", "pic", "blackPic", "title", "desc", "button", "url",
+                            "whiteUrl", "blackUrl", "domesticUrl", "visibilityScope", "timeInterval", "maxImpressions",
+                            "closeButton", "isNeedLogin"};
+    qsizetype at = -1;
+    for (const QString& k : order) {
+        const qsizetype next = stored.indexOf(QLatin1Char('"') + k + QStringLiteral("\":"));
+        EXPECT_GT(next, at) << k.toStdString() << " in " << stored.toStdString();
+        at = next;
+    }
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("[{\"id\":")));
     HomeCache::saveHomeBannerTopList(std::nullopt);
     EXPECT_TRUE(KeyValueStorage::instance().getString(HomeCache::homeBannerTopListKey).isEmpty()) << "removed";
     KeyValueStorage::instance().putString(HomeCache::homeBannerTopListKey, "not json");

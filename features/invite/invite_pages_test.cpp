@@ -175,7 +175,7 @@ TEST_P(InvitePagesTest, SettingsAddsACodeSetsItDefaultAndEditsARemark)
         page->screenshot(shot("invite_code_list_end"));
         QQuickItem* button = page->find<QQuickItem>("addInviteCodeButton");
         const double buttonTop = button->mapToScene(QPointF(0, 0)).y();
-        for (const char* icon : {"codeLinkCopy", "codeRemarkEdit"}) {
+        for (const char* icon : {"copyWidgetButton", "codeRemarkEdit"}) {
             QQuickItem* last = shown("inviteCodeItem_3")->findChild<QQuickItem*>(icon);
             ASSERT_NE(last, nullptr) << icon;
             EXPECT_LE(last->mapToScene(QPointF(0, last->height())).y(), buttonTop) << icon;

@@ -44,6 +44,8 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithACardAndAll)
     EXPECT_EQ(page->text("ravuDepositCardBalance"), "1,234.56 USD");
     EXPECT_EQ(page->text("ravuDepositRateLine"), LtRuntime::textByKey("ravu_card_exchange_rate_tip").replace("%1$s", "1 USDT \u2248 1 USD"));
     EXPECT_FALSE(page->item("ravuDepositError")->isVisible()) << "no error line while the field is empty";
+    EXPECT_EQ(page->item("ravuDepositAmountHint")->property("color").value<QColor>(),
+              AppThemeData::instance().currentColors()->textHintColor()) << "the placeholder in the hint colour";
     // Typed: the field's own cut to the card's 2 decimals, and that is the amount.
     page->typeText("ravuDepositAmountField", "12.345");
     EXPECT_EQ(page->text("ravuDepositAmountField"), "12.34");
@@ -90,6 +92,7 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
     EXPECT_EQ(page->text("appToolbarTitleText"), "Deposit") << "the simple toolbar";
     EXPECT_EQ(page->item("ravuDepositResultGotIt")->property("backgroundColor").value<QColor>(),
               AppThemeData::instance().currentColors()->primary()) << "Got It in the primary colour";
+    EXPECT_TRUE(page->root()->property("safeArea").toBool()) << "the body keeps to the safe area";
     page->screenshot(shot("ravu_card_deposit_result"));
 }
 
@@ -107,6 +110,24 @@ TEST_P(RavuCardFundsPagesTest, PayeeBookFullAndEmpty)
     EXPECT_TRUE(page->exists("ravuPayeeDefault"));
     EXPECT_FALSE(page->item("ravuPayeeEmpty")->isVisible());
     page->screenshot(shot("ravu_card_payee_book_full"));
+    EXPECT_EQ(page->text("appToolbarTitleText"), LtRuntime::textByKey("ravu_payee_management"));
+    {
+        // Delete asks first in the shared two-button dialog: the delete picture above the question.
+        ravu_card_test::RecordingOkDialogs dialogs;
+        book->confirmDeletePayee(0);
+        ASSERT_FALSE(dialogs.shown.empty());
+        const OkDialogOptions& o = dialogs.last().options;
+        EXPECT_TRUE(o.twoButtons);
+        EXPECT_TRUE(o.title.isEmpty());
+        EXPECT_EQ(o.titleWidget.properties.value("icon").toString(), "assets/images/common/ic_delete.svg");
+        EXPECT_TRUE(o.titleWidget.properties.value("above").toBool());
+        EXPECT_EQ(o.titleWidget.properties.value("text").toString(), LtRuntime::textByKey("ravu_payee_delete_title"));
+        EXPECT_EQ(o.content, LtRuntime::textByKey("ravu_payee_delete_content"));
+        EXPECT_EQ(o.okText.value_or(QString()), LtRuntime::textByKey("confirm"));
+        EXPECT_EQ(o.cancelText.value_or(QString()), LtRuntime::textByKey("cancel"));
+        dialogs.tapCancel();
+        EXPECT_TRUE(sandbox().requests(ravuCardPayeeRepository::deletePath).isEmpty()) << "Cancel deletes nothing";
+    }
     reopen();
     Get::remove<ravuCardPayeeLogic>();
 
@@ -125,6 +146,19 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
     EXPECT_EQ(ctl->selectedCardType(), RavuCardVisaCardType::virtual_);
     EXPECT_EQ(page->text("ravuTransferMinimum"), LtRuntime::textByKey("ravu_transfer_single_payee_limit").replace("%1$s", "10USD"))
         << "the virtual card's minimum, though the limits arrived before the card list";
+    {
+        // The notes look their limits up by kind in the loaded list; a kind it lacks reads two dashes.
+        QObject* notes = page->item("ravuTransferDescription");
+        const auto limitOf = [&](const QString& kind) {
+            QVariant v;
+            QMetaObject::invokeMethod(notes, "getLimitValue", Q_RETURN_ARG(QVariant, v), Q_ARG(QVariant, kind));
+            return v.toString();
+        };
+        EXPECT_EQ(limitOf("VISAK_SINGLE"), "10USD");
+        EXPECT_EQ(limitOf("NO_SUCH_LIMIT"), "--");
+        EXPECT_EQ(page->text("ravuTransferNoteMinimum"),
+                  LtRuntime::textByKey("ravu_card_transfer_instructions2").replace("%1$s", "10USD"));
+    }
     page->setText("ravuTransferAmountField", "100");
     ASSERT_TRUE(page->waitFor([&] { return ctl->isSubmitEnabled(); }));
     EXPECT_EQ(page->text("ravuTransferReceipt"), "710.00");
@@ -214,6 +248,14 @@ TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
     EXPECT_FALSE(upload->canSubmit());
     EXPECT_FALSE(page->item("ravuPayeeSignDelete")->isVisible());
     EXPECT_EQ(page->item("ravuPayeeUploadTip")->property("level").toString(), "warn");
+    EXPECT_EQ(page->text("appToolbarTitleText"), LtRuntime::textByKey("ravu_payee_upload_id_card_title")) << "the simple toolbar";
+    {
+        // The boxes take the screen less 32 scaled units, 180/343 of that high.
+        QQuickItem* front = page->item("ravuPayeeFront");
+        const double w = page->root()->property("width").toDouble() - ScreenUtil::instance().w(32);
+        EXPECT_DOUBLE_EQ(front->width(), w);
+        EXPECT_DOUBLE_EQ(page->item("ravuPayeeSign")->height(), w * 180 / 343);
+    }
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_upload"));
     ASSERT_TRUE(page->tapShown("ravuPayeeFront"));
@@ -243,6 +285,7 @@ TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
     Get::remove<ravuCardPayeeCreateUploadLogic>();
 
     ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreateSignPage.qml"));
+    EXPECT_EQ(page->text("appToolbarTitleText"), LtRuntime::textByKey("ravu_payee_sign_title"));
     auto* sign = Get::find<RavuCardPayeeCreateSignLogic>();
     sign->signatureControl()->beginStroke({30, 40}, 0, QSizeF(600, 300));
     sign->signatureControl()->extendStroke({200, 180}, 40);

@@ -1,4 +1,5 @@
 #include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/controller/ai_investment_list_controller.h"
 #include "features/ai/utils/ai_team_figures.h"
 #include "common/log/logger.h"
 #include "platform/core/injection_points.h"
@@ -121,12 +122,26 @@ void AIAssetController::runTask(QCoro::Task<> task)
     AppErrorZone::run(std::move(task));
 }
 
+QObject* AIAssetController::tabControllerObject() const
+{
+    return _tabController;
+}
+
+QObject* AIAssetController::tabTeamControllerObject() const
+{
+    return _tabTeamController;
+}
+
 void AIAssetController::onInit()
 {
     BaseController::onInit();
     if (_started)
         return;
     _started = true;
+    _tabController = new AiTabController(4, this);
+    _tabTeamController = new AiTabController(2, this);
+    connect(_tabTeamController, &AiTabController::indexChanged, this, [this] { setTeamTab(_tabTeamController->index()); });
+    Q_EMIT tabControllerChanged();
     if (UserService* user = Get::tryFind<UserService>()) {
         _connections << connect(user, &UserService::authTokenChanged, this, &AIAssetController::_followUser);
         _connections << connect(user, &UserService::isLoggedInChanged, this, &AIAssetController::_followUser);
@@ -578,6 +593,10 @@ void AIAssetController::setSearchText(const QString& text)
 
 void AIAssetController::setTeamTab(int index)
 {
+    if (_tabTeamController && _tabTeamController->index() != index) {
+        _tabTeamController->setIndex(index); // comes back here through its change
+        return;
+    }
     setSearchText(QString());
     const bool orders = index == 1;
     updateProperty(this, _isTeamOrderTab, orders, &AIAssetController::publishTeam);

@@ -29,6 +29,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcAiAsset)
 
 
 /// Remembers for seven days that the user closed the strategy-upgrade card (preference "close_time").
+class AiTabController;
+
 class CloseManager
 {
 public:
@@ -128,6 +130,10 @@ class AIAssetController : public BaseController
     Q_PROPERTY(QString totalAvailablePledgeText READ totalAvailablePledgeText NOTIFY totalAvailablePledgeTextChanged)
     Q_PROPERTY(QString pledgeAmountText READ pledgeAmountText WRITE setPledgeAmountText NOTIFY pledgeAmountTextChanged)
     Q_PROPERTY(bool isTeamOrderTab READ isTeamOrderTab NOTIFY isTeamOrderTabChanged)
+    /// The AI tab's four sub-pages (VeVoz, Profit Pool, Team, All Assets); made on start.
+    Q_PROPERTY(QObject* tabController READ tabControllerObject NOTIFY tabControllerChanged)
+    /// The team page's two tabs (members, orders); a change clears the search and sets isTeamOrderTab.
+    Q_PROPERTY(QObject* tabTeamController READ tabTeamControllerObject NOTIFY tabControllerChanged)
     Q_PROPERTY(QString memberTotal READ memberTotal NOTIFY memberTotalChanged)
     Q_PROPERTY(QString orderTotal READ orderTotal NOTIFY orderTotalChanged)
     Q_PROPERTY(bool hasMoreMembers READ hasMoreMembers NOTIFY hasMoreMembersChanged)
@@ -255,6 +261,10 @@ public:
     QCoro::Task<> loadEdgePoolOverview();
     QCoro::Task<> loadEdgePoolOpenStatus();
     bool isTeamOrderTab() const { return _isTeamOrderTab; }
+    AiTabController* tabController() const { return _tabController; }
+    QObject* tabControllerObject() const;
+    AiTabController* tabTeamController() const { return _tabTeamController; }
+    QObject* tabTeamControllerObject() const;
     Q_INVOKABLE void setTeamTab(int index);
     Q_INVOKABLE void loadMoreMembers();
     Q_INVOKABLE void loadMoreOrders();
@@ -413,6 +423,7 @@ Q_SIGNALS:
     void pledgeEnabledChanged();
     void teamChanged();
     void isTeamOrderTabChanged();
+    void tabControllerChanged();
     void memberTotalChanged();
     void orderTotalChanged();
     void hasMoreMembersChanged();
@@ -477,6 +488,8 @@ private:
     bool _isNewVeVozUser = false;
     QList<HomeBannerItem> _veVozGuideBanners;
     bool _isTeamOrderTab = false;
+    AiTabController* _tabController = nullptr;
+    AiTabController* _tabTeamController = nullptr;
     QString _teamLevelName, _teamLevelText;
     MyTeamUserProfitInfoData _teamAccountInfo;
     QString _searchText;

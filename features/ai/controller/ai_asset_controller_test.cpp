@@ -4,6 +4,7 @@
 #include "common/service/analytics_service.h"
 #include "platform/vendors/analytics/analytics_sdk.h"
 #include "features/ai/controller/ai_asset_controller.h"
+#include "features/ai/controller/ai_investment_list_controller.h"
 #include "features/ai/repository/ai_repository.h"
 #include "sandbox/src/ai_market/sandbox_ai_ledger.h"
 
@@ -264,6 +265,14 @@ TEST_F(AIAssetControllerTest, TeamFiltersGoOutAsTheTeamPageSetsThem)
     c->setTeamTab(1);
     EXPECT_TRUE(c->isTeamOrderTab());
     EXPECT_TRUE(c->searchText().isEmpty()) << "switching tabs clears the search";
+    if (c->tabTeamController()) {
+        EXPECT_EQ(c->tabTeamController()->index(), 1);
+        c->setSearchText("x");
+        c->tabTeamController()->setIndex(0);
+        EXPECT_FALSE(c->isTeamOrderTab()) << "the team tabs' own change does the same";
+        EXPECT_TRUE(c->searchText().isEmpty());
+        c->setTeamTab(1);
+    }
     await(c->getMemberTeamData(true, "Mi"));
     EXPECT_FALSE(sandbox().requests(AiRepository::teamMembersPath).constLast().query.hasQueryItem("username"));
 

@@ -17,7 +17,9 @@ VisibilityDetector {
     readonly property var ai: binding.safeController
     readonly property bool hidden: root.ai ? root.ai.hideAssetAmount : false
     readonly property real margin: ScreenUtil.w(16)
-    property int tabIndex: 0
+    // The sub-page shown: the controller's tab selection, shared by both bars and the pages.
+    readonly property var tabs: root.ai ? root.ai.tabController : null
+    readonly property int tabIndex: root.tabs ? root.tabs.index : 0
     property bool tourOffered: false
 
     PageControllerBinding {
@@ -283,7 +285,7 @@ VisibilityDetector {
                 id: inlineBar
                 width: parent.width
                 current: root.tabIndex
-                onChosen: function(index) { root.tabIndex = index }
+                onChosen: function(index) { if (root.tabs) root.tabs.index = index }
             }
 
             StackLayout {
@@ -311,7 +313,7 @@ VisibilityDetector {
         AiAssetTabBar {
             anchors.fill: parent
             current: root.tabIndex
-            onChosen: function(index) { root.tabIndex = index }
+            onChosen: function(index) { if (root.tabs) root.tabs.index = index }
         }
     }
 }

@@ -9,6 +9,8 @@ Column {
     property var ai: null
     readonly property real margin: ScreenUtil.w(16)
     readonly property var sections: root.ai ? root.ai.assetSections : []
+    // Each section's folding by position, kept when new figures rebuild the sections.
+    property var collapsed: []
 
     bottomPadding: root.sections.length === 0 ? 0 : ScreenUtil.w(24)
     topPadding: root.sections.length === 0 ? 0 : ScreenUtil.w(16)
@@ -45,6 +47,12 @@ Column {
                 hideAmount: root.ai ? root.ai.hideAssetAmount : false
                 detailItems: entry.modelData.rows || []
                 onExchangeTap: if (root.ai) root.ai.openExchange()
+                isExpanded: root.collapsed[entry.index] !== true
+                onIsExpandedChanged: if ((root.collapsed[entry.index] === true) === isExpanded) {
+                    const c = root.collapsed.slice()
+                    c[entry.index] = !isExpanded
+                    root.collapsed = c
+                }
             }
             Item { objectName: "aiAssetSectionGap_" + entry.index; width: 1; height: ScreenUtil.w(10) }
         }

@@ -106,6 +106,9 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     for (int tab : {1, 2, 3}) {
         page().tap(QStringLiteral("aiAssetTab_%1").arg(tab));
         page().settle();
+        ASSERT_TRUE(ai->tabController());
+        EXPECT_EQ(ai->tabController()->index(), tab) << "the bar moves the controller's tab selection";
+        EXPECT_EQ(page().find<QQuickItem>("aiAssetSubPages")->property("currentIndex").toInt(), tab);
         page().screenshot(shotName(QStringLiteral("ai_asset_tab_sub%1").arg(tab)));
         if (tab == 1) {
             // The pool's strip tucks 12 under its card and ends in its arrow picture.
@@ -139,6 +142,24 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     page().settle();
     EXPECT_EQ(page().text("aiPoolSummary_yesterday"), "+******");
     page().screenshot(shotName("ai_asset_tab_pool_hidden"));
+}
+
+TEST_P(AiAssetPagesTest, AllAssetSectionsKeepTheirFoldingWhenTheFiguresChange)
+{
+    const auto summary = [](const char* total) {
+        QVariantList sections;
+        for (const char* title : {"Available Balance", "VeVoz"})
+            sections << QVariantMap{{"shown", true}, {"title", title}, {"total", total}, {"showExchange", false},
+                                    {"rows", QVariantList{QVariantMap{{"currency", "USDT"}, {"amount", "1"}, {"usd", "≈ $1.00"}}}}};
+        return QVariantMap{{"assetSections", sections}, {"hideAssetAmount", false}};
+    };
+    ASSERT_TRUE(page().load(pages + "AiAssetAllListPage.qml", {{"ai", summary("1.00")}}));
+    page().item("aiAssetSection_0")->setProperty("isExpanded", false);
+    page().root()->setProperty("ai", summary("2.00"));
+    page().settle();
+    EXPECT_EQ(page().text("aiAssetSection_0_total"), "2.00 (USDT)");
+    EXPECT_FALSE(page().item("aiAssetSection_0")->property("isExpanded").toBool()) << "folded stays folded";
+    EXPECT_TRUE(page().item("aiAssetSection_1")->property("isExpanded").toBool());
 }
 
 TEST_P(AiAssetPagesTest, TheStrategyUpgradeCardClosesForAWeekOnceConfirmed)

@@ -192,7 +192,7 @@ void PromotionDialogState::logCard(const QString& event, int index)
     if (_cards.isEmpty())
         return;
     const auto& card = _cards.at(std::clamp(index, 0, int(_cards.size()) - 1));
-    AnalyticsService::instance().logEvent(event, {{QStringLiteral("adcode_id"), card.adCode},
+    AnalyticsService::instance().logEvent(event, {{QStringLiteral("adcode_id"), card.adcodeId},
                                                   {QStringLiteral("ad_id"), idText(card)}});
 }
 

@@ -25,7 +25,7 @@ OpenScreenListItem card(std::optional<int> id, std::optional<int> interval = {},
     c.timeInterval = interval;
     c.maxImpressions = maxShows;
     c.link = link;
-    c.adCode = "app_poppup_new";
+    c.adcodeId = "app_poppup_new";
     return c;
 }
 

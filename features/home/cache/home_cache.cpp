@@ -80,6 +80,19 @@ void storeOrdered(const QString& key, const QList<T>& list)
     KeyValueStorage::instance().putString(key, QString::fromUtf8(dumpCompact(out)));
 }
 
+/// Banner template items keep the record's key order in the stored text; a missing list removes it.
+void storeBannersOrRemove(const QString& key, const std::optional<QList<HomeBannerItem>>& list)
+{
+    if (!list) {
+        KeyValueStorage::instance().remove(key);
+        return;
+    }
+    OrderedJson out = OrderedJson::array();
+    for (const HomeBannerItem& item : *list)
+        out.push_back(item.toOrderedJson());
+    KeyValueStorage::instance().putString(key, QString::fromUtf8(dumpCompact(out)));
+}
+
 /// A missing list removes the stored one.
 template<class T>
 void storeOrRemove(const QString& key, const std::optional<QList<T>>& list)
@@ -133,7 +146,7 @@ QList<HomeBannerItem> HomeCache::getHomeBannerTopList()
 
 void HomeCache::saveHomeBannerTopList(const std::optional<QList<HomeBannerItem>>& list)
 {
-    storeOrRemove(homeBannerTopListKey, list);
+    storeBannersOrRemove(homeBannerTopListKey, list);
 }
 
 QList<HomeBannerItem> HomeCache::getHomeBannerList()
@@ -151,7 +164,7 @@ QList<HomeBannerItem> HomeCache::getHomeBannerList()
 
 void HomeCache::saveHomeBannerList(const std::optional<QList<HomeBannerItem>>& list)
 {
-    storeOrRemove(homeBannerListKey, list);
+    storeBannersOrRemove(homeBannerListKey, list);
 }
 
 QList<BannerModel> HomeCache::getBannerList()

@@ -39,7 +39,7 @@ QList<OpenScreenListItem> mapHomeBannerNewToOpenScreenItems(const QList<HomeBann
         c.button = b.button.value_or(QString());
         c.timeInterval = int(b.timeInterval.value_or(OpenScreenListItem::unlimited));
         c.maxImpressions = int(b.maxImpressions.value_or(OpenScreenListItem::unlimited));
-        c.adCode = b.templateCode.value_or(QStringLiteral("app_poppup_new"));
+        c.adcodeId = b.templateCode.value_or(QString());
         out.append(c);
     }
     return out;

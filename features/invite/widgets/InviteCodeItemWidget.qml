@@ -92,30 +92,13 @@ Rectangle {
         }
         Line { objectName: "codeRates"; label: Lt.text("rate_title"); value: root.item.rateText || "0%/0%" }
         Line { label: Lt.text("invite_friend_num"); value: root.item.inviteNum || "0" }
-        Item {
+        CopyWidget {
+            objectName: "codeLink"
             width: parent.width
-            height: Math.max(linkLabel.height, linkValue.height)
-            StyledText { id: linkLabel; text: Lt.text("share_link"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-            StyledText {
-                id: linkValue
-                objectName: "codeLink"
-                x: linkLabel.width + 16
-                width: parent.width - x - 22
-                horizontalAlignment: Text.AlignRight
-                wrapMode: Text.WrapAnywhere
-                text: root.item.link || ""
-                weight: "bold"
-                pixelSize: ScreenUtil.sp(12)
-                color: AppTheme.colors.textPrimary
-            }
-            CustomInkWell {
-                objectName: "codeLinkCopy"
-                anchors.right: parent.right
-                width: 16
-                height: 16
-                onTap: if (root.ctl) root.ctl.copyLink(root.index)
-                ThemedImage { anchors.fill: parent; source: "assets/images/common/ic_copy.svg" }
-            }
+            title: Lt.text("share_link")
+            value: root.item.link || ""
+            bold: true
+            valueFontSize: 12
         }
         Item {
             width: parent.width

@@ -5,7 +5,9 @@
 #include "common/service/user_service.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "common/widgets/loading.h"
+#include "common/widgets/show_ok_dialog.h"
 #include "features/ravu_card/apis/ravu_card_payee_repository.h"
+#include "l10n/lt_runtime.h"
 #include "platform/router/router.h"
 
 #include <QLoggingCategory>
@@ -24,7 +26,7 @@ void ravuCardPayeeLogic::start(const QVariantMap& parameters)
 {
     _selectable = parameters.value(QStringLiteral("selectable")).toString() == QLatin1String("true");
     Q_EMIT changed();
-    refresh();
+    // The list's pull-down runs the first refresh as it first shows.
 }
 
 QString ravuCardPayeeLogic::lastPayeeKey()
@@ -59,6 +61,10 @@ QCoro::Task<> ravuCardPayeeLogic::onRefresh()
         _payees = *list;
     }
     _reloadGuard.ended(generation);
+    if (list)
+        _refresh.refreshCompleted();
+    else
+        _refresh.refreshFailed();
     Q_EMIT changed();
 }
 
@@ -115,6 +121,30 @@ void ravuCardPayeeLogic::deletePayeeAt(int index)
 {
     if (index >= 0 && index < _payees.size())
         AppErrorZone::run(deletePayee(_payees.at(index)));
+}
+
+void ravuCardPayeeLogic::confirmDeletePayee(int index)
+{
+    if (index < 0 || index >= _payees.size())
+        return;
+    const ravuCardPayee payee = _payees.at(index);
+    OkDialogOptions o;
+    o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardDialogTitle.qml"));
+    o.titleWidget.properties = {{QStringLiteral("icon"), QStringLiteral("assets/images/common/ic_delete.svg")},
+                                {QStringLiteral("iconSize"), 48},
+                                {QStringLiteral("above"), true},
+                                {QStringLiteral("text"), LtRuntime::textByKey(QStringLiteral("ravu_payee_delete_title"))}};
+    o.content = LtRuntime::textByKey(QStringLiteral("ravu_payee_delete_content"));
+    o.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
+    o.okText = LtRuntime::textByKey(QStringLiteral("confirm"));
+    QPointer<ravuCardPayeeLogic> self(this);
+    o.onTapOk = [self, payee] {
+        if (self)
+            AppErrorZone::run(self->deletePayee(payee));
+    };
+    AppErrorZone::run([](const QObject* context, OkDialogOptions o) -> QCoro::Task<> {
+        co_await showOkDialog(context, std::move(o));
+    }(this, std::move(o)));
 }
 
 void ravuCardPayeeLogic::addPayee()

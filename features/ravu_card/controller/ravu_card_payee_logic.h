@@ -4,6 +4,7 @@
 #include "common/network/submit_guard.h"
 #include "common/base/base_controller.h"
 #include "common/utils/reload_guard.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/ravu_card/models/ravu_card_fund_models.h"
 
 #include <QCoro/QCoroTask>
@@ -17,6 +18,8 @@ class ravuCardPayeeLogic : public BaseController
     Q_PROPERTY(QVariantList payees READ payeeRows NOTIFY changed)
     Q_PROPERTY(bool selectable READ selectable NOTIFY changed)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
+    /// The list's pull-down; it runs the first refresh when the list first shows.
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
 
 public:
     explicit ravuCardPayeeLogic(bool selectable = false, QObject* parent = nullptr);
@@ -30,6 +33,8 @@ public:
     Q_INVOKABLE void selectPayee(int index);
     QCoro::Task<> deletePayee(ravuCardPayee payee);
     Q_INVOKABLE void deletePayeeAt(int index);
+    /// The two-button confirmation (delete picture above its question); Confirm deletes the payee.
+    Q_INVOKABLE void confirmDeletePayee(int index);
     /// The add form; the list reloads when it answers true.
     Q_INVOKABLE void addPayee();
     /// The edit form with the payee's map; the list reloads whenever it closes.
@@ -39,6 +44,7 @@ public:
     QVariantList payeeRows() const;
     bool selectable() const { return _selectable; }
     bool refreshing() const { return _reloadGuard.reloading(); }
+    RefreshController* refreshController() { return &_refresh; }
     static QString lastPayeeKey();
 
 Q_SIGNALS:
@@ -50,5 +56,6 @@ private:
     QList<ravuCardPayee> _payees;
     bool _selectable = false;
     ReloadGuard _reloadGuard;
+    RefreshController _refresh{true};
     SubmitGuard _submit;
 };

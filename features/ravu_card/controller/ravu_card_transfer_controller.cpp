@@ -123,6 +123,7 @@ QCoro::Task<> ravuCardTransferController::_getPayeeLimit()
     if (!self)
         co_return;
     _payeeLimits = limits.value_or(QList<CardPayeeLimitItem>{});
+    Q_EMIT payeeLimitsChanged();
     _getLimitValue(payee_limit_type::singleMinimumOf(_selectedCardType.value_or(RavuCardVisaCardType::physical)));
     _figures = ravu_card_transfer::handleAmount(_amountText, _minLimitItem, cardPayeeRate(), _figures);
     publish();
@@ -318,6 +319,19 @@ QString ravuCardTransferController::limitDay() const
 QString ravuCardTransferController::limitYear() const
 {
     return limitValue(_payeeLimits, PayeeLimitType::YEAR_LIMIT);
+}
+
+QVariantList ravuCardTransferController::payeeLimitsList() const
+{
+    QVariantList out;
+    for (const CardPayeeLimitItem& l : _payeeLimits) {
+        QVariantMap m;
+        m.insert(QStringLiteral("limitType"), l.limitType ? payee_limit_type::name(*l.limitType) : QVariant());
+        m.insert(QStringLiteral("payeeLimit"), l.payeeLimit ? QVariant(*l.payeeLimit) : QVariant());
+        m.insert(QStringLiteral("currency"), l.currency ? QVariant(*l.currency) : QVariant());
+        out.append(m);
+    }
+    return out;
 }
 
 void ravuCardTransferController::publish()

@@ -40,6 +40,8 @@ class ravuCardTransferController : public BaseController
     Q_PROPERTY(QString limitDay READ limitDay NOTIFY limitDayChanged)
     Q_PROPERTY(QString limitYear READ limitYear NOTIFY limitYearChanged)
     Q_PROPERTY(bool refreshTimerActive READ refreshTimerActive NOTIFY refreshTimerActiveChanged)
+    /// The loaded limits as maps of limitType (server key), payeeLimit and currency, for the notes.
+    Q_PROPERTY(QVariantList payeeLimits READ payeeLimitsList NOTIFY payeeLimitsChanged)
 
 public:
     static inline const QString payeeTag = QStringLiteral("ravuCardPayeeController");
@@ -93,6 +95,7 @@ public:
     QString limitPaySingle() const;
     QString limitDay() const;
     QString limitYear() const;
+    QVariantList payeeLimitsList() const;
     bool refreshTimerActive() const { return _refreshTimer.isActive(); }
 
     std::optional<CardPayeeRate> cardPayeeRate() const { return ravu_card_transfer::rateFor(_payeeRates, _selectedCardType); }
@@ -124,6 +127,7 @@ Q_SIGNALS:
     void limitPaySingleChanged();
     void limitDayChanged();
     void limitYearChanged();
+    void payeeLimitsChanged();
     void refreshTimerActiveChanged();
     void transferred();
 

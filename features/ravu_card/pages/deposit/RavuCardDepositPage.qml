@@ -147,13 +147,15 @@ BasePage {
                         font.family: AppTheme.fontFamily
                         font.pixelSize: ScreenUtil.sp(15)
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        EnterKey.type: Qt.EnterKeyDone
+                        onAccepted: amountField.focus = false
                         validator: amountFormatter
                         onTextChanged: if (page.ctl) page.ctl.depositAmount = text
                         StyledText {
                             objectName: "ravuDepositAmountHint"
                             visible: amountField.text.length === 0
                             text: Lt.text("minimum_deposit_amount") + " " + (page.ctl ? page.ctl.minDepositText : "0")
-                            color: AppTheme.colors.textTertiary
+                            color: AppTheme.colors.textHintColor
                             pixelSize: ScreenUtil.sp(15)
                         }
                     }

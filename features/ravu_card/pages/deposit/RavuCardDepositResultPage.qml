@@ -12,6 +12,7 @@ BasePage {
     readonly property string highlight: Lt.text("ravu_card_transfer_result_description_highlight")
 
     objectName: "ravuCardDepositResultPage"
+    safeArea: true
 
     appBar: Component { AppToolbar { title: Lt.text("do_charge") } }
 

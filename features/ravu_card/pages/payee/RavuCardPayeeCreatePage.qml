@@ -16,12 +16,12 @@ BasePage {
 
     Component.onCompleted: if (page.ctl) page.ctl.start(page.routeArguments)
 
-    appBar: Component { CommonAppBar { objectName: "ravuPayeeFormTitle"; title: Lt.text(page.ctl && page.ctl.isEdit ? "ravu_payee_edit_title" : "ravu_payee_add_title") } }
+    appBar: Component { AppToolbar { objectName: "ravuPayeeFormTitle"; title: Lt.text(page.ctl && page.ctl.isEdit ? "ravu_payee_edit_title" : "ravu_payee_add_title") } }
 
     Flickable {
         anchors.fill: parent
         anchors.bottomMargin: nextBar.height
-        contentHeight: rows.height + 60
+        contentHeight: rows.y + rows.height + ScreenUtil.h(60)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         Column {
@@ -58,6 +58,8 @@ BasePage {
                                 text: row.modelData.text || ""
                                 maximumLength: row.modelData.maxLength || 200
                                 inputMethodHints: row.modelData.digits ? Qt.ImhDigitsOnly : Qt.ImhNone
+                                EnterKey.type: Qt.EnterKeyDone
+                                onAccepted: field.focus = false
                                 color: AppTheme.colors.textPrimary
                                 font.family: AppTheme.fontFamily
                                 font.pixelSize: ScreenUtil.sp(14)

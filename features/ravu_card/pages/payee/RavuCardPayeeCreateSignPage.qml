@@ -14,7 +14,7 @@ BasePage {
     objectName: "ravuCardPayeeCreateSignPage"
     controllerType: "RavuCardPayeeCreateSignLogic"
 
-    appBar: Component { CommonAppBar { title: Lt.text("ravu_payee_sign_title") } }
+    appBar: Component { AppToolbar { title: Lt.text("ravu_payee_sign_title") } }
 
     Item {
         id: turned

@@ -10,7 +10,7 @@ BasePage {
     property var routeParameters: ({})
     property var routeArguments: ({})
     readonly property var ctl: page.safeController
-    readonly property real boxWidth: page.width - 32
+    readonly property real boxWidth: page.width - ScreenUtil.w(32)
 
     objectName: "ravuCardPayeeCreateUploadPage"
     controllerType: "ravuCardPayeeCreateUploadLogic"
@@ -32,7 +32,7 @@ BasePage {
                                       })
     }
 
-    appBar: Component { CommonAppBar { title: Lt.text("ravu_payee_upload_id_card_title") } }
+    appBar: Component { AppToolbar { title: Lt.text("ravu_payee_upload_id_card_title") } }
 
     component PicBox: Column {
         id: box
@@ -63,7 +63,7 @@ BasePage {
         clip: true
         Column {
             id: body
-            x: 16
+            x: (page.width - page.boxWidth) / 2
             y: 12
             width: page.boxWidth
             spacing: 16

@@ -10,14 +10,13 @@ BasePage {
     property var routeParameters: ({})
     property var routeArguments: ({})
     readonly property var ctl: page.safeController
-    property int pendingDelete: -1
 
     objectName: "ravuCardPayeePage"
     controllerType: "ravuCardPayeeLogic"
 
     Component.onCompleted: if (page.ctl) page.ctl.start(page.routeParameters || {})
 
-    appBar: Component { CommonAppBar { title: Lt.text("ravu_payee_management") } }
+    appBar: Component { AppToolbar { title: Lt.text("ravu_payee_management") } }
 
     Item {
         id: titleRow
@@ -46,14 +45,24 @@ BasePage {
         }
     }
 
-    ListView {
-        id: list
-        objectName: "ravuPayeeList"
+    PullToRefresh {
+        id: refresher
+        objectName: "ravuPayeeRefresher"
         anchors.top: titleRow.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        controller: page.ctl ? page.ctl.refreshController : null
+        enablePullDown: true
+        enablePullUp: false
+        onRefresh: page.ctl.refresh()
+
+    ListView {
+        id: list
+        objectName: "ravuPayeeList"
+        anchors.fill: parent
         clip: true
+        boundsBehavior: Flickable.DragOverBounds
         model: page.ctl ? page.ctl.payees : []
         onMovementStarted: list.closeStrips()
         signal closeStrips()
@@ -111,10 +120,12 @@ BasePage {
                     width: parent.width / 2 - 0.5
                     height: parent.height
                     ThemedImage { anchors.centerIn: parent; width: 20; height: 20; source: "assets/images/ravu_card/ic_ravu_card_payee_delete.svg"; tint: AppTheme.colors.negative }
-                    TapHandler { onTapped: { row.contentX = 0; page.pendingDelete = row.index } }
+                    TapHandler { onTapped: { row.contentX = 0; page.ctl.confirmDeletePayee(row.index) } }
                 }
             }
         }
+    }
+
     }
 
     EmptyDataWidget {
@@ -124,48 +135,5 @@ BasePage {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: page.ctl ? page.ctl.payees.length === 0 && !page.ctl.refreshing : false
         message: Lt.text("ravu_payee_empty")
-    }
-
-    // The delete confirmation.
-    Rectangle {
-        objectName: "ravuPayeeDeleteDialog"
-        anchors.fill: parent
-        visible: page.pendingDelete >= 0
-        color: Qt.rgba(0, 0, 0, 0.5)
-        TapHandler {}
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width - 64
-            height: dialogColumn.height + 40
-            radius: 12
-            color: AppTheme.colors.bgPopup
-            Column {
-                id: dialogColumn
-                x: 20; y: 20
-                width: parent.width - 40
-                spacing: 12
-                ThemedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 48; height: 48; source: "assets/images/common/ic_delete.svg" }
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("ravu_payee_delete_title"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("ravu_payee_delete_content"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
-                Row {
-                    width: parent.width
-                    spacing: 12
-                    XTextButton {
-                        objectName: "ravuPayeeDeleteCancel"
-                        width: (parent.width - 12) / 2
-                        outlined: true
-                        onPressed: page.pendingDelete = -1
-                        StyledText { text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; pixelSize: ScreenUtil.sp(14) }
-                    }
-                    XTextButton {
-                        objectName: "ravuPayeeDeleteConfirm"
-                        width: (parent.width - 12) / 2
-                        backgroundColor: AppTheme.colors.btnPrimary
-                        onPressed: { const i = page.pendingDelete; page.pendingDelete = -1; page.ctl.deletePayeeAt(i) }
-                        StyledText { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(14) }
-                    }
-                }
-            }
-        }
     }
 }

@@ -5,11 +5,23 @@ import App
 Column {
     id: notes
 
-    property string limitSingle: ""
-    property string limitPaySingle: ""
-    property string limitDay: ""
-    property string limitYear: ""
+    // Maps of limitType (server key), payeeLimit and currency; "virtual" or "physical".
+    property var payeeLimits: []
+    property string cardType: "virtual"
     signal helpTapped()
+
+    // The first limit of the kind: its amount then its currency, "-" for a missing part; two
+    // dashes without one.
+    function getLimitValue(kind) {
+        const list = notes.payeeLimits || []
+        for (let i = 0; i < list.length; ++i) {
+            const l = list[i]
+            if (l && l.limitType === kind)
+                return (l.payeeLimit == null ? "-" : String(l.payeeLimit)) + (l.currency == null ? "-" : String(l.currency))
+        }
+        return "--"
+    }
+    readonly property bool virtualLimits: notes.cardType === "virtual"
 
     objectName: "ravuTransferDescription"
     width: parent ? parent.width : 0
@@ -24,7 +36,7 @@ Column {
         keyword: Lt.text("ravu_card_transaction_rule_param")
         onTap: notes.helpTapped()
     }
-    StyledText { objectName: "ravuTransferNoteMinimum"; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions2").replace("%1$s", notes.limitSingle || "--") }
-    StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions3").replace("%1$s", notes.limitPaySingle || "--").replace("%2$s", notes.limitDay || "--").replace("%3$s", notes.limitYear || "--") }
+    StyledText { objectName: "ravuTransferNoteMinimum"; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions2").replace("%1$s", notes.getLimitValue(notes.virtualLimits ? "VISAK_SINGLE" : "VISAH_SINGLE")) }
+    StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions3").replace("%1$s", notes.getLimitValue(notes.virtualLimits ? "VISAK_PAY_SINGLE" : "VISAH_PAY_SINGLE")).replace("%2$s", notes.getLimitValue("DAY_LIMIT")).replace("%3$s", notes.getLimitValue("YEAR_LIMIT")) }
     StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions4") }
 }

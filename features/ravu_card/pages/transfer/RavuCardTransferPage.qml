@@ -192,10 +192,8 @@ BasePage {
             }
 
             RavuCardTransferDescription {
-                limitSingle: page.ctl ? page.ctl.limitSingle : ""
-                limitPaySingle: page.ctl ? page.ctl.limitPaySingle : ""
-                limitDay: page.ctl ? page.ctl.limitDay : ""
-                limitYear: page.ctl ? page.ctl.limitYear : ""
+                payeeLimits: page.ctl ? page.ctl.payeeLimits : []
+                cardType: page.ctl && page.ctl.hasCardType && !page.ctl.isVirtualCard ? "physical" : "virtual"
                 onHelpTapped: page.openHelp()
             }
 
