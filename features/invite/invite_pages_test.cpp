@@ -372,6 +372,9 @@ TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
     QQuickItem* box = shown("inviteRateBox");
     QQuickItem* friendRate = shown("inviteeRate");
     EXPECT_LE(friendRate->mapToItem(box, QPointF(friendRate->width(), 0)).x(), box->width() - 12) << "both rates inside their box";
+    // The rate labels are capped at 170 and the tab cells are 40 high, both scaled with the screen.
+    EXPECT_DOUBLE_EQ(friendRate->property("maxWidth").toDouble(), ScreenUtil::instance().w(170));
+    EXPECT_DOUBLE_EQ(shown("inviteTab_2")->height(), ScreenUtil::instance().h(40));
     EXPECT_EQ(shown("inviteRewardItem_0"), nullptr);
     page->screenshot(shot("invite_old_rewards_empty"));
     hub->changeTab(1);
@@ -503,6 +506,7 @@ TEST_F(InviteHubRoundTest, DemoAccountClaimsFiltersEditsCodesAndSharesPosters)
     ASSERT_TRUE(page->waitFor([&] { return rewards->rewardCount() == 20 && rewards->codeFilter.list && rewards->codeFilter.list->size() == 4; }));
     EXPECT_EQ(textOf("pendingCount"), QString::number(pending - 1));
     EXPECT_GT(shown("pendingHeader")->y(), 0) << "under the totals card";
+    EXPECT_DOUBLE_EQ(shown("pendingHeader")->height(), ScreenUtil::instance().h(48));
     EXPECT_EQ(textOf("rewardSumValue"), lowered + " ROZIVU");
     qint64 code = -1;
     for (const auto& item : *rewards->codeFilter.list)

@@ -217,11 +217,14 @@ TEST_P(RavuCardFundsPagesTest, PayeeFormInBothModes)
     auto* add = Get::find<ravuCardPayeeCreateLogic>();
     EXPECT_FALSE(add->isEdit());
     EXPECT_FALSE(add->canNext());
-    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuPayeeField_mobile"); }));
-    page->typeText("ravuPayeeField_mobile", "138");
-    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayeeError_mobile")->isVisible(); }));
-    EXPECT_EQ(page->text("ravuPayeeField_mobile"), "138") << "typing never rebuilds the inputs";
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuPayee_mobileFieldTextInput"); }));
+    page->typeText("ravuPayee_mobileFieldTextInput", "138");
+    ASSERT_TRUE(page->waitFor([&] { return page->item("ravuPayee_mobileFieldError")->isVisible(); }));
+    EXPECT_EQ(page->text("ravuPayee_mobileFieldTextInput"), "138") << "typing never rebuilds the inputs";
     EXPECT_FALSE(add->canNext());
+    EXPECT_EQ(page->text("appToolbarTitleText"), LtRuntime::textByKey("ravu_payee_add_title"));
+    // Each input is the card form row, ending its editing with "done".
+    EXPECT_EQ(page->item("ravuPayee_mobile")->property("textInputAction").toString(), "done");
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_form_add"));
     reopen();
@@ -233,7 +236,7 @@ TEST_P(RavuCardFundsPagesTest, PayeeFormInBothModes)
     auto* edit = Get::find<ravuCardPayeeCreateLogic>();
     EXPECT_TRUE(edit->isEdit());
     EXPECT_TRUE(edit->canNext());
-    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuPayeeField_bankName") == payees->at(0).bankName; }));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuPayee_bankNameFieldTextInput") == payees->at(0).bankName; }));
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_form_edit"));
     Get::remove<ravuCardPayeeCreateLogic>();

@@ -110,7 +110,7 @@ BasePage {
         id: list
         objectName: "invitePageOldList"
         anchors.fill: parent
-        anchors.topMargin: ScreenUtil.statusBarHeight + 20
+        anchors.topMargin: ScreenUtil.statusBarHeight + ScreenUtil.h(20)
         contentHeight: blocks.height + 50
         flickableDirection: Flickable.VerticalFlick
         onContentYChanged: if (page.ctl) page.ctl.onScrolled(contentY, page.fadeSpan)
@@ -241,7 +241,7 @@ BasePage {
                             tips: Lt.text("my_rate_tip")
                             secondTips: Lt.text("my_rate_second_tip")
                             tipsText: page.ctl ? page.ctl.selfRateText : "0%"
-                            maxWidth: (rateBox.width - 40) / 2
+                            maxWidth: ScreenUtil.w(170)
                         }
                         TextWithTipsWidget {
                             objectName: "inviteeRate"
@@ -250,7 +250,7 @@ BasePage {
                             tips: Lt.text("friend_rate_tip")
                             secondTips: Lt.text("friend_rate_second_tip")
                             tipsText: page.ctl ? page.ctl.inviteeRateText : "0%"
-                            maxWidth: (rateBox.width - 40) / 2
+                            maxWidth: ScreenUtil.w(170)
                         }
                     }
                 }
@@ -269,7 +269,7 @@ BasePage {
                         id: tabFlick
                         objectName: "inviteTabBar"
                         width: parent.width
-                        height: 40
+                        height: ScreenUtil.h(40)
                         contentWidth: tabRow.width
                         // The last tab lies past a narrow screen.
                         TabStripFollower {
@@ -291,7 +291,7 @@ BasePage {
                                     readonly property bool selected: page.ctl && page.ctl.tabIndex === index
                                     objectName: "inviteTab_" + index
                                     width: label.implicitWidth + 20
-                                    height: 40
+                                    height: ScreenUtil.h(40)
                                     StyledText {
                                         id: label
                                         anchors.centerIn: parent

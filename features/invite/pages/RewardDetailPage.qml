@@ -51,7 +51,7 @@ BasePage {
                 }
                 Item { width: 1; height: 12 }
                 // The pending row is drawn pinned over the list (below); this keeps its place.
-                Item { id: pendingSlot; width: 1; height: 48 }
+                Item { id: pendingSlot; width: 1; height: ScreenUtil.h(48) }
                 EmptyInviteWidget {
                     visible: page.ctl !== null && page.ctl.rewardCount === 0
                     height: visible ? implicitHeight : 0
@@ -75,7 +75,7 @@ BasePage {
         Rectangle {
             objectName: "pendingHeader"
             width: list.width
-            height: 48
+            height: ScreenUtil.h(48)
             radius: 8
             y: list.headerItem ? Math.max(0, list.headerItem.y + list.headerItem.pendingOffset - list.contentY) : 0
             color: AppTheme.colors.bgCommonPrimary

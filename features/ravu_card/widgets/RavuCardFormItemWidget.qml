@@ -29,8 +29,13 @@ Column {
     /// Narrow fields (the address row) take less side padding.
     property real sidePadding: ScreenUtil.w(16)
     property bool touched: false
+    /// The keyboard's return action: "done", "next" or "" for the default.
+    property string textInputAction: ""
     signal edited(string text)
     signal tap()
+    /// The caret moved inside the focused field without a text change.
+    signal cursorMoved()
+    readonly property string currentText: field.text
 
     // The title, 8 above the field.
     spacing: 8
@@ -56,6 +61,7 @@ Column {
             textColor: AppTheme.colors.textPrimary
             maxLength: root.maxLength
             keyboardType: root.keyboardType
+            textInputAction: root.textInputAction
             textAlign: root.textAlign
             contentPadding: ({ "left": root.sidePadding, "right": root.sidePadding, "top": (48 - 1.2 * ScreenUtil.sp(14)) / 2, "bottom": (48 - 1.2 * ScreenUtil.sp(14)) / 2 })
             errorText: root.touched ? root.error : ""
@@ -82,6 +88,10 @@ Column {
             source: "assets/images/common/ic_arrow_down.svg"
             tint: AppTheme.colors.textPrimary
         }
+    }
+    Connections {
+        target: field.field.inputItem
+        function onCursorPositionChanged() { if (field.field.inputItem.activeFocus) root.cursorMoved() }
     }
     onValueChanged: if (field.text !== root.value) field.text = root.value
 }

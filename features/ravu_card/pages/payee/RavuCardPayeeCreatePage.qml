@@ -37,51 +37,22 @@ BasePage {
                     required property var modelData
                     width: rows.width
                     height: row.modelData.kind === "input" ? inputColumn.height : row.modelData.kind === "switcher" ? 40 : hintRow.height
-                    Column {
+                    RavuCardFormItemWidget {
                         id: inputColumn
+                        objectName: "ravuPayee_" + (row.modelData.key || "")
                         visible: row.modelData.kind === "input"
                         width: parent.width
-                        spacing: 6
-                        StyledText { text: row.modelData.title || ""; color: AppTheme.colors.textPrimary; weight: "medium" }
-                        Rectangle {
-                            width: parent.width
-                            height: 44
-                            radius: 8
-                            color: AppTheme.colors.inputBg
-                            TextInput {
-                                id: field
-                                objectName: "ravuPayeeField_" + (row.modelData.key || "")
-                                x: 12
-                                width: parent.width - 24
-                                anchors.verticalCenter: parent.verticalCenter
-                                clip: true
-                                text: row.modelData.text || ""
-                                maximumLength: row.modelData.maxLength || 200
-                                inputMethodHints: row.modelData.digits ? Qt.ImhDigitsOnly : Qt.ImhNone
-                                EnterKey.type: Qt.EnterKeyDone
-                                onAccepted: field.focus = false
-                                color: AppTheme.colors.textPrimary
-                                font.family: AppTheme.fontFamily
-                                font.pixelSize: ScreenUtil.sp(14)
-                                onTextEdited: {
-                                    // Digits only for numbers, letters and spaces only for the English name.
-                                    const kept = row.modelData.digits ? text.replace(/[^0-9]/g, "")
-                                               : row.modelData.key === "firstName" ? text.replace(/[^a-zA-Z\s]/g, "") : text
-                                    if (kept !== text)
-                                        text = kept
-                                    page.ctl.setText(row.modelData.key, kept)
-                                }
-                                onCursorPositionChanged: if (activeFocus) page.ctl.setText(row.modelData.key, text)
-                                StyledText { visible: field.text.length === 0; text: row.modelData.subTitle || ""; color: AppTheme.colors.textTertiary; pixelSize: ScreenUtil.sp(14); width: parent.width; elide: Text.ElideRight }
-                            }
-                        }
-                        StyledText {
-                            objectName: "ravuPayeeError_" + (row.modelData.key || "")
-                            visible: text.length > 0
-                            text: page.ctl && row.modelData.kind === "input" && page.ctl.revision >= 0 ? page.ctl.errorOf(row.modelData.key) : ""
-                            color: AppTheme.colors.errorDefault
-                            pixelSize: ScreenUtil.sp(12)
-                        }
+                        title: row.modelData.title || ""
+                        hint: row.modelData.subTitle || ""
+                        value: row.modelData.text || ""
+                        maxLength: row.modelData.maxLength || 200
+                        // Digits only for numbers, letters and spaces only for the English name.
+                        allowed: row.modelData.digits ? "0-9" : row.modelData.key === "firstName" ? "a-zA-Z\\s" : ""
+                        keyboardType: row.modelData.digits ? "number" : "text"
+                        textInputAction: "done"
+                        error: page.ctl && row.modelData.kind === "input" && page.ctl.revision >= 0 ? page.ctl.errorOf(row.modelData.key) : ""
+                        onEdited: (text) => page.ctl.setText(row.modelData.key, text)
+                        onCursorMoved: page.ctl.setText(row.modelData.key, inputColumn.currentText)
                     }
                     Item {
                         visible: row.modelData.kind === "switcher"
