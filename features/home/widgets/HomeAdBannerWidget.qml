@@ -17,7 +17,7 @@ Item {
     // its veil.
     property bool clipFailed: false
     // The clip is loaded and can play: the veil goes and the logo and title fade in over the background.
-    readonly property bool videoInitialized: root.canPlay && !root.clipFailed && !!clip.item && clip.item.ready
+    readonly property bool videoInitialized: root.canPlay && !root.clipFailed && !!_videoController.item && _videoController.item.ready
     // Once loaded, a later error hides the clip but brings no veil back.
     property bool initializedOnce: false
     property bool transitioning: false
@@ -50,7 +50,7 @@ Item {
         source: root.imageDir + "top_ad_bg.png"
     }
     Loader {
-        id: clip
+        id: _videoController
         objectName: "homeAdVideo"
         anchors.fill: parent
         // Starts loading at once; drawn and played (muted, looping) once the fade has ended.
@@ -62,7 +62,7 @@ Item {
         }
     }
     Connections {
-        target: clip.item
+        target: _videoController.item
         function onFailed() { root.clipFailed = true }
     }
     // While the clip gets ready: a veil over the background.
