@@ -162,6 +162,8 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     EXPECT_EQ(body.value("totalAmount").toString(), "30");
 
     // The poster from the success sheet: saved once, refused once.
+    for (const char* entry : {"shareTap_x", "shareTap_telegram", "shareTap_whatsapp", "shareTap_save", "shareTap_more"})
+        EXPECT_NE(shown(entry), nullptr) << entry << ": the shared tap area spans the entry";
     tapShown("share_save");
     ASSERT_TRUE(appears("saveRedPackageImageDialog"));
     idle();
