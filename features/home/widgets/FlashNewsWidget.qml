@@ -272,7 +272,7 @@ Item {
             width: parent.width
             height: visible ? ScreenUtil.h(40) : 0
             visible: !!root.home && root.home.isLoadingFlashNews && root.home.flashNewsHasMore && root.rows.length > 0
-            BusyIndicator { anchors.centerIn: parent; width: 20; height: 20; running: parent.visible }
+            CircularProgressIndicator { anchors.centerIn: parent; size: 20; lineWidth: 2; color: AppTheme.colors.brand }
         }
 
         Item {
