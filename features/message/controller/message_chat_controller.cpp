@@ -104,9 +104,13 @@ void MessageChatController::onInit()
         _ownUserID = QString::number(user->getUserId());
     else
         _ownUserID = QStringLiteral("0");
-    if (_userID.isEmpty())
-        VipCustomerServiceEntryController::find()->clearUnread();
-    else if (_userID == VipCustomerServiceEntryController::find()->agentUserId())
+    if (_userID.isEmpty()) {
+        // After the first frame, and only while the page is still there.
+        QPointer<MessageChatController> shown(this);
+        QMetaObject::invokeMethod(
+            this, [shown] { if (shown && !shown->_closed) VipCustomerServiceEntryController::find()->clearUnread(); },
+            Qt::QueuedConnection);
+    } else if (_userID == VipCustomerServiceEntryController::find()->agentUserId())
         VipCustomerServiceEntryController::find()->clearUnread();
     listenForMessages();
     AppErrorZone::run(loadHistory());
