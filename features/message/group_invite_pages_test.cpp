@@ -157,6 +157,13 @@ TEST_P(GroupInvitePagesTest, MessageScreensKeepTheirTypeSizesOnAWideScreen)
     ASSERT_TRUE(open(kPages + "CreateGroupChatPage.qml", {}));
     ASSERT_TRUE(page->waitFor([&] { return !page->findAll(QStringLiteral("friendName")).isEmpty(); }, 8000));
     expectSizes("group creation", {{"friendName", 16}, {"friendUid", 12}, {"friendSearch", 14}});
+    // The search box: 16 around it, 36 high, fully rounded.
+    QQuickItem* box = page->item("friendSearch")->parentItem();
+    EXPECT_EQ(box->x(), 16);
+    EXPECT_EQ(box->y(), 16);
+    EXPECT_EQ(box->height(), 36);
+    EXPECT_EQ(box->property("radius").toDouble(), 18);
+    EXPECT_EQ(page->item("friendList")->y() - (box->y() + box->height()), 16);
 
     const QString code = chatService()->inviteLink(seededGroup());
     ASSERT_TRUE(open(kPages + "JoinGroupPage.qml", {{"routeArguments", QVariantMap{{"code", code}}}}));

@@ -329,7 +329,12 @@ TEST_F(MessageControllersTest, TheCustomerServiceTriggerIsSentOncePerLanguage)
     }
     int triggers = 0;
     for (const VendorCall& call : chat.callsOf(QStringLiteral("sendMessage")))
-        triggers += call.args.value("onlineUserOnly").toBool();
+        if (call.args.value("onlineUserOnly").toBool()) {
+            ++triggers;
+            // The payload's keys in their order, the language inside "triggeredContent".
+            EXPECT_EQ(call.args.value("message").toObject().value("text").toString(),
+                      QStringLiteral(R"({"src":"7","customerServicePlugin":0,"triggeredContent":{"language":"en"}})"));
+        }
     EXPECT_EQ(triggers, 1);
     EXPECT_EQ(MessageChatController::_getCustomerServiceSrc7RecordMap().value(QStringLiteral("@customer_service_account")), QStringLiteral("en"));
     Preferences::instance()->setString(MessageChatController::kSrc7RecordKey, QStringLiteral("[1,2]"));

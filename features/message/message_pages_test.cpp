@@ -4,6 +4,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/home/controller/home_controller.h"
+#include "features/message/controller/message_chat_controller.h"
 #include "features/message/message_test_support.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
@@ -192,6 +193,27 @@ TEST_P(MessagePagesTest, ATappedChatLinkOpensItAndAHoldOpensTheMenu)
     QTest::mouseRelease(page->window(), Qt::LeftButton, {}, centre(held));
     EXPECT_TRUE(launcher.launched().isEmpty()) << "a hold opens the menu, not the link";
     EXPECT_EQ(router.currentRoute(), QStringLiteral("/"));
+
+    // A translation that cannot be made: the error icon, 6, "Translation failed" in 14 inside the
+    // 10/8 box of radius 5; black at 87 % on black at 12 % in the light theme.
+    page->item(QStringLiteral("messageMenu"))->setVisible(false);
+    auto* chat = page->root()->findChild<MessageChatController*>();
+    ASSERT_TRUE(chat);
+    chat->translate(page->root()->property("menuRow").toInt());
+    ASSERT_TRUE(page->waitFor([&] { return page->shown(QStringLiteral("translationFailedIcon")) != nullptr; }));
+    QQuickItem* box = page->shown(QStringLiteral("translationBox"));
+    QQuickItem* failed = page->shown(QStringLiteral("translationText"));
+    ASSERT_TRUE(box && failed);
+    EXPECT_EQ(failed->property("text").toString(), QStringLiteral("Translation failed"));
+    EXPECT_EQ(failed->property("pixelSize").toDouble(), 14);
+    EXPECT_EQ(box->property("radius").toDouble(), 5);
+    EXPECT_EQ(box->height(), failed->height() + 16);
+    if (GetParam() == PageTheme::Light) {
+        EXPECT_EQ(box->property("color").value<QColor>(), QColor::fromRgba(0x1F000000));
+        EXPECT_EQ(failed->property("color").value<QColor>(), QColor::fromRgba(0xDE000000));
+    }
+    page->settle();
+    page->screenshot(shot(QStringLiteral("chat_translation_failed")));
 }
 
 TEST_P(MessagePagesTest, TheVipDeskShowsItsStaffPictureAndOfficialPeersTheirBadge)

@@ -27,6 +27,7 @@
 #include "platform/vendors/share/social_share.h"
 #include "sandbox/src/red_packet/sandbox_red_packet.h"
 #include "sandbox/src/spot_trading/sandbox_spot_trading.h"
+#include "common/theme/screen_util.h"
 #include "tests/support/page_harness.h"
 #include "tests/support/snack_texts.h"
 
@@ -161,6 +162,8 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     EXPECT_EQ(body.value("totalAmount").toString(), "30");
 
     // The poster from the success sheet: saved once, refused once.
+    for (const char* entry : {"shareTap_x", "shareTap_telegram", "shareTap_whatsapp", "shareTap_save", "shareTap_more"})
+        EXPECT_NE(shown(entry), nullptr) << entry << ": the shared tap area spans the entry";
     tapShown("share_save");
     ASSERT_TRUE(appears("saveRedPackageImageDialog"));
     idle();
@@ -170,6 +173,14 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
         for (QObject* o : page->findAll("routeOverlayScrim"))
             veil = veil || o->property("color").value<QColor>() == QColor::fromRgba(0xB3000000);
         EXPECT_TRUE(veil);
+    }
+    {
+        // The poster's ground is its named picture; the QR box is 150 design units, the code 134.
+        QQuickItem* ground = page->item("posterGround");
+        EXPECT_TRUE(ground->property("loadedPath").toString().contains("icon_save_image_redpackage"));
+        EXPECT_EQ(ground->property("status").toInt(), 1);
+        EXPECT_DOUBLE_EQ(page->item("posterQrBox")->width(), ScreenUtil::instance().w(150));
+        EXPECT_DOUBLE_EQ(shown("posterQr")->width(), ScreenUtil::instance().w(134));
     }
     page->screenshot(shot("red_packet_poster"));
     gallerySaver.setAllowed(false);
@@ -201,11 +212,24 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(appears("openButton"));
     idle();
     page->screenshot(shot("red_packet_open"));
+    {
+        // The sheet draws the named pictures: the card, the Open button and the close button.
+        const struct { const char* item; const char* picture; } pictures[] = {
+            {"openRedPackageCard", "icon_red_package_open_bg"}, {"openButtonPicture", "icon_red_package_open_bt"},
+            {"openClose", "icon_red_package_open_close"}};
+        for (const auto& p : pictures) {
+            QQuickItem* i = page->item(p.item);
+            EXPECT_TRUE(i->property("loadedPath").toString().contains(p.picture)) << p.item;
+            EXPECT_EQ(i->property("status").toInt(), 1) << p.item;
+        }
+    }
     tapShown("openButton");
     ASSERT_TRUE(page->waitFor([&] { return !sandbox().requests("/v1/redpacket/digital-bonus/receive/" + code).isEmpty(); }, 8000));
     ASSERT_TRUE(appearsAfterPause("openAmount"));
     idle();
     page->screenshot(shot("red_packet_open_success"));
+    EXPECT_TRUE(page->item("openRedPackageSpinner")->property("loadedPath").toString().contains("icon_red_open_load"));
+    EXPECT_TRUE(page->item("openRedPackageCard")->property("loadedPath").toString().contains("icon_red_package_open_de_bg"));
     EXPECT_GT(spotOf("MVT"), freshBefore);
     EXPECT_EQ(sandbox().requests("/v1/redpacket/digital-bonus/receive/" + code).size(), 1);
 

@@ -277,7 +277,7 @@ class RedPackageRepositoryTest : public InviteSandboxTest
 TEST_F(RedPackageRepositoryTest, ReadsTheSandboxsAnswers)
 {
     signInDemo();
-    EXPECT_EQ(await(AppRepository::getRedPacketSwitch()), true);
+    EXPECT_EQ(await(RedPackageRepository::getRedPacketSwitch()), true);
     const auto limits = await(RedPackageRepository::getRedPacketCurrencyList());
     ASSERT_TRUE(limits);
     ASSERT_EQ(limits->size(), 2);

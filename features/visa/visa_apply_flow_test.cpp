@@ -179,7 +179,7 @@ TEST_F(VisaApplyFlowTest, ACardholderFormClosedWhileItsCountriesAreAskedIsLeftAl
     auto loading = [](QCoro::Task<> task, bool* done) -> QCoro::Task<> {
         co_await std::move(task);
         *done = true;
-    }(form->initData(), &ended);
+    }(form->_initData(), &ended);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(countries).size() == 1; }, 5000));
     form->onClose();
     form.reset();

@@ -147,12 +147,14 @@ TEST_P(VisaApplyPagesTest, VerificationPinAndDetailsSheets)
     }
 
     Get::put(new VisaModifyPinController(true, "r-1"));
-    ASSERT_TRUE(page->load(kWidgets + "VisaPinSheet.qml"));
+    ASSERT_TRUE(page->load(QUrl(VisaCreatePinSheet::url)));
     ASSERT_TRUE(answeredAndAtRest());
+    EXPECT_TRUE(page->exists("visaCreatePinSheet"));
     page->screenshot(shot("visa_create_pin"));
     Get::remove<VisaModifyPinController>();
     Get::put(new VisaModifyPinController(false, "r-1"));
-    ASSERT_TRUE(page->load(kWidgets + "VisaPinSheet.qml"));
+    ASSERT_TRUE(page->load(QUrl(VisaModifyPinSheet::url)));
+    EXPECT_TRUE(page->exists("visaModifyPinSheet"));
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_modify_pin"));
 

@@ -42,10 +42,12 @@ Item {
         id: content
         width: parent.width
 
+        // The title row heads the news list only; the skeleton draws a bar in its place.
         Item {
             objectName: "flashNewsTitleRow"
+            visible: root.rows.length > 0
             width: parent.width
-            height: ScreenUtil.h(44)
+            height: visible ? ScreenUtil.h(44) : 0
             StyledText {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -70,15 +72,17 @@ Item {
             x: 16
             width: parent.width - 32
             spacing: ScreenUtil.h(16)
+            topPadding: ScreenUtil.h(12)
+            RavuBaseSkeleton.LineWidget { objectName: "flashNewsSkeletonTitle"; width: 100; height: 18 }
             Repeater {
                 model: parent.visible ? 5 : 0
                 Row {
                     spacing: 12
-                    Rectangle { width: 40; height: 12; radius: 4; color: AppTheme.colors.bg3 }
+                    RavuBaseSkeleton.LineWidget { width: 40; height: 12 }
                     Column {
                         spacing: 6
-                        Rectangle { width: content.width - 100; height: 12; radius: 4; color: AppTheme.colors.bg3 }
-                        Rectangle { width: (content.width - 100) * 0.6; height: 12; radius: 4; color: AppTheme.colors.bg3 }
+                        RavuBaseSkeleton.LineWidget { width: content.width - 100; height: 12 }
+                        RavuBaseSkeleton.LineWidget { width: (content.width - 100) * 0.6; height: 12 }
                     }
                 }
             }
@@ -268,7 +272,7 @@ Item {
             width: parent.width
             height: visible ? ScreenUtil.h(40) : 0
             visible: !!root.home && root.home.isLoadingFlashNews && root.home.flashNewsHasMore && root.rows.length > 0
-            BusyIndicator { anchors.centerIn: parent; width: 20; height: 20; running: parent.visible }
+            CircularProgressIndicator { anchors.centerIn: parent; size: 20; lineWidth: 2; color: AppTheme.colors.brand }
         }
 
         Item {

@@ -30,6 +30,8 @@
 #include "platform/vendors/url_launcher/url_launcher.h"
 
 #include <QDateTime>
+#include "platform/core/ordered_json.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -40,9 +42,17 @@ namespace {
 constexpr int kRelationBothWays = 2;
 constexpr int kAlreadyFriends = 30015;
 
-QString src7Payload()
+/// The hidden trigger that tells the customer-service side which language the user reads; its keys
+/// go out in this order.
+QString src7Payload(const QString& language)
 {
-    return QStringLiteral(R"({"businessID":"customer_service_trigger","src":7})");
+    OrderedJson o = OrderedJson::object();
+    o["src"] = "7";
+    o["customerServicePlugin"] = 0;
+    OrderedJson content = OrderedJson::object();
+    content["language"] = language.toStdString();
+    o["triggeredContent"] = content;
+    return dumpCompactString(o);
 }
 
 /// One SDK step on a shown message: a refusal shows its reason, a success is applied by `apply`
@@ -94,9 +104,13 @@ void MessageChatController::onInit()
         _ownUserID = QString::number(user->getUserId());
     else
         _ownUserID = QStringLiteral("0");
-    if (_userID.isEmpty())
-        VipCustomerServiceEntryController::find()->clearUnread();
-    else if (_userID == VipCustomerServiceEntryController::find()->agentUserId())
+    if (_userID.isEmpty()) {
+        // After the first frame, and only while the page is still there.
+        QPointer<MessageChatController> shown(this);
+        QMetaObject::invokeMethod(
+            this, [shown] { if (shown && !shown->_closed) VipCustomerServiceEntryController::find()->clearUnread(); },
+            Qt::QueuedConnection);
+    } else if (_userID == VipCustomerServiceEntryController::find()->agentUserId())
         VipCustomerServiceEntryController::find()->clearUnread();
     listenForMessages();
     AppErrorZone::run(loadHistory());
@@ -780,7 +794,7 @@ QCoro::Task<> MessageChatController::_sendCustomerServiceSrc7IfNeeded()
     }
     ChatMessage custom;
     custom.elemType = ChatElemType::custom;
-    custom.text = src7Payload();
+    custom.text = src7Payload(tag);
     QPointer<MessageChatController> self(this);
     QCoro::Task<ChatValue<ChatMessage>> sending = ChatSdk::instance().sendMessage(custom, _userID, QString(), true);
     const ChatValue<ChatMessage> r = co_await sending;

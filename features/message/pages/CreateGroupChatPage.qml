@@ -109,7 +109,7 @@ BasePage {
         id: list
         objectName: "friendList"
         anchors.top: search.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: 16
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

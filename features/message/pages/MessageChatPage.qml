@@ -289,28 +289,51 @@ BasePage {
                     }
                 }
             }
+            // The translation under a message: a box (10/8 inside, radius 5) holding the text, a spinning
+            // circle while it is asked for, or the error icon and "Translation failed". The light theme
+            // takes the fixed black-on-grey box; on the dark page that black would not show.
             Rectangle {
                 id: translationBox
                 objectName: "translationBox"
-                visible: !tip.visible && (bubbleRow.item.translationState || "").length > 0
+                readonly property string phase: bubbleRow.item.translationState || ""
+                visible: !tip.visible && phase.length > 0
                 y: bubble.y + bubble.height + 6
                 x: bubbleRow.item.isSelf ? bubble.x + bubble.width - width : bubble.x
-                width: Math.min(translationText.implicitWidth + 20, messages.width * 0.68)
-                height: translationText.implicitHeight + 16
+                width: Math.min(translationRow.implicitWidth + 20, messages.width * 0.68)
+                height: translationRow.implicitHeight + 16
                 radius: 5
-                color: AppTheme.colors.blackWhiteA8
-                StyledText {
-                    id: translationText
-                    objectName: "translationText"
+                color: AppTheme.isDarkMode ? AppTheme.colors.blackWhiteA8 : "#1F000000"
+                Row {
+                    id: translationRow
                     x: 10
                     y: 8
-                    width: Math.min(implicitWidth, messages.width * 0.68 - 20)
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    text: bubbleRow.item.translationState === "done" ? bubbleRow.item.translation
-                          : bubbleRow.item.translationState === "failed" ? "⚠ Translation failed" : "…"
-                    pixelSize: ScreenUtil.sp(14)
-                    color: bubbleRow.item.translationState === "failed" ? AppTheme.colors.errorColor : AppTheme.colors.textPrimary
+                    spacing: 6
+                    CircularProgressIndicator {
+                        objectName: "translationPending"
+                        visible: translationBox.phase !== "done" && translationBox.phase !== "failed"
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 14
+                        lineWidth: 2
+                    }
+                    ThemedImage {
+                        objectName: "translationFailedIcon"
+                        visible: translationBox.phase === "failed"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        source: "assets/images/common/ic_tips_error.svg"
+                    }
+                    StyledText {
+                        id: translationText
+                        objectName: "translationText"
+                        visible: translationBox.phase === "done" || translationBox.phase === "failed"
+                        width: Math.min(implicitWidth, messages.width * 0.68 - 20 - (translationBox.phase === "failed" ? 20 : 0))
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        text: translationBox.phase === "done" ? bubbleRow.item.translation : "Translation failed"
+                        pixelSize: 14
+                        color: AppTheme.isDarkMode ? AppTheme.colors.textPrimary : "#DE000000"
+                    }
                 }
             }
             StyledText {

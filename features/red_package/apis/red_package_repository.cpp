@@ -56,6 +56,19 @@ QJsonObject RedPackageRepository::recordOf(const QJsonObject& answer)
     return red_packet_json::object(data, "data");
 }
 
+QCoro::Task<std::optional<bool>> RedPackageRepository::getRedPacketSwitch()
+{
+    const Data data = co_await get(basePath + QStringLiteral("/biz/switch"), {}, false);
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue v = data->value(QLatin1String("data"));
+    if (v.isUndefined() || v.isNull())
+        co_return std::nullopt;
+    if (!v.isBool())
+        throw JsonTypeError(QStringLiteral("the red packet switch is not a boolean"));
+    co_return v.toBool();
+}
+
 QCoro::Task<std::optional<QList<RedPacketCurrencyItem>>> RedPackageRepository::getRedPacketCurrencyList()
 {
     const Data data = co_await get(basePath + QStringLiteral("/currency/list"), {}, false);

@@ -19,6 +19,9 @@ public:
     static inline const QString basePath = QStringLiteral("/v1/redpacket/digital-bonus");
     static constexpr int pageSize = 20;
 
+    /// Whether red packets are offered; nothing without an answer. Throws a JsonTypeError when the
+    /// answer is not a boolean.
+    static QCoro::Task<std::optional<bool>> getRedPacketSwitch();
     static QCoro::Task<std::optional<QList<RedPacketCurrencyItem>>> getRedPacketCurrencyList();
     /// The packet made, or the failure the client has said (an unknown outcome as unknown).
     static QCoro::Task<RepoResult<CreateRedPacketResponse>> createRedPacket(CreateRedPacketRequest request);

@@ -43,28 +43,15 @@ Rectangle {
             id: card
             width: 300
             height: 400
-            // Light rays turning behind the opened card, one turn each 3 s.
-            Item {
+            // The light rays, at 1.5 times the card, turning behind the opened card once each 3 s.
+            ThemedImage {
                 id: spinner
                 objectName: "openRedPackageSpinner"
                 visible: root.status === "success"
                 anchors.centerIn: parent
                 width: 450
                 height: 450
-                Repeater {
-                    model: 12
-                    delegate: Rectangle {
-                        x: spinner.width / 2 - width / 2
-                        y: 0
-                        width: 10
-                        height: spinner.height / 2
-                        radius: 5
-                        color: AppTheme.colors.paletteYellow
-                        opacity: 0.12
-                        transformOrigin: Item.Bottom
-                        rotation: index * 30
-                    }
-                }
+                source: root.folder + "icon_red_open_load.png"
                 RotationAnimator on rotation {
                     from: 0
                     to: 360
@@ -73,23 +60,11 @@ Rectangle {
                     running: root.status === "success" && root.visible
                 }
             }
-            // The packet, drawn: a red card with a gold seal line.
-            Rectangle {
+            ThemedImage {
+                objectName: "openRedPackageCard"
                 anchors.fill: parent
-                radius: 20
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: AppTheme.colors.paletteCoral }
-                    GradientStop { position: 1.0; color: AppTheme.colors.paletteRed }
-                }
-                Rectangle {
-                    visible: root.status !== "success"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height * 0.62
-                    width: parent.width
-                    height: 2
-                    color: AppTheme.colors.paletteYellow
-                    opacity: 0.6
-                }
+                fit: "fill"
+                source: root.folder + (root.status === "success" ? "icon_red_package_open_de_bg.png" : "icon_red_package_open_bg.png")
             }
             Column {
                 y: 48
@@ -183,17 +158,15 @@ Rectangle {
                 anchors.bottomMargin: 60
                 width: 96
                 height: 96
-                Rectangle {
+                ThemedImage {
+                    objectName: "openButtonPicture"
                     anchors.fill: parent
-                    radius: width / 2
-                    color: AppTheme.colors.paletteYellow
-                    border.width: 3
-                    border.color: AppTheme.colors.paletteAmber
+                    source: "assets/image/svg/icon_red_package_open_bt.svg"
                 }
                 Text {
                     anchors.centerIn: parent
                     text: Lt.text("red_package_open")
-                    color: AppTheme.colors.textBlackFixed
+                    color: "#FF070808"
                     font.pointSize: ScreenUtil.spFont(22)
                     font.weight: Font.Bold
                 }
@@ -217,16 +190,12 @@ Rectangle {
                 onClicked: root.viewDetails()
             }
         }
-        Rectangle {
+        ThemedImage {
             objectName: "openClose"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 36
             height: 36
-            radius: 18
-            color: "transparent"
-            border.width: 1.5
-            border.color: AppTheme.colors.staticWhite
-            Text { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
+            source: root.folder + "icon_red_package_open_close.png"
             MouseArea { anchors.fill: parent; onClicked: Router.closeDialog() }
         }
     }

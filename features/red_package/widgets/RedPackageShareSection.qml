@@ -43,9 +43,10 @@ Column {
                     color: AppTheme.colors.textSecondary
                     font.pointSize: ScreenUtil.spFont(11)
                 }
-                MouseArea {
+                CustomInkWell {
+                    objectName: "shareTap_" + modelData.id
                     anchors.fill: parent
-                    onClicked: {
+                    onTap: {
                         if (!section.actions)
                             return
                         if (modelData.id === "save") section.actions.saveToAlbum()

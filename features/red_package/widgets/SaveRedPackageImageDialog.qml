@@ -37,23 +37,12 @@ Rectangle {
             width: parent.width
             height: ScreenUtil.w(427)
             MouseArea { anchors.fill: parent }
-            // The poster's ground, drawn: red with the packet's gold line near the top.
-            Rectangle {
+            // The poster's ground picture, captured with the card.
+            ThemedImage {
+                objectName: "posterGround"
                 anchors.fill: parent
-                radius: 16
-                gradient: Gradient {
-                    GradientStop { position: 0.0; color: AppTheme.colors.paletteCoral }
-                    GradientStop { position: 1.0; color: AppTheme.colors.paletteRed }
-                }
-                Text {
-                    y: 28
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: Lt.text("red_package")
-                    color: AppTheme.colors.staticWhite
-                    font.pointSize: ScreenUtil.spFont(22)
-                    font.weight: Font.Bold
-                }
+                fit: "fill"
+                source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "icon_save_image_redpackage.png"
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -81,15 +70,16 @@ Rectangle {
                     }
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 150
-                        height: 150
+                        objectName: "posterQrBox"
+                        width: ScreenUtil.w(150)
+                        height: ScreenUtil.w(150)
                         color: AppTheme.colors.staticWhite
                         QrCodeItem {
                             objectName: "posterQr"
                             visible: root.qrData !== ""
                             anchors.centerIn: parent
-                            width: 134
-                            height: 134
+                            width: ScreenUtil.w(134)
+                            height: ScreenUtil.w(134)
                             errorLevel: "M"
                             squareModules: true
                             text: root.qrData

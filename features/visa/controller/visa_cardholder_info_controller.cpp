@@ -39,7 +39,7 @@ void VisaCardholderInfoController::onInit()
     _cardHolderData.mobile = mobile;
     setInput(QStringLiteral("mobile"), profile.mobile().value_or(QString()));
     setInput(QStringLiteral("email"), profile.email().value_or(QString()));
-    AppErrorZone::run(initData());
+    AppErrorZone::run(_initData());
 }
 
 void VisaCardholderInfoController::onClose()
@@ -109,7 +109,7 @@ void VisaCardholderInfoController::announceCountries(bool nationality, bool bill
     Q_EMIT countriesChanged();
 }
 
-QCoro::Task<> VisaCardholderInfoController::initData()
+QCoro::Task<> VisaCardholderInfoController::_initData()
 {
     // Its own copy: the form may be gone, its flag with it, when the countries answer.
     const std::shared_ptr<bool> alive = _alive;

@@ -57,7 +57,7 @@ public:
     Q_INVOKABLE void submit(const QVariantMap& inputs);
     QCoro::Task<bool> onSubmit();
     bool isValid() const;
-    QCoro::Task<> initData();
+    QCoro::Task<> _initData();
 
 Q_SIGNALS:
     /// Either choice moved (after its own signals).

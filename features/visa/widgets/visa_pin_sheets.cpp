@@ -92,7 +92,7 @@ QCoro::Task<> VisaPinSheet::show(bool create, QString faResultId, std::function<
 {
     const QString name = create ? QStringLiteral("visaCreatePinSheet") : QStringLiteral("visaModifyPinSheet");
     auto* controller = new VisaModifyPinController(create, std::move(faResultId), std::move(verifyAgain));
-    (void)co_await visa_sheet_host::open(controller, url, name);
+    (void)co_await visa_sheet_host::open(controller, create ? VisaCreatePinSheet::url : VisaModifyPinSheet::url, name);
 }
 
 void VisaCardDetailController::copyCardNumber()

@@ -48,9 +48,28 @@ private:
 
 struct VisaPinSheet
 {
-    static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaPinSheet.qml");
     /// create: the activation sheet; otherwise the PIN change sheet.
     static QCoro::Task<> show(bool create, QString faResultId, std::function<void()> verifyAgain = {});
+};
+
+/// The activation sheet (new PIN twice, activation code), opened after its check has passed.
+struct VisaCreatePinSheet
+{
+    static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaCreatePinSheet.qml");
+    static QCoro::Task<> show(QString faResultId, std::function<void()> verifyAgain = {})
+    {
+        return VisaPinSheet::show(true, std::move(faResultId), std::move(verifyAgain));
+    }
+};
+
+/// The PIN change sheet (old PIN, new PIN twice), opened after its check has passed.
+struct VisaModifyPinSheet
+{
+    static inline const QString url = QStringLiteral("qrc:/App/features/visa/widgets/VisaModifyPinSheet.qml");
+    static QCoro::Task<> show(QString faResultId, std::function<void()> verifyAgain = {})
+    {
+        return VisaPinSheet::show(false, std::move(faResultId), std::move(verifyAgain));
+    }
 };
 
 class VisaCardDetailController : public BaseController

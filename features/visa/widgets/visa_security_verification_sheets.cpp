@@ -217,9 +217,9 @@ QCoro::Task<> VisaPinVerificationBase::passed(QString faResultId)
 {
     Router::instance().closeBottomSheet();
     // A refusal spends the proof: the PIN sheet then asks for this check again.
-    AppErrorZone::run(VisaPinSheet::show(_create, faResultId, [create = _create, email = _email, cardId = _cardId] {
-        VisaPinSheets::show(create, email, cardId);
-    }));
+    auto again = [create = _create, email = _email, cardId = _cardId] { VisaPinSheets::show(create, email, cardId); };
+    AppErrorZone::run(_create ? VisaCreatePinSheet::show(faResultId, std::move(again))
+                              : VisaModifyPinSheet::show(faResultId, std::move(again)));
     co_return;
 }
 
