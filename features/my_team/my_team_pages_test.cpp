@@ -308,6 +308,8 @@ TEST_P(MyTeamPagesTest, AnalysisMemberTabFullAndEmpty)
     EXPECT_FALSE(tab->view().noData);
     EXPECT_EQ(tab->view().legend.size(), 3);
     EXPECT_EQ(page->text("myTeamFunnelTitle"), QString::fromUtf8("用户阶段漏斗")) << "the funnel's title is the same in every language";
+    // A level's label rides over its strip, its top 2 above the strip's.
+    EXPECT_EQ(page->find<QQuickItem>("myTeamLevelBarLabel0")->y(), -2);
     page->screenshot(shot("my_team_analysis_members"));
 
     tab->setInfo(std::nullopt);
