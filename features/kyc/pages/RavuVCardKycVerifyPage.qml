@@ -71,7 +71,8 @@ BasePage {
             width: parent.width - 32
             spacing: 8
 
-            RavuTipsMessage {
+            TipsMessage {
+                level: "warn"
                 objectName: "vcardTips"
                 width: parent.width
                 message: Lt.text("kyc_basic_info_tip") + "\n" + Lt.text("ravu_card_kyc_condition_tip")

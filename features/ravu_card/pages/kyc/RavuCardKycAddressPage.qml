@@ -44,7 +44,7 @@ BasePage {
                 onTapped: page._handleSelectCountry()
             }
             StyledText { width: parent.width; topPadding: 8; text: Lt.text("ravu_card_detail_address"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
-            RavuTipsMessage { width: parent.width; message: Lt.text("ravu_card_detail_address_tip") }
+            TipsMessage { width: parent.width; level: "warn"; message: Lt.text("ravu_card_detail_address_tip") }
             RavuCardKycAddressRow {
                 objectName: "ravuKycDelivery"
                 width: parent.width

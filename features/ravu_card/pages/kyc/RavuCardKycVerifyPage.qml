@@ -44,7 +44,9 @@ BasePage {
             width: parent.width - 32
             spacing: 12
 
-            RavuTipsMessage {
+            TipsMessage {
+                objectName: "ravuKycVerifyTips"
+                level: "warn"
                 width: parent.width
                 message: Lt.text("kyc_basic_info_tip") + "\n" + Lt.text("ravu_card_kyc_condition_tip")
             }
@@ -152,7 +154,7 @@ BasePage {
                 onTapped: page.ctl.selectCountry(2)
             }
             StyledText { text: Lt.text("ravu_card_detail_address"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
-            RavuTipsMessage { width: parent.width; message: Lt.text("ravu_card_address_detail_hint") }
+            TipsMessage { width: parent.width; level: "warn"; message: Lt.text("ravu_card_address_detail_hint") }
             RavuCardKycAddressRow {
                 objectName: "ravuKycAddress"
                 width: parent.width
