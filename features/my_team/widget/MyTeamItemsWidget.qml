@@ -79,7 +79,7 @@ Item {
                             height: tagText.implicitHeight + 4
                             radius: 2
                             color: modelData.background
-                            StyledText { id: tagText; anchors.centerIn: parent; text: modelData.text; pixelSize: 10; color: modelData.color }
+                            StyledText { id: tagText; anchors.centerIn: parent; text: modelData.text; pixelSize: ScreenUtil.sp(10); color: modelData.color }
                         }
                     }
                     Row {
