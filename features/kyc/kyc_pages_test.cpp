@@ -598,6 +598,13 @@ TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
     EXPECT_EQ(page->text("vcardBirthdayText"), QDateTime::fromMSecsSinceEpoch(647913600000).toLocalTime().date().toString("yyyy-MM-dd"));
     EXPECT_EQ(page->text("vcardRegionText"), LtRuntime::textByKey("ravu_card_kyc__distribution_region_hint"));
     EXPECT_FALSE(page->item("vcardSubmit")->isEnabled());
+    {
+        // Submit ends the form, 32 under the last row, and scrolls with it.
+        QQuickItem* last = page->item("vcardBirthday");
+        QQuickItem* submit = page->item("vcardSubmit");
+        EXPECT_DOUBLE_EQ(submit->mapToScene({0, 0}).y() - last->mapToScene({0, last->height()}).y(), 32);
+        EXPECT_EQ(submit->parentItem(), last->parentItem());
+    }
     page->screenshot(shot("vcard_kyc_form"));
 
     // The region follows the business type: before one is chosen, a tap says so and opens nothing.

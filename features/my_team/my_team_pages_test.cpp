@@ -68,6 +68,12 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     EXPECT_EQ(q.queryItemValue("pageNum"), "1");
     EXPECT_FALSE(q.hasQueryItem("username"));
     EXPECT_FALSE(lastQuery(ordersPath).hasQueryItem("since")) << "a first page has no cursor";
+    {
+        // The header: its type at fixed sizes, the level link's own arrow.
+        for (const auto& [name, size] : {std::pair{"myTeamLevelName", 18}, std::pair{"myTeamMainFigure", 16}, std::pair{"myTeamLeftFigure", 12}})
+            EXPECT_EQ(page->find<QQuickItem>(name)->property("pixelSize").toDouble(), size) << name;
+        EXPECT_TRUE(page->find<QQuickItem>("myTeamLevelRulesArrow")->property("source").toString().endsWith("common/ic_arrow_right.svg"));
+    }
     page->screenshot(shot("my_team_members"));
     // Copying a UID shows the tick over the grey notice.
     s->copyUid(QStringLiteral("8100"));
@@ -115,6 +121,17 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     ASSERT_TRUE(page->waitFor([&] { return s->orders().size() > 10; }));
     EXPECT_EQ(lastQuery(ordersPath).queryItemValue("since"), tenth);
     EXPECT_FALSE(lastQuery(ordersPath).hasQueryItem("pageNum"));
+    {
+        // Both lists send their keys in the order the back end documents.
+        const auto names = [](const QUrlQuery& q) {
+            QStringList out;
+            for (const auto& [k, v] : q.queryItems())
+                out << k;
+            return out;
+        };
+        EXPECT_EQ(names(lastQuery(ordersPath)), QStringList({"since", "pageSize", "startTime", "endTime"}));
+        EXPECT_EQ(names(lastQuery(membersPath)), QStringList({"startTime", "endTime", "pageNum", "pageSize"}));
+    }
     page->screenshot(shot("my_team_orders"));
 
     // The order filter sheet; closing it without a choice keeps the list.
@@ -291,6 +308,8 @@ TEST_P(MyTeamPagesTest, AnalysisMemberTabFullAndEmpty)
     EXPECT_FALSE(tab->view().noData);
     EXPECT_EQ(tab->view().legend.size(), 3);
     EXPECT_EQ(page->text("myTeamFunnelTitle"), QString::fromUtf8("用户阶段漏斗")) << "the funnel's title is the same in every language";
+    // A level's label rides over its strip, its top 2 above the strip's.
+    EXPECT_EQ(page->find<QQuickItem>("myTeamLevelBarLabel0")->y(), -2);
     page->screenshot(shot("my_team_analysis_members"));
 
     tab->setInfo(std::nullopt);

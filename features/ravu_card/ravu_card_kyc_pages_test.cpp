@@ -171,6 +171,7 @@ TEST_P(RavuCardKycPagesTest, IdentityPagePrefilledThenEmptyWithErrors)
     EXPECT_EQ(page->text("ravuKycAddress0Field"), "Singapore");
     EXPECT_TRUE(page->item("ravuKycVerifyNext")->isEnabled());
     EXPECT_EQ(shownError("ravuKycFirstName"), "") << "no error before an edit";
+    EXPECT_EQ(page->item("ravuKycVerifyTips")->property("level").toString(), "warn") << "the shared warning tip";
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_kyc_verify_filled"));
 

@@ -14,6 +14,10 @@
 #include "l10n/lt_runtime.h"
 #include "sandbox/src/asset/sandbox_asset.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <tuple>
 #include <QColor>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -321,6 +325,29 @@ TEST_P(RavuCardPagesTest, SubmittedPageAndCardFaces)
         const double w = root->property("width").toDouble();
         EXPECT_GT(w, 0);
         EXPECT_DOUBLE_EQ(root->property("height").toDouble(), w * 216 / 343) << "height follows the width";
+        // Only the physical face's number casts its two shadows: #213732 at 80 % (1, 2) and 40 % (-1, 0), blur 3.7.
+        QList<QQuickItem*> shadows;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
+            if (i->objectName() == "ravuCardFaceNumberShadow")
+                shadows.append(i);
+            for (QQuickItem* c : i->childItems())
+                collect(c);
+        };
+        collect(qobject_cast<QQuickItem*>(root));
+        if (QString(face) == "RAVUPhysicalCardWidget") {
+            ASSERT_EQ(shadows.size(), 2);
+            QList<std::tuple<int, int, int>> seen;
+            for (QQuickItem* s : shadows) {
+                const QColor c = s->property("color").value<QColor>();
+                EXPECT_EQ(c.rgb(), QColor("#213732").rgb());
+                EXPECT_DOUBLE_EQ(s->property("blurRadius").toDouble(), 3.7);
+                seen.append({int(std::lround(c.alphaF() * 100)), s->property("offsetX").toInt(), s->property("offsetY").toInt()});
+            }
+            std::sort(seen.begin(), seen.end());
+            EXPECT_EQ(seen, (QList<std::tuple<int, int, int>>{{40, -1, 0}, {80, 1, 2}}));
+        } else {
+            EXPECT_TRUE(shadows.isEmpty());
+        }
         page->screenshot(shot(QStringLiteral("ravu_card_face_%1").arg(face)));
         page.reset();
     }

@@ -15,8 +15,8 @@ const QStringList kTeamOrdersOrder{QStringLiteral("pageSize"), QStringLiteral("p
 const QStringList kTeamMembersOrder{QStringLiteral("startTime"), QStringLiteral("endTime"), QStringLiteral("referralType"),
                                     QStringLiteral("level"), QStringLiteral("username"), QStringLiteral("pageNum"),
                                     QStringLiteral("pageSize")};
-const QStringList kTeamOrderListOrder{QStringLiteral("keyword"), QStringLiteral("since"), QStringLiteral("productId"),
-                                      QStringLiteral("startTime"), QStringLiteral("endTime")};
+const QStringList kTeamOrderListOrder{QStringLiteral("keyword"),  QStringLiteral("since"),     QStringLiteral("productId"),
+                                      QStringLiteral("pageSize"), QStringLiteral("startTime"), QStringLiteral("endTime")};
 } // namespace
 
 QCoro::Task<std::optional<TeamProfitListEntity>> AiRepository::teamProfitList(QVariantMap query)

@@ -60,8 +60,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: 84
-        contentHeight: form.height + 24
+        contentHeight: form.height + 8 + ScreenUtil.bottomSafeInset
         clip: true
 
         Column {
@@ -71,7 +70,8 @@ BasePage {
             width: parent.width - 32
             spacing: 8
 
-            RavuTipsMessage {
+            TipsMessage {
+                level: "warn"
                 objectName: "vcardTips"
                 width: parent.width
                 message: Lt.text("kyc_basic_info_tip") + "\n" + Lt.text("ravu_card_kyc_condition_tip")
@@ -153,18 +153,16 @@ BasePage {
                 showArrow: false
                 onTapped: datePicker.open()
             }
+            // The form ends with a 32 space and Submit (the column's spacing is part of the 32).
+            Item { width: 1; height: 32 - 2 * form.spacing }
+            KycPillButton {
+                objectName: "vcardSubmit"
+                width: parent.width
+                enabled: page.ctl ? page.ctl.canSubmit : false
+                label: Lt.text("submit")
+                onPressed: page.ctl.submit()
+            }
         }
-    }
-
-    KycPillButton {
-        objectName: "vcardSubmit"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
-        x: 16
-        width: parent.width - 32
-        enabled: page.ctl ? page.ctl.canSubmit : false
-        label: Lt.text("submit")
-        onPressed: page.ctl.submit()
     }
 
     KycDatePicker {

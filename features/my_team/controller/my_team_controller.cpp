@@ -42,7 +42,10 @@ QString anyText(const std::optional<TeamDertailEntity>& d, AiAny TeamDertailEnti
 
 // ---- MyTeamController
 
-MyTeamController::MyTeamController(QObject* parent) : BaseController(parent), _presetRange(last180Days()) {}
+MyTeamController::MyTeamController(QObject* parent)
+    : BaseController(parent), _category(categoryText(TeamFigureCategory::yesterday)), _presetRange(last180Days())
+{
+}
 
 void MyTeamController::onInit()
 {
@@ -57,12 +60,17 @@ QString MyTeamController::categoryText(TeamFigureCategory c)
 
 QString MyTeamController::selectedCategoryText() const
 {
-    return categoryText(_category);
+    return _category;
+}
+
+bool MyTeamController::isYesterday() const
+{
+    return _category == categoryText(TeamFigureCategory::yesterday);
 }
 
 void MyTeamController::setSelectedCategory(TeamFigureCategory c)
 {
-    updateProperty(this, _category, c, &MyTeamController::selectedCategoryChanged);
+    updateProperty(this, _category, categoryText(c), &MyTeamController::selectedCategoryChanged);
 }
 
 void MyTeamController::setOrderTab(bool orders)
@@ -441,9 +449,11 @@ void MyTeamMainPageState::chooseCategory()
     AppErrorZone::run(this, [this]() -> OwnedTask {
         RoutePage page;
         page.component = QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamCategorySheet.qml"));
-        page.properties.insert(QStringLiteral("selected"), _controller->isYesterday() ? 0 : 1);
-        page.properties.insert(QStringLiteral("options"), QStringList{MyTeamController::categoryText(TeamFigureCategory::yesterday),
-                                                                      MyTeamController::categoryText(TeamFigureCategory::teamResults)});
+        const QStringList choices{MyTeamController::categoryText(TeamFigureCategory::yesterday),
+                                  MyTeamController::categoryText(TeamFigureCategory::teamResults)};
+        // The option equal to the stored text is the marked one (none after a language change).
+        page.properties.insert(QStringLiteral("selected"), int(choices.indexOf(_controller->selectedCategoryText())));
+        page.properties.insert(QStringLiteral("options"), choices);
         BottomDialogOptions options;
         options.isScrollControlled = true;
         options.enableDrag = false;

@@ -63,11 +63,13 @@ public:
     explicit MyTeamController(QObject* parent = nullptr);
     void onInit() override;
 
-    TeamFigureCategory selectedCategory() const { return _category; }
+    TeamFigureCategory selectedCategory() const { return isYesterday() ? TeamFigureCategory::yesterday : TeamFigureCategory::teamResults; }
     void setSelectedCategory(TeamFigureCategory c);
     /// The category in the language shown now.
     QString selectedCategoryText() const;
-    bool isYesterday() const { return _category == TeamFigureCategory::yesterday; }
+    /// Compared with "Yesterday" in the language of the moment: a category chosen before a language
+    /// change reads as the results layout until the user chooses again.
+    bool isYesterday() const;
     static QString categoryText(TeamFigureCategory c);
 
     const QList<BottomSheetEntity>& productList() const { return _products; }
@@ -85,7 +87,8 @@ Q_SIGNALS:
     void productListChanged();
 
 private:
-    TeamFigureCategory _category = TeamFigureCategory::yesterday;
+    /// The chosen option's text, in the language it was chosen in.
+    QString _category;
     QList<BottomSheetEntity> _products;
     DateRange _presetRange;
     bool _isOrderTab = false;

@@ -37,7 +37,7 @@ Column {
             StyledText {
                 objectName: "myTeamLevelName"
                 text: root.header.levelName || ""
-                pixelSize: ScreenUtil.sp(18)
+                pixelSize: 18
                 color: AppTheme.colors.textPrimary
             }
             Rectangle {
@@ -52,12 +52,15 @@ Column {
                     id: rulesRow
                     anchors.centerIn: parent
                     spacing: 2
-                    StyledText { text: Lt.text("my_team_level_5"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
-                    Image {
+                    StyledText { text: Lt.text("my_team_level_5"); pixelSize: 10; color: AppTheme.colors.textSecondary }
+                    ThemedImage {
+                        objectName: "myTeamLevelRulesArrow"
                         anchors.verticalCenter: parent.verticalCenter
                         width: ScreenUtil.w(10)
                         height: ScreenUtil.w(10)
-                        source: "qrc:/assets/images/common/icon_setting_arrow.svg"
+                        source: "assets/images/common/ic_arrow_right.svg"
+                        // The arrow's dark-theme form: the same stroke in the light ink.
+                        tint: AppTheme.colors.textPrimary
                     }
                 }
             }
@@ -81,7 +84,7 @@ Column {
             Row {
                 objectName: "myTeamCategory"
                 spacing: 6
-                StyledText { text: root.header.category || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                StyledText { text: root.header.category || ""; pixelSize: 12; color: AppTheme.colors.textSecondary }
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 10
@@ -103,7 +106,7 @@ Column {
                             objectName: "myTeamMainFigure"
                             text: root.header.main || "0.00"
                             weight: "bold"
-                            pixelSize: ScreenUtil.sp(16)
+                            pixelSize: 16
                             color: AppTheme.colors.textPrimary
                         }
                         Image {
@@ -117,7 +120,7 @@ Column {
                             visible: !root.yesterday
                             anchors.verticalCenter: parent.verticalCenter
                             text: Lt.text("compared_to_yesterday")
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textPrimary
                         }
                         StyledText {
@@ -126,11 +129,11 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.header.change || ""
                             weight: "bold"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: root.header.changeDown ? AppTheme.colors.negative : AppTheme.colors.positive
                         }
                     }
-                    StyledText { text: "≈ $ " + (root.header.main || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                    StyledText { text: "≈ $ " + (root.header.main || "0.00"); pixelSize: 10; color: AppTheme.colors.textSecondary }
                     TapHandler { onTapped: root.earningsTap() }
                 }
                 Rectangle {
@@ -147,7 +150,7 @@ Column {
                         id: analysisText
                         anchors.centerIn: parent
                         text: Lt.text("my_team_team")
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: AppTheme.colors.textPrimary
                     }
                     TapHandler { onTapped: root.analysisTap() }
@@ -160,17 +163,17 @@ Column {
                 Column {
                     id: leftCol
                     spacing: 2
-                    StyledText { text: root.header.leftLabel || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                    StyledText { objectName: "myTeamLeftFigure"; text: root.header.left || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                    StyledText { text: "≈ $ " + (root.header.left || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textPrimary }
+                    StyledText { text: root.header.leftLabel || ""; pixelSize: 12; color: AppTheme.colors.textSecondary }
+                    StyledText { objectName: "myTeamLeftFigure"; text: root.header.left || "0.00"; weight: "bold"; pixelSize: 12; color: AppTheme.colors.textPrimary }
+                    StyledText { text: "≈ $ " + (root.header.left || "0.00"); pixelSize: 10; color: AppTheme.colors.textPrimary }
                 }
                 Column {
                     id: rightCol
                     anchors.right: parent.right
                     spacing: 2
-                    StyledText { anchors.right: parent.right; text: root.header.rightLabel || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                    StyledText { anchors.right: parent.right; objectName: "myTeamRightFigure"; text: root.header.right || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                    StyledText { anchors.right: parent.right; text: "≈ $ " + (root.header.right || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textPrimary }
+                    StyledText { anchors.right: parent.right; text: root.header.rightLabel || ""; pixelSize: 12; color: AppTheme.colors.textSecondary }
+                    StyledText { anchors.right: parent.right; objectName: "myTeamRightFigure"; text: root.header.right || "0.00"; weight: "bold"; pixelSize: 12; color: AppTheme.colors.textPrimary }
+                    StyledText { anchors.right: parent.right; text: "≈ $ " + (root.header.right || "0.00"); pixelSize: 10; color: AppTheme.colors.textPrimary }
                 }
             }
         }

@@ -41,7 +41,7 @@ Rectangle {
                         spacing: ScreenUtil.w(4)
                         StyledText {
                             text: modelData.label
-                            pixelSize: ScreenUtil.sp(16)
+                            pixelSize: 16
                             color: AppTheme.colors.blackWhite
                         }
                         Rectangle {
@@ -72,8 +72,9 @@ Rectangle {
             color: AppTheme.colors.cardBg1
             Image {
                 id: glass
+                objectName: "myTeamSearchGlass"
                 x: 12
-                anchors.verticalCenter: parent.verticalCenter
+                y: 4
                 width: ScreenUtil.w(16)
                 height: ScreenUtil.w(16)
                 source: "qrc:/assets/images/my_team/my_team_search_img.svg"

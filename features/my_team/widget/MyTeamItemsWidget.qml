@@ -46,7 +46,7 @@ Item {
                                 elide: Text.ElideRight
                                 text: modelData.text
                                 weight: modelData.hit ? "bold" : "regular"
-                                pixelSize: ScreenUtil.sp(14)
+                                pixelSize: 14
                                 color: modelData.hit ? "#FF070808" : AppTheme.colors.brand
                             }
                         }
@@ -84,7 +84,7 @@ Item {
                     }
                     Row {
                         spacing: 2
-                        StyledText { objectName: "myTeamMemberUid"; text: "UID:" + (root.row.uid || ""); pixelSize: ScreenUtil.sp(10); color: "#FF808080" }
+                        StyledText { objectName: "myTeamMemberUid"; text: "UID:" + (root.row.uid || ""); pixelSize: 10; color: "#FF808080" }
                         Image {
                             objectName: "myTeamCopyUid"
                             anchors.verticalCenter: parent.verticalCenter
@@ -104,17 +104,17 @@ Item {
                 height: viewText.implicitHeight + 12
                 radius: height / 2
                 color: "#FF070808"
-                StyledText { id: viewText; anchors.centerIn: parent; text: Lt.text("my_team_view"); weight: "medium"; pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
+                StyledText { id: viewText; anchors.centerIn: parent; text: Lt.text("my_team_view"); weight: "medium"; pixelSize: 12; color: "#FFFFFFFF" }
                 TapHandler { onTapped: root.tapped() }
             }
         }
         Item { width: 1; height: 16 }
-        StyledText { text: Lt.text("my_team_yesterday_profit"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+        StyledText { text: Lt.text("my_team_yesterday_profit"); pixelSize: 12; color: "#FF808080" }
         Row {
             spacing: 4
-            StyledText { objectName: "myTeamMemberProfit"; text: root.row.profit || ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.brand }
-            StyledText { anchors.baseline: parent.children[0].baseline; text: Lt.text("my_team_compared_to_previous_day"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
-            StyledText { anchors.baseline: parent.children[0].baseline; text: root.row.change || ""; pixelSize: ScreenUtil.sp(12); color: "#FF00BDDE" }
+            StyledText { objectName: "myTeamMemberProfit"; text: root.row.profit || ""; weight: "bold"; pixelSize: 16; color: AppTheme.colors.brand }
+            StyledText { anchors.baseline: parent.children[0].baseline; text: Lt.text("my_team_compared_to_previous_day"); pixelSize: 12; color: "#FF808080" }
+            StyledText { anchors.baseline: parent.children[0].baseline; text: root.row.change || ""; pixelSize: 12; color: "#FF00BDDE" }
         }
         Item { width: 1; height: ScreenUtil.w(12) }
         Row {
@@ -124,19 +124,19 @@ Item {
             readonly property real unit: (width - ScreenUtil.w(16)) / 300
             Column {
                 width: parent.unit * 60
-                StyledText { width: parent.width; elide: Text.ElideRight; text: Lt.text("my_team_member_count"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
-                StyledText { width: parent.width; elide: Text.ElideRight; text: root.row.teamNum || "0"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
+                StyledText { width: parent.width; elide: Text.ElideRight; text: Lt.text("my_team_member_count"); pixelSize: 12; color: "#FF808080" }
+                StyledText { width: parent.width; elide: Text.ElideRight; text: root.row.teamNum || "0"; pixelSize: 12; color: AppTheme.colors.blackWhite }
             }
             Column {
                 width: parent.unit * 120
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_personal_performance"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.selfPerformance || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_personal_performance"); pixelSize: 12; color: "#FF808080" }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.selfPerformance || ""; pixelSize: 12; color: AppTheme.colors.blackWhite }
             }
             Item { width: ScreenUtil.w(16); height: 1 }
             Column {
                 width: parent.unit * 120
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_team_9"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.teamPerformance || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_team_9"); pixelSize: 12; color: "#FF808080" }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.teamPerformance || ""; pixelSize: 12; color: AppTheme.colors.blackWhite }
             }
         }
     }

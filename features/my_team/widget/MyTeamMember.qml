@@ -72,6 +72,7 @@ Item {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: (parent.width - 30) * 4 / 7
+                        topPadding: 16
                         spacing: 13
                         Repeater {
                             model: root.v.legend || []
@@ -108,10 +109,10 @@ Item {
                 delegate: Item {
                     objectName: "myTeamLevelBar" + index
                     width: column.width
-                    height: 28
+                    height: 22
                     Rectangle {
                         id: strip
-                        y: 8
+                        y: 2
                         width: root.w * 0.7
                         height: 20
                         color: "transparent"
@@ -124,8 +125,9 @@ Item {
                             Rectangle { width: parent.width * modelData.fraction; height: parent.height; color: modelData.color }
                         }
                         StyledText {
+                            objectName: "myTeamLevelBarLabel" + index
                             x: root.w * 0.62 * modelData.fraction
-                            y: -2 - height + 6
+                            y: -2
                             text: modelData.label
                             pixelSize: ScreenUtil.sp(12)
                             color: AppTheme.colors.textSecondary

@@ -41,7 +41,7 @@ Item {
                     elide: Text.ElideRight
                     text: modelData.left
                     weight: modelData.strong ? "semiBold" : "medium"
-                    pixelSize: ScreenUtil.sp(modelData.strong ? 14 : 12)
+                    pixelSize: modelData.strong ? 14 : 12
                     color: AppTheme.colors.textPrimary
                 }
                 Row {
@@ -54,7 +54,7 @@ Item {
                         id: r
                         text: modelData.right
                         weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: modelData.status ? "#FF00ADCB" : AppTheme.colors.textSecondary
                     }
                     Image {

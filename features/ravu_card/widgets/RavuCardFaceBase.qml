@@ -57,18 +57,37 @@ Item {
         height: 6
         source: "assets/images/ravu_card/ic_platinum.svg"
     }
+    // The physical face's number carries two blurred shadows of #213732: 80 % one right and two
+    // down, 40 % one left, both of blur 3.7.
+    Repeater {
+        model: face.numberShadow && number.shown ? [{ "a": 0.8, "dx": 1, "dy": 2 }, { "a": 0.4, "dx": -1, "dy": 0 }] : []
+        delegate: RavuCardTextShadow {
+            required property var modelData
+            objectName: "ravuCardFaceNumberShadow"
+            x: number.x - extent
+            y: number.y - extent
+            width: number.width + 2 * extent
+            height: number.height + 2 * extent
+            text: number.text
+            font: number.font
+            color: Qt.rgba(0x21 / 255, 0x37 / 255, 0x32 / 255, modelData.a)
+            blurRadius: 3.7
+            offsetX: modelData.dx
+            offsetY: modelData.dy
+        }
+    }
     StyledText {
+        id: number
+        readonly property bool shown: face.cardNumber !== null && face.cardNumber !== undefined && String(face.cardNumber) !== ""
         objectName: "ravuCardFaceNumber"
-        visible: face.cardNumber !== null && face.cardNumber !== undefined && String(face.cardNumber) !== ""
+        visible: number.shown
         x: 12
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
-        text: visible ? String(face.cardNumber) : ""
+        text: number.shown ? String(face.cardNumber) : ""
         weight: "semiBold"
         pixelSize: ScreenUtil.sp(14)
         color: "white"
-        style: face.numberShadow ? Text.Raised : Text.Normal
-        styleColor: Qt.rgba(0x21 / 255, 0x37 / 255, 0x32 / 255, 0.8)
     }
     Image {
         objectName: "ravuCardFaceBadge"

@@ -2,7 +2,7 @@ import QtQuick
 import App
 
 // One text row of the card forms: an optional title, the field and, once the user has edited it,
-// the field's error. The field follows `value` (a pre-fill arriving later included); each change
+// the field's error. The field follows `text` (a pre-fill arriving later included); each change
 // the user makes goes out through edited().
 Column {
     id: root
@@ -10,12 +10,10 @@ Column {
     property string title
     /// The title's look ({ weight, pixelSize, color }); medium 12 in the primary text colour by default.
     property var titleTextStyle: ({})
-    /// The hint (`hint` is its older name and follows it).
+    /// The hint.
     property string subTitle
-    property string hint: root.subTitle
-    /// The value shown (`value` is its older name and follows it).
+    /// The value shown; a new value from the page replaces what the field shows.
     property string text
-    property string value: root.text
     /// A chosen, not typed, row: read-only, and a tap anywhere on the field runs tap().
     property bool editable: true
     /// The down arrow as the field's suffix (an empty 12-wide gap otherwise).
@@ -57,7 +55,7 @@ Column {
             id: field
             objectName: root.objectName + "Field"
             width: root.width
-            hintText: root.hint
+            hintText: root.subTitle
             textColor: AppTheme.colors.textPrimary
             maxLength: root.maxLength
             keyboardType: root.keyboardType
@@ -66,8 +64,8 @@ Column {
             contentPadding: ({ "left": root.sidePadding, "right": root.sidePadding, "top": (48 - 1.2 * ScreenUtil.sp(14)) / 2, "bottom": (48 - 1.2 * ScreenUtil.sp(14)) / 2 })
             errorText: root.touched ? root.error : ""
             inputFormatters: root.allowed === "" ? [] : [{ formatText: (old, t) => t.replace(new RegExp("[^" + root.allowed + "]", "g"), "") }]
-            onTextChanged: if (field.text !== root.value) { root.touched = true; root.edited(field.text) }
-            Component.onCompleted: field.text = root.value
+            onTextChanged: if (field.text !== root.text) { root.touched = true; root.edited(field.text) }
+            Component.onCompleted: field.text = root.text
             enabled: root.editable
             suffixIcon: root.showArrowRight ? arrowRight : null
         }
@@ -93,5 +91,5 @@ Column {
         target: field.field.inputItem
         function onCursorPositionChanged() { if (field.field.inputItem.activeFocus) root.cursorMoved() }
     }
-    onValueChanged: if (field.text !== root.value) field.text = root.value
+    onTextChanged: if (field.text !== root.text) field.text = root.text
 }

@@ -21,11 +21,11 @@ Row {
             RavuCardFormItemWidget {
                 objectName: root.objectName + parent.index
                 width: root.cell
-                hint: Lt.text(parent.modelData.hint)
+                subTitle: Lt.text(parent.modelData.hint)
                 maxLength: 100
                 textAlign: TextInput.AlignHCenter
                 sidePadding: 6
-                value: root.values[parent.index] || ""
+                text: root.values[parent.index] || ""
                 onEdited: function(t) { root.ctl.setField(root.keys[parent.index], t) }
             }
             Item {

@@ -44,7 +44,7 @@ BasePage {
                 onTapped: page._handleSelectCountry()
             }
             StyledText { width: parent.width; topPadding: 8; text: Lt.text("ravu_card_detail_address"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
-            RavuTipsMessage { width: parent.width; message: Lt.text("ravu_card_detail_address_tip") }
+            TipsMessage { width: parent.width; level: "warn"; message: Lt.text("ravu_card_detail_address_tip") }
             RavuCardKycAddressRow {
                 objectName: "ravuKycDelivery"
                 width: parent.width
@@ -55,18 +55,18 @@ BasePage {
             RavuCardFormItemWidget {
                 objectName: "ravuKycDeliveryLine1"
                 width: parent.width
-                hint: Lt.text("ravu_card_address_hint")
+                subTitle: Lt.text("ravu_card_address_hint")
                 maxLength: 100
-                value: page.ctl ? (page.ctl.formDeliveryLine1 || "") : ""
+                text: page.ctl ? (page.ctl.formDeliveryLine1 || "") : ""
                 onEdited: function(t) { page.ctl.setField("deliveryLine1", t) }
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycDeliveryPostalCode"
                 width: parent.width
                 title: Lt.text("kyc_post_code")
-                hint: Lt.text("kyc_post_code_hint")
+                subTitle: Lt.text("kyc_post_code_hint")
                 maxLength: 20
-                value: page.ctl ? (page.ctl.formDeliveryPostalCode || "") : ""
+                text: page.ctl ? (page.ctl.formDeliveryPostalCode || "") : ""
                 onEdited: function(t) { page.ctl.setField("deliveryPostalCode", t) }
             }
         }

@@ -65,7 +65,7 @@ BasePage {
             y: 12
             width: page.slotWidth
             spacing: 16
-            RavuTipsMessage { width: parent.width; message: Lt.text("kyc_upload_picture_tip") }
+            TipsMessage { width: parent.width; level: "warn"; message: Lt.text("kyc_upload_picture_tip") }
             Column {
                 width: parent.width
                 spacing: 24

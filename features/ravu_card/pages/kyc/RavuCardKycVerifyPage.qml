@@ -44,7 +44,9 @@ BasePage {
             width: parent.width - 32
             spacing: 12
 
-            RavuTipsMessage {
+            TipsMessage {
+                objectName: "ravuKycVerifyTips"
+                level: "warn"
                 width: parent.width
                 message: Lt.text("kyc_basic_info_tip") + "\n" + Lt.text("ravu_card_kyc_condition_tip")
             }
@@ -53,45 +55,45 @@ BasePage {
                 objectName: "ravuKycFirstName"
                 width: parent.width
                 title: Lt.text("kyc_verify_name")
-                hint: Lt.text("kyc_verify_name_hint")
+                subTitle: Lt.text("kyc_verify_name_hint")
                 allowed: "a-zA-Z\\s"
                 maxLength: 20
-                value: page.ctl ? (page.ctl.formFirstName || "") : ""
-                error: page.ctl && !page.ctl.isNameValid(value) ? Lt.text("please_input_english_name_tip") : ""
+                text: page.ctl ? (page.ctl.formFirstName || "") : ""
+                error: page.ctl && !page.ctl.isNameValid(text) ? Lt.text("please_input_english_name_tip") : ""
                 onEdited: function(t) { page.ctl.setField("firstName", t) }
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycLastName"
                 width: parent.width
                 title: Lt.text("kyc_verify_lastname")
-                hint: Lt.text("kyc_verify_lastname_hint")
+                subTitle: Lt.text("kyc_verify_lastname_hint")
                 allowed: "a-zA-Z\\s"
                 maxLength: 20
-                value: page.ctl ? (page.ctl.formLastName || "") : ""
-                error: page.ctl && !page.ctl.isNameValid(value) ? Lt.text("please_input_english_name_tip") : ""
+                text: page.ctl ? (page.ctl.formLastName || "") : ""
+                error: page.ctl && !page.ctl.isNameValid(text) ? Lt.text("please_input_english_name_tip") : ""
                 onEdited: function(t) { page.ctl.setField("lastName", t) }
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycPhone"
                 width: parent.width
                 title: Lt.text("mobile_number")
-                hint: Lt.text("ravu_card_input_phone_hint")
+                subTitle: Lt.text("ravu_card_input_phone_hint")
                 allowed: "0-9"
                 keyboardType: "number"
                 maxLength: 20
-                value: page.ctl ? (page.ctl.formPhone || "") : ""
-                error: page.ctl && !page.ctl.isMobileValid(value) ? Lt.text("error_message_mobile_format") : ""
+                text: page.ctl ? (page.ctl.formPhone || "") : ""
+                error: page.ctl && !page.ctl.isMobileValid(text) ? Lt.text("error_message_mobile_format") : ""
                 onEdited: function(t) { page.ctl.setField("phone", t) }
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycEmail"
                 width: parent.width
                 title: Lt.text("email")
-                hint: Lt.text("ravu_card_input_email_hint")
+                subTitle: Lt.text("ravu_card_input_email_hint")
                 keyboardType: "emailAddress"
                 maxLength: 50
-                value: page.ctl ? (page.ctl.formEmail || "") : ""
-                error: page.ctl && !page.ctl.isEmailValid(value) ? Lt.text("error_message_email_format") : ""
+                text: page.ctl ? (page.ctl.formEmail || "") : ""
+                error: page.ctl && !page.ctl.isEmailValid(text) ? Lt.text("error_message_email_format") : ""
                 onEdited: function(t) { page.ctl.setField("email", t) }
             }
             Heading { text: Lt.text("ravu_card_basic_info") }
@@ -101,8 +103,8 @@ BasePage {
                 objectName: "ravuKycIdType"
                 width: parent.width
                 title: Lt.text("kyc_veirfy_type")
-                hint: Lt.text("kyc_verify_type_hint")
-                value: page.ctl && page.ctl.authTypeIndex >= 0 && page.ctl.authTypeIndex <= 1
+                subTitle: Lt.text("kyc_verify_type_hint")
+                text: page.ctl && page.ctl.authTypeIndex >= 0 && page.ctl.authTypeIndex <= 1
                        ? Lt.text(page.ctl.authTypeKeys[page.ctl.authTypeIndex]) : ""
                 onTap: typeSheet.visible = true
             }
@@ -110,10 +112,10 @@ BasePage {
                 objectName: "ravuKycIdNumber"
                 width: parent.width
                 title: Lt.text("kyc_verify_number")
-                hint: Lt.text("kyc_verify_number_hint")
+                subTitle: Lt.text("kyc_verify_number_hint")
                 allowed: "0-9a-zA-Z"
                 maxLength: 50
-                value: page.ctl ? (page.ctl.formIdNumber || "") : ""
+                text: page.ctl ? (page.ctl.formIdNumber || "") : ""
                 onEdited: function(t) { page.ctl.setField("idNumber", t) }
             }
             StyledText { text: Lt.text("ravu_card_verify_country"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
@@ -129,8 +131,8 @@ BasePage {
                 objectName: "ravuKycIssueDate"
                 width: parent.width
                 title: Lt.text("ravu_card_verify_receive_date")
-                hint: Lt.text("ravu_card_verify_receive_date_hint")
-                value: page.ctl ? page.ctl.issueDateText : ""
+                subTitle: Lt.text("ravu_card_verify_receive_date_hint")
+                text: page.ctl ? page.ctl.issueDateText : ""
                 onTap: page.openPicker(true)
             }
             RavuCardFormItemWidget {
@@ -139,8 +141,8 @@ BasePage {
                 objectName: "ravuKycExpiryDate"
                 width: parent.width
                 title: Lt.text("ravu_card_verify_valid_date")
-                hint: Lt.text("ravu_card_verify_valid_date_hint")
-                value: page.ctl ? page.ctl.expiryDateText : ""
+                subTitle: Lt.text("ravu_card_verify_valid_date_hint")
+                text: page.ctl ? page.ctl.expiryDateText : ""
                 onTap: page.openPicker(false)
             }
             Heading { text: Lt.text("kyc_address_info") }
@@ -152,7 +154,7 @@ BasePage {
                 onTapped: page.ctl.selectCountry(2)
             }
             StyledText { text: Lt.text("ravu_card_detail_address"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
-            RavuTipsMessage { width: parent.width; message: Lt.text("ravu_card_address_detail_hint") }
+            TipsMessage { width: parent.width; level: "warn"; message: Lt.text("ravu_card_address_detail_hint") }
             RavuCardKycAddressRow {
                 objectName: "ravuKycAddress"
                 width: parent.width
@@ -163,18 +165,18 @@ BasePage {
             RavuCardFormItemWidget {
                 objectName: "ravuKycLine1"
                 width: parent.width
-                hint: Lt.text("ravu_card_address_detail_hint")
+                subTitle: Lt.text("ravu_card_address_detail_hint")
                 maxLength: 100
-                value: page.ctl ? (page.ctl.formLine1 || "") : ""
+                text: page.ctl ? (page.ctl.formLine1 || "") : ""
                 onEdited: function(t) { page.ctl.setField("line1", t) }
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycPostalCode"
                 width: parent.width
                 title: Lt.text("kyc_post_code")
-                hint: Lt.text("kyc_post_code_hint")
+                subTitle: Lt.text("kyc_post_code_hint")
                 maxLength: 20
-                value: page.ctl ? (page.ctl.formPostalCode || "") : ""
+                text: page.ctl ? (page.ctl.formPostalCode || "") : ""
                 onEdited: function(t) { page.ctl.setField("postalCode", t) }
             }
             XTextButton {

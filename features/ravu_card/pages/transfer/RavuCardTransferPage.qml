@@ -158,7 +158,7 @@ BasePage {
                 width: parent.width
                 title: Lt.text("withdraw_address_note")
                 titleTextStyle: ({ "weight": "medium", "pixelSize": ScreenUtil.sp(14) })
-                hint: Lt.text("ravu_card_transfer_memo")
+                subTitle: Lt.text("ravu_card_transfer_memo")
                 maxLength: 60
                 onEdited: function(t) { remarkInput.text = t }
             }
