@@ -270,6 +270,8 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_TRUE(page->waitFor([&] { return shown("generalPoster") != nullptr; }));
     idle();
     page->screenshot(shot("invite_general_poster"));
+    EXPECT_DOUBLE_EQ(shown("generalSharePanel")->property("bottomSpace").toDouble(), 50 + ScreenUtil::instance().bottomSafeInset())
+        << "50 plus the bottom inset under the actions";
     tapShown("shareAction_save");
     ASSERT_TRUE(page->waitFor([&] { return !gallerySaver.callsOf("saveImage").isEmpty(); }));
     ASSERT_TRUE(page->waitFor([&] { return QDir(AppPaths::documents() + "/gallery").entryList(QDir::Files).size() == 1; }));
@@ -345,6 +347,9 @@ TEST_P(InvitePagesTest, PosterSheetsOfAGuest)
     ASSERT_TRUE(page->waitFor([&] { return shown("simpleShareDialog") != nullptr; }));
     idle();
     page->screenshot(shot("invite_simple_share"));
+    // The panel's upper corners and the close icon scale with the screen.
+    EXPECT_DOUBLE_EQ(shown("simpleSharePanel")->property("radius").toDouble(), ScreenUtil::instance().r(24));
+    EXPECT_DOUBLE_EQ(shown("simpleShareCloseIcon")->width(), ScreenUtil::instance().w(24));
     tapShown("simpleShareCopy");
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "  https://www.ravu.test/en/account/register?inviteCode=ABC123  ") << "the whole link";
     tapShown("simpleShare_more");

@@ -234,6 +234,8 @@ TEST_F(InviteRepositoryTest, YesNoCallsAnswerTrueOnlyWhenAccepted)
     EXPECT_EQ(body["isDefault"], QJsonValue(0));
     EXPECT_EQ(body["selfCommissionRate"], QJsonValue(0.8));
     EXPECT_EQ(body["remark"], QJsonValue(""));
+    EXPECT_EQ(sent("/v1/invite/invite-code").last().body, QByteArray("{\"isDefault\":0,\"selfCommissionRate\":0.8,\"remark\":\"\"}"))
+        << "the keys in their order";
     ASSERT_TRUE(await(InviteRepository::addInviteCode(true, "x", 1)));
     EXPECT_EQ(sent("/v1/invite/invite-code").last().json().toObject()["isDefault"], QJsonValue(1));
 

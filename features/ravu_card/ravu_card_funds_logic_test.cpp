@@ -156,6 +156,19 @@ TEST(RavuCardTransferFigures, MinimumAndRateFollowTheCardType)
     EXPECT_EQ(currentUnit(std::nullopt, std::nullopt), "");
 }
 
+TEST(RavuCardFundWriters, KeepTheirKeyOrder)
+{
+    ravuCardDepositReq top;
+    top.type = 1;
+    top.id = 77;
+    top.amount = QStringLiteral("12.");
+    EXPECT_EQ(top.toBody(), QByteArray("{\"type\":1,\"id\":77,\"amount\":\"12\"}"));
+
+    CardPayeeLimitItem limit{7, QStringLiteral("100"), QStringLiteral("CNY"), QStringLiteral("VISAK_SINGLE"), PayeeLimitType::VISAK_SINGLE};
+    EXPECT_EQ(dumpCompact(limit.toOrderedJson()), QByteArray("{\"id\":7,\"payeeLimit\":\"100\",\"currency\":\"CNY\",\"type\":\"VISAK_SINGLE\"}"));
+    EXPECT_EQ(dumpCompact(CardPayeeRate{}.toOrderedJson()), QByteArray("{\"rate\":null,\"feeRate\":null,\"cardType\":null}"));
+}
+
 TEST(RavuCardTransferRequest, AmountIsWrittenDigitForDigit)
 {
     struct Case { const char* typed; const char* number; };

@@ -198,6 +198,9 @@ TEST_P(RavuCardRecordsPageTest, TransactionHistoryWithDayChipsSheetsAndDetails)
     EXPECT_EQ(page->text("ravuRecordsBalance").left(4), "HKD ");
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("transaction_records"));
+    // The chips end in a drop-down triangle; the card name stops at 82 logical pixels.
+    EXPECT_TRUE(shows("ravuRecordsCardChipTriangle"));
+    EXPECT_LE(page->item("ravuRecordsCardChipText")->width(), 82.0);
 
     ASSERT_TRUE(page->tapShown("ravuRecordsCardChip"));
     ASSERT_TRUE(page->waitFor([&] { return shows("ravuBankCard1"); }));

@@ -12,6 +12,7 @@ Column {
     readonly property real margin: ScreenUtil.w(16)
     readonly property var summary: root.ai ? root.ai.botSummary : ({})
     readonly property var groups: root.ai ? root.ai.botGroups : []
+    property var collapsedGroups: []
 
     component SelectionText: Text {
         textFormat: Text.PlainText
@@ -118,12 +119,21 @@ Column {
         Repeater {
             model: root.groups
             delegate: Column {
+                id: groupEntry
                 required property var modelData
+                required property int index
                 width: parent.width
                 spacing: ScreenUtil.w(8)
                 ExpandableInvestmentItem {
                     objectName: "aiGroup_" + modelData.productType
                     width: parent.width
+                    // Folded or open by position, kept when new figures (or the mask) rebuild the groups.
+                    isExpanded: root.collapsedGroups[groupEntry.index] !== true
+                    onIsExpandedChanged: if ((root.collapsedGroups[groupEntry.index] === true) === isExpanded) {
+                        const c = root.collapsedGroups.slice()
+                        c[groupEntry.index] = !isExpanded
+                        root.collapsedGroups = c
+                    }
                     groupTitle: modelData.title
                     totalText: modelData.total
                     currencyText: modelData.currency

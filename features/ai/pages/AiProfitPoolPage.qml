@@ -9,6 +9,7 @@ Column {
     property var ai: null
     readonly property real margin: ScreenUtil.w(16)
     readonly property var groups: root.ai ? root.ai.poolGroups : []
+    property var collapsedGroups: []
 
     bottomPadding: ScreenUtil.w(24)
     topPadding: ScreenUtil.w(12)
@@ -72,12 +73,21 @@ Column {
         Repeater {
             model: root.groups
             delegate: Column {
+                id: groupEntry
                 required property var modelData
+                required property int index
                 width: parent.width
                 spacing: ScreenUtil.w(8)
                 ExpandableInvestmentItem {
                     objectName: "aiGroup_" + modelData.productType
                     width: parent.width
+                    // Folded or open by position, kept when new figures (or the mask) rebuild the groups.
+                    isExpanded: root.collapsedGroups[groupEntry.index] !== true
+                    onIsExpandedChanged: if ((root.collapsedGroups[groupEntry.index] === true) === isExpanded) {
+                        const c = root.collapsedGroups.slice()
+                        c[groupEntry.index] = !isExpanded
+                        root.collapsedGroups = c
+                    }
                     groupTitle: modelData.title
                     totalText: modelData.total
                     currencyText: modelData.currency

@@ -142,6 +142,14 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     page().settle();
     EXPECT_EQ(page().text("aiPoolSummary_yesterday"), "+******");
     page().screenshot(shotName("ai_asset_tab_pool_hidden"));
+    // A folded group stays folded when the figures are shown again (the groups are rebuilt).
+    page().tap("aiAssetTab_0");
+    page().settle();
+    page().item("aiGroup_0")->setProperty("isExpanded", false);
+    page().tap("aiAssetEyeRow");
+    page().settle();
+    EXPECT_NE(page().text("aiBotSummary_main"), "******");
+    EXPECT_FALSE(page().item("aiGroup_0")->property("isExpanded").toBool());
 }
 
 TEST_P(AiAssetPagesTest, AllAssetSectionsKeepTheirFoldingWhenTheFiguresChange)

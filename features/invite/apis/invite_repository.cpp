@@ -2,6 +2,7 @@
 
 #include "common/extensions/string_ext.h"
 #include "common/network/api_client.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
 #include <QUrlQuery>
@@ -60,9 +61,12 @@ QCoro::Task<std::optional<InviteCodeModel>> InviteRepository::getInviteCodeList(
 QCoro::Task<bool> InviteRepository::addInviteCode(bool isDefault, QString remark, double selfCommissionRate)
 {
     ApiClient::PostOptions options;
-    options.data = QJsonValue(QJsonObject{{QStringLiteral("isDefault"), isDefault ? 1 : 0},
-                                          {QStringLiteral("selfCommissionRate"), selfCommissionRate},
-                                          {QStringLiteral("remark"), remark}});
+    // Sent in the order isDefault, selfCommissionRate, remark.
+    OrderedJson body = OrderedJson::object();
+    body["isDefault"] = isDefault ? 1 : 0;
+    body["selfCommissionRate"] = selfCommissionRate;
+    body["remark"] = remark.toStdString();
+    options.data = dumpCompact(body);
     const Data data = co_await ApiClient::instance().post(QStringLiteral("/v1/invite/invite-code"), std::move(options));
     co_return data.has_value();
 }

@@ -34,7 +34,7 @@ Item {
         objectName: "generalSharePanel"
         anchors.bottom: parent.bottom
         width: root.width - 32
-        bottomSpace: 50
+        bottomSpace: 50 + ScreenUtil.bottomSafeInset
         actions: [
             { "id": "save", "label": Lt.text("invite_dialog_share_picture"),
               "icon": "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "icon_invite_3.png" },

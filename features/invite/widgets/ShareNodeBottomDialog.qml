@@ -109,6 +109,7 @@ Item {
     ShareSheetPanel {
         anchors.bottom: parent.bottom
         width: root.width - 32
+        bottomSpace: 50 + ScreenUtil.bottomSafeInset
         cells: 4
         actions: [
             { "id": "save", "label": Lt.text("invite_dialog_share_picture"),

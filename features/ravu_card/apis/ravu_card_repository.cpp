@@ -248,7 +248,7 @@ QCoro::Task<std::optional<RavuCardAssets>> RavuCardRepository::getRavuCardAssets
 QCoro::Task<RepoResult<bool>> RavuCardRepository::deposit(ravuCardDepositReq request)
 {
     auto failure = std::make_shared<RepoError>();
-    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(QJsonValue(request.toJson()));
+    ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(request.toBody());
     o.errorCallback = RepoError::keptIn(failure);
     const auto data = co_await signedInPost(topUpPath, o);
     if (!data)

@@ -81,6 +81,15 @@ QJsonObject ravuCardDepositReq::toJson() const
     return {{"type", type}, {"id", id}, {"amount", amountOf(amount)}};
 }
 
+QByteArray ravuCardDepositReq::toBody() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["type"] = type;
+    o["id"] = id;
+    o["amount"] = amountOf(amount).toStdString();
+    return dumpCompact(o);
+}
+
 namespace payee_limit_type {
 namespace {
 const char* const kNames[] = {"VISAH_SINGLE", "VISAK_SINGLE", "VISAH_PAY_SINGLE", "VISAK_PAY_SINGLE", "DAY_LIMIT", "YEAR_LIMIT"};
@@ -123,6 +132,14 @@ QJsonObject CardPayeeLimitItem::toJson() const
     return {{"id", valueOrNull(id)}, {"payeeLimit", valueOrNull(payeeLimit)}, {"currency", valueOrNull(currency)}, {"type", valueOrNull(type)}};
 }
 
+OrderedJson CardPayeeLimitItem::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    for (const char* key : {"id", "payeeLimit", "currency", "type"})
+        o[key] = ::toOrderedJson(toJson().value(QLatin1String(key)));
+    return o;
+}
+
 QString CardPayeeLimitItem::displayLimitAmount() const
 {
     return payeeLimit.value_or(QStringLiteral("-")) + currency.value_or(QStringLiteral("-"));
@@ -138,6 +155,14 @@ CardPayeeRate CardPayeeRate::fromJson(const QJsonObject& json)
 QJsonObject CardPayeeRate::toJson() const
 {
     return {{"rate", valueOrNull(rate)}, {"feeRate", valueOrNull(feeRate)}, {"cardType", valueOrNull(cardType)}};
+}
+
+OrderedJson CardPayeeRate::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    for (const char* key : {"rate", "feeRate", "cardType"})
+        o[key] = ::toOrderedJson(toJson().value(QLatin1String(key)));
+    return o;
 }
 
 QString CardPayeeReq::amountNumberText() const

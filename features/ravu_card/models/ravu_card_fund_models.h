@@ -4,6 +4,7 @@
 // missing or mistyped value gives the empty text, none or 0, never an error.
 #include "common/market/market_rows.h"
 #include "features/ravu_card/models/ravu_card_models.h"
+#include "platform/core/ordered_json.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -44,6 +45,8 @@ struct ravuCardDepositReq
     /// "12." is sent as "12"; anything else as typed.
     static QString amountOf(const QString& typed);
     QJsonObject toJson() const;
+    /// The body as sent: "type", "id", "amount" in that order.
+    QByteArray toBody() const;
 };
 
 enum class PayeeLimitType { VISAH_SINGLE, VISAK_SINGLE, VISAH_PAY_SINGLE, VISAK_PAY_SINGLE, DAY_LIMIT, YEAR_LIMIT };
@@ -66,6 +69,8 @@ struct CardPayeeLimitItem
 
     static CardPayeeLimitItem fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// "id", "payeeLimit", "currency", "type" in that order.
+    OrderedJson toOrderedJson() const;
     /// "100CNY"; a missing part is "-".
     QString displayLimitAmount() const;
 };
@@ -78,6 +83,8 @@ struct CardPayeeRate
 
     static CardPayeeRate fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// "rate", "feeRate", "cardType" in that order.
+    OrderedJson toOrderedJson() const;
 };
 
 /// Body of the remittance. The amount stays the typed decimal text and is written into the JSON

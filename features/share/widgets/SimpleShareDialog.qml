@@ -25,7 +25,8 @@ Item {
         x: 16
         width: parent.width - 32
         height: column.height
-        radius: 24
+        objectName: "simpleSharePanel"
+        radius: ScreenUtil.r(24)
         color: AppTheme.colors.bgPopup
         // Only the upper corners are rounded.
         Rectangle {
@@ -51,10 +52,10 @@ Item {
                 CustomInkWell {
                     objectName: "simpleShareClose"
                     anchors.right: parent.right
-                    width: 56
-                    height: 56
+                    width: 16 + ScreenUtil.w(24) + 16
+                    height: 16 + ScreenUtil.w(24) + 16
                     onTap: Router.closeBottomSheet()
-                    ThemedImage { x: 16; y: 16; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
+                    ThemedImage { objectName: "simpleShareCloseIcon"; x: 16; y: 16; width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
                 }
             }
             Item { width: 1; height: 16 }

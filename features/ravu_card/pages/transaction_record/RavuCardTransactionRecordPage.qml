@@ -37,7 +37,8 @@ BasePage {
             StyledText {
                 objectName: chip.objectName + "Text"
                 anchors.verticalCenter: parent.verticalCenter
-                width: chip.digits.length > 0 ? Math.min(implicitWidth, ScreenUtil.w(82)) : implicitWidth
+                // The card name is cut beyond 82 logical pixels, whatever the screen.
+                width: chip.digits.length > 0 ? Math.min(implicitWidth, 82) : implicitWidth
                 elide: Text.ElideRight
                 text: chip.text
                 pixelSize: ScreenUtil.sp(12)
@@ -50,11 +51,13 @@ BasePage {
                 pixelSize: ScreenUtil.sp(12)
                 color: AppTheme.colors.textPrimary
             }
-            ThemedImage {
+            // The drop-down mark: a small solid triangle pointing down.
+            ChangeArrow {
+                objectName: chip.objectName + "Triangle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 10; height: 10
-                source: "assets/images/common/ic_arrow_down.svg"
-                tint: AppTheme.colors.textSecondary
+                up: false
+                color: AppTheme.colors.textSecondary
             }
         }
         MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
