@@ -103,6 +103,9 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
             validity.insert(o->property("color").value<QColor>().rgba());
     EXPECT_FALSE(validity.isEmpty());
     EXPECT_TRUE(validity.subtract({0xFF05C28C, 0xFFA0A3A7}).isEmpty());
+    for (QObject* o : page->findAll("rowStatus"))
+        EXPECT_EQ(o->property("color").value<QColor>().rgba(), 0xFFA0A3A7) << "the status in the validity's grey";
+    EXPECT_EQ(page->item("redPackageDisclaimer")->property("color").value<QColor>(), AppThemeData::colorsFor(GetParam() == PageTheme::Dark ? Brightness::dark : Brightness::light).textSecondary());
     page->screenshot(shot("red_packet_home"));
 
     // The form: recipients, amount, then MVT from the picker.

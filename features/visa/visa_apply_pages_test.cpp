@@ -143,6 +143,12 @@ TEST_P(VisaApplyPagesTest, VerificationPinAndDetailsSheets)
         EXPECT_TRUE(page->text("visaEmailCodeTitle").startsWith("dem***@ravu.test"));
         // The card-details sheet draws an idle send label in its own cyan.
         EXPECT_EQ(page->item("visaEmailCodeAction")->property("color").value<QColor>(), QColor("#00ADCB"));
+        // "Didn't receive" stands at the right under the e-mail field; the keyboard moves on, then ends.
+        QQuickItem* help = page->item("visaEmailHelp");
+        EXPECT_DOUBLE_EQ(help->x() + help->width(), help->parentItem()->width());
+        EXPECT_EQ(page->item("visaEmailCode")->property("inputAction").toString(), "next");
+        EXPECT_EQ(page->item("visaGoogleCode")->property("inputAction").toString(), "done");
+        EXPECT_EQ(v->emailSendLabel(), "Tap to send");
         page->screenshot(shot(c.name));
     }
 

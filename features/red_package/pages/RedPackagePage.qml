@@ -260,8 +260,9 @@ BasePage {
                         textFormat: Text.PlainText
                         width: parent.width
                         wrapMode: Text.Wrap
+                        objectName: "redPackageDisclaimer"
                         text: Lt.text("red_package_disclaimer")
-                        color: AppTheme.colors.textTertiary
+                        color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.spFont(11)
                     }
                 }

@@ -59,6 +59,7 @@ Rectangle {
                 width: parent.width
                 title: (root.ctl ? root.ctl.maskedEmail : "") + " " + Lt.text("ravu_email_verification_code")
                 hintKey: "placeholder_input_email_verification_code"
+                inputAction: "next"
                 actionText: root.ctl ? root.ctl.emailSendLabel : ""
                 actionActive: root.ctl ? root.ctl.emailCounting : false
                 idleColor: root.ctl && root.ctl.detailsMember ? "#00ADCB" : AppTheme.colors.textPrimary
@@ -68,6 +69,7 @@ Rectangle {
             Text {
                 textFormat: Text.PlainText
                 objectName: "visaEmailHelp"
+                anchors.right: parent.right
                 text: Lt.text("tips_dont_receive_email_verification_code")
                 font.underline: true
                 font.pointSize: ScreenUtil.spFont(12)
@@ -82,6 +84,7 @@ Rectangle {
             visible: root.ctl ? root.ctl.showMobile : false
             title: (root.ctl ? root.ctl.mobileLabel : "") + " " + Lt.text("mobile_vericode")
             hintKey: "placeholder_input_mobile_verification_code"
+            inputAction: "next"
             actionText: root.ctl ? root.ctl.mobileSendLabel : ""
             // The mobile label keeps the countdown's colour while it reads "Resend".
             actionActive: root.ctl ? root.ctl.mobileCounting || root.ctl.mobileResentEnabled : false
@@ -96,6 +99,7 @@ Rectangle {
             visible: root.ctl ? root.ctl.showGoogle : false
             title: Lt.text("ravu_google_authenticator")
             hintKey: "placeholder_input_google_verify"
+            inputAction: "done"
             actionText: Lt.text("paste")
             validator: function(t) { return root.ctl ? root.ctl.codeError(t, "placeholder_input_google_verify") : "" }
             onActionTapped: root.ctl.paste()

@@ -59,6 +59,7 @@ QCoro::Task<std::optional<QString>> open(C* controller)
 VisaCardVerificationBase::VisaCardVerificationBase(QString email, FaBizType biz, MsgType codeType, QObject* parent)
     : SecurityVerificationController(parent), _biz(biz), _codeType(codeType)
 {
+    _idleSendKey = "send_verification_code";
     _email = email;
     _maskedEmail = visa_rules::maskEmail(email);
 }
