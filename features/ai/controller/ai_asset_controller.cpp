@@ -142,6 +142,7 @@ void AIAssetController::onInit()
     _tabTeamController = new AiTabController(2, this);
     connect(_tabTeamController, &AiTabController::indexChanged, this, [this] { setTeamTab(_tabTeamController->index()); });
     Q_EMIT tabControllerChanged();
+    Q_EMIT tabTeamControllerChanged();
     if (UserService* user = Get::tryFind<UserService>()) {
         _connections << connect(user, &UserService::authTokenChanged, this, &AIAssetController::_followUser);
         _connections << connect(user, &UserService::isLoggedInChanged, this, &AIAssetController::_followUser);

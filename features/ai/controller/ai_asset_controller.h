@@ -133,7 +133,7 @@ class AIAssetController : public BaseController
     /// The AI tab's four sub-pages (VeVoz, Profit Pool, Team, All Assets); made on start.
     Q_PROPERTY(QObject* tabController READ tabControllerObject NOTIFY tabControllerChanged)
     /// The team page's two tabs (members, orders); a change clears the search and sets isTeamOrderTab.
-    Q_PROPERTY(QObject* tabTeamController READ tabTeamControllerObject NOTIFY tabControllerChanged)
+    Q_PROPERTY(QObject* tabTeamController READ tabTeamControllerObject NOTIFY tabTeamControllerChanged)
     Q_PROPERTY(QString memberTotal READ memberTotal NOTIFY memberTotalChanged)
     Q_PROPERTY(QString orderTotal READ orderTotal NOTIFY orderTotalChanged)
     Q_PROPERTY(bool hasMoreMembers READ hasMoreMembers NOTIFY hasMoreMembersChanged)
@@ -424,6 +424,7 @@ Q_SIGNALS:
     void teamChanged();
     void isTeamOrderTabChanged();
     void tabControllerChanged();
+    void tabTeamControllerChanged();
     void memberTotalChanged();
     void orderTotalChanged();
     void hasMoreMembersChanged();

@@ -228,6 +228,8 @@ void OrderGuidanceController::onInit()
     });
     _player->initialize();
     Q_EMIT startedChanged();
+    Q_EMIT totalStepsChanged();
+    Q_EMIT videoPlayerChanged();
 }
 
 void OrderGuidanceController::onClose()

@@ -181,7 +181,7 @@ private:
 class OrderGuidanceController : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(int totalSteps READ totalSteps NOTIFY startedChanged)
+    Q_PROPERTY(int totalSteps READ totalSteps NOTIFY totalStepsChanged)
     Q_PROPERTY(int currentStep READ currentStep WRITE setCurrentStep NOTIFY currentStepChanged)
     Q_PROPERTY(bool hasInviter READ hasInviter CONSTANT)
     Q_PROPERTY(bool skipInvite READ skipInvite WRITE setSkipInvite NOTIFY stateChanged)
@@ -190,7 +190,7 @@ class OrderGuidanceController : public BaseController
     Q_PROPERTY(bool isPlaying READ isPlaying WRITE setPlaying NOTIFY stateChanged)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY stateChanged)
     Q_PROPERTY(QString videoUrl READ videoUrl CONSTANT)
-    Q_PROPERTY(OrderGuidanceVideoPlayer* mVideoPlayerController READ videoPlayer NOTIFY startedChanged)
+    Q_PROPERTY(OrderGuidanceVideoPlayer* mVideoPlayerController READ videoPlayer NOTIFY videoPlayerChanged)
     Q_PROPERTY(bool videoReady READ videoReady NOTIFY videoReadyChanged)
     Q_PROPERTY(QVariantList steps READ steps CONSTANT)
 
@@ -235,6 +235,8 @@ public:
 
 Q_SIGNALS:
     void startedChanged();
+    void totalStepsChanged();
+    void videoPlayerChanged();
     void currentStepChanged();
     void stateChanged();
     void videoReadyChanged();

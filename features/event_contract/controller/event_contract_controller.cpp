@@ -67,6 +67,7 @@ EventContractController::EventContractController(QObject* parent)
     const auto precision = [this](const EventContractPosition& p) { return _pricePrecisionOf(p); };
     _open->setPrecisionLookup(precision);
     _closedModel->setPrecisionLookup(precision);
+    connect(this, &EventContractController::closedPositionsChanged, this, &EventContractController::closedLoadingMoreChanged);
     _followChartInputs();
 }
 
@@ -133,7 +134,7 @@ void EventContractController::setPageScrollController(QQuickItem* item)
     if (_pageScrollController == item)
         return;
     _pageScrollController = item;
-    Q_EMIT pageKeysChanged();
+    Q_EMIT pageScrollControllerChanged();
 }
 
 void EventContractController::setPositionsSectionKey(QQuickItem* item)
@@ -141,7 +142,7 @@ void EventContractController::setPositionsSectionKey(QQuickItem* item)
     if (_positionsSectionKey == item)
         return;
     _positionsSectionKey = item;
-    Q_EMIT pageKeysChanged();
+    Q_EMIT positionsSectionKeyChanged();
 }
 
 void EventContractController::_parseRouteArgs()

@@ -79,7 +79,7 @@ class EventContractController : public BaseController
     Q_PROPERTY(EventContractPositionModel* openPositions READ openPositions CONSTANT)
     Q_PROPERTY(EventContractPositionModel* closedPositions READ closedPositions CONSTANT)
     Q_PROPERTY(bool closedHasMore READ closedHasMore NOTIFY closedPositionsChanged)
-    Q_PROPERTY(bool closedLoadingMore READ closedLoadingMore NOTIFY closedPositionsChanged)
+    Q_PROPERTY(bool closedLoadingMore READ closedLoadingMore NOTIFY closedLoadingMoreChanged)
     Q_PROPERTY(bool confirmationOpen READ confirmationOpen NOTIFY confirmationChanged)
     Q_PROPERTY(bool confirmationIsHigher READ confirmationIsHigher NOTIFY confirmationChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -91,8 +91,8 @@ class EventContractController : public BaseController
     Q_PROPERTY(QQuickItem* rewardFundStatsKey READ rewardFundStatsKey NOTIFY rewardFundStatsKeyChanged)
     // The page's scroll view and its positions section, set by the page after its first frame: the
     // lottery and "My Predictions" scroll the page through them.
-    Q_PROPERTY(QQuickItem* pageScrollController READ pageScrollController WRITE setPageScrollController NOTIFY pageKeysChanged)
-    Q_PROPERTY(QQuickItem* positionsSectionKey READ positionsSectionKey WRITE setPositionsSectionKey NOTIFY pageKeysChanged)
+    Q_PROPERTY(QQuickItem* pageScrollController READ pageScrollController WRITE setPageScrollController NOTIFY pageScrollControllerChanged)
+    Q_PROPERTY(QQuickItem* positionsSectionKey READ positionsSectionKey WRITE setPositionsSectionKey NOTIFY positionsSectionKeyChanged)
     Q_PROPERTY(int couponCount READ couponCount NOTIFY couponsChanged)
     // Pair header and symbol picker.
     Q_PROPERTY(bool symbolListLoading READ symbolListLoading NOTIFY symbolListChanged)
@@ -356,7 +356,8 @@ public:
 Q_SIGNALS:
     void rewardFundMarqueeKeyChanged();
     void rewardFundStatsKeyChanged();
-    void pageKeysChanged();
+    void pageScrollControllerChanged();
+    void positionsSectionKeyChanged();
     void symbolChanged();
     void symbolListChanged();
     void snapshotChanged();
@@ -367,6 +368,8 @@ Q_SIGNALS:
     void signedInChanged();
     void positionTabIndexChanged();
     void closedPositionsChanged();
+    // The next-page flag moves only with the settled list.
+    void closedLoadingMoreChanged();
     void confirmationChanged();
     void loadingChanged();
     void couponsChanged();

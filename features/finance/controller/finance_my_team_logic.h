@@ -35,7 +35,7 @@ class FinanceMyTeamLogic : public BaseController
     Q_PROPERTY(double toolbarOpacity READ toolbarOpacity NOTIFY toolbarOpacityChanged)
     Q_PROPERTY(FinanceTeamHeader header READ header NOTIFY teamLevelChanged)
     /// The level record for the header's badge (a FinanceTeamLevelModel), empty before it came.
-    Q_PROPERTY(QVariant levelModel READ levelModel NOTIFY teamLevelChanged)
+    Q_PROPERTY(QVariant levelModel READ levelModel NOTIFY levelModelChanged)
     Q_PROPERTY(QVariantList orderStatistics READ orderStatistics NOTIFY orderStatisticsChanged)
     Q_PROPERTY(QVariantList expiredOrderStatistics READ expiredOrderStatistics NOTIFY orderStatisticsChanged)
     Q_PROPERTY(QString activeOrders READ activeOrders NOTIFY teamOverviewChanged)
@@ -43,6 +43,8 @@ class FinanceMyTeamLogic : public BaseController
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:
+    // The badge's record arrives with the team level.
+    FinanceMyTeamLogic() { connect(this, &FinanceMyTeamLogic::teamLevelChanged, this, &FinanceMyTeamLogic::levelModelChanged); }
     static inline const QString controllerTag = QStringLiteral("myTeam");
     using BaseController::BaseController;
     void onInit() override;
@@ -83,6 +85,7 @@ Q_SIGNALS:
     void toolbarOpacityChanged();
     void teamOverviewChanged();
     void teamLevelChanged();
+    void levelModelChanged();
     void yesterdayStatisticChanged();
     void orderStatisticsChanged();
     void loadingChanged();

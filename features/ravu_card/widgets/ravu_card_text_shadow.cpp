@@ -9,18 +9,13 @@
 
 RavuCardTextShadow::RavuCardTextShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
-void RavuCardTextShadow::changed()
-{
-    Q_EMIT shadowChanged();
-    update();
-}
-
 void RavuCardTextShadow::setText(const QString& t)
 {
     if (_text == t)
         return;
     _text = t;
-    changed();
+    Q_EMIT textChanged();
+    update();
 }
 
 void RavuCardTextShadow::setFont(const QFont& f)
@@ -28,7 +23,8 @@ void RavuCardTextShadow::setFont(const QFont& f)
     if (_font == f)
         return;
     _font = f;
-    changed();
+    Q_EMIT fontChanged();
+    update();
 }
 
 void RavuCardTextShadow::setColor(const QColor& c)
@@ -36,20 +32,24 @@ void RavuCardTextShadow::setColor(const QColor& c)
     if (_color == c)
         return;
     _color = c;
-    changed();
+    Q_EMIT colorChanged();
+    update();
 }
 
-#define RAVU_TEXT_SHADOW_SETTER(Name, member)                                                                   \
+// The blur and the offsets also move how far the shadow reaches.
+#define RAVU_TEXT_SHADOW_SETTER(Name, member, Signal)                                                           \
     void RavuCardTextShadow::Name(qreal v)                                                                      \
     {                                                                                                           \
         if (qFuzzyCompare(member + 1, v + 1))                                                                   \
             return;                                                                                             \
         member = v;                                                                                             \
-        changed();                                                                                              \
+        Q_EMIT Signal();                                                                                        \
+        Q_EMIT extentChanged();                                                                                 \
+        update();                                                                                               \
     }
-RAVU_TEXT_SHADOW_SETTER(setBlurRadius, _blur)
-RAVU_TEXT_SHADOW_SETTER(setOffsetX, _dx)
-RAVU_TEXT_SHADOW_SETTER(setOffsetY, _dy)
+RAVU_TEXT_SHADOW_SETTER(setBlurRadius, _blur, blurRadiusChanged)
+RAVU_TEXT_SHADOW_SETTER(setOffsetX, _dx, offsetXChanged)
+RAVU_TEXT_SHADOW_SETTER(setOffsetY, _dy, offsetYChanged)
 #undef RAVU_TEXT_SHADOW_SETTER
 
 qreal RavuCardTextShadow::extent() const

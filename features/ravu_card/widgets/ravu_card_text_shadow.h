@@ -11,13 +11,13 @@ class RavuCardTextShadow : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY shadowChanged)
-    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY shadowChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY shadowChanged)
-    Q_PROPERTY(qreal blurRadius READ blurRadius WRITE setBlurRadius NOTIFY shadowChanged)
-    Q_PROPERTY(qreal offsetX READ offsetX WRITE setOffsetX NOTIFY shadowChanged)
-    Q_PROPERTY(qreal offsetY READ offsetY WRITE setOffsetY NOTIFY shadowChanged)
-    Q_PROPERTY(qreal extent READ extent NOTIFY shadowChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(qreal blurRadius READ blurRadius WRITE setBlurRadius NOTIFY blurRadiusChanged)
+    Q_PROPERTY(qreal offsetX READ offsetX WRITE setOffsetX NOTIFY offsetXChanged)
+    Q_PROPERTY(qreal offsetY READ offsetY WRITE setOffsetY NOTIFY offsetYChanged)
+    Q_PROPERTY(qreal extent READ extent NOTIFY extentChanged)
 
 public:
     explicit RavuCardTextShadow(QQuickItem* parent = nullptr);
@@ -40,10 +40,15 @@ public:
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void shadowChanged();
+    void textChanged();
+    void fontChanged();
+    void colorChanged();
+    void blurRadiusChanged();
+    void offsetXChanged();
+    void offsetYChanged();
+    void extentChanged();
 
 private:
-    void changed();
 
     QString _text;
     QFont _font;
