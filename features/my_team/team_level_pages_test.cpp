@@ -8,6 +8,7 @@
 #include "common/network/network_fixture_test.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
@@ -184,6 +185,7 @@ TEST_P(TeamLevelPagesTest, AFailingInviteDetailIsAskedOncePerRefresh)
     sandbox().clearHttpFaults();
     EXPECT_TRUE(s->inviteDetails().contains(9));
     page->settle();
+    EXPECT_DOUBLE_EQ(page->item("myTeamUserLevelEmpty")->height(), 0.4 * ScreenUtil::instance().screenHeight()) << "40 % of the screen";
     page->screenshot(shot("team_level_empty"));
     ASSERT_TRUE(page->tapShown("myTeamUserLevelRetry"));
     ASSERT_TRUE(page->waitFor([&] { return !s->isLoading() && !s->showEmpty(); }));

@@ -357,7 +357,7 @@ BasePage {
                     Item {
                         objectName: "myTeamUserLevelEmpty"
                         visible: page.st ? page.st.showEmpty : false
-                        width: parent.width; height: visible ? page.height * 0.4 : 0
+                        width: parent.width; height: visible ? ScreenUtil.screenHeight * 0.4 : 0
                         Column {
                             anchors.centerIn: parent; spacing: 16
                             StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("no_data"); color: AppTheme.colors.textSecondary }
