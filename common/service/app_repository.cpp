@@ -51,6 +51,20 @@ QCoro::Task<std::optional<QString>> shareLink(ShareForm form)
 
 } // namespace
 
+QCoro::Task<std::optional<bool>> AppRepository::getRedPacketSwitch()
+{
+    const ApiClient::Data data =
+        co_await ApiClient::instance().get(redPacketSwitchPath, ApiClient::GetOptions::withoutLoading());
+    if (!data)
+        co_return std::nullopt;
+    const QJsonValue v = data->value(QLatin1String("data"));
+    if (v.isUndefined() || v.isNull())
+        co_return std::nullopt;
+    if (!v.isBool())
+        throw JsonTypeError(QStringLiteral("the red packet switch is not a boolean"));
+    co_return v.toBool();
+}
+
 QString AppRepository::currentLanguageTag()
 {
     const LocaleController* locale = Get::tryFind<LocaleController>();

@@ -17,6 +17,7 @@ public:
     static inline const QString shareInfoPath = QStringLiteral("/v1/app/public/app/share/info");
     static inline const QString openScreenPath = QStringLiteral("/v1/app/public/open-screen/list");
     static inline const QString deviceSyncPath = QStringLiteral("/v1/track/public/app/config/sync");
+    static inline const QString redPacketSwitchPath = QStringLiteral("/v1/redpacket/digital-bonus/biz/switch");
 
     static QCoro::Task<std::optional<AppVersionInfo>> getAppVersionInfo();
     /// host + "/" + language tag + path.
@@ -27,6 +28,9 @@ public:
     static QCoro::Task<std::optional<QString>> getShareNewLink();
     /// Throws a JsonTypeError when the data has a value of the wrong type.
     static QCoro::Task<std::optional<VisaSplashAdData>> homeGetOpenScreen();
+    /// Whether red packets are offered; nothing without an answer. Throws a JsonTypeError when the
+    /// answer is not a boolean.
+    static QCoro::Task<std::optional<bool>> getRedPacketSwitch();
     /// Never fails and shows nothing.
     static QCoro::Task<> syncLoginDeviceInfo();
 

@@ -9,7 +9,6 @@
 #include "common/service/analytics_service.h"
 #include "common/service/app_links.h"
 #include "common/service/app_repository.h"
-#include "features/red_package/apis/red_package_repository.h"
 #include "common/service/kyc_status.h"
 #include "common/service/user_service.h"
 #include "common/service/home_standing.h"
@@ -164,7 +163,7 @@ QCoro::Task<> UserHomeController::_loadRedPacketSwitch()
     QPointer<UserHomeController> self(this);
     bool enabled = _redPacketEnabled;
     try {
-        if (const std::optional<bool> on = co_await RedPackageRepository::getRedPacketSwitch())
+        if (const std::optional<bool> on = co_await AppRepository::getRedPacketSwitch())
             enabled = *on;
     } catch (const std::exception&) {
         enabled = true;

@@ -1,5 +1,6 @@
 #include "features/red_package/apis/red_package_repository.h"
 
+#include "common/service/app_repository.h"
 #include "common/network/api_client.h"
 #include "platform/core/url_path.h"
 
@@ -56,17 +57,10 @@ QJsonObject RedPackageRepository::recordOf(const QJsonObject& answer)
     return red_packet_json::object(data, "data");
 }
 
+// One request for the switch: the user centre sits below this family and asks the shared client directly.
 QCoro::Task<std::optional<bool>> RedPackageRepository::getRedPacketSwitch()
 {
-    const Data data = co_await get(basePath + QStringLiteral("/biz/switch"), {}, false);
-    if (!data)
-        co_return std::nullopt;
-    const QJsonValue v = data->value(QLatin1String("data"));
-    if (v.isUndefined() || v.isNull())
-        co_return std::nullopt;
-    if (!v.isBool())
-        throw JsonTypeError(QStringLiteral("the red packet switch is not a boolean"));
-    co_return v.toBool();
+    co_return co_await AppRepository::getRedPacketSwitch();
 }
 
 QCoro::Task<std::optional<QList<RedPacketCurrencyItem>>> RedPackageRepository::getRedPacketCurrencyList()
