@@ -272,6 +272,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     page->screenshot(shot("invite_general_poster"));
     EXPECT_DOUBLE_EQ(shown("generalSharePanel")->property("bottomSpace").toDouble(), 50 + ScreenUtil::instance().bottomSafeInset())
         << "50 plus the bottom inset under the actions";
+    EXPECT_EQ(shown("posterTagline")->property("color").value<QColor>(), QColor(0xFF808080u)) << "the fixed poster grey";
     tapShown("shareAction_save");
     ASSERT_TRUE(page->waitFor([&] { return !gallerySaver.callsOf("saveImage").isEmpty(); }));
     ASSERT_TRUE(page->waitFor([&] { return QDir(AppPaths::documents() + "/gallery").entryList(QDir::Files).size() == 1; }));

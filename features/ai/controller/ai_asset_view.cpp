@@ -132,20 +132,23 @@ QVariantList AIAssetController::holdingGroups(bool poolPage) const
                 {QStringLiteral("incomeCurrency"), poolPage ? groupCurrency : (fixed ? QStringLiteral("USDQ") : QStringLiteral("USDT"))},
                 {QStringLiteral("period"), fixed ? QStringLiteral("%1/%2").arg(o.overPeriod.value_or(0)).arg(o.hostingPeriod.value_or(0))
                                                  : lt("ai_text_days_1", {o.overPeriod.value_or(0)})},
-                // Every order's figures follow the eye, the pledgeable fixed-period ones too.
-                {QStringLiteral("amount"), masked(aiAmount(fixed ? o.quantity : o.currencyQuantity))},
-                {QStringLiteral("rate"), masked(rate)},
-                {QStringLiteral("earnings"), masked(earnings)},
             };
-            if (fixed && !poolPage) {
+            // The bot page's fixed-period orders are pledge cards whose figures stay readable with the
+            // eye closed (what can be pledged has to be seen); every other order follows the eye.
+            const bool pledgeCard = fixed && !poolPage;
+            const auto figure = [&](const QString& text) { return pledgeCard ? text : masked(text); };
+            row.insert(QStringLiteral("amount"), figure(aiAmount(fixed ? o.quantity : o.currencyQuantity)));
+            row.insert(QStringLiteral("rate"), figure(rate));
+            row.insert(QStringLiteral("earnings"), figure(earnings));
+            if (pledgeCard) {
                 const std::optional<AiPledgeEligibleOrder> e = findPledgeEligibleOrder(orderId);
                 const double available = e ? e->availablePledgeAmount.value_or(QString()).toDouble() : 0.0;
                 row.insert(QStringLiteral("pledgeable"), true);
                 row.insert(QStringLiteral("selectable"), e.has_value() && available > 0);
                 row.insert(QStringLiteral("selected"), _selectedPledgeOrderIds.contains(orderId));
-                row.insert(QStringLiteral("pledged"), masked(e && e->usedPledgeAmount ? *e->usedPledgeAmount + QStringLiteral(" USDT") : QStringLiteral("--")));
+                row.insert(QStringLiteral("pledged"), e && e->usedPledgeAmount ? *e->usedPledgeAmount + QStringLiteral(" USDT") : QStringLiteral("--"));
                 row.insert(QStringLiteral("remaining"),
-                           masked((e && e->availablePledgeAmount ? *e->availablePledgeAmount : QStringLiteral("0")) + QStringLiteral(" USDT")));
+                           (e && e->availablePledgeAmount ? *e->availablePledgeAmount : QStringLiteral("0")) + QStringLiteral(" USDT"));
                 // What the pledge order card reads of the order, and its two pledge rows.
                 row.insert(QStringLiteral("summary"),
                            QVariantMap{{QStringLiteral("productName"), o.productName.value_or(QString())},

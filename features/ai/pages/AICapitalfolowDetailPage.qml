@@ -58,6 +58,8 @@ BasePage {
                 label: modelData.label
                 value: modelData.value
                 copy: modelData.copy === true
+                // Account names and times hold spaces: shown whole, in the primary colour.
+                whole: true
                 onCopied: function(text) { root.ctrl.copy(text) }
             }
         }

@@ -164,7 +164,6 @@ Column {
                                         dimUnselectable: true
                                         greyDisabledFill: true
                                         showPaidProfit: true
-                                        hideAmounts: root.ai ? root.ai.hideAssetAmount : false
                                         onSelectedChanged: function(value) { root.ai.toggleSelectPledgeOrder(orderSlot.modelData.orderId, value) }
                                         onOpenDetail: function(orderId, productId) { root.ai.openOrder(orderId, productId, true) }
                                     }

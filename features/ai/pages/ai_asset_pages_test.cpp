@@ -31,6 +31,7 @@
 #include "tests/support/snack_texts.h"
 #include "common/widgets/alert_on_top_test.h"
 #include "l10n/lt_runtime.h"
+#include "l10n/lt_text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -130,13 +131,24 @@ TEST_P(AiAssetPagesTest, TheTabShowsAndHidesEveryAiFigureOnEachSubPage)
     page().tap("aiAssetTab_0");
     page().settle();
     EXPECT_EQ(page().text("aiBotSummary_main"), "******");
-    // The fixed-period (pledgeable) order masks its figures like every other one.
+    // Every order masks its figures but the fixed-period pledge cards, which stay readable.
+    bool sawPledgeCard = false;
     for (const QVariant& g : ai->botGroups())
         for (const QVariant& o : g.toMap().value("orders").toList()) {
-            EXPECT_EQ(o.toMap().value("amount").toString(), "******");
-            EXPECT_EQ(o.toMap().value("rate").toString(), "******");
-            EXPECT_EQ(o.toMap().value("earnings").toString(), "******");
+            const QVariantMap order = o.toMap();
+            const bool pledgeCard = order.value("pledgeable").toBool();
+            sawPledgeCard |= pledgeCard;
+            for (const char* figure : {"amount", "rate", "earnings"})
+                EXPECT_EQ(order.value(figure).toString() == "******", !pledgeCard) << order.value("orderId").toString().toStdString() << " " << figure;
+            if (pledgeCard) {
+                QQuickItem* card = page().item(QStringLiteral("aiOrderRow_%1").arg(order.value("orderId").toString()));
+                ASSERT_TRUE(card);
+                auto* quantity = card->findChild<QQuickItem*>("pledgeOrderQuantity");
+                ASSERT_TRUE(quantity);
+                EXPECT_FALSE(quantity->property("text").toString().startsWith("******"));
+            }
         }
+    EXPECT_TRUE(sawPledgeCard);
     page().screenshot(shotName("ai_asset_tab_hidden"));
     page().tap("aiAssetTab_1");
     page().settle();
@@ -323,6 +335,13 @@ TEST_P(AiAssetPagesTest, TheHubListsDetailsAndEmptyStates)
     EXPECT_EQ(page().text("aiCapitalFlowDetailAmount"), "+3.20");
     EXPECT_EQ(page().item("aiCapitalFlowDetailAmount")->property("color").value<QColor>(),
               AppThemeData::instance().currentColors()->positive()) << "a bonus in the rise colour";
+    // Every row's value whole, spaces and all.
+    const struct { int row; QString value; } rows[] = {
+        {0, bill.getTypeStr()}, {1, lt("ai_account_profit_pool")}, {2, "AI Daily"}, {3, "900101"},
+        {4, "2025/12/31"}, {5, "2026/01/01 00:00:00"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(page().text(QStringLiteral("aiCapitalFlowDetailRow%1_value").arg(r.row)), r.value) << r.row;
     page().screenshot(shotName("ai_capital_flow_detail"));
     auto* exchange = new AIExchangeDetailPageController();
     const auto records = await(AiRepository::aiConvertList({{"startTime", "0"}, {"limit", "500"}}));

@@ -96,12 +96,14 @@ PosterBoundary {
                     color: AppTheme.colors.textPrimary
                 }
                 StyledText {
+                    objectName: "posterTagline"
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: Lt.text("share_text_4")
                     weight: "medium"
                     pixelSize: ScreenUtil.sp(12)
-                    color: AppTheme.colors.textTertiary
+                    // The poster's own grey, the same in both themes.
+                    color: "#FF808080"
                 }
             }
             Rectangle {
