@@ -43,8 +43,8 @@ BasePage {
                         visible: row.modelData.kind === "input"
                         width: parent.width
                         title: row.modelData.title || ""
-                        hint: row.modelData.subTitle || ""
-                        value: row.modelData.text || ""
+                        subTitle: row.modelData.subTitle || ""
+                        text: row.modelData.text || ""
                         maxLength: row.modelData.maxLength || 200
                         // Digits only for numbers, letters and spaces only for the English name.
                         allowed: row.modelData.digits ? "0-9" : row.modelData.key === "firstName" ? "a-zA-Z\\s" : ""
