@@ -112,7 +112,7 @@ Item {
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         text: layer.params.title !== undefined ? layer.params.title : ""
-                        font.pointSize: ScreenUtil.spFont(16)
+                        font.pointSize: ScreenUtil.pxFont(16)
                         font.weight: Font.Medium
                         color: AppTheme.colors.textPrimary
                     }
@@ -122,7 +122,7 @@ Item {
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         text: layer.params.text !== undefined ? layer.params.text : ""
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                         color: AppTheme.colors.textSecondary
                     }
                     RowLayout {

@@ -3,6 +3,7 @@
 #include "common/network/network_fixture_test.h"
 #include "common/service/user_service.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/trade/spot/pages/spot_trade_page_state.h"
 #include "platform/get/get.h"
@@ -133,6 +134,9 @@ TEST_P(UserIntroScreens, WalksTheTradePageTargetsOnceAndRemembersIt)
     const QRectF measured = symbol->mapRectToScene(QRectF(0, 0, symbol->width(), symbol->height()));
     EXPECT_EQ(UserIntro::engine()->holeRect(), measured.adjusted(-5, -8, 5, 8));
     EXPECT_EQ(page().text("userIntroTitle"), "Select Symbol");
+    // The card's title and text are 16 and 14 pixels on any screen.
+    EXPECT_DOUBLE_EQ(page().item("userIntroTitle")->property("font").value<QFont>().pointSizeF(), ScreenUtil::instance().pxFont(16));
+    EXPECT_DOUBLE_EQ(page().item("userIntroText")->property("font").value<QFont>().pointSizeF(), ScreenUtil::instance().pxFont(14));
     EXPECT_TRUE(cardShows(page(), "1/5"));
     EXPECT_EQ(page().text("userIntroNextText"), "Next step");
     page().screenshot(shotName("user_intro_spot_symbol"));

@@ -54,6 +54,12 @@ void VisaConfirmIdentityController::onInit()
                                                             {QStringLiteral("message"), QStringLiteral("22222")}}});
     AppErrorZone::run(getBindStatus());
     AppErrorZone::run(getCardHolders());
+    msgListen();
+    AppErrorZone::run(_loadIdentityOpenParams());
+}
+
+void VisaConfirmIdentityController::msgListen()
+{
     if (!_messageEventSubscription.isActive())
         _messageEventSubscription = EventBus::eventBus().on<MessageEvent>([this, alive = _alive](const MessageEvent& e) {
             if (*alive && e.code == 218) {
@@ -62,7 +68,6 @@ void VisaConfirmIdentityController::onInit()
             }
         });
     InjectionPoints::report(QStringLiteral("VisaConfirmIdentityController::onMessageEvent"), true);
-    AppErrorZone::run(_loadIdentityOpenParams());
 }
 
 void VisaConfirmIdentityController::onClose()

@@ -45,6 +45,8 @@ public:
 
     QCoro::Task<> getBindStatus();
     QCoro::Task<> getCardHolders();
+    /// Hears bus event 218 (a flow started here has ended): bindings and cardholder are asked again.
+    void msgListen();
     QCoro::Task<> _loadIdentityOpenParams();
     /// 232 for a physical flow, 231 for a virtual one.
     void sendMessage() const;
