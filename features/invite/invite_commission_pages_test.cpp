@@ -6,6 +6,7 @@
 #include "common/service/user_service.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/dialog/app_dialogs.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "features/account/controller/account_flow.h"
@@ -22,6 +23,7 @@
 #include <QColor>
 #include <QFile>
 #include <QQuickItem>
+#include <QScopeGuard>
 
 namespace {
 
@@ -235,6 +237,46 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     tapShown("rebateRateTips");
     ASSERT_TRUE(page->waitFor([&] { return shown("rebateRateTipSheet") != nullptr; }) && page->waitForStackIdle());
     page->screenshot(shot("rebate_sheet_rate_tips"));
+}
+
+// Lengths are design units: on a wider phone the commission and rebate pages' bars, buttons, cards and icons grow with it.
+TEST_P(CommissionPagesTest, LengthsFollowTheScreenWidth)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const ScreenUtil& su = ScreenUtil::instance();
+    ASSERT_GT(su.w(16), 16);
+    struct Case
+    {
+        const char* item;
+        const char* property;
+        double value;
+    };
+    const auto check = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            auto* item = page->find<QQuickItem>(c.item);
+            ASSERT_NE(item, nullptr) << c.item;
+            EXPECT_NEAR(item->property(c.property).toDouble(), c.value, 0.01) << c.item << "." << c.property;
+        }
+    };
+    signInDemo();
+    openRoute("/home/inviteCommissionPage");
+    auto* c = Get::tryFind<InviteCommissionController>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(page->waitFor([&] { return c->users().size() == 20; }));
+    check({{"commissionTitleBar", "height", su.h(48)},
+           {"commissionBack", "width", su.w(32)},
+           {"commissionInviteNow", "height", su.h(48)},
+           {"commissionInviteNow", "radius", su.r(8)},
+           {"commissionSegments", "height", su.h(36)}});
+    openRoute("/home/inviteRebateDetailPage");
+    auto* r = Get::tryFind<InviteRebateDetailController>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(page->waitFor([&] { return r->vipRows().size() == 8; }));
+    check({{"rebateLevelCard", "radius", su.r(12)},
+           {"rebateTierIcon", "width", su.w(20)},
+           {"rebateInviteNow", "height", su.h(46)},
+           {"rebateOverviewBox", "radius", su.r(12)}});
 }
 
 TEST_P(CommissionPagesTest, PageNumberRowCentresFewPagesAndScrollsMany)

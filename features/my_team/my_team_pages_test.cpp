@@ -8,6 +8,7 @@
 #include "common/network/network_fixture_test.h"
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
@@ -27,6 +28,7 @@
 #include "tests/support/scroll_to_shown.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 
 namespace {
 
@@ -69,9 +71,7 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     EXPECT_FALSE(q.hasQueryItem("username"));
     EXPECT_FALSE(lastQuery(ordersPath).hasQueryItem("since")) << "a first page has no cursor";
     {
-        // The header: its type at fixed sizes, the level link's own arrow.
-        for (const auto& [name, size] : {std::pair{"myTeamLevelName", 18}, std::pair{"myTeamMainFigure", 16}, std::pair{"myTeamLeftFigure", 12}})
-            EXPECT_EQ(page->find<QQuickItem>(name)->property("pixelSize").toDouble(), size) << name;
+        // The level link's own arrow.
         EXPECT_TRUE(page->find<QQuickItem>("myTeamLevelRulesArrow")->property("source").toString().endsWith("common/ic_arrow_right.svg"));
     }
     page->screenshot(shot("my_team_members"));
@@ -146,6 +146,36 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
 
 // A second reach of the end while the next page is on its way asks nothing; a filter drops a
 // next page on its way, and its late rows stay out of the new list.
+// Lengths and type are design units: on a wider phone the header, the search box and a member entry grow with it.
+TEST_P(MyTeamPagesTest, LengthsAndTypeFollowTheScreenWidth)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const ScreenUtil& su = ScreenUtil::instance();
+    ASSERT_GT(su.w(12), 12);
+    ASSERT_NE(openMain(), nullptr);
+    struct Case
+    {
+        const char* item;
+        const char* property;
+        double value;
+    };
+    const Case cases[] = {
+        {"myTeamLevelName", "pixelSize", su.sp(18)},
+        {"myTeamMainFigure", "pixelSize", su.sp(16)},
+        {"myTeamLevelRow", "height", su.h(80)},
+        {"myTeamLevelLogo", "x", su.w(12)},
+        {"myTeamLevelLogo", "width", su.w(40)},
+        {"myTeamFiguresCard", "radius", su.r(10)},
+        {"myTeamSearchBox", "height", su.h(35)},
+        {"myTeamSearchBox", "radius", su.r(16)},
+        {"myTeamSearchGlass", "y", su.h(4)},
+        {"myTeamBarSlot", "height", su.h(120)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(page->find<QQuickItem>(c.item)->property(c.property).toDouble(), c.value, 0.01) << c.item << "." << c.property;
+}
+
 TEST_P(MyTeamPagesTest, ANextPageIsAskedForOnceAndAReloadDropsIt)
 {
     MyTeamMainPageState* s = openMain();

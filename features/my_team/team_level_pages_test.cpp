@@ -455,10 +455,16 @@ TEST_P(TeamLevelPagesTest, LevelRuleAnalysisAndTestPages)
     ASSERT_TRUE(at("/myTeam/main/levelRule"));
     ASSERT_TRUE(page->waitFor([&] { auto* p = page->item("myTeamLevelRulePicture"); return p && p->property("status").toInt() == 1; }));
     page->settle();
+    // The picture fits the page: nothing moves under a drag.
+    EXPECT_FALSE(page->item("myTeamLevelRuleScroll")->property("interactive").toBool());
     page->screenshot(shot("team_level_rule"));
     Router::instance().toNamed("/myTeam/main/analysis");
     ASSERT_TRUE(at("/myTeam/main/analysis"));
     page->settle();
+    // Two short labels fit: the strip is still, yet a Flickable that scrolls when they do not.
+    auto* strip = page->item("myTeamAnalysisTabStrip");
+    ASSERT_TRUE(strip && strip->inherits("QQuickFlickable"));
+    EXPECT_FALSE(strip->property("interactive").toBool());
     page->screenshot(shot("team_analysis_tabs"));
 }
 

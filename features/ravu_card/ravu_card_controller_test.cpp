@@ -222,7 +222,7 @@ TEST_F(CardSandboxTest, DetailFollowsTheRefreshedCardAndRevealsSecretsAfterTheCo
     auto cards = await(RavuCardRepository::getMyCardList());
     const RavuCardCardItem fresh = cards->last();
     auto* detail = Get::put(new ravuCardDetailLogic());
-    detail->start(fresh.toJson().toVariantMap());
+    detail->start(toQJsonValue(fresh.toJson()).toObject().toVariantMap());
     EXPECT_EQ(detail->view().number, "-");
     EXPECT_FALSE(detail->view().showLink) << "no number, no secrets";
 
@@ -290,9 +290,10 @@ TEST_F(CardSandboxTest, ApplicationDetailByStatus)
     EXPECT_EQ(logic->view().settlement, "12.34 USD");
     EXPECT_TRUE(logic->view().showAddress);
     EXPECT_FALSE(logic->view().showShippingTip) << "no number yet, no shipping tip";
-    EXPECT_EQ(logic->rows().at(3).toMap().value("value"), "2024/01/02 10:00:00");
-    EXPECT_EQ(logic->rows().at(4).toMap().value("value"), "-");
-    EXPECT_EQ(logic->rows().at(1).toMap().value("value"), "-");
+    EXPECT_EQ(logic->rows().at(3).value.toString(), "2024/01/02 10:00:00");
+    EXPECT_EQ(logic->rows().at(4).value.toString(), "-");
+    EXPECT_EQ(logic->rows().at(1).value.toString(), "-");
+    EXPECT_EQ(logic->rowMaps().at(3).toMap().value("value"), "2024/01/02 10:00:00") << "the page reads the same rows";
 
     ravuCardApply rejected;
     rejected.cardStatus = ravuCardStatus::kycRejected;

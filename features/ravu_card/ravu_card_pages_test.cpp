@@ -212,7 +212,7 @@ TEST_P(RavuCardPagesTest, MyCardsFullAndEmpty)
 TEST_P(RavuCardPagesTest, DetailAndTheSecretsDialogBody)
 {
     const RavuCardCardItem card = await(RavuCardRepository::getMyCardList())->at(0);
-    ASSERT_TRUE(open("pages/detail/RavuCardDetailPage.qml", {{"routeArguments", card.toJson().toVariantMap()}}));
+    ASSERT_TRUE(open("pages/detail/RavuCardDetailPage.qml", {{"routeArguments", toQJsonValue(card.toJson()).toObject().toVariantMap()}}));
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuDetailNumber") == "4000 **** **** 1234"; }));
     EXPECT_TRUE(page->item("ravuDetailReveal")->isVisible());
     ASSERT_TRUE(answeredAndAtRest());

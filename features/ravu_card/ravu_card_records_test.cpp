@@ -37,8 +37,20 @@ TEST(RavuCardRecords, CardItemReadsLenientlyAndWritesItsThirteenKeys)
     EXPECT_EQ(c.cardStatus(), ravuCardStatus::unverified) << "code 1 (true) is unverified";
     EXPECT_EQ(c.cardBalance(), Decimal::fromString("12.5"));
     EXPECT_TRUE(RavuCardCardItem().cardBalance().isZero());
-    EXPECT_EQ(c.toJson().size(), 13);
-    EXPECT_EQ(RavuCardCardItem::fromJson(c.toJson()).toJson(), c.toJson());
+    const OrderedJson written = c.toJson();
+    EXPECT_EQ(orderedKeys(written), "id,userId,cardNumber,amount,coin,createTime,updateTime,expireTime,cardType,"
+                                    "cardStatus,merOrderNo,cvv,cardExpiryDate");
+    EXPECT_TRUE(written["cardStatus"].is_number_integer());
+    EXPECT_EQ(RavuCardCardItem::fromJson(toQJsonValue(written).toObject()).toJson(), written);
+}
+
+TEST(RavuCardRecords, OnlyAnIssuedCardTakesTopUpsAndRemittances)
+{
+    for (qint64 code : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        RavuCardCardItem c;
+        c.cardStatusCode = code;
+        EXPECT_EQ(c.depositRemitEnabled(), code == 5) << code;
+    }
 }
 
 TEST(RavuCardRecords, StatusCodesTextsAndColours)
@@ -100,10 +112,14 @@ TEST(RavuCardRecords, ApplicationReadsItsCodesAndDefaults)
     EXPECT_EQ(a.cardStatus, ravuCardStatus::kycRejected);
     EXPECT_EQ(a.settleAmount, "0.00");
     EXPECT_EQ(ravuCardApply::fromJson({}).status, ravuCardApplyStatus::processing);
-    const QJsonObject written = a.toJson();
-    EXPECT_EQ(written.size(), 18);
-    EXPECT_EQ(written.value("cardType"), 2) << "a virtual card is written as 2";
-    EXPECT_EQ(written.value("cardStatus"), 3);
+    const OrderedJson written = a.toJson();
+    EXPECT_EQ(orderedKeys(written), "merOrderNo,cardNumber,orderNo,appliedCardNumber,settleAmount,currency,status,"
+                                    "createTime,completeTime,failReason,ext,cardType,cardStatus,firstName,lastName,"
+                                    "countryCode,phone,fullAddress");
+    EXPECT_EQ(written["cardType"], 2) << "a virtual card is written as 2";
+    EXPECT_EQ(written["cardStatus"], 3);
+    EXPECT_EQ(written["status"], 2);
+    EXPECT_EQ(written["settleAmount"], "0.00");
 }
 
 TEST(RavuCardRecords, TransactionKinds)

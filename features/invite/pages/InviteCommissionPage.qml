@@ -19,7 +19,7 @@ BasePage {
     // each edge so the line is not clipped). Repaints only when its radius, colours or size change.
     component GradientBorderPainter: Canvas {
         property real strokeWidth: 1
-        property real radius: 12
+        property real radius: ScreenUtil.r(12)
         property var colors: []
         anchors.fill: parent
         onRadiusChanged: requestPaint()
@@ -55,14 +55,14 @@ BasePage {
         property string value
         objectName: "commissionRate_" + row
         width: parent ? parent.width : 0
-        height: 44
+        height: ScreenUtil.h(44)
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: ScreenUtil.w(8)
             Item {
-                width: badge.implicitWidth + 16; height: 24
+                width: badge.implicitWidth + ScreenUtil.w(16); height: ScreenUtil.h(24)
                 anchors.verticalCenter: parent.verticalCenter
-                GradientBorderPainter { objectName: "commissionRateBadgeBorder_" + rateItem.row; radius: 50; colors: page.levelGradient }
+                GradientBorderPainter { objectName: "commissionRateBadgeBorder_" + rateItem.row; radius: ScreenUtil.r(50); colors: page.levelGradient }
                 GradientText { id: badge; objectName: "commissionRateBadge_" + rateItem.row; anchors.centerIn: parent; width: implicitWidth; text: rateItem.levelName; weight: "medium"; pixelSize: ScreenUtil.sp(14); colors: page.levelGradient }
             }
             StyledText { width: Math.min(implicitWidth, 100); elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: rateItem.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
@@ -77,21 +77,21 @@ BasePage {
 
     component Frame: Rectangle {
         default property alias content: inner.data
-        x: 16
-        width: parent ? parent.width - 32 : 0
-        height: inner.height + 24
-        radius: 12
+        x: ScreenUtil.w(16)
+        width: parent ? parent.width - ScreenUtil.w(32) : 0
+        height: inner.height + ScreenUtil.h(24)
+        radius: ScreenUtil.r(12)
         color: "transparent"
         border.width: 0.5
         border.color: AppTheme.colors.borderDefault
-        Column { id: inner; x: 12; y: 12; width: parent.width - 24; spacing: 12 }
+        Column { id: inner; x: ScreenUtil.w(12); y: ScreenUtil.h(12); width: parent.width - ScreenUtil.w(24); spacing: ScreenUtil.w(12) }
     }
     component Figure: Column {
         property string label
         property string value
         property int position: 1
-        width: parent ? (parent.width - 16) / 3 : 0
-        spacing: 4
+        width: parent ? (parent.width - ScreenUtil.w(16)) / 3 : 0
+        spacing: ScreenUtil.w(4)
         StyledText {
             width: parent.width
             text: parent.label
@@ -117,23 +117,23 @@ BasePage {
         property string copyName
         signal copy()
         width: parent ? parent.width : 0
-        height: 40
+        height: ScreenUtil.h(40)
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
-            ExImage { name: parent.parent.icon; width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter }
+            spacing: ScreenUtil.w(6)
+            ExImage { name: parent.parent.icon; width: ScreenUtil.w(16); height: ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter }
             StyledText { text: parent.parent.label; width: Math.min(implicitWidth, 130); elide: Text.ElideRight; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
         }
         Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
+            spacing: ScreenUtil.w(6)
             StyledText { objectName: parent.parent.copyName + "Value"; text: parent.parent.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
             CustomInkWell {
                 objectName: parent.parent.copyName
-                width: 16; height: 16
+                width: ScreenUtil.w(16); height: ScreenUtil.w(16)
                 onTap: parent.parent.copy()
-                ExImage { name: "icon_invite_new_copy"; width: 16; height: 16 }
+                ExImage { name: "icon_invite_new_copy"; width: ScreenUtil.w(16); height: ScreenUtil.w(16) }
             }
         }
     }
@@ -154,37 +154,37 @@ BasePage {
             model: page.ctl && !page.ctl.isSearching ? page.ctl.users : []
             header: Column {
                 width: list.width
-                spacing: 16
+                spacing: ScreenUtil.w(16)
                 Item {
                     width: parent.width
-                    height: top.height + ScreenUtil.statusBarHeight + 48
-                    ExImage { name: "bg_invite_top_background"; width: parent.width; height: 440 }
+                    height: top.height + ScreenUtil.statusBarHeight + ScreenUtil.h(48)
+                    ExImage { name: "bg_invite_top_background"; width: parent.width; height: ScreenUtil.h(440) }
                     Item {
                         objectName: "commissionTitleBar"
                         y: ScreenUtil.statusBarHeight
                         width: parent.width
-                        height: 48
+                        height: ScreenUtil.h(48)
                         CustomInkWell {
                             objectName: "commissionBack"
-                            x: 12; width: 32; height: 48
+                            x: ScreenUtil.w(12); width: ScreenUtil.w(32); height: ScreenUtil.h(48)
                             onTap: Router.back()
                             ExImage { name: "ic_new_arrow"; rotation: 180; anchors.centerIn: parent }
                         }
                         StyledText { anchors.centerIn: parent; text: Lt.text("home_function_invite"); weight: "medium"; pixelSize: ScreenUtil.sp(17); color: AppTheme.colors.textPrimary }
                         CustomInkWell {
                             objectName: "commissionLevelRules"
-                            anchors.right: parent.right; anchors.rightMargin: 12
-                            width: 32; height: 48
+                            anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12)
+                            width: ScreenUtil.w(32); height: ScreenUtil.h(48)
                             onTap: page.ctl.openLevelRules()
                             ExImage { name: "icon_question"; anchors.centerIn: parent }
                         }
                     }
                     Column {
                         id: top
-                        y: ScreenUtil.statusBarHeight + 48
-                        x: 16
-                        width: parent.width - 32
-                        spacing: 12
+                        y: ScreenUtil.statusBarHeight + ScreenUtil.h(48)
+                        x: ScreenUtil.w(16)
+                        width: parent.width - ScreenUtil.w(32)
+                        spacing: ScreenUtil.w(12)
                         StyledText {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
@@ -204,25 +204,25 @@ BasePage {
                             pixelSize: ScreenUtil.sp(14)
                             color: AppTheme.colors.textPrimary
                         }
-                        ExImage { name: "icon_top_new_invitation"; width: 200; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
+                        ExImage { name: "icon_top_new_invitation"; width: ScreenUtil.w(200); height: ScreenUtil.h(140); anchors.horizontalCenter: parent.horizontalCenter }
                         Rectangle {
                             objectName: "commissionInviteCard"
                             width: parent.width
-                            height: card.height + 16
-                            radius: 12
+                            height: card.height + ScreenUtil.h(16)
+                            radius: ScreenUtil.r(12)
                             color: AppTheme.colors.bgCommonPrimary
-                            GradientBorderPainter { objectName: "commissionInviteCardBorder"; radius: 12; colors: page.cardGradient }
+                            GradientBorderPainter { objectName: "commissionInviteCardBorder"; radius: ScreenUtil.r(12); colors: page.cardGradient }
                             Column {
                                 id: card
-                                x: 12; y: 8
-                                width: parent.width - 24
+                                x: ScreenUtil.w(12); y: ScreenUtil.h(8)
+                                width: parent.width - ScreenUtil.w(24)
                                 Item {
                                     width: parent.width
-                                    height: 44
+                                    height: ScreenUtil.h(44)
                                     Row {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        spacing: 6
-                                        ExImage { name: "icon_invite_top_level"; width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter }
+                                        spacing: ScreenUtil.w(6)
+                                        ExImage { name: "icon_invite_top_level"; width: ScreenUtil.w(16); height: ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter }
                                         StyledText { text: Lt.text("invite_level"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
                                     }
                                     // The card advertises the level a new invitation starts at, not the user's own.
@@ -253,8 +253,8 @@ BasePage {
                         Rectangle {
                             objectName: "commissionInviteNow"
                             width: parent.width
-                            height: 48
-                            radius: 8
+                            height: ScreenUtil.h(48)
+                            radius: ScreenUtil.r(8)
                             // A white label in both themes: the fill stays dark enough to carry it.
                             color: AppTheme.colors.isDark ? "#FF2B2F36" : AppTheme.colors.btnPrimary
                             StyledText { objectName: "commissionInviteNowLabel"; anchors.centerIn: parent; text: Lt.text("finance_order_tip_success_ok"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: "#FFFFFF" }
@@ -263,14 +263,14 @@ BasePage {
                         Rectangle {
                             objectName: "commissionRates"
                             width: parent.width
-                            height: rates.height + 16
-                            radius: 12
+                            height: rates.height + ScreenUtil.h(16)
+                            radius: ScreenUtil.r(12)
                             color: "transparent"
-                            GradientBorderPainter { objectName: "commissionRatesBorder"; radius: 12; colors: page.cardGradient }
+                            GradientBorderPainter { objectName: "commissionRatesBorder"; radius: ScreenUtil.r(12); colors: page.cardGradient }
                             Column {
                                 id: rates
-                                x: 12; y: 8
-                                width: parent.width - 24
+                                x: ScreenUtil.w(12); y: ScreenUtil.h(8)
+                                width: parent.width - ScreenUtil.w(24)
                                 RebateRateItem { row: 0; levelName: page.view.aiLevelName || "Lv.0"; label: Lt.text("invite_vevoz_rebate"); value: page.view.aiRate || "0%" }
                                 RebateRateItem { row: 1; levelName: page.view.contractLevelName || "Lv.0"; label: Lt.text("new_invite_contract_rebate"); value: page.view.contractRate || "0%" }
                             }
@@ -279,14 +279,14 @@ BasePage {
                 }
                 // All invitations
                 Column {
-                    x: 16
-                    width: parent.width - 32
-                    spacing: 12
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    spacing: ScreenUtil.w(12)
                     StyledText { text: Lt.text("invite_all"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                     Row {
                         id: totalsRow
                         width: parent.width
-                        spacing: 12
+                        spacing: ScreenUtil.w(12)
                         Repeater {
                             model: [
                                 { "pic": "icon_invite_pp_new", "label": Lt.text("invite_total_count"), "value": page.view.totalInvitations || "0", "color": AppTheme.colors.brand, "name": "commissionTotalCount" },
@@ -294,15 +294,15 @@ BasePage {
                             ]
                             delegate: Rectangle {
                                 required property var modelData
-                                width: (totalsRow.width - 12) / 2
-                                height: 96
-                                radius: 8
+                                width: (totalsRow.width - ScreenUtil.w(12)) / 2
+                                height: ScreenUtil.h(96)
+                                radius: ScreenUtil.r(8)
                                 color: AppTheme.colors.bgCommonSecondary
                                 Column {
-                                    x: 12; y: 12
-                                    width: parent.width - 24
-                                    spacing: 6
-                                    ExImage { name: modelData.pic; width: 28; height: 28 }
+                                    x: ScreenUtil.w(12); y: ScreenUtil.h(12)
+                                    width: parent.width - ScreenUtil.w(24)
+                                    spacing: ScreenUtil.w(6)
+                                    ExImage { name: modelData.pic; width: ScreenUtil.w(28); height: ScreenUtil.w(28) }
                                     StyledText { width: parent.width; elide: Text.ElideRight; text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                                     StyledText { objectName: modelData.name; width: parent.width; elide: Text.ElideRight; text: modelData.value; weight: "semiBold"; pixelSize: ScreenUtil.sp(20); color: modelData.color }
                                 }
@@ -314,14 +314,14 @@ BasePage {
                     objectName: "commissionAiBlock"
                     CustomInkWell {
                         objectName: "commissionAiHeader"
-                        width: parent.width; height: 24
+                        width: parent.width; height: ScreenUtil.h(24)
                         onTap: page.ctl.openAiTeam()
                         StyledText { text: Lt.text("invite_vevoz"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                         ExImage { name: "ic_new_arrow"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
                     }
                     Row {
                         width: parent.width
-                        spacing: 8
+                        spacing: ScreenUtil.w(8)
                         Figure { label: Lt.text("invite_direct_profit"); value: page.view.aiDirect || "0.00"; position: 1 }
                         Figure { label: Lt.text("invite_indirect_profit"); value: page.view.aiIndirect || "0.00"; position: 2 }
                         Figure { label: Lt.text("my_team_level_profit"); value: page.view.aiTier || "0.00"; position: 3 }
@@ -337,14 +337,14 @@ BasePage {
                     objectName: "commissionRebateBlock"
                     CustomInkWell {
                         objectName: "commissionRebateHeader"
-                        width: parent.width; height: 24
+                        width: parent.width; height: ScreenUtil.h(24)
                         onTap: page.ctl.openRebateDetail()
                         StyledText { text: Lt.text("new_invite_contract_rebate"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                         ExImage { name: "ic_new_arrow"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
                     }
                     Row {
                         width: parent.width
-                        spacing: 8
+                        spacing: ScreenUtil.w(8)
                         Figure { label: Lt.text("flutter_finance_cumulative_income"); value: page.view.rebateTotal || "0"; position: 1 }
                         Figure { label: Lt.text("my_team_yesterday_income"); value: page.view.rebateYesterday || "0"; position: 2 }
                         Figure { label: Lt.text("contract_rebate_invite_count"); value: page.view.rebateInvited || "0"; position: 3 }
@@ -358,20 +358,20 @@ BasePage {
                 }
                 // Invited users
                 Column {
-                    x: 16
-                    width: parent.width - 32
-                    spacing: 12
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    spacing: ScreenUtil.w(12)
                     StyledText { text: Lt.text("invite_my_invited_users"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                     Rectangle {
                         width: parent.width
-                        height: 40
-                        radius: 8
+                        height: ScreenUtil.h(40)
+                        radius: ScreenUtil.r(8)
                         color: AppTheme.colors.inputBg
                         TextInput {
                             id: search
                             objectName: "commissionSearch"
                             anchors.fill: parent
-                            anchors.leftMargin: 12
+                            anchors.leftMargin: ScreenUtil.w(12)
                             verticalAlignment: TextInput.AlignVCenter
                             inputMethodHints: Qt.ImhDigitsOnly
                             EnterKey.type: Qt.EnterKeyDone
@@ -402,15 +402,15 @@ BasePage {
                     Rectangle {
                         objectName: "commissionSegments"
                         width: parent.width
-                        height: 36
-                        radius: 8
+                        height: ScreenUtil.h(36)
+                        radius: ScreenUtil.r(8)
                         color: "transparent"
                         border.width: 1
                         border.color: AppTheme.colors.borderDefault
                         Row {
                             id: segmentRow
                             anchors.fill: parent
-                            anchors.margins: 2
+                            anchors.margins: ScreenUtil.w(2)
                             Repeater {
                                 model: [Lt.text("finance_direct"), Lt.text("finance_bate")]
                                 delegate: Rectangle {
@@ -420,7 +420,7 @@ BasePage {
                                     objectName: "commissionTab_" + index
                                     width: segmentRow.width / 2
                                     height: segmentRow.height
-                                    radius: 6
+                                    radius: ScreenUtil.r(6)
                                     color: selected ? (AppTheme.colors.isDark ? AppTheme.colors.bgCommonSecondary : "#DCE0E5") : "transparent"
                                     Behavior on color { enabled: page.visible; ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
                                     StyledText { anchors.centerIn: parent; text: modelData; pixelSize: ScreenUtil.sp(14); color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary }
@@ -440,8 +440,8 @@ BasePage {
                         objectName: "commissionNoUsers"
                         visible: page.ctl !== null && !page.ctl.isSearching && page.ctl.users.length === 0
                         anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 8
-                        ExImage { name: "icon_contract_invite_no_data"; width: 54; height: 54; anchors.horizontalCenter: parent.horizontalCenter }
+                        spacing: ScreenUtil.w(8)
+                        ExImage { name: "icon_contract_invite_no_data"; width: ScreenUtil.w(54); height: ScreenUtil.w(54); anchors.horizontalCenter: parent.horizontalCenter }
                         StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("contract_rebate_no_data"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     }
                 }
@@ -451,18 +451,18 @@ BasePage {
                 required property int index
                 objectName: "commissionUser_" + index
                 width: list.width
-                height: 52
+                height: ScreenUtil.h(52)
                 Row {
-                    x: 16
-                    width: parent.width - 32
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
                     anchors.verticalCenter: parent.verticalCenter
                     Row {
                         width: parent.width * 0.4
-                        spacing: 8
+                        spacing: ScreenUtil.w(8)
                         Item {
-                            width: 26; height: 26
+                            width: ScreenUtil.w(26); height: ScreenUtil.w(26)
                             anchors.verticalCenter: parent.verticalCenter
-                            ExImage { name: "icon_head"; width: 26; height: 26; visible: avatar.status !== Image.Ready }
+                            ExImage { name: "icon_head"; width: ScreenUtil.w(26); height: ScreenUtil.w(26); visible: avatar.status !== Image.Ready }
                             Image {
                                 id: avatar
                                 anchors.fill: parent
@@ -473,7 +473,7 @@ BasePage {
                             }
                         }
                         Column {
-                            width: parent.width - 34
+                            width: parent.width - ScreenUtil.w(34)
                             StyledText { objectName: "commissionUserName"; width: parent.width; elide: Text.ElideRight; text: modelData.name; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                             StyledText { objectName: "commissionUserUid"; text: modelData.uid; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
                         }
@@ -490,9 +490,9 @@ BasePage {
                     objectName: "commissionLoadMore"
                     visible: page.ctl !== null && !page.ctl.isSearching && page.ctl.shouldShowInvitedUsersLoadMore
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 12
-                    width: more.implicitWidth + 24
-                    height: 32
+                    y: ScreenUtil.h(12)
+                    width: more.implicitWidth + ScreenUtil.w(24)
+                    height: ScreenUtil.h(32)
                     onTap: page.ctl.loadMoreInvitedUsers()
                     StyledText { id: more; anchors.centerIn: parent; text: Lt.text("invite_load_more"); pixelSize: ScreenUtil.sp(12); color: "#FF1F8FFF" }
                 }

@@ -31,7 +31,7 @@ BasePage {
                 required property int index
                 objectName: bar.prefix + index
                 width: bar.width / bar.labels.length
-                height: 36
+                height: ScreenUtil.h(36)
                 onTap: bar.tapped(index)
                 StyledText {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -42,9 +42,9 @@ BasePage {
                 }
                 Rectangle {
                     visible: index === bar.selectedIndex
-                    width: 16; height: 2
+                    width: ScreenUtil.w(16); height: ScreenUtil.h(2)
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom; anchors.bottomMargin: 4
+                    anchors.bottom: parent.bottom; anchors.bottomMargin: ScreenUtil.h(4)
                     color: AppTheme.colors.textPrimary
                 }
             }
@@ -62,29 +62,29 @@ BasePage {
         property string label
         property string value
         signal tapped()
-        width: parent ? (parent.width - 12) / 2 : 0
-        height: 36
-        radius: 6
+        width: parent ? (parent.width - ScreenUtil.w(12)) / 2 : 0
+        height: ScreenUtil.h(36)
+        radius: ScreenUtil.r(6)
         color: AppTheme.colors.bgCommonSecondary
-        StyledText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText { x: ScreenUtil.w(8); anchors.verticalCenter: parent.verticalCenter; text: parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
         StyledText {
             objectName: parent.objectName + "Value"
-            anchors.right: arrow.left; anchors.rightMargin: 4
+            anchors.right: arrow.left; anchors.rightMargin: ScreenUtil.w(4)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: parent.value
             pixelSize: parent.value.indexOf("\n") >= 0 ? ScreenUtil.sp(10) : ScreenUtil.sp(12)
             color: AppTheme.colors.textPrimary
         }
-        ExImage { id: arrow; name: "icon_ai_down_arrow"; width: 10; height: 10; anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter }
+        ExImage { id: arrow; name: "icon_ai_down_arrow"; width: ScreenUtil.w(10); height: ScreenUtil.w(10); anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(8); anchors.verticalCenter: parent.verticalCenter }
         CustomInkWell { anchors.fill: parent; onTap: parent.tapped() }
     }
     component NoData: Column {
         id: noData
         property bool signedIn: false
         signal login()
-        spacing: 16
-        ExImage { name: "icon_contract_invite_no_data"; width: 54; height: 54; anchors.horizontalCenter: parent.horizontalCenter }
+        spacing: ScreenUtil.w(16)
+        ExImage { name: "icon_contract_invite_no_data"; width: ScreenUtil.w(54); height: ScreenUtil.w(54); anchors.horizontalCenter: parent.horizontalCenter }
         // Signed out: the no-data text, a full-width comma and the sign-in link, each with a
         // zero-width space between every two characters so that the words may wrap anywhere.
         Flow {
@@ -92,7 +92,7 @@ BasePage {
             readonly property string zw: "\u200B"
             function spaced(t) { return t.split("").join(zw) }
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(noDataText.implicitWidth + (noData.signedIn ? 0 : comma.implicitWidth + link.implicitWidth) + 1, page.width - 64)
+            width: Math.min(noDataText.implicitWidth + (noData.signedIn ? 0 : comma.implicitWidth + link.implicitWidth) + ScreenUtil.w(1), page.width - ScreenUtil.w(64))
             StyledText {
                 id: noDataText
                 objectName: "rebateNoDataText"
@@ -116,7 +116,7 @@ BasePage {
         property color color
         property bool roundLeft: false
         property bool roundRight: false
-        height: 8
+        height: ScreenUtil.h(8)
         Rectangle { anchors.fill: parent; radius: Math.min(4, width / 2); color: parent.color }
         Rectangle { visible: !parent.roundLeft; width: Math.min(4, parent.width); height: parent.height; color: parent.color }
         Rectangle { visible: !parent.roundRight; anchors.right: parent.right; width: Math.min(4, parent.width); height: parent.height; color: parent.color }
@@ -128,13 +128,13 @@ BasePage {
         property string second
         property bool asset: false
         width: parent ? parent.width : 0
-        spacing: 8
+        spacing: ScreenUtil.w(8)
         StyledText { text: parent.title; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary; width: parent.width; wrapMode: Text.Wrap }
         Rectangle {
             id: track
             width: parent.width
-            height: 8
-            radius: 4
+            height: ScreenUtil.h(8)
+            radius: ScreenUtil.r(4)
             color: AppTheme.colors.dividerColor
             readonly property real f1: parent.item.f1 || 0
             readonly property real f2: parent.item.f2 || 0
@@ -165,9 +165,9 @@ BasePage {
             height: legendColumn.height
             Column {
                 id: legendColumn
-                spacing: 4
-                Row { spacing: 4; Rectangle { width: 6; height: 6; radius: 3; color: "#FF00D9FF"; anchors.verticalCenter: parent.verticalCenter } StyledText { text: parent.parent.parent.parent.first; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary } }
-                Row { spacing: 4; Rectangle { width: 6; height: 6; radius: 3; color: parent.parent.parent.parent.asset ? AppTheme.colors.dividerColor : "#FF00FFC8"; anchors.verticalCenter: parent.verticalCenter } StyledText { text: parent.parent.parent.parent.second; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary } }
+                spacing: ScreenUtil.w(4)
+                Row { spacing: ScreenUtil.w(4); Rectangle { width: ScreenUtil.w(6); height: ScreenUtil.w(6); radius: ScreenUtil.r(3); color: "#FF00D9FF"; anchors.verticalCenter: parent.verticalCenter } StyledText { text: parent.parent.parent.parent.first; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary } }
+                Row { spacing: ScreenUtil.w(4); Rectangle { width: ScreenUtil.w(6); height: ScreenUtil.w(6); radius: ScreenUtil.r(3); color: parent.parent.parent.parent.asset ? AppTheme.colors.dividerColor : "#FF00FFC8"; anchors.verticalCenter: parent.verticalCenter } StyledText { text: parent.parent.parent.parent.second; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary } }
             }
             StyledText { anchors.right: parent.right; text: parent.parent.item.figures || "0/0"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
         }
@@ -184,12 +184,12 @@ BasePage {
         boundsBehavior: Flickable.DragOverBounds
         Column {
             id: body
-            x: 16
-            width: scroller.width - 32
-            spacing: 16
+            x: ScreenUtil.w(16)
+            width: scroller.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(16)
             Column {
                 width: parent.width
-                spacing: 6
+                spacing: ScreenUtil.w(6)
                 StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_invite_friends_title"); weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.textPrimary }
                 StyledText {
                     width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
@@ -213,8 +213,8 @@ BasePage {
             Rectangle {
                 objectName: "rebateLevelCard"
                 width: parent.width
-                height: cardColumn.height + 24
-                radius: 12
+                height: cardColumn.height + ScreenUtil.h(24)
+                radius: ScreenUtil.r(12)
                 color: "transparent"
                 // The two colours run corner to corner; painted once per size or theme.
                 Canvas {
@@ -242,22 +242,22 @@ BasePage {
                 }
                 Column {
                     id: cardColumn
-                    x: 12; y: 12
-                    width: parent.width - 24
-                    spacing: 10
+                    x: ScreenUtil.w(12); y: ScreenUtil.h(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.w(10)
                     Item {
-                        width: parent.width; height: 32
+                        width: parent.width; height: ScreenUtil.h(32)
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
-                            ThemedImage { objectName: "rebateTierIcon"; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; source: "assets/image/svg/icon_new_invite_contract_jin.svg" }
+                            spacing: ScreenUtil.w(6)
+                            ThemedImage { objectName: "rebateTierIcon"; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(20); height: ScreenUtil.w(20); source: "assets/image/svg/icon_new_invite_contract_jin.svg" }
                             GradientText { objectName: "rebateLevelTitle"; anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: Lt.text("contract_rebate_level_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(14); colors: page.accentGradient }
                         }
                         GradientText { objectName: "rebateLevelText"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: page.card.levelText || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(24); colors: page.accentGradient }
                     }
                     Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
                     Item {
-                        width: parent.width; height: 28
+                        width: parent.width; height: ScreenUtil.h(28)
                         CustomInkWell {
                             objectName: "rebateRateTips"
                             width: rateRow.implicitWidth; height: parent.height
@@ -265,8 +265,8 @@ BasePage {
                             Row {
                                 id: rateRow
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: 6
-                                ThemedImage { objectName: "rebateRateIcon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/image/svg/rebate.svg"; tint: "#FF00BDDE" }
+                                spacing: ScreenUtil.w(6)
+                                ThemedImage { objectName: "rebateRateIcon"; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(16); height: ScreenUtil.w(16); source: "assets/image/svg/rebate.svg"; tint: "#FF00BDDE" }
                                 Column {
                                     anchors.verticalCenter: parent.verticalCenter
                                     StyledText { id: rateTitle; text: Lt.text("contract_rebate_rate_l1_l2_title"); pixelSize: ScreenUtil.sp(14); color: "#FF00BDDE" }
@@ -278,7 +278,7 @@ BasePage {
                                         readonly property real gap: 3
                                         readonly property real thickness: 1
                                         width: rateTitle.width
-                                        height: 2
+                                        height: ScreenUtil.h(2)
                                         onWidthChanged: requestPaint()
                                         onPaint: {
                                             const ctx = getContext("2d")
@@ -298,23 +298,23 @@ BasePage {
                                 { "label": Lt.text("contract_rebate_invite_link"), "value": page.card.linkShort || "", "full": page.card.link || "", "name": "rebateLink", "icon": "assets/image/svg/icon_invite_wifi.svg" }]
                         delegate: Item {
                             required property var modelData
-                            width: cardColumn.width; height: 28
+                            width: cardColumn.width; height: ScreenUtil.h(28)
                             Row {
                                 id: infoLabel
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: 6
-                                ThemedImage { objectName: modelData.name + "Icon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: modelData.icon; tint: AppTheme.colors.textSecondary }
+                                spacing: ScreenUtil.w(6)
+                                ThemedImage { objectName: modelData.name + "Icon"; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(16); height: ScreenUtil.w(16); source: modelData.icon; tint: AppTheme.colors.textSecondary }
                                 StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
                             }
                             Row {
                                 anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
-                                spacing: 6
-                                StyledText { objectName: modelData.name + "Value"; width: Math.max(0, Math.min(implicitWidth, cardColumn.width - infoLabel.width - 12 - 6 - 16)); elide: Text.ElideRight; text: modelData.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                                spacing: ScreenUtil.w(6)
+                                StyledText { objectName: modelData.name + "Value"; width: Math.max(0, Math.min(implicitWidth, cardColumn.width - infoLabel.width - ScreenUtil.w(12) - ScreenUtil.w(6) - ScreenUtil.w(16))); elide: Text.ElideRight; text: modelData.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                                 CustomInkWell {
                                     objectName: modelData.name + "Copy"
-                                    width: 16; height: 16
+                                    width: ScreenUtil.w(16); height: ScreenUtil.w(16)
                                     onTap: page.ctl.copy(modelData.full)
-                                    ExImage { name: "icon_invite_new_copy"; width: 16; height: 16 }
+                                    ExImage { name: "icon_invite_new_copy"; width: ScreenUtil.w(16); height: ScreenUtil.w(16) }
                                 }
                             }
                         }
@@ -323,7 +323,7 @@ BasePage {
             }
             Rectangle {
                 objectName: "rebateInviteNow"
-                width: parent.width; height: 46; radius: 8
+                width: parent.width; height: ScreenUtil.h(46); radius: ScreenUtil.r(8)
                 color: AppTheme.colors.brand
                 StyledText { anchors.centerIn: parent; text: Lt.text("contract_rebate_invite_now"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textBlackFixed }
                 CustomInkWell { anchors.fill: parent; onTap: page.ctl.inviteNow() }
@@ -332,16 +332,16 @@ BasePage {
             Rectangle {
                 objectName: "rebateOverviewBox"
                 width: parent.width
-                height: overviewColumn.height + 24
-                radius: 12
+                height: overviewColumn.height + ScreenUtil.h(24)
+                radius: ScreenUtil.r(12)
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.dividerColor
                 Column {
                     id: overviewColumn
-                    x: 12; y: 12
-                    width: parent.width - 24
-                    spacing: 16
+                    x: ScreenUtil.w(12); y: ScreenUtil.h(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.w(16)
                     TabBar {
                         width: parent.width
                         prefix: "rebateOverviewTab_"
@@ -353,11 +353,11 @@ BasePage {
                         objectName: "rebateDataOverview"
                         visible: !page.ctl || page.ctl.overviewTabIndex === 0
                         width: parent.width
-                        spacing: 16
+                        spacing: ScreenUtil.w(16)
                         Row {
                             width: parent.width
-                            spacing: 12
-                            StyledText { width: (parent.width - 12) / 2; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_date"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                            spacing: ScreenUtil.w(12)
+                            StyledText { width: (parent.width - ScreenUtil.w(12)) / 2; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_date"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                             Chip { objectName: "rebateOverviewPeriod"; value: page.ctl ? page.ctl.filters.overviewPeriod : ""; onTapped: page.ctl.chooseOverviewPeriod() }
                         }
                         Repeater {
@@ -366,7 +366,7 @@ BasePage {
                             delegate: Item {
                                 required property var modelData
                                 required property int index
-                                width: overviewColumn.width; height: 24
+                                width: overviewColumn.width; height: ScreenUtil.h(24)
                                 StyledText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                                 StyledText { objectName: "rebateOverviewAmount_" + index; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: modelData.value; weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                             }
@@ -386,19 +386,19 @@ BasePage {
                         objectName: "rebateUpgrade"
                         visible: page.ctl !== null && page.ctl.overviewTabIndex !== 0
                         width: parent.width
-                        spacing: 12
+                        spacing: ScreenUtil.w(12)
                         Item {
                             objectName: "rebateLevelStrip"
-                            width: parent.width; height: 37
+                            width: parent.width; height: ScreenUtil.h(37)
                             ThemedImage { objectName: "rebateLevelStripPicture"; anchors.fill: parent; source: "assets/image/svg/icon_new_invite_lv.svg" }
-                            GradientText { objectName: "rebateStripTitle"; x: 12; anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: Lt.text("contract_rebate_current_level"); pixelSize: ScreenUtil.sp(13); colors: page.accentGradient }
-                            GradientText { objectName: "rebateStripLevel"; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: page.card.stripLevel || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); colors: page.accentGradient }
+                            GradientText { objectName: "rebateStripTitle"; x: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: Lt.text("contract_rebate_current_level"); pixelSize: ScreenUtil.sp(13); colors: page.accentGradient }
+                            GradientText { objectName: "rebateStripLevel"; anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; width: implicitWidth; text: page.card.stripLevel || "-"; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); colors: page.accentGradient }
                         }
                         Column {
                             objectName: "rebateMaxLevel"
                             visible: page.card.isMax === true
                             width: parent.width
-                            spacing: 8
+                            spacing: ScreenUtil.w(8)
                             ExImage { name: "icon_contract_vip_max"; anchors.horizontalCenter: parent.horizontalCenter }
                             StyledText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_max_level_congrats"); pixelSize: ScreenUtil.sp(14); color: "#FFD4A448" }
                         }
@@ -406,7 +406,7 @@ BasePage {
                             objectName: "rebateProgress"
                             visible: page.card.isMax !== true
                             width: parent.width
-                            spacing: 12
+                            spacing: ScreenUtil.w(12)
                             StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.message("contract_rebate_upgrade_to", [page.card.nextLevel || "-"]); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
                             Progress {
                                 title: Lt.text("contract_rebate_upgrade_condition_1"); item: page.card.trade || ({})
@@ -425,19 +425,19 @@ BasePage {
                         Column {
                             objectName: "rebateVipTable"
                             width: parent.width
-                            spacing: 8
+                            spacing: ScreenUtil.w(8)
                             readonly property var rows: page.ctl ? page.ctl.vipRows : []
                             readonly property var columns: [
-                                { key: "first", head: "contract_rebate_first_level_rate", width: 120 },
-                                { key: "second", head: "contract_rebate_second_level_rate", width: 120 },
-                                { key: "trade", head: "contract_rebate_invite_user_trade_amount", width: 150 },
-                                { key: "assets", head: "seven_day_asset_balance", width: 150 }
+                                { key: "first", head: "contract_rebate_first_level_rate", width: ScreenUtil.w(120) },
+                                { key: "second", head: "contract_rebate_second_level_rate", width: ScreenUtil.w(120) },
+                                { key: "trade", head: "contract_rebate_invite_user_trade_amount", width: ScreenUtil.w(150) },
+                                { key: "assets", head: "seven_day_asset_balance", width: ScreenUtil.w(150) }
                             ]
                             StyledText {
                                 objectName: "rebateVipNoData"
                                 visible: parent.rows.length === 0
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                topPadding: 16; bottomPadding: 16
+                                topPadding: ScreenUtil.h(16); bottomPadding: ScreenUtil.h(16)
                                 text: Lt.text("contract_rebate_no_data")
                                 pixelSize: ScreenUtil.sp(12)
                                 color: AppTheme.colors.textTertiary
@@ -452,11 +452,11 @@ BasePage {
                                 Column {
                                     id: vipLevels
                                     objectName: "rebateVipLevels"
-                                    width: 90
-                                    StyledText { width: parent.width; height: 32; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; maximumLineCount: 1; text: Lt.text("contract_rebate_contract_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                    width: ScreenUtil.w(90)
+                                    StyledText { width: parent.width; height: ScreenUtil.h(32); verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; maximumLineCount: 1; text: Lt.text("contract_rebate_contract_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                     Repeater {
                                         model: vipTable.rows
-                                        delegate: StyledText { required property var modelData; required property int index; objectName: "rebateVipLevel_" + index; width: vipLevels.width; height: 30; verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: modelData.name; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                        delegate: StyledText { required property var modelData; required property int index; objectName: "rebateVipLevel_" + index; width: vipLevels.width; height: ScreenUtil.h(30); verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; text: modelData.name; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
                                     }
                                 }
                                 Item {
@@ -482,10 +482,10 @@ BasePage {
                                                         id: vipColumnCells
                                                         objectName: "rebateVipColumn_" + vipColumn.index
                                                         width: vipColumn.modelData.width
-                                                        StyledText { width: parent.width; height: 32; leftPadding: 8; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; maximumLineCount: 1; text: Lt.text(vipColumn.modelData.head); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                        StyledText { width: parent.width; height: ScreenUtil.h(32); leftPadding: ScreenUtil.w(8); verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; maximumLineCount: 1; text: Lt.text(vipColumn.modelData.head); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                                         Repeater {
                                                             model: vipTable.rows
-                                                            delegate: StyledText { required property var modelData; required property int index; objectName: "rebateVipCell_" + vipColumn.index + "_" + index; width: vipColumnCells.width; height: 30; leftPadding: 8; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData[vipColumn.modelData.key]; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                                                            delegate: StyledText { required property var modelData; required property int index; objectName: "rebateVipCell_" + vipColumn.index + "_" + index; width: vipColumnCells.width; height: ScreenUtil.h(30); leftPadding: ScreenUtil.w(8); verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData[vipColumn.modelData.key]; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
                                                         }
                                                     }
                                                 }
@@ -494,7 +494,7 @@ BasePage {
                                     }
                                     // the edge the right part scrolls under
                                     Rectangle {
-                                        width: 10; height: parent.height
+                                        width: ScreenUtil.w(10); height: parent.height
                                         gradient: Gradient { orientation: Gradient.Horizontal; GradientStop { position: 0; color: AppTheme.colors.bgCommonPrimary } GradientStop { position: 1; color: "transparent" } }
                                     }
                                 }
@@ -508,16 +508,16 @@ BasePage {
             Rectangle {
                 objectName: "rebateRecordSection"
                 width: parent.width
-                height: recordColumn.height + 24
-                radius: 12
+                height: recordColumn.height + ScreenUtil.h(24)
+                radius: ScreenUtil.r(12)
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.dividerColor
                 Column {
                     id: recordColumn
-                    x: 12; y: 12
-                    width: parent.width - 24
-                    spacing: 12
+                    x: ScreenUtil.w(12); y: ScreenUtil.h(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.w(12)
                     TabBar {
                         width: parent.width
                         prefix: "rebateRecordTab_"
@@ -527,18 +527,18 @@ BasePage {
                     }
                     Row {
                         width: parent.width
-                        spacing: 6
-                        ExImage { name: "icon_invite_tip_info"; width: 14; height: 14 }
-                        StyledText { width: parent.width - 20; wrapMode: Text.Wrap; text: Lt.text("contract_rebate_record_tip"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.brand }
+                        spacing: ScreenUtil.w(6)
+                        ExImage { name: "icon_invite_tip_info"; width: ScreenUtil.w(14); height: ScreenUtil.w(14) }
+                        StyledText { width: parent.width - ScreenUtil.w(20); wrapMode: Text.Wrap; text: Lt.text("contract_rebate_record_tip"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.brand }
                     }
                     Row {
                         width: parent.width
-                        spacing: 12
+                        spacing: ScreenUtil.w(12)
                         Chip { objectName: "rebateRecordPeriod"; label: Lt.text("contract_rebate_date"); value: page.ctl ? page.ctl.filters.period : ""; onTapped: page.ctl.chooseRecordPeriod() }
                         Chip { objectName: "rebateRecordLevel"; label: Lt.text("contract_rebate_level_filter"); value: page.ctl ? page.ctl.filters.level : ""; onTapped: page.ctl.chooseLevel() }
                     }
                     Item {
-                        width: parent.width; height: 24
+                        width: parent.width; height: ScreenUtil.h(24)
                         StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("contract_rebate_my_referrer"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                         StyledText { objectName: "rebateReferrer"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.card.referrer || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                     }
@@ -556,20 +556,20 @@ BasePage {
                         readonly property var rows: page.ctl ? page.ctl.records.rows : []
                         readonly property var heads: page.ctl ? page.ctl.records.heads : []
                         Column {
-                            width: 90
-                            StyledText { width: parent.width; height: 32; verticalAlignment: Text.AlignVCenter; horizontalAlignment: page.ctl && page.ctl.recordTabIndex !== 0 ? Text.AlignHCenter : Text.AlignLeft; text: Lt.text("contract_rebate_invitee_uid"); elide: Text.ElideRight; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                            width: ScreenUtil.w(90)
+                            StyledText { width: parent.width; height: ScreenUtil.h(32); verticalAlignment: Text.AlignVCenter; horizontalAlignment: page.ctl && page.ctl.recordTabIndex !== 0 ? Text.AlignHCenter : Text.AlignLeft; text: Lt.text("contract_rebate_invitee_uid"); elide: Text.ElideRight; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
                             Repeater {
                                 model: parent.parent.rows
-                                delegate: StyledText { required property var modelData; required property int index; objectName: "rebateRecordUid_" + index; width: 90; height: 30; verticalAlignment: Text.AlignVCenter; horizontalAlignment: page.ctl && page.ctl.recordTabIndex !== 0 ? Text.AlignHCenter : Text.AlignLeft; elide: Text.ElideRight; text: modelData.uid; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
+                                delegate: StyledText { required property var modelData; required property int index; objectName: "rebateRecordUid_" + index; width: ScreenUtil.w(90); height: ScreenUtil.h(30); verticalAlignment: Text.AlignVCenter; horizontalAlignment: page.ctl && page.ctl.recordTabIndex !== 0 ? Text.AlignHCenter : Text.AlignLeft; elide: Text.ElideRight; text: modelData.uid; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
                             }
                         }
                         Rectangle {
-                            width: 8; height: cells.height
+                            width: ScreenUtil.w(8); height: cells.height
                             gradient: Gradient { orientation: Gradient.Horizontal; GradientStop { position: 0; color: "#33808080" } GradientStop { position: 1; color: "transparent" } }
                         }
                         Flickable {
                             objectName: "rebateRecordScroll"
-                            width: parent.width - 98
+                            width: parent.width - ScreenUtil.w(98)
                             height: cells.height
                             contentWidth: cells.width
                             flickableDirection: Flickable.HorizontalFlick
@@ -581,7 +581,7 @@ BasePage {
                                         model: recordColumn.children.length > 0 && page.ctl ? page.ctl.records.heads : []
                                         delegate: StyledText {
                                             required property string modelData; required property int index
-                                            width: index === 3 ? 100 : 120; height: 32; leftPadding: 6; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary
+                                            width: index === 3 ? 100 : 120; height: ScreenUtil.h(32); leftPadding: ScreenUtil.w(6); verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary
                                             CellLine { visible: index < 3 }
                                         }
                                     }
@@ -596,7 +596,7 @@ BasePage {
                                             model: [modelData.c1, modelData.c2, modelData.c3, modelData.c4]
                                             delegate: StyledText {
                                                 required property string modelData; required property int index
-                                                objectName: "rebateRecordCell_" + index; width: index === 3 ? 100 : 120; height: 30; leftPadding: 6; verticalAlignment: Text.AlignVCenter; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary
+                                                objectName: "rebateRecordCell_" + index; width: index === 3 ? 100 : 120; height: ScreenUtil.h(30); leftPadding: ScreenUtil.w(6); verticalAlignment: Text.AlignVCenter; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary
                                                 CellLine { visible: index < 3 }
                                             }
                                         }
@@ -617,7 +617,7 @@ BasePage {
             Column {
                 objectName: "rebateRules"
                 width: parent.width
-                spacing: 12
+                spacing: ScreenUtil.w(12)
                 StyledText { objectName: "rebateRulesTitle"; text: Lt.text("contract_rebate_reward_rules_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
                 Repeater {
                     model: ["contract_rebate_rule_1", "contract_rebate_rule_2", "contract_rebate_rule_3", "contract_rebate_rule_4", "contract_rebate_rule_5", "contract_rebate_rule_6"]

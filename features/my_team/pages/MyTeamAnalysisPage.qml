@@ -21,44 +21,57 @@ BasePage {
 
     Item {
         anchors.fill: parent
-        Row {
-            id: tabs
-            height: 40
-            Repeater {
-                model: [Lt.text("my_team_text"), Lt.text("my_team_text_2")]
-                delegate: Item {
-                    objectName: "myTeamAnalysisTab" + index
-                    readonly property bool selected: index === page.tab
-                    width: label.implicitWidth + 20
-                    height: tabs.height
-                    StyledText {
-                        id: label
-                        x: 10
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData
-                        weight: parent.selected ? "bold" : "regular"
-                        pixelSize: ScreenUtil.sp(16)
-                        color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+        // Scrolls sideways when longer labels outgrow the width.
+        Flickable {
+            id: tabStrip
+            objectName: "myTeamAnalysisTabStrip"
+            width: parent.width
+            height: tabs.height
+            contentWidth: tabs.width
+            contentHeight: height
+            interactive: contentWidth > width
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: tabs
+                height: 40
+                Repeater {
+                    model: [Lt.text("my_team_text"), Lt.text("my_team_text_2")]
+                    delegate: Item {
+                        objectName: "myTeamAnalysisTab" + index
+                        readonly property bool selected: index === page.tab
+                        width: label.implicitWidth + 20
+                        height: tabs.height
+                        StyledText {
+                            id: label
+                            x: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData
+                            weight: parent.selected ? "bold" : "regular"
+                            pixelSize: ScreenUtil.sp(16)
+                            color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                        }
+                        // As wide as the label it marks.
+                        Rectangle {
+                            objectName: "myTeamAnalysisIndicator" + index
+                            x: label.x
+                            anchors.bottom: parent.bottom
+                            width: label.width
+                            height: 3
+                            radius: 1.5
+                            color: AppTheme.colors.textPrimary
+                            visible: parent.selected
+                        }
+                        TapHandler { onTapped: page.tab = index }
                     }
-                    // As wide as the label it marks.
-                    Rectangle {
-                        objectName: "myTeamAnalysisIndicator" + index
-                        x: label.x
-                        anchors.bottom: parent.bottom
-                        width: label.width
-                        height: 3
-                        radius: 1.5
-                        color: AppTheme.colors.textPrimary
-                        visible: parent.selected
-                    }
-                    TapHandler { onTapped: page.tab = index }
                 }
             }
         }
         Rectangle {
             id: divider
             objectName: "myTeamAnalysisDivider"
-            anchors.top: tabs.bottom
+            anchors.top: tabStrip.bottom
             width: parent.width
             height: 0.5
             color: "#FFEAEBEC"

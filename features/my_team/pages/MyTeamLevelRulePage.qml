@@ -17,9 +17,13 @@ BasePage {
         }
     }
 
+    // Still while the picture fits; scrolls only on a screen too short for it.
     Flickable {
+        objectName: "myTeamLevelRuleScroll"
         anchors.fill: parent
         contentHeight: picture.height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
         clip: true
         Image {
             id: picture

@@ -47,12 +47,12 @@ BasePage {
                     width: list.width
                     Item {
                         width: parent.width
-                        height: headerCard.height + 32
+                        height: headerCard.height + ScreenUtil.h(32)
                         MyTeamHeaderOneWidget {
                             id: headerCard
-                            x: 16
-                            y: 16
-                            width: parent.width - 32
+                            x: ScreenUtil.w(16)
+                            y: ScreenUtil.h(16)
+                            width: parent.width - ScreenUtil.w(32)
                             header: page.ctl ? page.ctl.header : ({})
                             onLevelTap: page.ctl.openLevel()
                             onAnalysisTap: page.ctl.openAnalysis()
@@ -69,7 +69,7 @@ BasePage {
                         onTapped: page.ctl.openBanner()
                     }
                     // The list bar sits here until it reaches the top, then stays pinned.
-                    Item { id: barSlot; objectName: "myTeamBarSlot"; width: parent.width; height: 120 }
+                    Item { id: barSlot; objectName: "myTeamBarSlot"; width: parent.width; height: ScreenUtil.h(120) }
                 }
                 delegate: Loader {
                     width: list.width
@@ -79,19 +79,19 @@ BasePage {
                 }
                 footer: Item {
                     width: list.width
-                    height: Math.max(footerContent.height + 32, 80)
+                    height: Math.max(footerContent.height + ScreenUtil.h(32), ScreenUtil.h(80))
                     readonly property string kind: page.ctl ? page.ctl.footer : "noData"
                     Item {
                         id: footerContent
-                        x: 16
-                        y: 16
-                        width: parent.width - 32
+                        x: ScreenUtil.w(16)
+                        y: ScreenUtil.h(16)
+                        width: parent.width - ScreenUtil.w(32)
                         height: parent.kind === "noData" ? 200 : 40
                         Image {
                             objectName: "myTeamNoData"
                             visible: parent.parent.kind === "noData"
                             anchors.fill: parent
-                            anchors.margins: 40
+                            anchors.margins: ScreenUtil.w(40)
                             fillMode: Image.PreserveAspectFit
                             source: "qrc:/assets/images/my_team/my_team_no_data.svg"
                         }
@@ -99,9 +99,9 @@ BasePage {
                             objectName: "myTeamLoadMore"
                             visible: parent.parent.kind === "loadMore"
                             anchors.centerIn: parent
-                            width: loadMoreText.implicitWidth + 32
-                            height: 32
-                            radius: 16
+                            width: loadMoreText.implicitWidth + ScreenUtil.w(32)
+                            height: ScreenUtil.h(32)
+                            radius: ScreenUtil.r(16)
                             color: "#FF00BDDE"
                             StyledText {
                                 id: loadMoreText
@@ -129,9 +129,9 @@ BasePage {
             id: hover
             objectName: "myTeamHoverItem"
             width: parent.width
-            height: 120
+            height: ScreenUtil.h(120)
             // Follows its slot in the list header and stops at the top.
-            y: Math.max(0, (list.headerItem ? list.headerItem.height - 120 : 0) - (list.contentY - list.originY))
+            y: Math.max(0, (list.headerItem ? list.headerItem.height - ScreenUtil.h(120) : 0) - (list.contentY - list.originY))
             memberCount: page.ctl ? page.ctl.memberTotal : 0
             orderCount: page.ctl ? page.ctl.orderTotal : 0
             isOrderTab: page.orderTab
@@ -163,16 +163,16 @@ BasePage {
             objectName: "myTeamBottomBar"
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 50 + 32 + ScreenUtil.bottomSafeInset
+            height: ScreenUtil.h(50) + ScreenUtil.h(32) + ScreenUtil.bottomSafeInset
             color: AppTheme.colors.bgCommonPrimary
             Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
             XTextButton {
                 objectName: "myTeamInviteNow"
                 backgroundColor: AppTheme.colors.btnPrimary
-                x: 16
-                y: 16
-                width: parent.width - 32
-                height: 50
+                x: ScreenUtil.w(16)
+                y: ScreenUtil.h(16)
+                width: parent.width - ScreenUtil.w(32)
+                height: ScreenUtil.h(50)
                 onPressed: page.ctl.inviteNow()
                 StyledText {
                     text: Lt.text("invite_now")

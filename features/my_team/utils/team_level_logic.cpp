@@ -348,7 +348,7 @@ QString reportText(const std::optional<MyTeamIncomeAnalysisData>& record, const 
     return t(QStringLiteral("ai_team_greeting"), {}) + t(performanceKey(percent), {}) + t(QStringLiteral("ai_team_total_income_yesterday"), {}) +
            plainNumber(profit) + QStringLiteral(" USDQ,") + t(QStringLiteral("my_team_text_4"), {}) + t(isIncreaseKey(percent), {}) +
            QStringLiteral(" USDQ(") + plainNumber(percent) + QLatin1Char(')') + t(QStringLiteral("ai_team_trend"), {}) +
-           t(isIncreaseDescribKey(percent), {}) + QLatin1Char('.') + t(QStringLiteral("ai_team_vs_market_average"), {}) +
+           t(isIncreaseDescribKey(percent), {}) + QStringLiteral("。") + t(QStringLiteral("ai_team_vs_market_average"), {}) +
            t(performanceCompareKey(profit, average), {});
 }
 

@@ -207,7 +207,7 @@ TEST(TeamLevelLogic, ReportAndAssessmentTexts)
     r.yesterdayProfitAvg = 10;
     EXPECT_EQ(reportText(r, appTranslate()),
               "Dear user, hello! Your team's performance yesterdayGoodTotal earnings yesterday:12.5 USDQ,Day-over-dayIncrease USDQ(5.0)"
-              "Your team's income is currentlySteady Growth.Compared to the market average, your performanceSlightly above average, "
+              "Your team's income is currentlySteady Growth。Compared to the market average, your performanceSlightly above average, "
               "please keep it up!");
     EXPECT_TRUE(reportText(std::nullopt, appTranslate()).contains("yesterday:0.0 USDQ"));
     EXPECT_EQ(assessmentText(r, appTranslate()),

@@ -18,12 +18,12 @@ Column {
     Item {
         objectName: "myTeamLevelRow"
         width: parent.width
-        height: 80
+        height: ScreenUtil.h(80)
         TapHandler { onTapped: root.levelTap() }
         Image {
             id: logo
             objectName: "myTeamLevelLogo"
-            x: 12
+            x: ScreenUtil.w(12)
             anchors.verticalCenter: parent.verticalCenter
             width: ScreenUtil.w(40)
             height: ScreenUtil.w(40)
@@ -31,28 +31,28 @@ Column {
             source: root.header.levelLogo ? "qrc:/" + root.header.levelLogo : ""
         }
         Column {
-            x: logo.x + logo.width + 5
+            x: logo.x + logo.width + ScreenUtil.w(5)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: ScreenUtil.w(4)
             StyledText {
                 objectName: "myTeamLevelName"
                 text: root.header.levelName || ""
-                pixelSize: 18
+                pixelSize: ScreenUtil.sp(18)
                 color: AppTheme.colors.textPrimary
             }
             Rectangle {
                 objectName: "myTeamLevelRules"
-                width: rulesRow.width + 12
-                height: rulesRow.height + 4
-                radius: 6
+                width: rulesRow.width + ScreenUtil.w(12)
+                height: rulesRow.height + ScreenUtil.h(4)
+                radius: ScreenUtil.r(6)
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.dividerColor
                 Row {
                     id: rulesRow
                     anchors.centerIn: parent
-                    spacing: 2
-                    StyledText { text: Lt.text("my_team_level_5"); pixelSize: 10; color: AppTheme.colors.textSecondary }
+                    spacing: ScreenUtil.w(2)
+                    StyledText { text: Lt.text("my_team_level_5"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
                     ThemedImage {
                         objectName: "myTeamLevelRulesArrow"
                         anchors.verticalCenter: parent.verticalCenter
@@ -70,43 +70,43 @@ Column {
     Rectangle {
         objectName: "myTeamFiguresCard"
         width: parent.width
-        height: figures.height + 24
-        radius: 10
+        height: figures.height + ScreenUtil.h(24)
+        radius: ScreenUtil.r(10)
         color: "transparent"
         border.width: 1
         border.color: AppTheme.colors.dividerColor
         Column {
             id: figures
-            x: 12
-            y: 12
-            width: parent.width - 24
+            x: ScreenUtil.w(12)
+            y: ScreenUtil.h(12)
+            width: parent.width - ScreenUtil.w(24)
             spacing: 0
             Row {
                 objectName: "myTeamCategory"
-                spacing: 6
-                StyledText { text: root.header.category || ""; pixelSize: 12; color: AppTheme.colors.textSecondary }
+                spacing: ScreenUtil.w(6)
+                StyledText { text: root.header.category || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10
-                    height: 10
+                    width: ScreenUtil.w(10)
+                    height: ScreenUtil.w(10)
                     source: "qrc:/assets/images/my_team/my_team_arrow_down.svg"
                 }
                 TapHandler { onTapped: root.categoryTap() }
             }
-            Item { width: 1; height: 6 }
+            Item { width: 1; height: ScreenUtil.h(6) }
             Item {
                 width: parent.width
                 height: mainColumn.height
                 Column {
                     id: mainColumn
-                    spacing: 2
+                    spacing: ScreenUtil.w(2)
                     Row {
-                        spacing: 5
+                        spacing: ScreenUtil.w(5)
                         StyledText {
                             objectName: "myTeamMainFigure"
                             text: root.header.main || "0.00"
                             weight: "bold"
-                            pixelSize: 16
+                            pixelSize: ScreenUtil.sp(16)
                             color: AppTheme.colors.textPrimary
                         }
                         Image {
@@ -120,7 +120,7 @@ Column {
                             visible: !root.yesterday
                             anchors.verticalCenter: parent.verticalCenter
                             text: Lt.text("compared_to_yesterday")
-                            pixelSize: 12
+                            pixelSize: ScreenUtil.sp(12)
                             color: AppTheme.colors.textPrimary
                         }
                         StyledText {
@@ -129,20 +129,20 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.header.change || ""
                             weight: "bold"
-                            pixelSize: 12
+                            pixelSize: ScreenUtil.sp(12)
                             color: root.header.changeDown ? AppTheme.colors.negative : AppTheme.colors.positive
                         }
                     }
-                    StyledText { text: "≈ $ " + (root.header.main || "0.00"); pixelSize: 10; color: AppTheme.colors.textSecondary }
+                    StyledText { text: "≈ $ " + (root.header.main || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
                     TapHandler { onTapped: root.earningsTap() }
                 }
                 Rectangle {
                     objectName: "myTeamAnalysisButton"
                     visible: root.yesterday
                     anchors.right: parent.right
-                    width: analysisText.implicitWidth + 24
-                    height: analysisText.implicitHeight + 10
-                    radius: 10
+                    width: analysisText.implicitWidth + ScreenUtil.w(24)
+                    height: analysisText.implicitHeight + ScreenUtil.h(10)
+                    radius: ScreenUtil.r(10)
                     color: "transparent"
                     border.width: 1
                     border.color: AppTheme.colors.dividerColor
@@ -150,30 +150,30 @@ Column {
                         id: analysisText
                         anchors.centerIn: parent
                         text: Lt.text("my_team_team")
-                        pixelSize: 12
+                        pixelSize: ScreenUtil.sp(12)
                         color: AppTheme.colors.textPrimary
                     }
                     TapHandler { onTapped: root.analysisTap() }
                 }
             }
-            Item { width: 1; height: 13 }
+            Item { width: 1; height: ScreenUtil.h(13) }
             Item {
                 width: parent.width
                 height: Math.max(leftCol.height, rightCol.height)
                 Column {
                     id: leftCol
-                    spacing: 2
-                    StyledText { text: root.header.leftLabel || ""; pixelSize: 12; color: AppTheme.colors.textSecondary }
-                    StyledText { objectName: "myTeamLeftFigure"; text: root.header.left || "0.00"; weight: "bold"; pixelSize: 12; color: AppTheme.colors.textPrimary }
-                    StyledText { text: "≈ $ " + (root.header.left || "0.00"); pixelSize: 10; color: AppTheme.colors.textPrimary }
+                    spacing: ScreenUtil.w(2)
+                    StyledText { text: root.header.leftLabel || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    StyledText { objectName: "myTeamLeftFigure"; text: root.header.left || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                    StyledText { text: "≈ $ " + (root.header.left || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textPrimary }
                 }
                 Column {
                     id: rightCol
                     anchors.right: parent.right
-                    spacing: 2
-                    StyledText { anchors.right: parent.right; text: root.header.rightLabel || ""; pixelSize: 12; color: AppTheme.colors.textSecondary }
-                    StyledText { anchors.right: parent.right; objectName: "myTeamRightFigure"; text: root.header.right || "0.00"; weight: "bold"; pixelSize: 12; color: AppTheme.colors.textPrimary }
-                    StyledText { anchors.right: parent.right; text: "≈ $ " + (root.header.right || "0.00"); pixelSize: 10; color: AppTheme.colors.textPrimary }
+                    spacing: ScreenUtil.w(2)
+                    StyledText { anchors.right: parent.right; text: root.header.rightLabel || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    StyledText { anchors.right: parent.right; objectName: "myTeamRightFigure"; text: root.header.right || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                    StyledText { anchors.right: parent.right; text: "≈ $ " + (root.header.right || "0.00"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textPrimary }
                 }
             }
         }

@@ -21,10 +21,10 @@ Rectangle {
     }
 
     Column {
-        x: 15
-        y: 20
-        width: parent.width - 30
-        spacing: 8
+        x: ScreenUtil.w(15)
+        y: ScreenUtil.h(20)
+        width: parent.width - ScreenUtil.w(30)
+        spacing: ScreenUtil.w(8)
         Item {
             width: parent.width
             height: tabs.height
@@ -41,14 +41,14 @@ Rectangle {
                         spacing: ScreenUtil.w(4)
                         StyledText {
                             text: modelData.label
-                            pixelSize: 16
+                            pixelSize: ScreenUtil.sp(16)
                             color: AppTheme.colors.blackWhite
                         }
                         Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: ScreenUtil.w(16)
-                            height: 4
-                            radius: 2
+                            height: ScreenUtil.h(4)
+                            radius: ScreenUtil.r(2)
                             color: AppTheme.colors.textPrimary
                             opacity: modelData.orders === root.isOrderTab ? 1 : 0
                         }
@@ -66,15 +66,16 @@ Rectangle {
             }
         }
         Rectangle {
+            objectName: "myTeamSearchBox"
             width: parent.width
-            height: 35
-            radius: 16
+            height: ScreenUtil.h(35)
+            radius: ScreenUtil.r(16)
             color: AppTheme.colors.cardBg1
             Image {
                 id: glass
                 objectName: "myTeamSearchGlass"
-                x: 12
-                y: 4
+                x: ScreenUtil.w(12)
+                y: ScreenUtil.h(4)
                 width: ScreenUtil.w(16)
                 height: ScreenUtil.w(16)
                 source: "qrc:/assets/images/my_team/my_team_search_img.svg"
@@ -82,8 +83,8 @@ Rectangle {
             TextInput {
                 id: search
                 objectName: "myTeamSearchInput"
-                x: glass.x + glass.width + 4
-                width: parent.width - x - 12
+                x: glass.x + glass.width + ScreenUtil.w(4)
+                width: parent.width - x - ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 clip: true
                 color: AppTheme.colors.textPrimary

@@ -13,22 +13,22 @@ Item {
 
     objectName: "myTeamItemsWidget"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: column.height + 14 + 15
+    height: column.height + ScreenUtil.h(14) + ScreenUtil.h(15)
 
     TapHandler { onTapped: root.tapped() }
-    Rectangle { anchors.bottom: parent.bottom; x: 15; width: parent.width - 30; height: 0.5; color: AppTheme.colors.dividerColor }
+    Rectangle { anchors.bottom: parent.bottom; x: ScreenUtil.w(15); width: parent.width - ScreenUtil.w(30); height: 0.5; color: AppTheme.colors.dividerColor }
 
     Column {
         id: column
-        x: 15
-        y: 14
-        width: parent.width - 30
+        x: ScreenUtil.w(15)
+        y: ScreenUtil.h(14)
+        width: parent.width - ScreenUtil.w(30)
         Item {
             width: parent.width
             height: Math.max(nameBlock.height, view.height)
             Column {
                 id: nameBlock
-                spacing: 4
+                spacing: ScreenUtil.w(4)
                 // Name, 6, badge, 2, remark button (its 4 inset included).
                 Row {
                     Row {
@@ -46,12 +46,12 @@ Item {
                                 elide: Text.ElideRight
                                 text: modelData.text
                                 weight: modelData.hit ? "bold" : "regular"
-                                pixelSize: 14
+                                pixelSize: ScreenUtil.sp(14)
                                 color: modelData.hit ? "#FF070808" : AppTheme.colors.brand
                             }
                         }
                     }
-                    Item { width: 6; height: 1 }
+                    Item { width: ScreenUtil.w(6); height: 1 }
                     Image {
                         objectName: "myTeamLevelBadge"
                         anchors.verticalCenter: parent.verticalCenter
@@ -59,32 +59,32 @@ Item {
                         height: ScreenUtil.w(12)
                         source: root.row.badge ? "qrc:/" + root.row.badge : ""
                     }
-                    Item { width: 2; height: 1 }
+                    Item { width: ScreenUtil.w(2); height: 1 }
                     Image {
                         objectName: "myTeamEditRemark"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: ScreenUtil.w(10) + 8
-                        height: ScreenUtil.w(10) + 8
+                        width: ScreenUtil.w(10) + ScreenUtil.w(8)
+                        height: ScreenUtil.w(10) + ScreenUtil.w(8)
                         fillMode: Image.Pad
                         source: "qrc:/assets/images/my_team/my_team_edit_img.svg"
                         TapHandler { onTapped: root.editTap() }
                     }
                 }
                 Row {
-                    spacing: 4
+                    spacing: ScreenUtil.w(4)
                     Repeater {
                         model: root.row.tags || []
                         delegate: Rectangle {
-                            width: tagText.implicitWidth + 8
-                            height: tagText.implicitHeight + 4
-                            radius: 2
+                            width: tagText.implicitWidth + ScreenUtil.w(8)
+                            height: tagText.implicitHeight + ScreenUtil.h(4)
+                            radius: ScreenUtil.r(2)
                             color: modelData.background
                             StyledText { id: tagText; anchors.centerIn: parent; text: modelData.text; pixelSize: ScreenUtil.sp(10); color: modelData.color }
                         }
                     }
                     Row {
-                        spacing: 2
-                        StyledText { objectName: "myTeamMemberUid"; text: "UID:" + (root.row.uid || ""); pixelSize: 10; color: "#FF808080" }
+                        spacing: ScreenUtil.w(2)
+                        StyledText { objectName: "myTeamMemberUid"; text: "UID:" + (root.row.uid || ""); pixelSize: ScreenUtil.sp(10); color: "#FF808080" }
                         Image {
                             objectName: "myTeamCopyUid"
                             anchors.verticalCenter: parent.verticalCenter
@@ -101,20 +101,20 @@ Item {
                 objectName: "myTeamViewButton"
                 anchors.right: parent.right
                 width: ScreenUtil.w(76)
-                height: viewText.implicitHeight + 12
+                height: viewText.implicitHeight + ScreenUtil.h(12)
                 radius: height / 2
                 color: "#FF070808"
-                StyledText { id: viewText; anchors.centerIn: parent; text: Lt.text("my_team_view"); weight: "medium"; pixelSize: 12; color: "#FFFFFFFF" }
+                StyledText { id: viewText; anchors.centerIn: parent; text: Lt.text("my_team_view"); weight: "medium"; pixelSize: ScreenUtil.sp(12); color: "#FFFFFFFF" }
                 TapHandler { onTapped: root.tapped() }
             }
         }
-        Item { width: 1; height: 16 }
-        StyledText { text: Lt.text("my_team_yesterday_profit"); pixelSize: 12; color: "#FF808080" }
+        Item { width: 1; height: ScreenUtil.h(16) }
+        StyledText { text: Lt.text("my_team_yesterday_profit"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
         Row {
-            spacing: 4
-            StyledText { objectName: "myTeamMemberProfit"; text: root.row.profit || ""; weight: "bold"; pixelSize: 16; color: AppTheme.colors.brand }
-            StyledText { anchors.baseline: parent.children[0].baseline; text: Lt.text("my_team_compared_to_previous_day"); pixelSize: 12; color: "#FF808080" }
-            StyledText { anchors.baseline: parent.children[0].baseline; text: root.row.change || ""; pixelSize: 12; color: "#FF00BDDE" }
+            spacing: ScreenUtil.w(4)
+            StyledText { objectName: "myTeamMemberProfit"; text: root.row.profit || ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.brand }
+            StyledText { anchors.baseline: parent.children[0].baseline; text: Lt.text("my_team_compared_to_previous_day"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+            StyledText { anchors.baseline: parent.children[0].baseline; text: root.row.change || ""; pixelSize: ScreenUtil.sp(12); color: "#FF00BDDE" }
         }
         Item { width: 1; height: ScreenUtil.w(12) }
         Row {
@@ -124,19 +124,19 @@ Item {
             readonly property real unit: (width - ScreenUtil.w(16)) / 300
             Column {
                 width: parent.unit * 60
-                StyledText { width: parent.width; elide: Text.ElideRight; text: Lt.text("my_team_member_count"); pixelSize: 12; color: "#FF808080" }
-                StyledText { width: parent.width; elide: Text.ElideRight; text: root.row.teamNum || "0"; pixelSize: 12; color: AppTheme.colors.blackWhite }
+                StyledText { width: parent.width; elide: Text.ElideRight; text: Lt.text("my_team_member_count"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+                StyledText { width: parent.width; elide: Text.ElideRight; text: root.row.teamNum || "0"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
             }
             Column {
                 width: parent.unit * 120
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_personal_performance"); pixelSize: 12; color: "#FF808080" }
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.selfPerformance || ""; pixelSize: 12; color: AppTheme.colors.blackWhite }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_personal_performance"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.selfPerformance || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
             }
             Item { width: ScreenUtil.w(16); height: 1 }
             Column {
                 width: parent.unit * 120
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_team_9"); pixelSize: 12; color: "#FF808080" }
-                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.teamPerformance || ""; pixelSize: 12; color: AppTheme.colors.blackWhite }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: Lt.text("my_team_team_9"); pixelSize: ScreenUtil.sp(12); color: "#FF808080" }
+                StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: root.row.teamPerformance || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.blackWhite }
             }
         }
     }

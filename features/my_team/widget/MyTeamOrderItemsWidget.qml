@@ -11,15 +11,15 @@ Item {
 
     objectName: "myTeamOrderItemsWidget"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: column.height + 15
+    height: column.height + ScreenUtil.h(15)
 
     TapHandler { onTapped: root.tapped() }
-    Rectangle { anchors.bottom: parent.bottom; x: 15; width: parent.width - 30; height: 0.5; color: "#FFEAEBEC" }
+    Rectangle { anchors.bottom: parent.bottom; x: ScreenUtil.w(15); width: parent.width - ScreenUtil.w(30); height: 0.5; color: "#FFEAEBEC" }
 
     Column {
         id: column
-        x: 15
-        width: parent.width - 30
+        x: ScreenUtil.w(15)
+        width: parent.width - ScreenUtil.w(30)
         Repeater {
             model: [
                 { "left": root.row.name || "", "right": "UID:" + (root.row.uid || ""), "strong": true, "copy": true },
@@ -31,7 +31,7 @@ Item {
             delegate: Item {
                 visible: !modelData.hidden
                 width: column.width
-                height: visible ? Math.max(l.implicitHeight, r.implicitHeight) + 8 : 0
+                height: visible ? Math.max(l.implicitHeight, r.implicitHeight) + ScreenUtil.h(8) : 0
                 StyledText {
                     id: l
                     objectName: "myTeamOrderLeft"
@@ -41,7 +41,7 @@ Item {
                     elide: Text.ElideRight
                     text: modelData.left
                     weight: modelData.strong ? "semiBold" : "medium"
-                    pixelSize: modelData.strong ? 14 : 12
+                    pixelSize: ScreenUtil.sp(modelData.strong ? 14 : 12)
                     color: AppTheme.colors.textPrimary
                 }
                 Row {
@@ -54,7 +54,7 @@ Item {
                         id: r
                         text: modelData.right
                         weight: "medium"
-                        pixelSize: 12
+                        pixelSize: ScreenUtil.sp(12)
                         color: modelData.status ? "#FF00ADCB" : AppTheme.colors.textSecondary
                     }
                     Image {
@@ -68,8 +68,8 @@ Item {
                         objectName: "myTeamOrderStatusArrow"
                         visible: modelData.status === true
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 16
-                        height: 16
+                        width: ScreenUtil.w(16)
+                        height: ScreenUtil.w(16)
                         path: "assets/images/icon_arrow_right.svg"
                         colorFilter: AppTheme.colors.textSecondary
                     }

@@ -22,9 +22,9 @@ QString slashed(const QString& time)
     return time.isEmpty() ? QStringLiteral("-") : QString(time).replace(QLatin1Char('-'), QLatin1Char('/'));
 }
 
-QVariantMap row(const char* key, const QString& value)
+ListData row(const char* key, const QString& value)
 {
-    return {{"title", LtRuntime::textByKey(QLatin1String(key))}, {"value", value}};
+    return ListData(QString(), LtRuntime::textByKey(QLatin1String(key)), QString(), value);
 }
 
 } // namespace
@@ -77,6 +77,14 @@ void ravuCardApplyDetailLogic::_refreshList()
     Q_EMIT rowsChanged();
     Q_EMIT viewChanged();
     Q_EMIT changed();
+}
+
+QVariantList ravuCardApplyDetailLogic::rowMaps() const
+{
+    QVariantList out;
+    for (const ListData& r : _rows)
+        out.append(QVariantMap{{"title", r.title}, {"value", r.value}});
+    return out;
 }
 
 RavuCardApplyView ravuCardApplyDetailLogic::view() const

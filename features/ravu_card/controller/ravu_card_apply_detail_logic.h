@@ -42,7 +42,7 @@ public:
 class ravuCardApplyDetailLogic : public BaseController
 {
     Q_OBJECT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rowMaps NOTIFY rowsChanged)
     Q_PROPERTY(RavuCardApplyView view READ view NOTIFY viewChanged)
 
 public:
@@ -56,7 +56,10 @@ public:
     Q_INVOKABLE void kycReCertification();
     QCoro::Task<> kycReCertificationTask();
 
-    QVariantList rows() const { return _rows; }
+    /// The info section's title and value rows.
+    const QList<ListData>& rows() const { return _rows; }
+    /// The rows as the page reads them: {title, value}.
+    QVariantList rowMaps() const;
     RavuCardApplyView view() const;
     const std::optional<ravuCardApply>& application() const { return _application; }
 
@@ -69,5 +72,5 @@ Q_SIGNALS:
 private:
     QString _merOrderNo;
     std::optional<ravuCardApply> _application;
-    QVariantList _rows;
+    QList<ListData> _rows;
 };

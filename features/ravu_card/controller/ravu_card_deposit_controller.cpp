@@ -97,7 +97,7 @@ QCoro::Task<> RavuCardDepositController::_getMyCardList()
         co_return;
     QList<RavuCardCardItem> issued;
     for (const RavuCardCardItem& c : *cards)
-        if (c.cardStatus() == ravuCardStatus::issued)
+        if (c.depositRemitEnabled())
             issued.append(c);
     _myCardList = issued;
     if (_selectedCard) {

@@ -112,7 +112,7 @@ void RavuCardMineLogic::tapCard(int index)
                                     {QStringLiteral("kyc.backTo"), QStringLiteral("/ravuCard/mine")}});
         return;
     }
-    Router::instance().toNamed(QStringLiteral("/ravuCard/detail"), c.toJson().toVariantMap());
+    Router::instance().toNamed(QStringLiteral("/ravuCard/detail"), toQJsonValue(c.toJson()).toObject().toVariantMap());
 }
 
 void RavuCardMineLogic::toCardCenter()

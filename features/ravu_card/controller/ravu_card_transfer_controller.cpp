@@ -85,7 +85,7 @@ void ravuCardTransferController::_constructCardInfo(const QList<RavuCardCardItem
     _virtualCard.reset();
     _physicalCard.reset();
     for (const RavuCardCardItem& c : cards) {
-        if (c.cardStatus() != ravuCardStatus::issued)
+        if (!c.depositRemitEnabled())
             continue;
         if (c.cardType() == RavuCardVisaCardType::virtual_ && !_virtualCard)
             _virtualCard = c;

@@ -199,9 +199,9 @@ RavuCardCardItem RavuCardCardItem::fromJson(const QJsonObject& j)
     return cardFields.read(j);
 }
 
-QJsonObject RavuCardCardItem::toJson() const
+OrderedJson RavuCardCardItem::toJson() const
 {
-    return cardFields.write(*this);
+    return cardFields.writeOrdered(*this);
 }
 
 QString RavuCardCardItem::hideCardNumber() const
@@ -249,26 +249,27 @@ ravuCardApply ravuCardApply::fromJson(const QJsonObject& j)
     return a;
 }
 
-QJsonObject ravuCardApply::toJson() const
+OrderedJson ravuCardApply::toJson() const
 {
-    return {{"merOrderNo", merOrderNo},
-            {"cardNumber", cardNumber},
-            {"orderNo", orderNo},
-            {"appliedCardNumber", appliedCardNumber},
-            {"settleAmount", settleAmount},
-            {"currency", currency},
-            {"status", int(status)},
-            {"createTime", createTime},
-            {"completeTime", completeTime},
-            {"failReason", failReason},
-            {"ext", ext},
-            {"cardType", ravu_card_type::code(cardType)},
-            {"cardStatus", ravu_card_status::code(cardStatus)},
-            {"firstName", firstName},
-            {"lastName", lastName},
-            {"countryCode", countryCode},
-            {"phone", phone},
-            {"fullAddress", fullAddress}};
+    const auto text = [](const QString& t) { return t.toStdString(); };
+    return OrderedJson{{"merOrderNo", text(merOrderNo)},
+                       {"cardNumber", text(cardNumber)},
+                       {"orderNo", text(orderNo)},
+                       {"appliedCardNumber", text(appliedCardNumber)},
+                       {"settleAmount", text(settleAmount)},
+                       {"currency", text(currency)},
+                       {"status", int(status)},
+                       {"createTime", text(createTime)},
+                       {"completeTime", text(completeTime)},
+                       {"failReason", text(failReason)},
+                       {"ext", text(ext)},
+                       {"cardType", ravu_card_type::code(cardType)},
+                       {"cardStatus", ravu_card_status::code(cardStatus)},
+                       {"firstName", text(firstName)},
+                       {"lastName", text(lastName)},
+                       {"countryCode", text(countryCode)},
+                       {"phone", text(phone)},
+                       {"fullAddress", text(fullAddress)}};
 }
 
 ravuCardCVV ravuCardCVV::fromJson(const QJsonObject& j)

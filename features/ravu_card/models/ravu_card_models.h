@@ -2,6 +2,7 @@
 // The card's records and enumerations: the user's card, the card application, the card secrets,
 // the display row, and the card type, status and transaction kinds with their server values.
 // Readers are lenient: a missing or mistyped value gives the empty text or 0, never an error.
+#include "platform/core/ordered_json.h"
 #include "platform/decimal/decimal.h"
 
 #include <QColor>
@@ -91,7 +92,8 @@ struct RavuCardCardItem
     QString cardExpiryDate;
 
     static RavuCardCardItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The thirteen keys in the record's field order.
+    OrderedJson toJson() const;
 
     RavuCardVisaCardType cardType() const { return ravu_card_type::fromCode(cardTypeCode); }
     ravuCardStatus cardStatus() const { return ravu_card_status::fromCode(cardStatusCode); }
@@ -100,6 +102,8 @@ struct RavuCardCardItem
     QString lastFourDigitsOfCard() const;
     /// The balance as a number, 0 when empty or unreadable.
     Decimal cardBalance() const;
+    /// Only an issued card takes top-ups and remittances.
+    bool depositRemitEnabled() const { return cardStatus() == ravuCardStatus::issued; }
 };
 
 /// The state of one card application.
@@ -115,7 +119,8 @@ struct ravuCardApply
     QString firstName, lastName, countryCode, phone, fullAddress;
 
     static ravuCardApply fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The eighteen keys in the record's field order; the enumerations as their codes.
+    OrderedJson toJson() const;
 };
 
 /// The card secrets after a two-factor check; held in memory only.
