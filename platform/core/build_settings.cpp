@@ -46,7 +46,7 @@ QJsonObject baseDefaults()
         {"helpCenterProviderDomain", "help.morventa.example"},
         {"inviteLinkHosts", QJsonArray{"www.morventa.example", "m.morventa.example"}},
         {"staticContentBaseUrl", "https://static.morventa.example"},
-        {"usdqIconUrl", "https://static.morventa.example/coin/usdq.png"},
+        {"usdqIconUrl", ""}, // none fixed: the sheet then shows its own USDQ picture
         {"defaultShareLink", "https://www.morventa.example/en/register"},
         {"telegramHosts", QJsonArray{"t.me", "telegram.me"}},
         {"xHosts", QJsonArray{"x.com", "twitter.com"}},

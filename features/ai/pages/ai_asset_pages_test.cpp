@@ -23,6 +23,7 @@
 #include "features/ai/pages/ai_page_fixture_test.h"
 #include "common/widgets/alert.h"
 #include "platform/core/app_lifecycle.h"
+#include "platform/core/build_settings.h"
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 #include "tests/support/await_task.h"
@@ -407,6 +408,16 @@ TEST_P(AiAssetPagesTest, TheWithdrawalSheetAndTheExchange)
     page().settle();
     EXPECT_EQ(page().text("aiWithdrawReceived"), "83.82");
     EXPECT_TRUE(page().item("aiWithdrawNow")->isEnabled());
+    {
+        // The coin comes from the build's address; with none set, the sheet's own USDQ picture stands in.
+        QQuickItem* coin = page().item("aiWithdrawCoin");
+        ASSERT_TRUE(coin);
+        EXPECT_EQ(coin->property("url").toString(), BuildSettings::usdqIconUrl());
+        EXPECT_EQ(coin->size(), QSizeF(24, 24));
+        QQuickItem* own = page().item("aiWithdrawCoinPlaceholder");
+        ASSERT_TRUE(own && own->isVisible());
+        EXPECT_EQ(own->property("status").toInt(), int(ThemedImage::Ready));
+    }
     page().screenshot(shotName("ai_withdraw"));
     {
         // The tiers up to the applied one are green (a fixed green, not the rise colour), the rest grey;

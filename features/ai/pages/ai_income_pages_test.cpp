@@ -26,6 +26,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/sandbox_fixture.h"
 
+#include <QEasingCurve>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -161,6 +162,13 @@ TEST_P(AiIncomePagesTest, EachTabInCalendarAndChartView)
         EXPECT_EQ(ring->property("holeRadius").toReal(), 50);
         EXPECT_EQ(ring->property("thickness").toReal(), 20);
         EXPECT_EQ(ring->width(), 140);
+        // New figures move the sections over 150 ms, evenly, and the ring rests on its figures.
+        auto* change = ring->findChild<QObject*>("aiIncomeRingChange2");
+        ASSERT_TRUE(change);
+        EXPECT_EQ(change->property("duration").toInt(), 150);
+        EXPECT_EQ(change->property("easing").value<QEasingCurve>().type(), QEasingCurve::Linear);
+        EXPECT_EQ(ring->property("values").toList(), ring->property("target").toList());
+        EXPECT_FALSE(ring->property("values").toList().isEmpty());
         EXPECT_EQ(page().item("aiIncomeLevelBarBox0")->width(), ScreenUtil::instance().screenWidth() - 252);
         QQuickItem* flick = page().item("aiIncomeScroll");
         flick->setProperty("contentY", std::max(0.0, flick->property("contentHeight").toReal() - flick->height()));

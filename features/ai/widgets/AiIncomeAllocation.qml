@@ -58,7 +58,12 @@ Rectangle {
                 width: parent.width / 2
                 height: Math.max(ScreenUtil.w(120), legend.height)
                 RingChart {
+                    id: ring
                     objectName: "aiIncomeRing" + root.tab
+                    // New figures move each section from its old share to its new one over 150 ms.
+                    readonly property var target: (root.figures.slices || []).map(s => Number(s.value) || 0)
+                    property var from: []
+                    property real progress: 1
                     anchors.centerIn: parent
                     // A hole of 50 and sections 20 deep: the ring reaches 10 past the 120 box on each side.
                     width: 2 * (holeRadius + thickness); height: width
@@ -66,8 +71,33 @@ Rectangle {
                     thickness: ScreenUtil.w(20)
                     gap: 1
                     startAngle: 30
-                    values: (root.figures.slices || []).map(s => s.value)
                     colors: (root.figures.slices || []).map(s => s.name === "Null" ? AppTheme.colors.textTertiary : s.color)
+                    function shown() {
+                        return ring.target.map((v, i) => (ring.from[i] || 0) + (v - (ring.from[i] || 0)) * ring.progress)
+                    }
+                    onProgressChanged: ring.values = ring.shown()
+                    onTargetChanged: {
+                        const now = ring.values.map(v => Number(v))
+                        if (now.length === ring.target.length && now.every((v, i) => v === ring.target[i]))
+                            return
+                        if (now.length === 0) {
+                            ring.values = ring.target // the first figures are drawn as they are
+                            return
+                        }
+                        ring.from = now
+                        change.restart()
+                    }
+                    Component.onCompleted: ring.values = ring.target
+                    NumberAnimation {
+                        id: change
+                        objectName: "aiIncomeRingChange" + root.tab
+                        target: ring
+                        property: "progress"
+                        from: 0
+                        to: 1
+                        duration: 150
+                        easing.type: Easing.Linear
+                    }
                 }
             }
             Column {

@@ -40,7 +40,16 @@ BasePage {
             AiLabelText { text: Lt.text("transfer_coin"); look: "secondary"; size: 12 }
             Row {
                 spacing: ScreenUtil.w(8)
-                ExImage { name: "icon_usdq"; width: ScreenUtil.w(24); height: ScreenUtil.w(24); anchors.verticalCenter: parent.verticalCenter }
+                // The build's USDQ picture; our own while it loads, fails or is not set.
+                NetWorkImage {
+                    id: coin
+                    objectName: "aiWithdrawCoin"
+                    width: ScreenUtil.w(24)
+                    height: ScreenUtil.w(24)
+                    anchors.verticalCenter: parent.verticalCenter
+                    url: root.ctrl ? root.ctrl.usdqIconUrl : ""
+                    placeholder: ExImage { objectName: "aiWithdrawCoinPlaceholder"; name: "icon_usdq"; width: coin.width; height: coin.height }
+                }
                 AiLabelText { text: "USDQ"; size: 15; bold: true; anchors.verticalCenter: parent.verticalCenter }
             }
             Item {

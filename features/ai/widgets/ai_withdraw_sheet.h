@@ -3,6 +3,7 @@
 // profit pool into the AI account balance, less a fee whose rate is the tier of the user's
 // fixed-term principal. The back end's pre-check may ask for identity verification and one real
 // fixed-term order first; the sheet lists them with their shortcuts.
+#include "platform/core/build_settings.h"
 #include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
 #include "features/ai/models/ai_records.h"
@@ -22,6 +23,8 @@ class AiWithdrawController : public BaseController
     QML_ELEMENT
     QML_UNCREATABLE("registered by the sheet's opener or its page")
     Q_PROPERTY(QString routeType READ routeType NOTIFY routeTypeChanged)
+    /// The USDQ coin picture's address, a setting of the build (empty: the local picture alone).
+    Q_PROPERTY(QString usdqIconUrl READ usdqIconUrl CONSTANT)
     Q_PROPERTY(QString poolAmount READ poolAmount NOTIFY poolAmountChanged)
     Q_PROPERTY(QString poolAmountText READ poolAmountText NOTIFY poolAmountTextChanged)
     Q_PROPERTY(QString receivedAmount READ receivedAmount NOTIFY receivedAmountChanged)
@@ -45,6 +48,7 @@ public:
     void setRouteType(const QString& type) { _routeType = type; }
 
     QString routeType() const { return _routeType; }
+    static QString usdqIconUrl() { return BuildSettings::usdqIconUrl(); }
     QString poolAmount() const { return _poolAmount; }
     QString poolAmountText() const;
     QString receivedAmount() const { return _receivedAmount; }

@@ -69,14 +69,3 @@ QCoro::Task<std::optional<QList<HomeLetterCategory>>> HomeRepository::getMessage
             out.append(HomeLetterCategory::fromJson(v.toObject()));
     co_return out;
 }
-
-QCoro::Task<std::optional<QString>> HomeRepository::getInviteCode()
-{
-    const auto data = co_await quietGet(QStringLiteral("/v1/invite/profile/info"));
-    if (!data)
-        co_return std::nullopt;
-    const QJsonValue code = data->value(QLatin1String("inviteCode"));
-    if (!code.isString() || code.toString().trimmed().isEmpty())
-        co_return std::nullopt;
-    co_return code.toString().trimmed();
-}

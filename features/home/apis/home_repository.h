@@ -30,7 +30,4 @@ public:
     static QCoro::Task<std::optional<OfficialInfo>> getOfficialInfo();
     /// GET "/v1/message/public/letter-notice/group" (accountId when signed in).
     static QCoro::Task<std::optional<QList<HomeLetterCategory>>> getMessageCategories(qint64 accountId);
-
-    /// GET "/v1/invite/profile/info": the user's invite code, else nothing.
-    static QCoro::Task<std::optional<QString>> getInviteCode();
 };

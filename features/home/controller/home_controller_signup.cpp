@@ -1,4 +1,5 @@
 #include "features/home/controller/home_controller_support.h"
+#include "features/share/apis/share_repository.h"
 
 // ---- the sign-up bonus chain ------------------------------------------------------------------
 
@@ -112,10 +113,11 @@ void HomeController::openCustomerService()
 QCoro::Task<> HomeController::getInviteProfileInfo()
 {
     QPointer<HomeController> self(this);
-    const std::optional<QString> code = co_await HomeRepository::getInviteCode();
-    if (!self || !code)
+    // The shared profile read: it shows the loading overlay, and the client reports a failure.
+    const std::optional<InviteProfileInfo> profile = co_await ShareRepository::getInviteProfileInfo();
+    if (!self || !profile)
         co_return;
-    co_await SimpleShareDialog::show(BaseInviteController::getInviteNewLink(*code));
+    co_await SimpleShareDialog::show(BaseInviteController::getInviteNewLink(profile->inviteCode.value_or(QString())));
 }
 
 QCoro::Task<> HomeController::checkSplashAdUpdate()

@@ -587,14 +587,8 @@ bool HomeMarketController::addRecommendedStars(bool future)
     if (!star)
         return false;
     // Only the proposals the card shows count; a mark beyond the sixth is not the user's choice here.
-    QStringList names;
-    const auto& items = future ? star->recommendFutureList() : star->recommendSpotList();
-    for (qsizetype i = 0; i < items.size() && i < kRankRows; ++i)
-        if (items[i].checked)
-            names.append(items[i].symbol);
-    if (names.isEmpty())
-        return false;
-    return future ? star->updateFutureStarSymbolList(names) : star->updateSpotStarSymbolList(names);
+    const auto shown = (future ? star->recommendFutureList() : star->recommendSpotList()).mid(0, kRankRows);
+    return future ? star->saveStarRecommendFutureSymbolList(shown) : star->saveStarRecommendSpotSymbolList(shown);
 }
 
 void HomeMarketController::vevozModuleShown()

@@ -17,6 +17,7 @@
 #include "features/kyc/kyc_status_service.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
+#include "features/share/apis/share_repository.h"
 #include "features/share/controller/base_invite_controller.h"
 #include "features/share/controller/screenshot_controller.h"
 #include "features/trade/market/controller/market_notifier.h"
@@ -339,6 +340,26 @@ TEST_P(HomePageTest, TheTopAdvertWhoseClipCannotStartKeepsItsBackgroundAndVeilAn
     EXPECT_TRUE(args.contains("title"));
     page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
     page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
+}
+
+// A link to the newer invite campaign opens the plain share sheet with the user's own code.
+TEST_P(HomePageTest, TheNewInviteLinkSharesTheUsersCode)
+{
+    signIn();
+    ASSERT_NO_FATAL_FAILURE(loadUnderRouter("/cover"));
+    const std::optional<InviteProfileInfo> profile = await(ShareRepository::getInviteProfileInfo());
+    ASSERT_TRUE(profile && profile->inviteCode && !profile->inviteCode->isEmpty());
+    page().settle();
+    home()->onAppLink(QStringLiteral("ravu://app/starInviteNew"));
+    ASSERT_TRUE(page().waitFor([&] { return page().shown("simpleShareDialog") != nullptr; }, 5000));
+    EXPECT_EQ(page().shown("simpleShareDialog")->property("link").toString(),
+              BaseInviteController::getInviteNewLink(*profile->inviteCode));
+    Router::instance().closeDialog();
+    page().settle();
+    // The router's stack closes the home controller before its page goes.
+    page().expectWarning(QStringLiteral("Cannot read property 'ad' of null"));
+    page().expectWarning(QStringLiteral("Cannot read property 'width' of null"));
+    page().expectWarning(QStringLiteral("Cannot read property 'count' of null"));
 }
 
 TEST_P(HomePageTest, ABannerTapOpensItsPageOnce)

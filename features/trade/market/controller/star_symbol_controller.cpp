@@ -126,9 +126,9 @@ void StarSymbolController::toggleRecommend(const StarSide& side, const QString& 
         emit(this->*side.recommendChanged)();
 }
 
-bool StarSymbolController::saveRecommend(const StarSide& side)
+bool StarSymbolController::saveRecommend(const StarSide& side, const QList<RecommendItem>& list)
 {
-    const QStringList names = checkedNames(side.recommend);
+    const QStringList names = checkedNames(list);
     // Nothing ticked stores nothing: the local list already reads as empty.
     if (names.isEmpty())
         return false;
@@ -164,8 +164,16 @@ void StarSymbolController::toggleCheckFutureRecommendItem(const QString& symbol)
 {
     toggleRecommend(futureSide(), symbol);
 }
-bool StarSymbolController::saveStarRecommendSpotSymbolList() { return saveRecommend(spotSide()); }
-bool StarSymbolController::saveStarRecommendFutureSymbolList() { return saveRecommend(futureSide()); }
+bool StarSymbolController::saveStarRecommendSpotSymbolList() { return saveRecommend(spotSide(), _recommendSpot); }
+bool StarSymbolController::saveStarRecommendFutureSymbolList() { return saveRecommend(futureSide(), _recommendFuture); }
+bool StarSymbolController::saveStarRecommendSpotSymbolList(const QList<RecommendItem>& list)
+{
+    return saveRecommend(spotSide(), list);
+}
+bool StarSymbolController::saveStarRecommendFutureSymbolList(const QList<RecommendItem>& list)
+{
+    return saveRecommend(futureSide(), list);
+}
 void StarSymbolController::setRecommendSpot(const QList<RecommendItem>& items) { setRecommend(spotSide(), items); }
 void StarSymbolController::setRecommendFuture(const QList<RecommendItem>& items) { setRecommend(futureSide(), items); }
 

@@ -80,6 +80,9 @@ public:
     /// Stores the ticked recommended symbols as the favourites (replacing them); false when none is ticked.
     Q_INVOKABLE bool saveStarRecommendSpotSymbolList();
     Q_INVOKABLE bool saveStarRecommendFutureSymbolList();
+    /// The same for the ticked rows of a given list (a screen that shows only some proposals).
+    bool saveStarRecommendSpotSymbolList(const QList<RecommendItem>& list);
+    bool saveStarRecommendFutureSymbolList(const QList<RecommendItem>& list);
 
     /// Fetch the signed-in user's server lists; nothing happens without an answer.
     QCoro::Task<> _loadUserSpotStarList();
@@ -126,7 +129,7 @@ private:
     bool addStar(const StarSide& side, const QString& symbol);
     bool deleteStar(const StarSide& side, const QString& symbol);
     void toggleRecommend(const StarSide& side, const QString& symbol);
-    bool saveRecommend(const StarSide& side);
+    bool saveRecommend(const StarSide& side, const QList<RecommendItem>& list);
     void setRecommend(const StarSide& side, const QList<RecommendItem>& items);
     QCoro::Task<> _loadUserStars(QCoro::Task<std::optional<QStringList>> request, bool future);
     QVariantList recommendSpotVariant() const;
