@@ -26,14 +26,14 @@ Column {
         property string value
         width: root.width
         height: 28
-        Text { id: label; anchors.verticalCenter: parent.verticalCenter; text: (root.ctrl ? root.ctrl.formText("finance_coupon_balance_available") : ""); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
+        Text { id: label; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: (root.ctrl ? root.ctrl.formText("finance_coupon_balance_available") : ""); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(11) }
         Text { anchors.left: label.right; anchors.leftMargin: 4; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft; textFormat: Text.PlainText; text: parent.value; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(11); font.weight: Font.Medium }
     }
 
     Item {
         width: root.width
         height: 23
-        Text { anchors.verticalCenter: parent.verticalCenter; text: (root.ctrl ? root.ctrl.formText("finance_order_pledge_amount") : ""); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+        Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: (root.ctrl ? root.ctrl.formText("finance_order_pledge_amount") : ""); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
         Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

@@ -175,7 +175,7 @@ Item {
                     height: 28
                     radius: 6
                     color: "black"
-                    Text { id: reorderText; anchors.centerIn: parent; text: root.order.reorderTitle || ""; color: "white"; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                    Text { id: reorderText; anchors.centerIn: parent; textFormat: Text.PlainText; text: root.order.reorderTitle || ""; color: "white"; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
                     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.reorder() }
                 }
             }
