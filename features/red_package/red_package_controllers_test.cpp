@@ -18,6 +18,7 @@
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "tests/support/scoped_instance.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <optional>
 
@@ -162,6 +163,9 @@ TEST_F(RedPackageControllersTest, TheRequestCarriesTheCheckedAmountAndTheConfirm
     EXPECT_EQ(body.value("totalCount").toInt(), 5);
     EXPECT_EQ(body.value("currency").toString(), "USDT");
     EXPECT_FALSE(body.contains("blessing"));
+    EXPECT_EQ(body.value("packetType").toString(), ctl.selectedPacketType());
+    EXPECT_EQ(ctl.selectedPacketType(), "RANDOM");
+    EXPECT_FALSE(ctl.createdPacket()) << "a refused creation leaves no packet";
     EXPECT_EQ(shownErrors().value(0), "Invalid 2FA, Please Re-enter");
 
     // The count's own checks stop a request before it goes.
@@ -216,6 +220,7 @@ TEST_F(RedPackageControllersTest, ThePickerListsCoinsWithABalanceFirstAndSearche
     ctl.searchEdited(QString());
     advance(300);
     EXPECT_TRUE(ctl.isExpanded(QStringLiteral("USDT"))); // the toggle shows once the search is cleared
+    EXPECT_TRUE(ctl.expandedCurrencies().contains(QStringLiteral("USDT")));
     ctl.onClose();
 }
 
@@ -224,13 +229,13 @@ TEST_F(RedPackageControllersTest, HistoryPagesOnAtTheEndAndNeverAppendAPageTwice
     signInDemo();
     RedPackageHistoryController ctl;
     ctl.onInit();
-    ASSERT_TRUE(waitFor([&] { return ctl.send().records.size() == 20; }));
-    EXPECT_TRUE(ctl.send().hasMore);
-    EXPECT_EQ(ctl.send().pageIndex, 2);
+    ASSERT_TRUE(waitFor([&] { return ctl.sendRecords().size() == 20; }));
+    EXPECT_TRUE(ctl.sendHasMore());
+    EXPECT_EQ(ctl.sendPageIndex(), 2);
     ctl.loadMore();
     ctl.loadMore(); // a second reach of the end while the page is on its way
-    ASSERT_TRUE(waitFor([&] { return ctl.send().records.size() == 23; }));
-    EXPECT_FALSE(ctl.send().hasMore);
+    ASSERT_TRUE(waitFor([&] { return ctl.sendRecords().size() == 23; }));
+    EXPECT_FALSE(ctl.sendHasMore());
     ctl.loadMore();
     EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/redpacket/digital-bonus/send/records")).size(), 2);
 
@@ -238,8 +243,10 @@ TEST_F(RedPackageControllersTest, HistoryPagesOnAtTheEndAndNeverAppendAPageTwice
     ctl.switchTab(1);
     ctl.switchTab(0);
     ctl.switchTab(1);
-    ASSERT_TRUE(waitFor([&] { return !ctl.receive().records.isEmpty(); }));
-    EXPECT_EQ(ctl.receive().records.size(), 20);
+    ASSERT_TRUE(waitFor([&] { return !ctl.receiveRecords().isEmpty(); }));
+    EXPECT_EQ(ctl.receiveRecords().size(), 20);
+    EXPECT_EQ(ctl.property("receiveRecords").toList().size(), 20);
+    EXPECT_EQ(ctl.property("sendRecords").toList().size(), 23);
     EXPECT_EQ(sandbox().requests(QStringLiteral("/v1/redpacket/digital-bonus/receive/records")).size(), 1);
     EXPECT_EQ(ctl.rows().size(), 20);
     EXPECT_FALSE(ctl.rows().first().toMap().value("senderName").toString().isEmpty());
@@ -289,8 +296,20 @@ TEST_F(RedPackageControllersTest, TheDetailShowsTheSendersOrTheGeneralView)
     d.currency.reset();
     EXPECT_EQ(RedPackageDetailController::viewOf(d, false, 900).totalAmount, "10 --");
 
-    // The lookup key: a present code, even empty, before the id.
+    // The page's read-outs: nothing before a packet, then the packet's own type and expiry.
     RedPackageDetailController ctl;
+    EXPECT_EQ(ctl.getFormattedExpireTime(), "");
+    EXPECT_FALSE(ctl.redPacketDetail());
+    d.expireTime = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)).toMSecsSinceEpoch();
+    d.packetType = QStringLiteral("FIXED");
+    ctl.setDetail(d);
+    EXPECT_EQ(ctl.redPacketDetail()->expireTime, d.expireTime);
+    EXPECT_EQ(ctl.getFormattedExpireTime(), "2026-03-04 05:06:07");
+    EXPECT_EQ(ctl.view().expireTime, "2026-03-04 05:06:07");
+    EXPECT_EQ(ctl.view().packetType, ctl.getPacketTypeText(QStringLiteral("FIXED")));
+    EXPECT_NE(ctl.getPacketTypeText(QStringLiteral("FIXED")), ctl.getPacketTypeText(QStringLiteral("fixed")));
+
+    // The lookup key: a present code, even empty, before the id.
     ctl.readArguments(QVariantMap{{"code", ""}, {"id", "7"}, {"fromSent", true}});
     EXPECT_EQ(ctl.redPacketCode(), "");
     EXPECT_TRUE(ctl.fromSent());

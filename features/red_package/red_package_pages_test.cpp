@@ -478,6 +478,21 @@ TEST_P(RedPackagePagesTest, AClaimBookedButAnsweredWith5xxOrNotAtAllShowsTheClai
     }
 }
 
+TEST_P(RedPackagePagesTest, AnEmptyHistoryShowsItsEmptyViewInTheMiddle)
+{
+    signInFresh();
+    services();
+    Router::instance().push(QStringLiteral("/redPackageHistory"));
+    ASSERT_TRUE(at("/redPackageHistory"));
+    ASSERT_TRUE(page->waitFor([] { return Get::tryFind<RedPackageHistoryController>() != nullptr; }));
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(appears("historyEmpty"));
+    auto* empty = page->find<QQuickItem>("historyEmpty");
+    auto* area = page->find<QQuickItem>("historyEmptyArea");
+    EXPECT_NEAR(empty->mapToScene(QPointF(0, empty->height() / 2)).y(), area->mapToScene(QPointF(0, area->height() / 2)).y(), 1);
+    page->screenshot(shot("red_packet_history_empty"));
+}
+
 TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)
 {
     signInDemo();

@@ -137,7 +137,7 @@ TEST(RedPacketRules, CreateChecksInOrder)
         {"", "3", "red_package_input_total_amount_error"},
         {"", "", "red_package_input_total_amount_error"},
         {"5", "", "red_package_input_recipient_count_error_short"},
-        {"5", "  ", "red_package_input_recipient_count_error_short"},
+        {"5", "  ", "red_package_recipient_count_must_greater_than_zero"}, // blanks are not an empty count
         {"5", "0", "red_package_recipient_count_must_greater_than_zero"},
         {"5", "-2", "red_package_recipient_count_must_greater_than_zero"},
         {"5", "1.5", "red_package_recipient_count_must_greater_than_zero"},
@@ -160,6 +160,8 @@ TEST(RedPacketRules, EstimateAndAmountFormats)
     for (const char* nothing : {"abc", "", "0", "0.00"})
         EXPECT_EQ(red_packet::usdtEstimate(nothing, "MVT", two), "0") << nothing;
     EXPECT_EQ(red_packet::usdtEstimate("3", "MVT", Decimal()), "0"); // no known rate
+    EXPECT_EQ(red_packet::usdtEstimate("-3", "MVT", two), "-6");
+    EXPECT_EQ(red_packet::usdtEstimate("-1.239", "MVT", two), "-2.47"); // cut toward zero
 
     const std::pair<const char*, const char*> open[] = {{"100", "100"},     {"100.00", "100"},      {"12.5", "12.5"},
                                                         {"0.129", "0.12"},  {"1.209", "1.20"},      {"0.001", "0.00"},

@@ -35,8 +35,8 @@ Item {
         objectName: "pieNoData"
         visible: !root.chart || root.chart.empty
         anchors.centerIn: parent
-        spacing: 16
-        ExImage { name: "icon_contract_invite_no_data"; width: 54; height: 54; anchors.horizontalCenter: parent.horizontalCenter }
+        spacing: ScreenUtil.w(16)
+        ExImage { name: "icon_contract_invite_no_data"; width: ScreenUtil.w(54); height: ScreenUtil.w(54); anchors.horizontalCenter: parent.horizontalCenter }
         StyledText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("contract_rebate_no_data")
@@ -49,7 +49,7 @@ Item {
         id: ring
         visible: !!root.chart && !root.chart.empty
         width: parent.width
-        height: 150
+        height: ScreenUtil.h(150)
         ChartEntryAnimation {
             id: entry
             objectName: "pieEntry"
@@ -80,7 +80,7 @@ Item {
         }
         Column {
             anchors.centerIn: parent
-            width: 80
+            width: ScreenUtil.w(80)
             StyledText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -104,8 +104,8 @@ Item {
             visible: tooltip.visible && root.themedTooltip
             x: tooltip.x - extent
             y: tooltip.y - extent
-            width: tooltip.width + 2 * extent
-            height: tooltip.height + 2 * extent
+            width: tooltip.width + ScreenUtil.w(2) * extent
+            height: tooltip.height + ScreenUtil.h(2) * extent
             color: "#29000000"
             cornerRadius: 4
             blurRadius: 8
@@ -115,21 +115,21 @@ Item {
             id: tooltip
             objectName: "pieTooltip"
             visible: root.tapped >= 0 && root.tapped < root.slices.length
-            x: Math.min(parent.width - width, chartItem.x + chartItem.width - 20)
-            y: 8
-            width: tipColumn.width + 24
-            height: tipColumn.height + 16
-            radius: 4
+            x: Math.min(parent.width - width, chartItem.x + chartItem.width - ScreenUtil.w(20))
+            y: ScreenUtil.h(8)
+            width: tipColumn.width + ScreenUtil.w(24)
+            height: tipColumn.height + ScreenUtil.h(16)
+            radius: ScreenUtil.r(4)
             color: root.themedTooltip && !AppTheme.isDarkMode ? "#FFF2F3F4" : "#FF1F2023"
             Column {
                 id: tipColumn
-                x: 12
-                y: 8
-                spacing: 4
+                x: ScreenUtil.w(12)
+                y: ScreenUtil.h(8)
+                spacing: ScreenUtil.w(4)
                 Row {
-                    spacing: 6
+                    spacing: ScreenUtil.w(6)
                     Rectangle {
-                        width: 8; height: 8; radius: 4
+                        width: ScreenUtil.w(8); height: ScreenUtil.w(8); radius: ScreenUtil.r(4)
                         anchors.verticalCenter: parent.verticalCenter
                         color: root.tapped >= 0 && root.tapped < root.slices.length ? root.slices[root.tapped].color : "transparent"
                     }
@@ -154,7 +154,7 @@ Item {
         id: legend
         visible: ring.visible
         anchors.top: ring.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: ScreenUtil.h(16)
         width: parent.width
         spacing: root.rebateCards ? 11 : 8
         Repeater {
@@ -164,25 +164,25 @@ Item {
                 required property int index
                 objectName: "pieLegend_" + index
                 width: (legend.width - legend.spacing) / 2
-                height: cardColumn.height + 20
+                height: cardColumn.height + ScreenUtil.h(20)
                 radius: root.legendRadius
                 color: AppTheme.colors.bgCommonSecondary
                 border.width: 1
                 border.color: "#1AFFFFFF"
                 Column {
                     id: cardColumn
-                    x: 12
-                    y: 10
-                    width: parent.width - 24
+                    x: ScreenUtil.w(12)
+                    y: ScreenUtil.h(10)
+                    width: parent.width - ScreenUtil.w(24)
                     Row {
                         spacing: root.rebateCards ? 8 : 4
-                        Rectangle { width: 12; height: 12; radius: 6; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
+                        Rectangle { width: ScreenUtil.w(12); height: ScreenUtil.w(12); radius: ScreenUtil.r(6); color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
                         StyledText { text: modelData.name; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; elide: Text.ElideRight }
                     }
                     StyledText {
                         objectName: "pieLegendCount_" + index
                         visible: root.rebateCards
-                        topPadding: 7
+                        topPadding: ScreenUtil.h(7)
                         text: modelData.count !== undefined ? modelData.count : ""
                         pixelSize: ScreenUtil.sp(10)
                         color: AppTheme.colors.textSecondary

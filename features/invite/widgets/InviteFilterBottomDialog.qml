@@ -29,14 +29,14 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: ScreenUtil.r(12)
         color: AppTheme.colors.bgPopup
         MouseArea { anchors.fill: parent }
     }
     Item {
         id: head
         width: parent.width
-        height: 56
+        height: ScreenUtil.h(56)
         StyledText {
             anchors.centerIn: parent
             text: Lt.text("screen")
@@ -47,10 +47,10 @@ Item {
         CustomInkWell {
             objectName: "filterClose"
             anchors.right: parent.right
-            width: 56
-            height: 56
+            width: ScreenUtil.w(56)
+            height: ScreenUtil.w(56)
             onTap: Router.closeBottomSheet()
-            ThemedImage { anchors.centerIn: parent; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
+            ThemedImage { anchors.centerIn: parent; width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
         }
     }
     // Sections and buttons scroll as one.
@@ -64,9 +64,9 @@ Item {
         clip: true
         Column {
             id: sheetContent
-            x: 16
-            width: parent.width - 32
-            spacing: 20
+            x: ScreenUtil.w(16)
+            width: parent.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(20)
             Repeater {
                 model: root.edited
                 Column {
@@ -75,7 +75,7 @@ Item {
                     required property int index
                     objectName: "filterSection_" + index
                     width: sheetContent.width
-                    spacing: 12
+                    spacing: ScreenUtil.w(12)
                     StyledText {
                         text: section.modelData.title || ""
                         weight: "bold"
@@ -84,22 +84,22 @@ Item {
                     }
                     Grid {
                         columns: 3
-                        columnSpacing: 8
-                        rowSpacing: 8
+                        columnSpacing: ScreenUtil.w(8)
+                        rowSpacing: ScreenUtil.h(8)
                         Repeater {
                             model: section.modelData.list || []
                             SelectableContainer {
                                 id: chip
                                 required property var modelData
                                 objectName: "filterChip_" + section.index + "_" + root.idOf(modelData.id)
-                                width: (sheetContent.width - 16) / 3
-                                height: 45
+                                width: (sheetContent.width - ScreenUtil.w(16)) / 3
+                                height: ScreenUtil.h(45)
                                 selected: root.idOf(modelData.id) === root.idOf(section.modelData.selectedId)
                                 onTap: root.select(section.index, modelData.id, modelData.name)
                                 StyledText {
                                     objectName: "filterChipText"
                                     anchors.centerIn: parent
-                                    width: chip.width - 8
+                                    width: chip.width - ScreenUtil.w(8)
                                     horizontalAlignment: Text.AlignHCenter
                                     // A long name takes a second line of its 45-high cell.
                                     wrapMode: Text.Wrap
@@ -118,11 +118,11 @@ Item {
             Row {
                 id: buttons
                 width: sheetContent.width
-                spacing: 12
+                spacing: ScreenUtil.w(12)
                 XTextButton {
                     objectName: "filterReset"
-                    width: (parent.width - 12) / 2
-                    height: 44
+                    width: (parent.width - ScreenUtil.w(12)) / 2
+                    height: ScreenUtil.h(44)
                     outlined: true
                     onPressed: {
                         const copy = JSON.parse(JSON.stringify(root.edited))
@@ -137,8 +137,8 @@ Item {
                 XTextButton {
                     backgroundColor: AppTheme.colors.btnPrimary
                     objectName: "filterConfirm"
-                    width: (parent.width - 12) / 2
-                    height: 44
+                    width: (parent.width - ScreenUtil.w(12)) / 2
+                    height: ScreenUtil.h(44)
                     onPressed: Router.closeBottomSheet(root.edited)
                     StyledText { text: Lt.text("confirm"); weight: "medium"; color: AppTheme.colors.textOnBtn }
                 }

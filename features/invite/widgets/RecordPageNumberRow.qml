@@ -19,10 +19,10 @@ Item {
         id: arrowRoot
         property bool enabledArrow
         property string icon
-        width: 28; height: 28
+        width: ScreenUtil.w(28); height: ScreenUtil.w(28)
         opacity: enabledArrow ? 1 : 0.3
         enabled: enabledArrow
-        ExImage { name: arrowRoot.icon; width: 16; height: 16; anchors.centerIn: parent }
+        ExImage { name: arrowRoot.icon; width: ScreenUtil.w(16); height: ScreenUtil.w(16); anchors.centerIn: parent }
     }
     component PageButton: Rectangle {
         id: button
@@ -31,8 +31,8 @@ Item {
         signal picked(int page)
         readonly property bool current: page === currentPage
         objectName: "recordPage_" + page
-        width: 28; height: 28
-        radius: 4
+        width: ScreenUtil.w(28); height: ScreenUtil.w(28)
+        radius: ScreenUtil.r(4)
         color: current ? AppTheme.colors.btnPrimary : "transparent"
         border.width: 1
         border.color: current ? AppTheme.colors.btnPrimary : AppTheme.colors.borderDefault
@@ -44,7 +44,7 @@ Item {
         objectName: "recordPagesCentred"
         visible: !root.scrolls
         anchors.centerIn: parent
-        spacing: 6
+        spacing: ScreenUtil.w(6)
         Arrow { objectName: "recordPrev"; icon: "icon_contract_left"; enabledArrow: root.currentPage > 1; onTap: root.pageTapped(root.currentPage - 1) }
         Repeater { model: root.scrolls ? 0 : root.pageCount; delegate: PageButton { required property int index; page: index + 1; currentPage: root.currentPage; onPicked: (p) => root.pageTapped(p) } }
         Arrow { objectName: "recordNext"; icon: "icon_contract_right"; enabledArrow: root.currentPage < root.pageCount; onTap: root.pageTapped(root.currentPage + 1) }
@@ -57,13 +57,13 @@ Item {
         ListView {
             id: strip
             objectName: "recordPageStrip"
-            anchors.left: parent.left; anchors.leftMargin: 34
-            anchors.right: parent.right; anchors.rightMargin: 34
+            anchors.left: parent.left; anchors.leftMargin: ScreenUtil.w(34)
+            anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(34)
             anchors.verticalCenter: parent.verticalCenter
-            height: 28
+            height: ScreenUtil.h(28)
             clip: true
             orientation: ListView.Horizontal
-            spacing: 6
+            spacing: ScreenUtil.w(6)
             model: root.scrolls ? root.pageCount : 0
             delegate: PageButton { required property int index; page: index + 1; currentPage: root.currentPage; onPicked: (p) => root.pageTapped(p) }
             currentIndex: root.currentPage - 1

@@ -12,24 +12,24 @@ Item {
 
     objectName: "selectLevelDialog"
     width: ScreenUtil.screenWidth
-    height: column.height + 32
+    height: column.height + ScreenUtil.h(32)
 
-    Rectangle { anchors.fill: parent; radius: 12; color: AppTheme.colors.bgPopup; MouseArea { anchors.fill: parent } }
+    Rectangle { anchors.fill: parent; radius: ScreenUtil.r(12); color: AppTheme.colors.bgPopup; MouseArea { anchors.fill: parent } }
     Column {
         id: column
-        y: 8
+        y: ScreenUtil.h(8)
         width: parent.width
         Item {
             width: parent.width
-            height: 52
+            height: ScreenUtil.h(52)
             StyledText { anchors.centerIn: parent; text: Lt.text("contract_invite_level_title"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             CustomInkWell {
                 objectName: "selectLevelClose"
-                anchors.right: parent.right; anchors.rightMargin: 12
+                anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
-                width: 32; height: 32
+                width: ScreenUtil.w(32); height: ScreenUtil.w(32)
                 onTap: Router.closeBottomSheet()
-                ThemedImage { anchors.centerIn: parent; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
+                ThemedImage { anchors.centerIn: parent; width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
             }
         }
         Repeater {
@@ -39,15 +39,15 @@ Item {
                 required property int index
                 objectName: "selectLevel_" + index
                 width: column.width
-                height: 52
+                height: ScreenUtil.h(52)
                 onTap: Router.closeBottomSheet(modelData.value)
-                StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text(modelData.key); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                StyledText { x: ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter; text: Lt.text(modelData.key); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                 ExImage {
                     visible: root.selectedLevel === modelData.value || (root.selectedLevel === undefined && modelData.value === null)
                     name: "icon_checkmark"
-                    anchors.right: parent.right; anchors.rightMargin: 16
+                    anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 16; height: 16
+                    width: ScreenUtil.w(16); height: ScreenUtil.w(16)
                 }
             }
         }

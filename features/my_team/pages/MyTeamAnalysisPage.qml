@@ -35,17 +35,17 @@ BasePage {
             clip: true
             Row {
                 id: tabs
-                height: 40
+                height: ScreenUtil.h(40)
                 Repeater {
                     model: [Lt.text("my_team_text"), Lt.text("my_team_text_2")]
                     delegate: Item {
                         objectName: "myTeamAnalysisTab" + index
                         readonly property bool selected: index === page.tab
-                        width: label.implicitWidth + 20
+                        width: label.implicitWidth + ScreenUtil.w(20)
                         height: tabs.height
                         StyledText {
                             id: label
-                            x: 10
+                            x: ScreenUtil.w(10)
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData
                             weight: parent.selected ? "bold" : "regular"
@@ -58,8 +58,8 @@ BasePage {
                             x: label.x
                             anchors.bottom: parent.bottom
                             width: label.width
-                            height: 3
-                            radius: 1.5
+                            height: ScreenUtil.h(3)
+                            radius: ScreenUtil.r(1.5)
                             color: AppTheme.colors.textPrimary
                             visible: parent.selected
                         }

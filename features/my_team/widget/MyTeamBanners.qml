@@ -13,14 +13,14 @@ Item {
     signal tapped()
 
     objectName: "myTeamBanners"
-    height: 100 + 10
+    height: 100 + ScreenUtil.h(10)
     visible: banners.length > 0
 
     ListView {
         id: view
         objectName: "myTeamBannerView"
         anchors.fill: parent
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: ScreenUtil.h(10)
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
@@ -32,17 +32,17 @@ Item {
             width: view.width
             height: view.height
             Rectangle {
-                x: 5
-                width: parent.width - 10
+                x: ScreenUtil.w(5)
+                width: parent.width - ScreenUtil.w(10)
                 height: parent.height
-                radius: 8
+                radius: ScreenUtil.r(8)
                 color: "transparent"
                 border.width: 0.5
                 border.color: AppTheme.colors.dividerColor
                 RoundedImage {
                     anchors.fill: parent
                     anchors.margins: 0.5
-                    radius: 8
+                    radius: ScreenUtil.r(8)
                     source: "qrc:/" + modelData
                 }
             }
@@ -62,8 +62,8 @@ Item {
         anchors.rightMargin: 16 - 6
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16 - 2
-        width: counter.implicitWidth + 12
-        height: counter.implicitHeight + 4
+        width: counter.implicitWidth + ScreenUtil.w(12)
+        height: counter.implicitHeight + ScreenUtil.h(4)
         radius: height / 2
         color: "#66000000"
         StyledText {

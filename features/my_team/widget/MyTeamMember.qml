@@ -18,13 +18,13 @@ Item {
         clip: true
         Column {
             id: column
-            x: 15
+            x: ScreenUtil.w(15)
             y: ScreenUtil.w(12)
-            width: root.width - 30
-            spacing: 8
+            width: root.width - ScreenUtil.w(30)
+            spacing: ScreenUtil.w(8)
             StyledText { text: Lt.text("my_team_current_member_count"); color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
             Row {
-                spacing: 6
+                spacing: ScreenUtil.w(6)
                 StyledText { objectName: "myTeamMemberTotal"; text: root.v.total || "0"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.textPrimary }
                 StyledText { anchors.baseline: parent.children[0].baseline; text: Lt.text("compared_to_yesterday"); color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
                 StyledText { anchors.baseline: parent.children[0].baseline; text: (root.v.totalChange || "0") + " " + (root.v.totalPercent || ""); color: "#FF00BDDE"; pixelSize: ScreenUtil.sp(12) }
@@ -37,21 +37,21 @@ Item {
                 Image {
                     visible: root.v.noData !== false
                     anchors.fill: parent
-                    anchors.margins: 40
+                    anchors.margins: ScreenUtil.w(40)
                     fillMode: Image.PreserveAspectFit
                     source: "qrc:/assets/images/my_team/my_team_no_data.svg"
                 }
                 Row {
                     visible: root.v.noData === false
-                    x: 10
-                    width: parent.width - 10
+                    x: ScreenUtil.w(10)
+                    width: parent.width - ScreenUtil.w(10)
                     height: parent.height
-                    spacing: 30
+                    spacing: ScreenUtil.w(30)
                     RingChart {
                         id: ring
                         objectName: "myTeamDonut"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min((parent.width - 30) * 3 / 7, 2 * (42 + 50))
+                        width: Math.min((parent.width - ScreenUtil.w(30)) * 3 / 7, 2 * (42 + ScreenUtil.w(50)))
                         height: width
                         values: root.v.slices || []
                         colors: root.v.sliceColors || []
@@ -71,28 +71,28 @@ Item {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: (parent.width - 30) * 4 / 7
-                        topPadding: 16
-                        spacing: 13
+                        width: (parent.width - ScreenUtil.w(30)) * 4 / 7
+                        topPadding: ScreenUtil.h(16)
+                        spacing: ScreenUtil.w(13)
                         Repeater {
                             model: root.v.legend || []
                             delegate: Column {
                                 objectName: "myTeamLegend" + index
-                                spacing: 2
+                                spacing: ScreenUtil.w(2)
                                 Row {
-                                    spacing: 6
-                                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: modelData.color }
+                                    spacing: ScreenUtil.w(6)
+                                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(10); height: ScreenUtil.w(10); radius: ScreenUtil.r(5); color: modelData.color }
                                     StyledText { text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                                 }
                                 Row {
-                                    leftPadding: 15
-                                    spacing: 2
+                                    leftPadding: ScreenUtil.w(15)
+                                    spacing: ScreenUtil.w(2)
                                     StyledText { text: modelData.count; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                     StyledText { text: modelData.share; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
                                 }
                                 Row {
-                                    leftPadding: 15
-                                    spacing: 2
+                                    leftPadding: ScreenUtil.w(15)
+                                    spacing: ScreenUtil.w(2)
                                     StyledText { text: Lt.text("compared_to_yesterday"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
                                     StyledText { objectName: "myTeamLegendChange" + index; text: modelData.change; pixelSize: ScreenUtil.sp(10); color: modelData.changeColor }
                                     StyledText { text: modelData.changePercent; pixelSize: ScreenUtil.sp(10); color: modelData.changePercentColor }
@@ -109,18 +109,18 @@ Item {
                 delegate: Item {
                     objectName: "myTeamLevelBar" + index
                     width: column.width
-                    height: 22
+                    height: ScreenUtil.h(22)
                     Rectangle {
                         id: strip
-                        y: 2
+                        y: ScreenUtil.h(2)
                         width: root.w * 0.7
-                        height: 20
+                        height: ScreenUtil.h(20)
                         color: "transparent"
                         Rectangle { width: 1; height: parent.height; color: "#FFEAEBEC" }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: root.w * 0.6
-                            height: 13
+                            height: ScreenUtil.h(13)
                             color: "#FFFFFFFF"
                             Rectangle { width: parent.width * modelData.fraction; height: parent.height; color: modelData.color }
                         }
@@ -136,7 +136,7 @@ Item {
                     Row {
                         anchors.right: parent.right
                         anchors.verticalCenter: strip.verticalCenter
-                        spacing: 4
+                        spacing: ScreenUtil.w(4)
                         StyledText { text: modelData.count; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                         StyledText { anchors.baseline: parent.children[0].baseline; text: modelData.percent; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
                     }
@@ -145,11 +145,11 @@ Item {
             Rectangle { width: parent.width; height: 0.5; color: "#FFEAEBEC" }
             StyledText { objectName: "myTeamFunnelTitle"; text: Lt.text("my_team_user_stage_funnel"); weight: "bold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             Row {
-                spacing: 25
+                spacing: ScreenUtil.w(25)
                 InvertedEquilateralTriangleChart {}
                 Column {
-                    width: column.width - 150 - 25
-                    spacing: 12
+                    width: column.width - ScreenUtil.w(150) - ScreenUtil.w(25)
+                    spacing: ScreenUtil.w(12)
                     Repeater {
                         model: root.v.stages || []
                         delegate: Item {
@@ -157,11 +157,11 @@ Item {
                             width: parent ? parent.width : 0
                             // As tall as a wrapped label, so the next stage starts below it.
                             height: Math.max(30, stageLabel.height, stageFigures.height)
-                            Rectangle { y: 4; width: 10; height: 10; radius: 5; color: modelData.color }
+                            Rectangle { y: ScreenUtil.h(4); width: ScreenUtil.w(10); height: ScreenUtil.w(10); radius: ScreenUtil.r(5); color: modelData.color }
                             StyledText {
                                 id: stageLabel
-                                x: 16
-                                width: parent.width - 16 - 60
+                                x: ScreenUtil.w(16)
+                                width: parent.width - ScreenUtil.w(16) - ScreenUtil.w(60)
                                 wrapMode: Text.Wrap
                                 text: modelData.label
                                 pixelSize: ScreenUtil.sp(12)
@@ -170,7 +170,7 @@ Item {
                             Column {
                                 id: stageFigures
                                 anchors.right: parent.right
-                                spacing: 2
+                                spacing: ScreenUtil.w(2)
                                 StyledText { anchors.right: parent.right; text: modelData.count; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                 StyledText { anchors.right: parent.right; text: modelData.percent; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
                             }

@@ -13,11 +13,11 @@ Item {
 
     component EmptyView: Item {
         width: parent ? parent.width : 0
-        height: 160
+        height: ScreenUtil.h(160)
         Image {
             anchors.centerIn: parent
-            width: 120
-            height: 120
+            width: ScreenUtil.w(120)
+            height: ScreenUtil.w(120)
             fillMode: Image.PreserveAspectFit
             source: "qrc:/assets/images/my_team/my_team_no_data.svg"
         }
@@ -36,20 +36,20 @@ Item {
         clip: true
         Column {
             id: column
-            x: 15
+            x: ScreenUtil.w(15)
             y: ScreenUtil.w(12)
-            width: root.width - 30
-            spacing: 10
+            width: root.width - ScreenUtil.w(30)
+            spacing: ScreenUtil.w(10)
 
             Row {
-                spacing: 10
+                spacing: ScreenUtil.w(10)
                 Repeater {
                     model: root.v.periods || []
                     delegate: Rectangle {
                         objectName: "myTeamRevenuePeriod" + index
-                        height: 24
-                        width: periodLabel.implicitWidth + 10
-                        radius: 4
+                        height: ScreenUtil.h(24)
+                        width: periodLabel.implicitWidth + ScreenUtil.w(10)
+                        radius: ScreenUtil.r(4)
                         // The light fill would hide the selected label's light text in the dark theme.
                         color: AppTheme.isDarkMode ? AppTheme.colors.bgCommonSecondary : "#FFF2F3F4"
                         StyledText {
@@ -70,16 +70,16 @@ Item {
                 objectName: "myTeamRevenuePie"
                 visible: root.v.pieNoData === false
                 width: column.width
-                height: 240
+                height: ScreenUtil.h(240)
                 Row {
                     anchors.fill: parent
-                    anchors.margins: 16
-                    spacing: 40
+                    anchors.margins: ScreenUtil.w(16)
+                    spacing: ScreenUtil.w(40)
                     RingChart {
                         id: ring
                         objectName: "myTeamRevenueDonut"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min((parent.width - 40) * 4 / 9, 2 * (40 + 45))
+                        width: Math.min((parent.width - ScreenUtil.w(40)) * 4 / 9, 2 * (40 + ScreenUtil.w(45)))
                         height: width
                         values: root.v.slices || []
                         colors: root.v.sliceColors || []
@@ -99,29 +99,29 @@ Item {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: (parent.width - 40) * 5 / 9
+                        width: (parent.width - ScreenUtil.w(40)) * 5 / 9
                         Repeater {
                             model: root.v.legend || []
                             delegate: Rectangle {
                                 objectName: "myTeamRevenueLegend" + index
                                 width: parent ? parent.width : 0
-                                height: legendColumn.height + 6
-                                radius: 8
+                                height: legendColumn.height + ScreenUtil.h(6)
+                                radius: ScreenUtil.r(8)
                                 color: root.ctl && root.ctl.selectedReward === index ? AppTheme.colors.pageGray : "transparent"
                                 Column {
                                     id: legendColumn
-                                    x: 6
-                                    y: 6
-                                    width: parent.width - 12
-                                    spacing: 2
+                                    x: ScreenUtil.w(6)
+                                    y: ScreenUtil.h(6)
+                                    width: parent.width - ScreenUtil.w(12)
+                                    spacing: ScreenUtil.w(2)
                                     Row {
-                                        spacing: 6
-                                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 5; color: modelData.color }
+                                        spacing: ScreenUtil.w(6)
+                                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(10); height: ScreenUtil.w(10); radius: ScreenUtil.r(5); color: modelData.color }
                                         StyledText { text: modelData.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                                     }
                                     Item {
-                                        x: 16
-                                        width: parent.width - 16
+                                        x: ScreenUtil.w(16)
+                                        width: parent.width - ScreenUtil.w(16)
                                         height: amountText.height
                                         StyledText { id: amountText; objectName: "myTeamRevenueAmount" + index; text: modelData.amount; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                         StyledText { anchors.right: parent.right; text: modelData.share; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
@@ -141,7 +141,7 @@ Item {
                 objectName: "myTeamRevenueLine"
                 visible: root.v.lineNoData === false
                 width: column.width
-                height: 260
+                height: ScreenUtil.h(260)
                 tooltipColor: AppTheme.colors.bgCommonSecondary
                 borderColor: AppTheme.colors.dividerColor
                 verticalGridColor: AppTheme.colors.bgCommonPrimary
@@ -166,7 +166,7 @@ Item {
                 objectName: "myTeamRevenueBarScroll"
                 visible: root.v.barNoData === false
                 width: column.width
-                height: 320
+                height: ScreenUtil.h(320)
                 contentWidth: bars.chartWidth
                 contentHeight: height
                 flickableDirection: Flickable.HorizontalFlick
@@ -177,7 +177,7 @@ Item {
                     // The item stays in view and paints the stretch the scroll shows.
                     x: barScroll.contentX
                     width: barScroll.width
-                    height: 320
+                    height: ScreenUtil.h(320)
                     contentX: barScroll.contentX
                     daily: root.v.daily || []
                     tooltipColor: AppTheme.colors.bgCommonSecondary

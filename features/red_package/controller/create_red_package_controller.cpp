@@ -260,8 +260,10 @@ QCoro::Task<std::optional<CreateRedPacketResponse>> CreateRedPackageController::
                 red_packet::start(home->loadSendRecords(true));
             co_return std::nullopt;
         }
-        if (*alive)
+        if (*alive) {
             _created = *created;
+            Q_EMIT createdPacketChanged();
+        }
         co_return *created;
     } catch (const std::exception& e) {
         CommonSnackBar::showError(lt("red_package_create_failed") + QStringLiteral(": ") + QString::fromUtf8(e.what()));

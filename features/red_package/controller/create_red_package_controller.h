@@ -26,6 +26,7 @@ class CreateRedPackageController : public BaseController
     Q_PROPERTY(QString summaryAmount READ summaryAmount NOTIFY inputsChanged)
     Q_PROPERTY(bool showEstimate READ showEstimate NOTIFY estimateChanged)
     Q_PROPERTY(bool isLoadingCurrencies READ isLoadingCurrencies NOTIFY configsChanged)
+    Q_PROPERTY(QString selectedPacketType READ selectedPacketType CONSTANT)
 
 public:
     explicit CreateRedPackageController(QObject* parent = nullptr);
@@ -48,6 +49,9 @@ public:
     bool showEstimate() const { return _estimate != QLatin1String("0") && _currency.toUpper() != QLatin1String("USDT"); }
     bool isLoadingCurrencies() const { return _loadingConfigs; }
     const QList<RedPacketCurrencyItem>& currencyConfigs() const { return _configs; }
+    QString selectedPacketType() const { return _packetType; }
+    /// The last packet this screen created, once the server has answered.
+    const std::optional<CreateRedPacketResponse>& createdPacket() const { return _created; }
 
     QCoro::Task<> loadCurrencyList();
     /// Waits for the token list, then picks MVT or USDT by spot value (a user's pick wins).
@@ -78,6 +82,7 @@ Q_SIGNALS:
     void currencyChanged();
     void estimateChanged();
     void configsChanged();
+    void createdPacketChanged();
 
 private:
     void recomputeEstimate();

@@ -85,7 +85,10 @@ RedPacketDetailView RedPackageDetailController::view() const
 {
     if (!_detail)
         return {};
-    return viewOf(*_detail, _fromSent, red_packet::nowMs());
+    RedPacketDetailView v = viewOf(*_detail, _fromSent, red_packet::nowMs());
+    v.packetType = getPacketTypeText(_detail->packetType.value_or(QString()));
+    v.expireTime = getFormattedExpireTime();
+    return v;
 }
 
 RedPacketDetailView RedPackageDetailController::viewOf(const RedPacketDetailResponse& d, bool fromSent, qint64 nowMs)

@@ -56,6 +56,11 @@ public:
     bool fromSent() const { return _fromSent; }
     void setDetail(const std::optional<RedPacketDetailResponse>& detail);
     bool loaded() const { return _detail.has_value(); }
+    /// The loaded packet; the page redraws on detailChanged.
+    const std::optional<RedPacketDetailResponse>& redPacketDetail() const { return _detail; }
+    Q_INVOKABLE QString getPacketTypeText(const QString& packetType) const { return red_packet::getPacketTypeText(packetType); }
+    /// The expiry in local time; empty without a packet or an expiry.
+    Q_INVOKABLE QString getFormattedExpireTime() const { return _detail ? red_packet::timeText(_detail->expireTime) : QString(); }
     bool isExpired() const;
 
     QCoro::Task<> loadRedPacketDetail();

@@ -25,12 +25,17 @@ void RedPackageHistoryController::onInit()
     red_packet::start(loadData());
 }
 
-QVariantList RedPackageHistoryController::rows() const
+QVariantList RedPackageHistoryController::variantRows(const Tab& tab)
 {
     QVariantList out;
-    for (const RedPackageItem& item : (_tab == 0 ? _send : _receive).records)
+    for (const RedPackageItem& item : tab.records)
         out << item.toVariant();
     return out;
+}
+
+QVariantList RedPackageHistoryController::rows() const
+{
+    return variantRows(_tab == 0 ? _send : _receive);
 }
 
 QCoro::Task<> RedPackageHistoryController::loadData()

@@ -13,6 +13,8 @@ class RedPackageHistoryController : public BaseController
     Q_OBJECT
     Q_PROPERTY(int currentTab READ currentTab NOTIFY tabChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList sendRecords READ sendRecordRows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList receiveRecords READ receiveRecordRows NOTIFY rowsChanged)
 
 public:
     explicit RedPackageHistoryController(QObject* parent = nullptr);
@@ -32,6 +34,15 @@ public:
     const Tab& receive() const { return _receive; }
     QVariantList rows() const;
 
+    const QList<RedPackageItem>& sendRecords() const { return _send.records; }
+    const QList<RedPackageItem>& receiveRecords() const { return _receive.records; }
+    int sendPageIndex() const { return _send.pageIndex; }
+    bool sendHasMore() const { return _send.hasMore; }
+    int receivePageIndex() const { return _receive.pageIndex; }
+    bool receiveHasMore() const { return _receive.hasMore; }
+    QVariantList sendRecordRows() const { return variantRows(_send); }
+    QVariantList receiveRecordRows() const { return variantRows(_receive); }
+
     QCoro::Task<> loadData();
     QCoro::Task<> loadSendRecords();
     QCoro::Task<> loadReceiveRecords();
@@ -46,6 +57,7 @@ Q_SIGNALS:
     void rowsChanged();
 
 private:
+    static QVariantList variantRows(const Tab& tab);
     template<class Fetch, class Convert>
     QCoro::Task<> loadPage(Tab& tab, Fetch fetch, Convert convert, const char* failedKey);
 

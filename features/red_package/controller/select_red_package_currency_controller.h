@@ -31,6 +31,8 @@ public:
     /// Builds the sorted list from the tokens and the spot balances (pure).
     static QList<CurrencyBalanceModel> buildList(const QList<TokenModel>& tokens, const QList<SpotAsset>& assets);
     QList<CurrencyBalanceModel> getFilteredList() const;
+    /// The currencies whose cards are open.
+    const QSet<QString>& expandedCurrencies() const { return _expanded; }
     bool isExpanded(const QString& currency) const;
     void toggleExpand(const QString& currency);
     /// The cards shown, as QML reads them.

@@ -337,7 +337,10 @@ std::optional<qint64> parsePlainCount(const QString& text)
 
 QString usdtEstimate(const QString& amountText, const QString& currency, const Decimal& rateToUsdt)
 {
-    const std::optional<Decimal> amount = parsePlainAmount(amountText);
+    // Any decimal, signed too: the field does not filter, and the bar shows what was typed.
+    std::optional<Decimal> amount = parsePlainAmount(amountText);
+    if (!amount)
+        amount = Decimal::parse(amountText.trimmed());
     if (!amount || amount->isZero())
         return QStringLiteral("0");
     Decimal value = *amount;
@@ -390,7 +393,7 @@ std::optional<QString> createError(const QString& amountText, const QString& cou
 {
     if (amountText.isEmpty())
         return QStringLiteral("red_package_input_total_amount_error");
-    if (countText.trimmed().isEmpty())
+    if (countText.isEmpty())
         return QStringLiteral("red_package_input_recipient_count_error_short");
     const std::optional<qint64> count = parsePlainCount(countText);
     if (!count || *count <= 0)

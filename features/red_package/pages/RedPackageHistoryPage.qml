@@ -74,12 +74,19 @@ BasePage {
         }
         onAtYEndChanged: if (atYEnd && count > 0 && page.ctl) page.ctl.loadMore()
     }
-    EmptyDataWidget {
-        objectName: "historyEmpty"
-        visible: list.count === 0
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: divider.y + 40
+    // The area under the tabs; the empty view sits in its middle.
+    Item {
+        id: emptyArea
+        objectName: "historyEmptyArea"
+        y: divider.y + divider.height
         width: parent.width
-        message: Lt.text(page.tab === 0 ? "red_package_no_send_record" : "red_package_no_receive_record")
+        height: parent.height - y
+        EmptyDataWidget {
+            objectName: "historyEmpty"
+            visible: list.count === 0
+            anchors.centerIn: parent
+            width: parent.width
+            message: Lt.text(page.tab === 0 ? "red_package_no_send_record" : "red_package_no_receive_record")
+        }
     }
 }
