@@ -146,8 +146,9 @@ QVariantMap CreateRedPackageSuccessDialog::properties(const CreateRedPacketRespo
             {QStringLiteral("posterName"), red_packet::displayUserName()}};
 }
 
-QCoro::Task<> CreateRedPackageSuccessDialog::show(CreateRedPacketResponse response)
+QCoro::Task<> CreateRedPackageSuccessDialog::show(std::function<void()> onViewDetails, CreateRedPacketResponse response)
 {
     const QVariant result = co_await red_packet::sheet("widgets/CreateRedPackageSuccessDialog.qml", properties(response));
-    Q_UNUSED(result);
+    if (result.toString() == QLatin1String("viewDetails") && onViewDetails)
+        onViewDetails();
 }

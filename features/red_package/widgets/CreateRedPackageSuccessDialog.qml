@@ -47,7 +47,8 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: -8
                 onClicked: {
-                    Router.closeBottomSheet()
+                    // The opener's onViewDetails runs on this result, after the detail is opened.
+                    Router.closeBottomSheet("viewDetails")
                     if (root.code !== "")
                         Router.push("/redPackageDetail", { "code": root.code })
                     else if (root.packetId !== "")
