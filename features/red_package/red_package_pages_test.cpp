@@ -534,6 +534,23 @@ TEST_P(RedPackagePagesTest, PosterWithoutAReceiveUrlSaysTheCodeCouldNotBeDrawn)
     ASSERT_TRUE(idle());
 }
 
+TEST_P(RedPackagePagesTest, SuccessSheetViewDetailsOpensByIdThenCallsBack)
+{
+    signInDemo();
+    Router::instance().push(QStringLiteral("/redPackageHistory"));
+    ASSERT_TRUE(at("/redPackageHistory"));
+    CreateRedPacketResponse created;
+    created.id = 42;
+    bool called = false;
+    red_packet::start(CreateRedPackageSuccessDialog::show([&] { called = (Router::instance().currentRoute() == QLatin1String("/redPackageDetail")); }, created));
+    ASSERT_TRUE(appears("successViewDetails"));
+    idle();
+    tapShown("successViewDetails");
+    ASSERT_TRUE(at("/redPackageDetail"));
+    EXPECT_EQ(Router::instance().arguments().toMap().value("id").toString(), "42");
+    ASSERT_TRUE(page->waitFor([&] { return called; })) << "the callback runs after the detail opened";
+}
+
 INSTANTIATE_PAGE_THEMES(RedPackagePagesTest);
 
 } // namespace

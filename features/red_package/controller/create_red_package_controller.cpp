@@ -368,5 +368,5 @@ QCoro::Task<> CreateRedPackageController::onConfirm()
     }
     co_await Clock::instance().delay(300);
     if (Router::instance().hasContext())
-        co_await CreateRedPackageSuccessDialog::show(*created);
+        co_await CreateRedPackageSuccessDialog::show([] {}, *created);
 }

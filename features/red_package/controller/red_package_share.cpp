@@ -139,15 +139,19 @@ void SaveRedPackageImageDialog::save(const QString& posterKey)
 
 QVariantMap CreateRedPackageSuccessDialog::properties(const CreateRedPacketResponse& r)
 {
-    return {{QStringLiteral("code"), r.code.value_or(QString())},
-            {QStringLiteral("packetId"), r.id ? QString::number(*r.id) : QString()},
-            {QStringLiteral("receiveUrl"), r.receiveUrl.value_or(QString())},
+    // The id goes as text: a long id would lose digits as a script number.
+    const QVariantMap response{{QStringLiteral("id"), r.id ? QString::number(*r.id) : QString()},
+                               {QStringLiteral("code"), r.code.value_or(QString())},
+                               {QStringLiteral("packetType"), r.packetType.value_or(QString())},
+                               {QStringLiteral("receiveUrl"), r.receiveUrl.value_or(QString())}};
+    return {{QStringLiteral("response"), response},
             {QStringLiteral("packetTypeText"), red_packet::getPacketTypeText(r.packetType)},
             {QStringLiteral("posterName"), red_packet::displayUserName()}};
 }
 
-QCoro::Task<> CreateRedPackageSuccessDialog::show(CreateRedPacketResponse response)
+QCoro::Task<> CreateRedPackageSuccessDialog::show(std::function<void()> onViewDetails, CreateRedPacketResponse response)
 {
     const QVariant result = co_await red_packet::sheet("widgets/CreateRedPackageSuccessDialog.qml", properties(response));
-    Q_UNUSED(result);
+    if (result.toString() == QLatin1String("viewDetails") && onViewDetails)
+        onViewDetails();
 }

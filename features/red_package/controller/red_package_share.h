@@ -5,6 +5,7 @@
 #include "features/red_package/models/red_packet_models.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 #include <QObject>
 
 class RedPackageShareActions : public QObject
@@ -59,5 +60,6 @@ class CreateRedPackageSuccessDialog
 {
 public:
     static QVariantMap properties(const CreateRedPacketResponse& response);
-    static QCoro::Task<> show(CreateRedPacketResponse response);
+    /// Completes when the sheet closes; onViewDetails runs after "View Details" has opened the detail.
+    static QCoro::Task<> show(std::function<void()> onViewDetails, CreateRedPacketResponse response);
 };

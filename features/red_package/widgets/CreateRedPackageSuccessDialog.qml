@@ -5,9 +5,11 @@ import App
 // share entries; "View Details" opens its detail.
 Rectangle {
     id: root
-    property string code
-    property string packetId
-    property string receiveUrl
+    // The creation's answer: id (as decimal text), code, packetType and receiveUrl.
+    property var response: ({})
+    readonly property string code: response.code || ""
+    readonly property string packetId: response.id || ""
+    readonly property string receiveUrl: response.receiveUrl || ""
     property string packetTypeText
     property string posterName
 
@@ -47,7 +49,8 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: -8
                 onClicked: {
-                    Router.closeBottomSheet()
+                    // The opener's onViewDetails runs on this result, after the detail is opened.
+                    Router.closeBottomSheet("viewDetails")
                     if (root.code !== "")
                         Router.push("/redPackageDetail", { "code": root.code })
                     else if (root.packetId !== "")
