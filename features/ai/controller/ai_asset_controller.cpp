@@ -138,10 +138,6 @@ void AIAssetController::onInit()
     if (_started)
         return;
     _started = true;
-    _tabController = new AiTabController(4, this);
-    _tabTeamController = new AiTabController(2, this);
-    connect(_tabTeamController, &AiTabController::indexChanged, this, [this] { setTeamTab(_tabTeamController->index()); });
-    Q_EMIT tabControllerChanged();
     if (UserService* user = Get::tryFind<UserService>()) {
         _connections << connect(user, &UserService::authTokenChanged, this, &AIAssetController::_followUser);
         _connections << connect(user, &UserService::isLoggedInChanged, this, &AIAssetController::_followUser);
@@ -164,6 +160,10 @@ void AIAssetController::onInit()
     _userId = currentUserId();
     if (_userId != 0)
         runTask(getTeamAccountInfo());
+    _tabController = new AiTabController(4, this);
+    _tabTeamController = new AiTabController(2, this);
+    connect(_tabTeamController, &AiTabController::indexChanged, this, [this] { setTeamTab(_tabTeamController->index()); });
+    Q_EMIT tabControllerChanged();
     const auto option = [](const char* key, const QString& value, bool selected = false) {
         return DialogReleaseBean{key ? lt(key) : QString(), value, selected};
     };
@@ -283,6 +283,14 @@ void AIAssetController::setHideLessThanOneUsdt(bool hide)
     _hideLessThanOneUsdt = hide;
     KeyValueStorage::instance().putBool(hideLessThanOneUsdtKey, hide);
     Q_EMIT hideLessThanOneUsdtChanged();
+}
+
+void AIAssetController::setSearchHasFocus(bool focus)
+{
+    if (focus == _searchHasFocus)
+        return;
+    _searchHasFocus = focus;
+    Q_EMIT searchHasFocusChanged();
 }
 
 void AIAssetController::setShowStrategyUpgradeCard(bool show)
@@ -464,6 +472,7 @@ QCoro::Task<> AIAssetController::getTotalAssetBalance(bool)
         _recomputeFiat();
         publishData();
     }
+    _refreshController.refreshCompleted();
     Q_EMIT balanceLoadEnded();
 }
 

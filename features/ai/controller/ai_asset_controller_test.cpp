@@ -164,8 +164,11 @@ TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
     await(c->getAiAccountInfo());
     EXPECT_EQ(count(AiRepository::teamIsFinishedPath), checks);
     time.advance(1);
+    c->refreshController()->beginRefresh();
     await(c->getAiAccountInfo());
     EXPECT_EQ(count(AiRepository::teamIsFinishedPath), checks + 1);
+    EXPECT_TRUE(QTest::qWaitFor([c] { return !c->refreshController()->isRefreshing(); }, 5000))
+        << "the balance load ends the pull-down";
     EXPECT_EQ(daily.size(), 1) << "the team daily dialog is shown once per user";
 
     // Paging the members: the end row moves with each page.
