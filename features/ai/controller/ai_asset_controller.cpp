@@ -350,7 +350,8 @@ std::optional<QString> AIAssetController::teamDailyValue(const std::optional<Ord
 {
     if (!finished)
         return std::nullopt;
-    if (ai_team::teamSwitch(finished) == false)
+    // Only a switch that is on opens it; an answer without one does not.
+    if (ai_team::teamSwitch(finished) != true)
         return std::nullopt;
     // The first member holds yesterday's profit under the key "true".
     const std::optional<ai_team::FirstMember> first = ai_team::firstMember(finished);

@@ -75,6 +75,7 @@ TEST(AIAssetRules, UpgradeCardTotalsTeamDailyAndPledgeChecks)
                            Daily{R"({"true":12.5,"switch":true})", "", QString("12.50")},
                            Daily{R"({"false":"12.5","switch":true})", "", std::nullopt},
                            Daily{R"({"true":"12.5","switch":false})", "", std::nullopt},
+                           Daily{R"({"true":"12.5"})", "", std::nullopt},
                            Daily{R"({"switch":true,"true":"12.5"})", "", std::nullopt}})
         EXPECT_EQ(AIAssetController::teamDailyValue(parseOrderedJson(c.json), c.shownFor, "7"), c.expected) << c.json << " " << c.shownFor;
     EXPECT_EQ(AIAssetController::teamDailyValue(std::nullopt, "", "7"), std::nullopt);
