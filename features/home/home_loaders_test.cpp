@@ -3,6 +3,7 @@
 // language changes, the chat bot, flash-news paging and the withdrawal pop-up.
 #include "features/home/home_test_support.h"
 #include <algorithm>
+#include <QSignalSpy>
 
 #include "common/service/url_router_service.h"
 #include "features/account/login/authorize_controller.h"
@@ -162,6 +163,24 @@ TEST_F(HomeSandboxTest, TheMarketCardOpensOnTheFavouritesTheServerHolds)
     EXPECT_EQ(market->marketTabIndex(), 0);
 }
 
+TEST_F(HomeSandboxTest, AnEmptyHotListIsAskedOnceByItsReaders)
+{
+    const QString path = "/v1/spot/market/public/top/market-top-symbol";
+    sandbox().addRoute("GET", path, [](const SandboxRequest&) { return SandboxReply::ok(QJsonArray()); });
+    registerMarketServices();
+    auto* market = Get::put(new HomeMarketController());
+    // The start asks both top lists.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == 2; }, 5000));
+    drainRequests();
+    QSignalSpy answered(market, &HomeMarketController::hotTopSymbolsChanged);
+    EXPECT_TRUE(market->spotHotSymbolList().isEmpty());
+    ASSERT_TRUE(answered.wait(5000));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(market->spotHotSymbolList().isEmpty());
+    drainRequests();
+    EXPECT_EQ(sandbox().requests(path).size(), 3) << "one more ask, whatever the number of readers";
+}
+
 TEST_F(HomeSandboxTest, ASignInAsksTheFirstDepositOnce)
 {
     auto* home = Get::put(new HomeController());
@@ -180,7 +199,8 @@ TEST_F(HomeSandboxTest, AControllerClosedWhileItsVipLevelsAreAskedKeepsNothingOf
     const QString path = "/v1/invite/vip/configList";
     sandbox().injectHttpFault(path, SandboxHttpFault::held(1));
     Get::put(new HomeController());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() == 1; }, 5000));
+    // The start asks the list beside the level (the level's own read asks it again while it is empty).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sandbox().requests(path).size() >= 1; }, 5000));
     ASSERT_TRUE(Get::remove<HomeController>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(sandbox().releaseHeld(path), 1);

@@ -56,6 +56,18 @@ TEST(HomeRules, DominanceSharesAndLegendTexts)
     EXPECT_EQ(HomeMarketOverview::dominancePercentText("--"), "--");
 }
 
+TEST(HomeRules, HotCoinChangeGoesByTheRateItself)
+{
+    struct Case { std::optional<QString> rate; QString text; int sign; };
+    const Case cases[] = {{QString("0.00004"), "+0.00%", 1}, {QString("0"), "0.00%", 0},
+                          {QString("-0.0123"), "-1.23%", -1}, {std::nullopt, "0.00%", 0}};
+    for (const Case& c : cases) {
+        const QVariantMap m = HomeMarketOverview::hotCoinChange(c.rate);
+        EXPECT_EQ(m.value("changeText").toString(), c.text) << c.rate.value_or("absent").toStdString();
+        EXPECT_EQ(m.value("sign").toInt(), c.sign) << c.rate.value_or("absent").toStdString();
+    }
+}
+
 TEST(HomeRules, HotCoinsKeepOneUsdtPairPerBase)
 {
     SpotMarketData market;

@@ -138,11 +138,6 @@ void AIAssetController::onInit()
     if (_started)
         return;
     _started = true;
-    _tabController = new AiTabController(4, this);
-    _tabTeamController = new AiTabController(2, this);
-    connect(_tabTeamController, &AiTabController::indexChanged, this, [this] { setTeamTab(_tabTeamController->index()); });
-    Q_EMIT tabControllerChanged();
-    Q_EMIT tabTeamControllerChanged();
     if (UserService* user = Get::tryFind<UserService>()) {
         _connections << connect(user, &UserService::authTokenChanged, this, &AIAssetController::_followUser);
         _connections << connect(user, &UserService::isLoggedInChanged, this, &AIAssetController::_followUser);
@@ -165,6 +160,11 @@ void AIAssetController::onInit()
     _userId = currentUserId();
     if (_userId != 0)
         runTask(getTeamAccountInfo());
+    _tabController = new AiTabController(4, this);
+    _tabTeamController = new AiTabController(2, this);
+    connect(_tabTeamController, &AiTabController::indexChanged, this, [this] { setTeamTab(_tabTeamController->index()); });
+    Q_EMIT tabControllerChanged();
+    Q_EMIT tabTeamControllerChanged();
     const auto option = [](const char* key, const QString& value, bool selected = false) {
         return DialogReleaseBean{key ? lt(key) : QString(), value, selected};
     };
@@ -286,6 +286,14 @@ void AIAssetController::setHideLessThanOneUsdt(bool hide)
     Q_EMIT hideLessThanOneUsdtChanged();
 }
 
+void AIAssetController::setSearchHasFocus(bool focus)
+{
+    if (focus == _searchHasFocus)
+        return;
+    _searchHasFocus = focus;
+    Q_EMIT searchHasFocusChanged();
+}
+
 void AIAssetController::setShowStrategyUpgradeCard(bool show)
 {
     updateProperty(this, _showStrategyUpgradeCard, show, &AIAssetController::publishAccount);
@@ -343,7 +351,8 @@ std::optional<QString> AIAssetController::teamDailyValue(const std::optional<Ord
 {
     if (!finished)
         return std::nullopt;
-    if (ai_team::teamSwitch(finished) == false)
+    // Only a switch that is on opens it; an answer without one does not.
+    if (ai_team::teamSwitch(finished) != true)
         return std::nullopt;
     // The first member holds yesterday's profit under the key "true".
     const std::optional<ai_team::FirstMember> first = ai_team::firstMember(finished);
@@ -465,6 +474,7 @@ QCoro::Task<> AIAssetController::getTotalAssetBalance(bool)
         _recomputeFiat();
         publishData();
     }
+    _refreshController.refreshCompleted();
     Q_EMIT balanceLoadEnded();
 }
 

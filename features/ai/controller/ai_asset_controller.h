@@ -11,6 +11,7 @@
 #include "common/models/banner_models.h"
 #include "platform/decimal/decimal.h"
 #include "platform/core/ordered_json.h"
+#include "common/widgets/pulltorefresh/refresh_controller.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -144,6 +145,12 @@ class AIAssetController : public BaseController
     Q_PROPERTY(QString edgePoolAmountText READ edgePoolAmountText NOTIFY edgePoolAmountTextChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int teamCardIndex READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamCardIndexChanged)
+    /// The same view of the performance card under the name the account's description gives it.
+    Q_PROPERTY(int teamPerformanceView READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamCardIndexChanged)
+    /// The team search field has focus (the field writes it).
+    Q_PROPERTY(bool searchHasFocus READ searchHasFocus WRITE setSearchHasFocus NOTIFY searchHasFocusChanged)
+    /// Completed after every balance load, whatever its outcome.
+    Q_PROPERTY(RefreshController* refreshController READ refreshController CONSTANT)
     Q_PROPERTY(AiTeamHeader teamHeader READ teamHeader NOTIFY teamHeaderChanged)
     Q_PROPERTY(AiTeamPerformanceCard teamPerformanceCard READ teamPerformanceCard NOTIFY teamPerformanceCardChanged)
     Q_PROPERTY(QVariantList teamMemberRows READ teamMemberRows NOTIFY teamMemberRowsChanged)
@@ -188,6 +195,8 @@ public:
     bool isAiAccountOpened() const { return _isAiAccountOpened; }
     bool isProfitAnalysisEnabled() const { return _isProfitAnalysisEnabled; }
     void setTabVisible(bool visible) { _isTabVisible = visible; }
+    bool isTabVisible() const { return _isTabVisible; }
+    RefreshController* refreshController() { return &_refreshController; }
     bool showStrategyUpgradeCard() const { return _showStrategyUpgradeCard; }
     void setShowStrategyUpgradeCard(bool show);
     /// The card's close confirmed: hidden now and for the close period.
@@ -284,6 +293,11 @@ public:
     void setSearchText(const QString& text);
     int teamCardIndex() const { return _teamCardIndex; }
     void setTeamCardIndex(int index);
+    bool searchHasFocus() const { return _searchHasFocus; }
+    void setSearchHasFocus(bool focus);
+    /// The team profit info loaded at start (uid 0, level 0, empty name, zero earnings before).
+    const MyTeamUserProfitInfoData& teamAccountInfo() const { return _teamAccountInfo; }
+    const QHash<QString, AiPledgeEligibleOrder>& pledgeEligibleOrderMap() const { return _pledgeEligibleOrderMap; }
     const QList<MyTeamMemberBeanDataContent>& teamMembers() const { return _teamMembers; }
     const QList<TeamOrderItems>& teamOrders() const { return _teamOrders; }
     const std::optional<MyTeamUserProfitInfoData>& myTeamProfitInfo() const { return _myTeamProfitInfo; }
@@ -435,6 +449,7 @@ Q_SIGNALS:
     void edgePoolAmountTextChanged();
     void searchTextChanged();
     void teamCardIndexChanged();
+    void searchHasFocusChanged();
     void teamViewChanged();
     void teamHeaderChanged();
     void teamPerformanceCardChanged();
@@ -488,6 +503,7 @@ private:
     bool _hasUpgradeableOrder = false;
     bool _isNewVeVozUser = false;
     QList<HomeBannerItem> _veVozGuideBanners;
+    RefreshController _refreshController;
     bool _isTeamOrderTab = false;
     AiTabController* _tabController = nullptr;
     AiTabController* _tabTeamController = nullptr;
@@ -495,6 +511,7 @@ private:
     MyTeamUserProfitInfoData _teamAccountInfo;
     QString _searchText;
     int _teamCardIndex = 0;
+    bool _searchHasFocus = false;
     QList<MyTeamMemberBeanDataContent> _teamMembers;
     QList<TeamOrderItems> _teamOrders;
     bool _hasMoreMembers = true, _hasMoreOrders = true;

@@ -75,6 +75,7 @@ TEST(AIAssetRules, UpgradeCardTotalsTeamDailyAndPledgeChecks)
                            Daily{R"({"true":12.5,"switch":true})", "", QString("12.50")},
                            Daily{R"({"false":"12.5","switch":true})", "", std::nullopt},
                            Daily{R"({"true":"12.5","switch":false})", "", std::nullopt},
+                           Daily{R"({"true":"12.5"})", "", std::nullopt},
                            Daily{R"({"switch":true,"true":"12.5"})", "", std::nullopt}})
         EXPECT_EQ(AIAssetController::teamDailyValue(parseOrderedJson(c.json), c.shownFor, "7"), c.expected) << c.json << " " << c.shownFor;
     EXPECT_EQ(AIAssetController::teamDailyValue(std::nullopt, "", "7"), std::nullopt);
@@ -164,8 +165,11 @@ TEST_F(AIAssetControllerTest, TheAccountCheckLoadsEverythingOnceASecond)
     await(c->getAiAccountInfo());
     EXPECT_EQ(count(AiRepository::teamIsFinishedPath), checks);
     time.advance(1);
+    c->refreshController()->beginRefresh();
     await(c->getAiAccountInfo());
     EXPECT_EQ(count(AiRepository::teamIsFinishedPath), checks + 1);
+    EXPECT_TRUE(QTest::qWaitFor([c] { return !c->refreshController()->isRefreshing(); }, 5000))
+        << "the balance load ends the pull-down";
     EXPECT_EQ(daily.size(), 1) << "the team daily dialog is shown once per user";
 
     // Paging the members: the end row moves with each page.

@@ -282,6 +282,12 @@ TEST_P(AiTeamPagesTest, TheSecondLayoutTheOrderDetailAndTheRemarkSheet)
     page().settle();
     EXPECT_EQ(Get::tryFind<AIAssetController>(), nullptr) << "the tab's own controller is not made";
     page().screenshot(shotName("ai_team_new_page"));
+    QQuickItem* searchField = page().item("aiTeamSearch")->property("focusNode").value<QQuickItem*>();
+    ASSERT_NE(searchField, nullptr);
+    searchField->forceActiveFocus();
+    EXPECT_TRUE(page().waitFor([own] { return own->searchHasFocus(); }, 3000)) << "the search field's focus is mirrored";
+    searchField->setFocus(false);
+    EXPECT_TRUE(page().waitFor([own] { return !own->searchHasFocus(); }, 3000));
 
     auto* list = Get::put(new AITeamDailyOrderListPageController());
     list->readArguments(QVariantMap{{"isAddOrder", true}, {"time", QDateTime(QDate(2026, 3, 1), QTime(12, 0)).toMSecsSinceEpoch()}});

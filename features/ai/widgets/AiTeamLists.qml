@@ -72,6 +72,10 @@ Column {
         hintText: Lt.text("my_team_search_hint")
         maxLength: 20
         onChanged: (text) => { if (root.ai && text !== root.ai.searchText) root.ai.searchTeam(text) }
+        Connections {
+            target: search.focusNode
+            function onActiveFocusChanged() { if (root.ai) root.ai.searchHasFocus = search.focusNode.activeFocus }
+        }
     }
 
     TeamMemberPage {

@@ -16,6 +16,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+// The page slides the banner in over this long (its y Behavior).
+static constexpr int kSlideMs = 300;
+
 static const bool kHomeAdBannerControllerRegistered =
     PageControllerRegistry::add<HomeAdBannerController>([] { return new HomeAdBannerController; });
 
@@ -101,12 +104,15 @@ QCoro::Task<> HomeAdBannerController::loadAdBanner()
         try {
             // A close within the pause wins: no slide for a banner already gone.
             co_await Clock::instance().delay(100);
+            if (self && _showAd) {
+                _slideIn = true;
+                Q_EMIT slideInChanged();
+                // The page's slide runs this long; loading ends when it has.
+                co_await Clock::instance().delay(kSlideMs);
+            }
         } catch (const std::exception&) {
-            co_return;
-        }
-        if (self && _showAd) {
-            _slideIn = true;
-            Q_EMIT slideInChanged();
+            if (self)
+                setShowAd(false);
         }
     } else {
         setShowAd(false);

@@ -92,6 +92,7 @@ void HomeController::onReady()
     run(_requestBannerData());
     run(_getShareLinks());
     run(_loadVipLevelNotice());
+    run(_loadVipConfigList());
     run(_getOpenScreen());
     run(_loadFunctionList(false));
     run(refreshActiveH5Switch());
@@ -99,6 +100,7 @@ void HomeController::onReady()
     if (isLogin()) {
         // The first deposit and the pledge statuses were asked at construction or by the sign-in.
         run(_checkAiAccountInfo());
+        // The chat service reports only its own count here: the letters' count is asked at start.
         run(_loadUnread());
     } else {
         run(_loadHotCoinList());
@@ -282,6 +284,7 @@ void HomeController::refreshHome()
     if (isLogin()) {
         run(_loadUnread());
         run(_loadVipLevelNotice());
+        run(_loadVipConfigList());
         if (!_homeMessages.officialInfoLoaded())
             run(_loadOfficialInfo());
         run(_checkFirstDeposit());

@@ -511,19 +511,37 @@ void HomeMarketController::recompute()
     if (!_dirty)
         return;
     _dirty = false;
+    const QList<MarketListRow> rows = listFor(_marketTabIndex, _starTabIndex);
+    _lastChangedRows = _model.setRows(rows);
+    HomeMarketControllerKLine::refreshLineData(*this, rows);
+}
+
+QList<MarketListRow> HomeMarketController::listFor(int marketTab, int starTab) const
+{
     const auto spot = SpotMarketDataSource::instance().current();
     const auto future = FutureMarketDataSource::instance().current();
     QStringList spotStars, futureStars;
-    if (auto* star = Get::tryFind<StarSymbolController>()) {
+    if (auto* star = starController()) {
         spotStars = star->spotStars();
         futureStars = star->futureStars();
     }
-    const MarketSymbolHeaderSortController* sort = sortController(sortTagFor(_marketTabIndex, _starTabIndex));
-    const QList<MarketListRow> rows = rowsFor(_marketTabIndex, _starTabIndex, spot ? *spot : SpotMarketData(),
-                                              future ? *future : FutureMarketData(), spotStars, futureStars, _hotTopSymbols,
-                                              _newestTopSymbols, sort ? sort->sortType() : MarketSymbolSortType::none);
-    _lastChangedRows = _model.setRows(rows);
-    HomeMarketControllerKLine::refreshLineData(*this, rows);
+    const MarketSymbolHeaderSortController* sort = sortController(sortTagFor(marketTab, starTab));
+    return rowsFor(marketTab, starTab, spot ? *spot : SpotMarketData(), future ? *future : FutureMarketData(), spotStars,
+                   futureStars, _hotTopSymbols, _newestTopSymbols, sort ? sort->sortType() : MarketSymbolSortType::none);
+}
+
+StarSymbolController* HomeMarketController::starController()
+{
+    return Get::tryFind<StarSymbolController>();
+}
+
+const QList<TopSymbolModel>& HomeMarketController::spotHotSymbolList()
+{
+    if (_hotTopSymbols.isEmpty() && !_hotListAsked) {
+        _hotListAsked = true;
+        AppErrorZone::run(_loadHotSymbolList());
+    }
+    return _hotTopSymbols;
 }
 
 QCoro::Task<> HomeMarketController::_loadHotSymbolList()

@@ -30,6 +30,8 @@ struct MarketKlineModel
     bool operator==(const MarketKlineModel&) const = default;
 };
 
+class StarSymbolController;
+
 class HomeMarketController : public BaseController
 {
     Q_OBJECT
@@ -111,7 +113,27 @@ public:
     /// The AI-bot page came on screen: its view event is logged once per process.
     Q_INVOKABLE void vevozModuleShown();
 
+    /// Each tab's rows from the current inputs (the shown tab's are also in `model`).
+    QList<MarketListRow> spotStarList() const { return listFor(0, 0); }
+    QList<MarketListRow> futureStarList() const { return listFor(0, 1); }
+    QList<MarketListRow> hotList() const { return listFor(1, 0); }
+    QList<MarketListRow> upList() const { return listFor(2, 0); }
+    QList<MarketListRow> downList() const { return listFor(3, 0); }
+    QList<MarketListRow> newestList() const { return listFor(4, 0); }
+    QList<MarketListRow> volumeList() const { return listFor(5, 0); }
+    /// The favourites controller, found when asked.
+    static StarSymbolController* starController();
+    MarketSymbolHeaderSortController* spotStarSortController() const { return sortController(spotStarSortTag); }
+    MarketSymbolHeaderSortController* futureStarController() const { return sortController(futureStarSortTag); }
+    MarketSymbolHeaderSortController* hotController() const { return sortController(hotSortTag); }
+    MarketSymbolHeaderSortController* upController() const { return sortController(upSortTag); }
+    MarketSymbolHeaderSortController* downController() const { return sortController(downSortTag); }
+    MarketSymbolHeaderSortController* newestController() const { return sortController(newestSortTag); }
+    MarketSymbolHeaderSortController* volumeController() const { return sortController(volumeSortTag); }
+
     AiOrderListModel* aiOrders() { return &_aiOrders; }
+    const QList<AIOrderSummaryModel>& aiOrderList() const { return _aiOrders.items(); }
+    const QList<ProductListItems>& aiProductList() const { return _aiProducts.items(); }
     AiProductListModel* aiProducts() { return &_aiProducts; }
     /// The user's AI-bot orders, group by group, each carrying its group's product type.
     QCoro::Task<> getOrderSummary();
@@ -129,6 +151,10 @@ public:
     /// Rows redrawn by the last update.
     int lastChangedRows() const { return _lastChangedRows; }
     const QList<TopSymbolModel>& hotTopSymbols() const { return _hotTopSymbols; }
+    const QList<TopSymbolModel>& newestTopSymbols() const { return _newestTopSymbols; }
+    /// The hot top list; while it is empty the first call asks the server for it. An empty answer
+    /// is not asked again on every call (readers call it on each market change).
+    const QList<TopSymbolModel>& spotHotSymbolList();
 
     QCoro::Task<> _loadHotSymbolList();
     QCoro::Task<> _loadNewestSymbolList();
@@ -152,6 +178,7 @@ Q_SIGNALS:
 
 private:
     QVariantList recommendList(bool future) const;
+    QList<MarketListRow> listFor(int marketTab, int starTab) const;
     void schedule();
     void connectInputs();
 
@@ -169,6 +196,7 @@ private:
     HomeMarketInputs _inputs;
     QList<TopSymbolModel> _hotTopSymbols;
     QList<TopSymbolModel> _newestTopSymbols;
+    bool _hotListAsked = false;
     Timer _frameTimer;
     bool _dirty = true;
     int _lastChangedRows = 0;

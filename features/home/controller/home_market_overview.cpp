@@ -62,6 +62,13 @@ void HomeMarketOverview::showHotCoinList(const QList<TopSymbolModel>& list, bool
     rebuildHotCoins(signedIn);
 }
 
+QVariantMap HomeMarketOverview::hotCoinChange(const std::optional<QString>& rate)
+{
+    const ChangeTone tone = change_display::tone(rate);
+    return {{"changeText", change_display::percent(rate)},
+            {"sign", tone == ChangeTone::positive ? 1 : tone == ChangeTone::negative ? -1 : 0}};
+}
+
 void HomeMarketOverview::rebuildHotCoins(bool signedIn)
 {
     const auto market = SpotMarketDataSource::instance().current();
@@ -81,16 +88,15 @@ void HomeMarketOverview::rebuildHotCoins(bool signedIn)
                 break;
             }
         symbols.append(e->name);
-        // The market list's own texts: the close cut to the pair's precision and grouped, the
-        // change with a sign only away from zero.
+        // The close as the market list shows it: cut to the pair's precision and grouped.
         const MarketListRow row = MarketListRow::fromSpot(*e);
-        rows.append(QVariantMap{{"symbol", e->name},
-                                {"base", e->symbol.baseCurrency.toUpper()},
-                                {"quote", e->symbol.quoteCurrency.toUpper()},
-                                {"logo", logo},
-                                {"price", row.closePrice()},
-                                {"changeText", row.displayChangePercent()},
-                                {"sign", row.changeSign()}});
+        QVariantMap item{{"symbol", e->name},
+                         {"base", e->symbol.baseCurrency.toUpper()},
+                         {"quote", e->symbol.quoteCurrency.toUpper()},
+                         {"logo", logo},
+                         {"price", row.closePrice()}};
+        item.insert(hotCoinChange(e->ticker.cr ? std::optional<QString>(e->ticker.cr->toString()) : std::nullopt));
+        rows.append(item);
     }
     if (rows == _hotCoinRows)
         return;

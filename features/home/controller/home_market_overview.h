@@ -60,6 +60,9 @@ public:
     /// same way, from the displayed symbols only.
     static QList<SpotMarketEntryPtr> pickHotCoins(const QList<TopSymbolModel>& tops, const SpotMarketData& market,
                                                   bool displayedOnly = false);
+    /// A hot coin's change figures ("changeText", "sign"): they go by the rate itself, so a small
+    /// rise reads "+0.00%" in the rise colour.
+    static QVariantMap hotCoinChange(const std::optional<QString>& rate);
     /// A dominance segment's share of 1000: the integer part of p / 100 × 1000 (0 when not a number).
     static int dominanceShare(const QString& percent);
     /// Rounded down to 2 decimals (8 below 0.01), thousands separated; "0.00" when not a number.

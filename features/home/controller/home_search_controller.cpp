@@ -266,7 +266,7 @@ void HomeSearchController::_initSpotHotList()
 {
     const auto spot = SpotMarketDataSource::instance().current();
     auto* home = HomeMarketController::to();
-    QList<MarketListRow> rows = spot && home ? spotHotRows(home->hotTopSymbols(), *spot, searchSpotStars()) : QList<MarketListRow>();
+    QList<MarketListRow> rows = spot && home ? spotHotRows(home->spotHotSymbolList(), *spot, searchSpotStars()) : QList<MarketListRow>();
     if (home)
         HomeMarketControllerKLine::refreshLineData(*home, rows);
     _hotSpot.setRows(std::move(rows));

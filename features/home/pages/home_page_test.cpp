@@ -186,6 +186,10 @@ TEST_P(HomePageTest, VisitorSeesTheInvitationAndHotCoinsButNoMarketCard)
         ASSERT_TRUE(border);
         EXPECT_EQ(border->property("color").value<QColor>(), QColor(dark ? 0xFF1F2023 : 0xFFEAEBEC));
         EXPECT_EQ(border->property("width").toDouble(), 1);
+        // The content and its 12 inset on both sides, nothing more.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(page().item(QString("homeHelpCard%1").arg(i))->height(),
+                      page().item(QString("homeHelpCardRow%1").arg(i))->implicitHeight() + 24) << i;
     }
     EXPECT_TRUE(page().exists("homeGuestFace"));
     EXPECT_TRUE(page().item("homeGuestFace")->isVisible());

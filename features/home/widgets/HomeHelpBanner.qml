@@ -40,13 +40,14 @@ Column {
                 readonly property string picture: AppTheme.isDarkMode ? (modelData.blackPic || modelData.pic) : (modelData.pic || modelData.blackPic)
                 objectName: "homeHelpCard" + index
                 width: parent.width
-                height: Math.max(cardRow.implicitHeight, 40) + ScreenUtil.w(24)
+                height: cardRow.implicitHeight + ScreenUtil.w(24)
                 radius: ScreenUtil.r(6)
                 color: AppTheme.colors.cardBg1
                 border.width: 1
                 border.color: AppTheme.colors.borderDefault
                 Row {
                     id: cardRow
+                    objectName: "homeHelpCardRow" + card.index
                     x: ScreenUtil.w(12); y: ScreenUtil.w(12)
                     width: parent.width - 2 * ScreenUtil.w(12)
                     spacing: ScreenUtil.w(12)
