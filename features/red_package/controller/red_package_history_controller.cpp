@@ -12,7 +12,12 @@ const bool kRedPackageHistoryControllerRegistered =
     PageControllerRegistry::add<RedPackageHistoryController>([] { return new RedPackageHistoryController; });
 } // namespace
 
-RedPackageHistoryController::RedPackageHistoryController(QObject* parent) : BaseController(parent) {}
+RedPackageHistoryController::RedPackageHistoryController(QObject* parent) : BaseController(parent)
+{
+    // Either tab's rows move only when the rows are rebuilt.
+    connect(this, &RedPackageHistoryController::rowsChanged, this, &RedPackageHistoryController::sendRecordsChanged);
+    connect(this, &RedPackageHistoryController::rowsChanged, this, &RedPackageHistoryController::receiveRecordsChanged);
+}
 
 RedPackageHistoryController::~RedPackageHistoryController()
 {

@@ -13,8 +13,8 @@ class RedPackageHistoryController : public BaseController
     Q_OBJECT
     Q_PROPERTY(int currentTab READ currentTab NOTIFY tabChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList sendRecords READ sendRecordRows NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList receiveRecords READ receiveRecordRows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList sendRecords READ sendRecordRows NOTIFY sendRecordsChanged)
+    Q_PROPERTY(QVariantList receiveRecords READ receiveRecordRows NOTIFY receiveRecordsChanged)
 
 public:
     explicit RedPackageHistoryController(QObject* parent = nullptr);
@@ -55,6 +55,8 @@ public:
 Q_SIGNALS:
     void tabChanged();
     void rowsChanged();
+    void sendRecordsChanged();
+    void receiveRecordsChanged();
 
 private:
     static QVariantList variantRows(const Tab& tab);
