@@ -257,6 +257,7 @@ TEST_F(InviteControllersTest, HubLoadsTabsAndCountsOnlyAcceptedClaims)
     signInDemo();
     auto* hub = start<InvitePageController>();
     ASSERT_TRUE(waitFor([&] { return !hub->inviteCode().isEmpty() && hub->commissionData().rewardAll && hub->nodeInfo().nodeName; }));
+    EXPECT_EQ(hub->profileInfo().inviteCode.value_or(QString()), "RAVU8K2Q");
     EXPECT_EQ(hub->selfRateText(), "29%");
     EXPECT_EQ(hub->directInvitedCount(), QString::number(sandbox_invite::kDemoDirectInvitees));
     EXPECT_EQ(hub->tabIndex(), 0);
@@ -274,6 +275,7 @@ TEST_F(InviteControllersTest, HubLoadsTabsAndCountsOnlyAcceptedClaims)
     hub->loadNotReceived();
     ASSERT_TRUE(waitFor([&] { return hub->notReceivedCount() > 0; }));
     const int pending = hub->notReceivedCount();
+    EXPECT_EQ(hub->notReceivedRewardInfo().allCnt.value_or(-1), pending);
     const QString total = *hub->commissionData().rewardAll;
 
     // Refused: nothing changes and nothing reloads.

@@ -140,9 +140,9 @@ TEST_P(InvitePagesTest, SettingsAddsACodeSetsItDefaultAndEditsARemark)
         << page->findAll("pagingRow_2").size();
     page->screenshot(shot("invite_code_list"));
     // The code tag is in the accent colour on its tint.
-    const AppColors& colors = *AppThemeData::instance().currentColors();
-    EXPECT_EQ(shown("inviteCodeTagText")->property("color").value<QColor>(), colors.brand());
-    EXPECT_EQ(shown("inviteCodeTag")->property("color").value<QColor>(), colors.brandBg());
+    EXPECT_EQ(shown("inviteCodeTagText")->property("color").value<QColor>(), QColor(0xFF00ADCB));
+    EXPECT_NEAR(shown("inviteCodeTag")->property("color").value<QColor>().alphaF(), 0.1, 0.01);
+    EXPECT_EQ(shown("inviteCodeTag")->property("color").value<QColor>().rgb(), QColor(0xFF00ADCB).rgb());
 
     tapShown("bottomButton");
     ASSERT_TRUE(page->waitFor([&] { return shown("addInviteCodeBottomDialog") != nullptr; }));
@@ -239,6 +239,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_TRUE(page->waitFor([&] { return hub->directInvitedCount() == QString::number(sandbox_invite::kDemoDirectInvitees) && !hub->inviteCode().isEmpty(); }));
     EXPECT_TRUE(page->text("inviteTitle").contains("MVT"));
     EXPECT_FALSE(page->text("inviteTitleLabel").contains("<a ")) << "MVT is coloured, not a link";
+    EXPECT_TRUE(page->text("inviteTitleLabel").contains("color:#00adcb", Qt::CaseInsensitive)) << "in the teal accent, both themes";
     EXPECT_EQ(page->text("invitedCount"), QString::number(sandbox_invite::kDemoDirectInvitees));
     tapShown("inviteCodeCopy");
     EXPECT_EQ(await(Clipboard::instance().getText()).value_or(QString()), "RAVU8K2Q");

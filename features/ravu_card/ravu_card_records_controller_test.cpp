@@ -171,6 +171,11 @@ TEST_F(RavuCardRecordsControllerTest, DetailsReadTheirArgumentsAndLoadOnce)
     ASSERT_TRUE(loaded.wait(5000));
     EXPECT_EQ(fund->detailView().groups.at(0).title, LtRuntime::textByKey("ravu_card_transaction_fund"));
     EXPECT_EQ(sandbox().requests(RavuCardRepository::fundFlowDetailPath + "/REMITTANCE/" + QString::number(record.id)).size(), 1);
+    EXPECT_EQ(fund->transactionType(), 2);
+    EXPECT_EQ(fund->id(), record.id);
+    await(fund->loadData());
+    EXPECT_EQ(sandbox().requests(RavuCardRepository::fundFlowDetailPath + "/REMITTANCE/" + QString::number(record.id)).size(), 2)
+        << "an explicit reload asks again";
 
     auto* transaction = Get::put(new ravuCardTransactionRecordDetailLogic());
     QSignalSpy arrived(transaction, &ravuCardTransactionRecordDetailLogic::detailChanged);
@@ -184,6 +189,7 @@ TEST_F(RavuCardRecordsControllerTest, DetailsReadTheirArgumentsAndLoadOnce)
     EXPECT_EQ(dialogs.last().options.title, LtRuntime::textByKey("finance_bill_fee"));
     EXPECT_EQ(dialogs.last().options.content,
               LtRuntime::textByKey("ravu_transaction_failed_reason_pre_authorization_fee_description"));
+    EXPECT_TRUE(dialogs.last().options.twoButtons) << "the shared dialog's Cancel and OK";
     Get::remove<ravuCardTransactionRecordDetailLogic>();
     Get::remove<ravuCardFundDetailLogic>();
 }

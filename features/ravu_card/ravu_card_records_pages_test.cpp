@@ -108,6 +108,14 @@ TEST_P(RavuCardRecordsPageTest, FundRecordsTabsFilterSheetsAndDetailGroups)
     EXPECT_EQ(flowRequests(), 1) << "only the fiat tab loads at first";
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("fund_records_fiat"));
+    {
+        // The tabs scroll sideways and end where the filter starts, so a long label never runs under it.
+        QQuickItem* tabs = page->shown("ravuFundTabBar");
+        QQuickItem* filter = page->shown("ravuFundFilter");
+        ASSERT_TRUE(tabs && filter);
+        EXPECT_TRUE(tabs->inherits("QQuickFlickable") && tabs->clip());
+        EXPECT_LE(tabs->mapToScene(QPointF(tabs->width(), 0)).x(), filter->mapToScene(QPointF(0, 0)).x() + 0.5);
+    }
 
     // The crypto tab, its sheet: a choice, Reset, Confirm.
     ASSERT_TRUE(page->tapShown("ravuFundTab0"));

@@ -2,6 +2,7 @@
 
 #include "common/extensions/string_ext.h"
 #include "common/network/api_client.h"
+#include "features/share/apis/share_repository.h"
 #include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
@@ -213,4 +214,14 @@ QCoro::Task<std::optional<InviteUserRecordList>> InviteRepository::getInviteUser
 QCoro::Task<std::optional<InviteRebateVipLevelList>> InviteRepository::getInviteRebateVipLevel()
 {
     co_return read<InviteRebateVipLevelList>(co_await get(QStringLiteral("/v1/incentive/invite/rebate/vip")));
+}
+
+QCoro::Task<std::optional<InviteProfileInfo>> InviteRepository::getInviteProfileInfo()
+{
+    co_return co_await ShareRepository::getInviteProfileInfo();
+}
+
+QCoro::Task<std::optional<ShareContentEntity>> InviteRepository::getInviteProfileCodeShare()
+{
+    co_return co_await ShareRepository::getInviteProfileCodeShare();
 }

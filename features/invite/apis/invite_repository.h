@@ -17,6 +17,10 @@ class InviteRepository
 public:
     InviteRepository() = delete;
 
+    /// The user's invite profile and the back end's share contents; the share kit's repository holds
+    /// the calls (the share sheets sit below this hub), these forward to it.
+    static QCoro::Task<std::optional<InviteProfileInfo>> getInviteProfileInfo();
+    static QCoro::Task<std::optional<ShareContentEntity>> getInviteProfileCodeShare();
     static QCoro::Task<std::optional<InviteCodeModel>> getInviteCodeList(pulltorefresh::PagingParams params);
     /// The four yes/no calls answer true only when the server accepted the request.
     static QCoro::Task<bool> addInviteCode(bool isDefault, QString remark, double selfCommissionRate);

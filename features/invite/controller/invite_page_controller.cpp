@@ -13,7 +13,6 @@
 #include "features/invite/apis/invite_repository.h"
 #include "features/invite/controller/invite_guarded_load.h"
 #include "features/invite/controller/invite_poster_sheets.h"
-#include "features/share/apis/share_repository.h"
 #include "features/trade/common/utils/dateformat.h"
 #include "l10n/lt_runtime.h"
 #include "platform/core/property_update.h"
@@ -111,7 +110,7 @@ void InvitePageController::changeTab(int index)
 
 QCoro::Task<> InvitePageController::_getInviteProfileInfo()
 {
-    return invite_load::keep(this, "profile", ShareRepository::getInviteProfileInfo(), &InvitePageController::_profileInfo,
+    return invite_load::keep(this, "profile", InviteRepository::getInviteProfileInfo(), &InvitePageController::_profileInfo,
                              &InvitePageController::profileChanged);
 }
 

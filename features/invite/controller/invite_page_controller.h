@@ -50,7 +50,9 @@ public:
     Q_INVOKABLE void onScrolled(double offset, double scaledPoints120);
     double scrollTarget() const { return _scrollTarget; }
 
+    const InviteProfileInfo& profileInfo() const { return _profileInfo; }
     const InviteCommissionData& commissionData() const { return _commissionData; }
+    const NotReceivedRewardInfo& notReceivedRewardInfo() const { return _notReceivedRewardInfo; }
     const NodeInfoModeEntity& nodeInfo() const { return _nodeInfo; }
     const QList<InviteRecordItem>& recordList() const { return _recordList; }
     const QList<InviteRewardItem>& rewardList() const { return _rewardList; }

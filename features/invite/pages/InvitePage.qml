@@ -73,7 +73,7 @@ BasePage {
                     // Coloured only: the word is no link here.
                     tappable: false
                     style: TextStyles.semiBold(AppTheme.colors.textPrimary, ScreenUtil.sp(30))
-                    highlightStyle: TextStyles.semiBold(AppTheme.colors.brand, ScreenUtil.sp(30))
+                    highlightStyle: TextStyles.semiBold(AppTheme.colors.theme1, ScreenUtil.sp(30))
                 }
                 Item { width: 1; height: 10 }
                 StyledText {

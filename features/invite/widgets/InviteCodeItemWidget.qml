@@ -64,8 +64,8 @@ Rectangle {
                     width: tag.implicitWidth + 12
                     height: 20
                     radius: 4
-                    color: AppTheme.colors.brandBg
-                    StyledText { id: tag; objectName: "inviteCodeTagText"; anchors.centerIn: parent; text: Lt.text("invite_code"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.brand; elide: Text.ElideRight }
+                    color: Qt.rgba(tag.color.r, tag.color.g, tag.color.b, 0.1)
+                    StyledText { id: tag; objectName: "inviteCodeTagText"; anchors.centerIn: parent; text: Lt.text("invite_code"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.theme1; elide: Text.ElideRight }
                 }
             }
             Rectangle {

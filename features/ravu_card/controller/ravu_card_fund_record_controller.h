@@ -155,7 +155,7 @@ class ravuCardFundDetailLogic : public RavuCardRecordDetailLogic
 
 public:
     /// Its arguments add "currencyType" (0 when missing).
-    explicit ravuCardFundDetailLogic(QObject* parent = nullptr) : RavuCardRecordDetailLogic(true, parent) {}
+    explicit ravuCardFundDetailLogic(QObject* parent = nullptr) : RavuCardRecordDetailLogic(parent) {}
 
     const std::optional<ravuCardTransactionDetail>& detail() const { return _detail; }
     DetailView detailView() const override { return ravu_card_detail::fundDetailView(_detail, _currencyType); }

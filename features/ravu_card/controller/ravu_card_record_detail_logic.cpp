@@ -8,8 +8,7 @@
 
 #include <QPointer>
 
-RavuCardRecordDetailLogic::RavuCardRecordDetailLogic(bool noticeWithCancel, QObject* parent)
-    : BaseController(parent), _noticeWithCancel(noticeWithCancel)
+RavuCardRecordDetailLogic::RavuCardRecordDetailLogic(QObject* parent) : BaseController(parent)
 {
 }
 
@@ -22,10 +21,10 @@ void RavuCardRecordDetailLogic::start(const QVariantMap& arguments)
     _transactionType = asInt(args, QStringLiteral("transactionType"));
     _id = asInt(args, QStringLiteral("id"));
     readArguments(args);
-    AppErrorZone::run(load());
+    AppErrorZone::run(loadData());
 }
 
-QCoro::Task<> RavuCardRecordDetailLogic::load()
+QCoro::Task<> RavuCardRecordDetailLogic::loadData()
 {
     QPointer<RavuCardRecordDetailLogic> self(this);
     const auto detail = co_await RavuCardRepository::getTransactionDetail(_transactionType, _id, currencyType());
@@ -40,7 +39,6 @@ void RavuCardRecordDetailLogic::showFeeNotice()
     OkDialogOptions o;
     o.title = LtRuntime::textByKey(QStringLiteral("finance_bill_fee"));
     o.content = LtRuntime::textByKey(QStringLiteral("ravu_transaction_failed_reason_pre_authorization_fee_description"));
-    o.twoButtons = _noticeWithCancel;
     AppErrorZone::run([](const QObject* context, OkDialogOptions o) -> QCoro::Task<> {
         co_await showOkDialog(context, std::move(o));
     }(this, std::move(o)));

@@ -21,13 +21,16 @@ public:
     virtual DetailView detailView() const = 0;
     /// The pre-authorisation fee notice.
     Q_INVOKABLE void showFeeNotice();
+    /// Asks for the record once more; the answer replaces the shown detail (none when the call fails).
+    QCoro::Task<> loadData();
+    qint64 transactionType() const { return _transactionType; }
+    qint64 id() const { return _id; }
 
 Q_SIGNALS:
     void detailChanged();
 
 protected:
-    /// noticeWithCancel: the fee notice shows Cancel beside OK.
-    RavuCardRecordDetailLogic(bool noticeWithCancel, QObject* parent);
+    explicit RavuCardRecordDetailLogic(QObject* parent);
     virtual void readArguments(const QJsonObject& arguments) = 0;
     /// The currency kind the detail is asked in.
     virtual int currencyType() const { return 0; }
@@ -35,10 +38,7 @@ protected:
     std::optional<ravuCardTransactionDetail> _detail;
 
 private:
-    QCoro::Task<> load();
-
     qint64 _transactionType = 0;
     qint64 _id = 0;
-    bool _noticeWithCancel;
     bool _started = false;
 };

@@ -113,7 +113,7 @@ class ravuCardTransactionRecordDetailLogic : public RavuCardRecordDetailLogic
 
 public:
     /// Its arguments add "from".
-    explicit ravuCardTransactionRecordDetailLogic(QObject* parent = nullptr) : RavuCardRecordDetailLogic(false, parent) {}
+    explicit ravuCardTransactionRecordDetailLogic(QObject* parent = nullptr) : RavuCardRecordDetailLogic(parent) {}
 
     QString from() const { return _from; }
     const std::optional<ravuCardTransactionDetail>& transactionDetail() const { return _detail; }

@@ -30,34 +30,47 @@ BasePage {
         id: bar
         width: parent.width
         height: ScreenUtil.h(36)
-        Row {
-            x: ScreenUtil.w(16)
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: ScreenUtil.w(8)
-            Repeater {
-                model: ["crypto_currency", "fiat_currency"]
-                delegate: Rectangle {
-                    id: tab
-                    required property string modelData
-                    required property int index
-                    objectName: "ravuFundTab" + tab.index
-                    width: tabText.implicitWidth + ScreenUtil.w(16)
-                    height: ScreenUtil.h(28)
-                    radius: 4
-                    color: AppTheme.colors.bgCommonSecondary
-                    StyledText {
-                        id: tabText
-                        anchors.centerIn: parent
-                        text: Lt.text(tab.modelData)
-                        weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
-                        color: page.tabIndex === tab.index ? AppTheme.colors.theme1 : AppTheme.colors.textSecondary
+        // Scrolls sideways when long labels outgrow the room left of the filter.
+        Flickable {
+            objectName: "ravuFundTabBar"
+            width: parent.width - filterArea.width
+            height: parent.height
+            contentWidth: tabRow.x + tabRow.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: tabRow
+                x: ScreenUtil.w(16)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: ScreenUtil.w(8)
+                Repeater {
+                    model: ["crypto_currency", "fiat_currency"]
+                    delegate: Rectangle {
+                        id: tab
+                        required property string modelData
+                        required property int index
+                        objectName: "ravuFundTab" + tab.index
+                        width: tabText.implicitWidth + ScreenUtil.w(16)
+                        height: ScreenUtil.h(28)
+                        radius: 4
+                        color: AppTheme.colors.bgCommonSecondary
+                        StyledText {
+                            id: tabText
+                            anchors.centerIn: parent
+                            text: Lt.text(tab.modelData)
+                            weight: "medium"
+                            pixelSize: ScreenUtil.sp(12)
+                            color: page.tabIndex === tab.index ? AppTheme.colors.theme1 : AppTheme.colors.textSecondary
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: if (page.ctl) page.ctl.currentTabIndex = tab.index }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: if (page.ctl) page.ctl.currentTabIndex = tab.index }
                 }
             }
         }
         Item {
+            id: filterArea
             objectName: "ravuFundFilter"
             anchors.right: parent.right
             width: ScreenUtil.w(52)
