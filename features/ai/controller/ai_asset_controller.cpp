@@ -90,6 +90,8 @@ AIAssetController::AIAssetController(QObject* parent) : BaseController(parent)
     connect(this, &AIAssetController::teamChanged, this, &AIAssetController::publishTeamView);
     connect(this, &AIAssetController::dataChanged, this, &AIAssetController::publishTeamView);
     connect(this, &AIAssetController::hideAssetAmountChanged, this, &AIAssetController::publishTeamView);
+    // The performance view is the team card index under its other name.
+    connect(this, &AIAssetController::teamCardIndexChanged, this, &AIAssetController::teamPerformanceViewChanged);
     // The team orders' default range: the start of the day 180 days back to the end of today.
     const QDateTime now = Clock::instance().now().toLocalTime();
     const QDate from = now.addSecs(-15'552'000).date();

@@ -146,7 +146,7 @@ class AIAssetController : public BaseController
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int teamCardIndex READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamCardIndexChanged)
     /// The same view of the performance card under the name the account's description gives it.
-    Q_PROPERTY(int teamPerformanceView READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamCardIndexChanged)
+    Q_PROPERTY(int teamPerformanceView READ teamCardIndex WRITE setTeamCardIndex NOTIFY teamPerformanceViewChanged)
     /// The team search field has focus (the field writes it).
     Q_PROPERTY(bool searchHasFocus READ searchHasFocus WRITE setSearchHasFocus NOTIFY searchHasFocusChanged)
     /// Completed after every balance load, whatever its outcome.
@@ -449,6 +449,7 @@ Q_SIGNALS:
     void edgePoolAmountTextChanged();
     void searchTextChanged();
     void teamCardIndexChanged();
+    void teamPerformanceViewChanged();
     void searchHasFocusChanged();
     void teamViewChanged();
     void teamHeaderChanged();
