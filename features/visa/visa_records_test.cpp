@@ -216,6 +216,11 @@ TEST(VisaCardSecrets, DecodeBase64JsonOrNothing)
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->pan, QString("5312600011114821"));
     EXPECT_EQ(detail->expiryText(), "07/29");
+    EXPECT_EQ(detail->expireYear, QString("29"));
+    EXPECT_EQ(detail->expireMonth, QString("07"));
+    // Written back in the answer's own key order, not sorted.
+    EXPECT_EQ(detail->toOrderedJson().dump(), R"({"pan":"5312600011114821","expire_year":"29","expire_month":"07","cvv":"318"})");
+    EXPECT_EQ(VisaCardDetailData::fromJson(detail->toJson()), *detail);
 
     for (const QString& bad : {QStringLiteral("%%not base64%%"), QString::fromLatin1(QByteArray("[1,2]").toBase64()),
                                QString::fromLatin1(QByteArray("plain").toBase64()),

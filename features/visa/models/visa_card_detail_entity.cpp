@@ -4,7 +4,43 @@
 #include <QJsonDocument>
 #include <QStringDecoder>
 
-AI_RECORD_DEFINE(VisaCardDetailData, VISA_FIELDS_VisaCardDetailData)
+namespace {
+constexpr const char* kPan = "pan";
+constexpr const char* kExpireYear = "expire_year";
+constexpr const char* kExpireMonth = "expire_month";
+constexpr const char* kCvv = "cvv";
+} // namespace
+
+VisaCardDetailData VisaCardDetailData::fromJson(const QJsonObject& j, AiReadMode mode)
+{
+    const auto text = [&](const char* key) { return ak::Text::read(j.value(QLatin1String(key)), mode, key); };
+    VisaCardDetailData r;
+    r.pan = text(kPan);
+    r.expireYear = text(kExpireYear);
+    r.expireMonth = text(kExpireMonth);
+    r.cvv = text(kCvv);
+    return r;
+}
+
+QJsonObject VisaCardDetailData::toJson() const
+{
+    QJsonObject o;
+    ak::writeField<ak::Text>(o, kPan, pan);
+    ak::writeField<ak::Text>(o, kExpireYear, expireYear);
+    ak::writeField<ak::Text>(o, kExpireMonth, expireMonth);
+    ak::writeField<ak::Text>(o, kCvv, cvv);
+    return o;
+}
+
+OrderedJson VisaCardDetailData::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    ak::writeOrderedField<ak::Text>(o, kPan, pan);
+    ak::writeOrderedField<ak::Text>(o, kExpireYear, expireYear);
+    ak::writeOrderedField<ak::Text>(o, kExpireMonth, expireMonth);
+    ak::writeOrderedField<ak::Text>(o, kCvv, cvv);
+    return o;
+}
 
 namespace visa_card_detail {
 

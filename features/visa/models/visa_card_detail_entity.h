@@ -2,15 +2,25 @@
 // The card's secrets as the details answer holds them. Never logged, never stored.
 #include "features/visa/models/visa_record_kinds.h"
 
-#define VISA_FIELDS_VisaCardDetailData(F) F(ak::Text, pan) F(ak::Text, expire_year) F(ak::Text, expire_month) F(ak::Text, cvv)
-
+// Written by hand: the members are camel case while the keys are snake case ("expire_year").
 struct VisaCardDetailData
 {
-    AI_RECORD(VisaCardDetailData, VISA_FIELDS_VisaCardDetailData)
+    std::optional<QString> pan;
+    std::optional<QString> expireYear;
+    std::optional<QString> expireMonth;
+    std::optional<QString> cvv;
+
+    /// Each key optional; a value that is not a text throws RecordParseError (strict).
+    static VisaCardDetailData fromJson(const QJsonObject& json, AiReadMode mode = AiReadMode::strict);
+    QJsonObject toJson() const;
+    /// Keys in the answer's order: pan, expire_year, expire_month, cvv.
+    OrderedJson toOrderedJson() const;
+    friend bool operator==(const VisaCardDetailData&, const VisaCardDetailData&) = default;
+
     /// month "/" year.
     QString expiryText() const
     {
-        return expire_month.value_or(QString()) + QLatin1Char('/') + expire_year.value_or(QString());
+        return expireMonth.value_or(QString()) + QLatin1Char('/') + expireYear.value_or(QString());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/utils/common_util.h"
+#include "common/utils/localized_string.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/controller/visa_card_rules.h"
@@ -97,7 +98,7 @@ QCoro::Task<> VisaPinSheet::show(bool create, QString faResultId, std::function<
 
 void VisaCardDetailController::copyCardNumber()
 {
-    CommonUtil::copyWithNotice(_cardNumber, LtRuntime::textByKey(QStringLiteral("copy_success")));
+    CommonUtil::copyWithNotice(_cardNumber, LocalizedString::local(QStringLiteral("复制成功"), QStringLiteral("copy_success")));
 }
 
 QCoro::Task<> VisaCardDetailSheet::show(QString cardNumber, QString cvv, QString expiry)

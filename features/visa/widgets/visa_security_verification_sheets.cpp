@@ -176,7 +176,7 @@ QCoro::Task<> VisaSecurityVerificationController::getCardDetails(QString faResul
         Router::instance().closeBottomSheet(number);
         co_return;
     }
-    const QString expiry = detail->expire_month.value_or(QString()) + QLatin1Char('/') + detail->expire_year.value_or(QString());
+    const QString expiry = detail->expiryText();
     const QString cvv = detail->cvv.value_or(QString());
     Router::instance().closeBottomSheet(QString(QLatin1String("")));
     AppErrorZone::run(VisaCardDetailSheet::show(number, cvv, expiry));
