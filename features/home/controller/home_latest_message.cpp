@@ -131,11 +131,13 @@ HomeMessages::HomeMessages(QObject* parent) : QObject(parent) {}
 
 void HomeMessages::followUnreadService()
 {
-    // The chat total comes from the message centre's unread service; the badge shows the sum.
+    // Both counts come from the message centre's unread service too: the chat side's reloads (on
+    // sign-in, on every new chat message) sum the notice kinds there, and the badge shows the sum.
+    // Our own reloads write the service first, so the two never disagree.
     MessageUnreadService* service = MessageUnreadService::instance();
     connect(service, &MessageUnreadService::countsChanged, this, [this, service] {
         if (UserSession::signedIn())
-            setUnread(_systemUnreadCount, service->imUnreadCount());
+            setUnread(service->systemUnreadCount(), service->imUnreadCount());
     });
     connect(service, &MessageUnreadService::imMessageReceived, this, [this](const QVariantMap& message) {
         onReceiveImMessage(ChatMessage::fromJson(QJsonObject::fromVariantMap(message)));
