@@ -818,7 +818,10 @@ TEST_F(AppWiringTest, MessageBusEventsReachTheNavigationController)
 
 TEST_F(AppWiringTest, ATappedNotificationGoesWhereItSays)
 {
+    // A chat push opens its chat only once the chat service has signed in.
+    qputenv("RAVU_DEMO_SIGN_IN", "1");
     ASSERT_TRUE(startToTabShell());
+    ASSERT_TRUE(reaches([] { return !ChatSdk::instance().loginUser().isEmpty(); })) << "the chat never signed in";
     // A link push opens its link through the URL router.
     push.simulateNotificationTap(QStringLiteral(R"({"clickUrl":"/ravu/im/imMembersListPage","messageId":"m-1"})"));
     EXPECT_TRUE(routeBecomes(QStringLiteral("/ravu/im/imMembersListPage")));

@@ -12,6 +12,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/ordered_json.h"
 #include "platform/router/router.h"
+#include "platform/vendors/chat/chat_sdk.h"
 #include "platform/vendors/push/push_sdk.h"
 
 #include <QJsonObject>
@@ -86,6 +87,12 @@ QCoro::Task<> continueTap(QString ext, QString userID, QString groupID)
         if (userID.isEmpty() && entity.isObject())
             userID = ::toString(entity.toObject().value(QStringLiteral("sender"))).trimmed();
     }
+    // A chat opened before the chat service signed in would show an empty conversation.
+    const bool signedIn = co_await PushNotificationTap::checkChatSignedIn();
+    if (!signedIn) {
+        logger.d(QStringLiteral("IM SDK在5秒内未完成初始化，不处理通知点击事件"));
+        co_return;
+    }
     if (userID.isEmpty() && groupID.isEmpty())
         co_return;
     logClick(ext, kChatRoute);
@@ -138,7 +145,7 @@ void listenForKeptTaps()
 
 QCoro::Task<> onNotificationClicked(QString ext, QString userID, QString groupID)
 {
-    logger.d(QStringLiteral("notification tapped"));
+    logger.d(QStringLiteral("notification tapped: ext %1 user %2 group %3").arg(ext, userID, groupID));
     co_await waitForStartScreen();
     co_await continueTap(ext, userID, groupID);
 }
@@ -147,6 +154,20 @@ QCoro::Task<> waitForStartScreen()
 {
     if (Router::instance().currentRoute().contains(QLatin1String("/splash")))
         co_await waitForRouteChange();
+}
+
+QCoro::Task<bool> checkChatSignedIn()
+{
+    for (int attempt = 0; attempt <= 5; ++attempt) {
+        if (attempt > 0)
+            co_await Clock::instance().delay(1000);
+        QCoro::Task<ChatValue<int>> asking = ChatSdk::instance().getLoginStatus();
+        const ChatValue<int> r = co_await asking;
+        if (r.ok() && r.data == ChatLoginStatus::loggedIn)
+            co_return true;
+    }
+    logger.d(QStringLiteral("IM SDK初始化检查达到最大尝试次数(5)，仍未初始化成功"));
+    co_return false;
 }
 
 QCoro::Task<> continueNotificationProcessing(QString ext, QString userID, QString groupID)

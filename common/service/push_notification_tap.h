@@ -1,7 +1,8 @@
 #pragma once
 // A tapped notification, as the push layer hands it over: a link push opens its "clickUrl" through
-// the URL router; a chat push opens the message centre and then the chat with its sender or group.
-// A tap that arrives while the start screen is up waits until the first route after it.
+// the URL router; a chat push waits (up to 5 s) for the chat sign-in, then opens the message centre
+// and the chat with its sender or group. A tap that arrives while the start screen is up waits
+// until the first route after it.
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -17,7 +18,9 @@ void listenForKeptTaps();
 QCoro::Task<> onNotificationClicked(QString ext, QString userID, QString groupID);
 /// The start-screen wait alone (returns at once when the start screen is gone).
 QCoro::Task<> waitForStartScreen();
-/// The tap once the start screen has gone: the link, else the chat.
+/// Whether the chat service reports the user signed in: one read, then up to 5 more 1 s apart.
+QCoro::Task<bool> checkChatSignedIn();
+/// The tap once the start screen has gone: the link, else the chat once the chat is signed in.
 QCoro::Task<> continueNotificationProcessing(QString ext, QString userID, QString groupID);
 /// A push extension as a JSON object; nothing for an empty or malformed text.
 std::optional<QJsonObject> parseObject(const QString& text);

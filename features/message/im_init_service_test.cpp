@@ -4,6 +4,7 @@
 #include "features/message/apis/message_repository.h"
 #include "features/message/service/im_init_service.h"
 #include "features/message/message_setup.h"
+#include "common/service/push_notification_tap.h"
 #include "common/service/startup_state.h"
 #include "common/service/message_event.h"
 #include "common/base/error_zone.h"
@@ -131,6 +132,34 @@ TEST_F(IMInitServiceTest, ATapDuringTheStartScreenWaitsForItAndForASlowSignIn)
     EXPECT_EQ(router.currentRoute(), QStringLiteral("/")) << "the chat waits for the sign-in";
     chat.setResult(QStringLiteral("getLoginStatus"), ChatResult());
     advance(1000);
+    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/home/message/messageList"); }));
+    advance(400);
+    ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/home/message/messageChatPage"); }));
+    EXPECT_EQ(router.parameters().value(QStringLiteral("userID")), QStringLiteral("42"));
+}
+
+// A chat push the host hands over takes the same wait: without the chat sign-in within about 5 s
+// nothing opens; signed in, the chat of its conversation does.
+TEST_F(IMInitServiceTest, AHostTapOfAChatPushWaitsForTheChatSignIn)
+{
+    blank_routes::add({"/", "/home/message/messageList", "/home/message/messageChatPage"});
+    start();
+    Router& router = Router::instance();
+    router.offAllNamed(QStringLiteral("/"));
+    const QString ext = QStringLiteral(R"({"conversationID":"c2c_42"})");
+    chat.setResult(QStringLiteral("getLoginStatus"), ChatResult(6014, QStringLiteral("signing in")));
+    AppErrorZone::run(PushNotificationTap::onNotificationClicked(ext, QString(), QString()));
+    ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("getLoginStatus")) == 1; }));
+    for (int read = 2; read <= 6; ++read) {
+        advance(1000);
+        ASSERT_TRUE(waitFor([&] { return chat.count(QStringLiteral("getLoginStatus")) == read; })) << "read " << read;
+    }
+    advance(2000);
+    EXPECT_EQ(chat.count(QStringLiteral("getLoginStatus")), 6) << "one read and five more";
+    EXPECT_EQ(router.currentRoute(), QStringLiteral("/")) << "nothing opens without the chat sign-in";
+
+    chat.setResult(QStringLiteral("getLoginStatus"), ChatResult());
+    AppErrorZone::run(PushNotificationTap::onNotificationClicked(ext, QString(), QString()));
     ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/home/message/messageList"); }));
     advance(400);
     ASSERT_TRUE(waitFor([&] { return router.currentRoute() == QStringLiteral("/home/message/messageChatPage"); }));

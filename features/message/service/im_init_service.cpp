@@ -542,43 +542,14 @@ void IMInitService::_showLocalNotification(const QString& body, const QJsonObjec
 
 QCoro::Task<bool> IMInitService::_checkImSdkInitialized()
 {
-    QPointer<IMInitService> self(this);
-    for (int attempt = 0; attempt <= 5; ++attempt) {
-        if (attempt > 0)
-            co_await Clock::instance().delay(1000);
-        if (!self)
-            co_return false;
-        QCoro::Task<ChatValue<int>> asking = ChatSdk::instance().getLoginStatus();
-        const ChatValue<int> r = co_await asking;
-        if (r.ok() && r.data == ChatLoginStatus::loggedIn)
-            co_return true;
-    }
-    logger.d(QStringLiteral("IM SDK初始化检查达到最大尝试次数(5)，仍未初始化成功"));
-    co_return false;
+    return PushNotificationTap::checkChatSignedIn();
 }
 
 QCoro::Task<> IMInitService::_onNotificationClicked(QString ext, QString userID, QString groupID)
 {
-    logger.d(QStringLiteral("notification tapped: user %1 group %2").arg(userID, groupID));
-    const std::optional<QJsonObject> object = parseObject(ext);
-    const bool link = object && object->value(QLatin1String("clickUrl")).isString()
-                      && !object->value(QLatin1String("clickUrl")).toString().isEmpty();
     // The start screen goes first; then a link opens at once and a chat waits until the chat
-    // service is signed in (a cold start from a push spends its 5 s after the start screen).
-    QPointer<IMInitService> self(this);
-    co_await _waitForRouteChange();
-    if (!self)
-        co_return;
-    if (!link) {
-        const bool ready = co_await _checkImSdkInitialized();
-        if (!self)
-            co_return;
-        if (!ready) {
-            logger.d(QStringLiteral("IM SDK在5秒内未完成初始化，不处理通知点击事件"));
-            co_return;
-        }
-    }
-    co_await _continueNotificationProcessing(ext, userID, groupID);
+    // service is signed in (the same path as a tap the host hands over).
+    return PushNotificationTap::onNotificationClicked(std::move(ext), std::move(userID), std::move(groupID));
 }
 
 QCoro::Task<> IMInitService::_waitForRouteChange()
