@@ -146,7 +146,7 @@ void GroupPermissionService::_remove(const QString& groupID)
 void GroupPermissionService::_raise(GroupPermissionEventType type, const QString& groupID)
 {
     const GroupPermissionEvent event{type, groupID};
-    QMetaObject::invokeMethod(this, [this, event] { Q_EMIT permissionStream(event); }, Qt::QueuedConnection);
+    Q_EMIT permissionStream(event);
 }
 
 void GroupPermissionService::onClose()

@@ -38,7 +38,9 @@ public:
     void resetForTest();
 
 Q_SIGNALS:
-    /// The permission stream; delivered on the next turn of the loop, in the order raised.
+    /// The permission stream: each event goes to the listeners connected when it is raised.
+    /// Listeners that act on it later connect queued (they then get it on the next turn of the
+    /// loop, in the order raised).
     void permissionStream(const GroupPermissionEvent& event);
 
 private:

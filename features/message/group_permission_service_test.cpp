@@ -62,6 +62,26 @@ TEST_F(GroupPermissionServiceTest, JoinedGroupsAreLoadedWithMemberAsTheDefault)
     EXPECT_EQ(chat.messageListenerCount(), 1);
 }
 
+// A listener hears only what is raised after it connects; a queued one gets it a turn later, in
+// the order raised.
+TEST_F(GroupPermissionServiceTest, ListenersHearOnlyWhatIsRaisedAfterTheyConnect)
+{
+    test_tasks::await(service->init());
+    chat.deliverGrantAdministrator(QStringLiteral("g2"), QStringLiteral("op"), {QStringLiteral("me")});
+    QObject page;
+    QList<GroupPermissionEventType> seen;
+    QObject::connect(service, &GroupPermissionService::permissionStream, &page,
+                     [&](const GroupPermissionEvent& e) { seen.append(e.type); }, Qt::QueuedConnection);
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_TRUE(seen.isEmpty()) << "raised before the listener connected";
+
+    chat.deliverRevokeAdministrator(QStringLiteral("g2"), QStringLiteral("op"), {QStringLiteral("me")});
+    chat.deliverMemberKicked(QStringLiteral("g2"), QStringLiteral("op"), {QStringLiteral("me")});
+    EXPECT_TRUE(seen.isEmpty()) << "a queued listener hears it on the next turn";
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(seen, (QList<GroupPermissionEventType>{GroupPermissionEventType::roleChanged, GroupPermissionEventType::memberRemoved}));
+}
+
 TEST_F(GroupPermissionServiceTest, NoticesAboutTheUserChangeRoles)
 {
     test_tasks::await(service->init());

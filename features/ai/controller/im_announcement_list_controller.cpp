@@ -142,5 +142,5 @@ void ImAnnouncementListController::_listenPermissionChanges()
         if (e.type == GroupPermissionEventType::init || e.type == GroupPermissionEventType::roleChanged
             || e.type == GroupPermissionEventType::ownerChanged)
             _setCanManage(service->isAdminOrOwner(_groupID));
-    });
+    }, Qt::QueuedConnection);
 }

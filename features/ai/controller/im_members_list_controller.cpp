@@ -198,7 +198,7 @@ void ImMembersListController::_listenPermissionChanges()
         case GroupPermissionEventType::ownerChanged: _setFlags(false, service->isOwner(_groupID)); break;
         default: break;
         }
-    });
+    }, Qt::QueuedConnection);
 }
 
 // ---- the management sheet -------------------------------------------------------------------------

@@ -235,7 +235,7 @@ void ChatProfileState::refreshPermission()
                 && (e.type == GroupPermissionEventType::init || e.type == GroupPermissionEventType::roleChanged
                     || e.type == GroupPermissionEventType::ownerChanged))
                 refreshPermission();
-        });
+        }, Qt::QueuedConnection);
     }
     updateProperty(this, _manages, manages, &ChatProfileState::publish);
 }
