@@ -139,6 +139,11 @@ TEST_P(GroupInvitePagesTest, MessageScreensKeepTheirTypeSizesOnAWideScreen)
         page = std::make_unique<PageHarness>();
         return page->load(url, props, PageLoadOptions{{430, 932}, true}) != nullptr;
     };
+    // Pictures stand on the theme's placeholder colour while they load or when there is none.
+    const QColor placeholder = (GetParam() == PageTheme::Dark ? AppThemeData::darkColors() : AppThemeData::lightColors()).bg2();
+    const auto expectPlaceholder = [&](const char* item) {
+        EXPECT_EQ(page->item(QString::fromLatin1(item))->property("color").value<QColor>(), placeholder) << item;
+    };
     struct Size { const char* item; double pixels; };
     const auto expectSizes = [&](const char* screen, std::initializer_list<Size> sizes) {
         for (const Size& s : sizes) {
@@ -168,13 +173,16 @@ TEST_P(GroupInvitePagesTest, MessageScreensKeepTheirTypeSizesOnAWideScreen)
     const QString code = chatService()->inviteLink(seededGroup());
     ASSERT_TRUE(open(kPages + "JoinGroupPage.qml", {{"routeArguments", QVariantMap{{"code", code}}}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("alreadyInGroup")->isVisible(); }, 8000));
+    expectPlaceholder("joinGroupAvatar");
     expectSizes("join page", {{"joinGroupName", 18}, {"joinGroupCount", 14}, {"alreadyInGroup", 14}, {"joinGroupButtonLabel", 16}});
 
     ASSERT_TRUE(open(kPages + "GroupAnnouncementPage.qml", {{"groupID", seededGroup()}}));
     ASSERT_TRUE(page->waitFor([&] { return page->item("announcementRecord")->isVisible(); }, 8000));
+    expectPlaceholder("announcementAvatar");
     expectSizes("announcement", {{"announcementAuthor", 14}, {"announcementTime", 12}, {"announcementText", 14}});
 
     ASSERT_TRUE(open(kWidgets + "InviteGroupDialog.qml", {{"faceUrl", ""}, {"groupName", "Ravu Traders"}, {"shortLink", "g42"}, {"inviterName", "Demo Trader"}}));
+    expectPlaceholder("inviteGroupFace");
     expectSizes("invite dialog", {{"inviteGroupName", 17}, {"inviteLine", 12}});
     // The inviter's name stands out in white bold 14 within the line.
     EXPECT_TRUE(page->item("inviteLine")->property("text").toString().contains(QStringLiteral("font-size:14px")));

@@ -43,7 +43,7 @@ BasePage {
                 width: 40
                 height: 40
                 radius: 20
-                color: AppTheme.colors.bgCommonSecondary
+                color: AppTheme.colors.bg2
                 NetImageWidget {
                     visible: announcement.avatarUrl.length > 0
                     anchors.fill: parent

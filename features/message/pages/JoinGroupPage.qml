@@ -33,7 +33,7 @@ BasePage {
             width: 104
             height: 104
             radius: 12
-            color: AppTheme.colors.bgCommonSecondary
+            color: AppTheme.colors.bg2
             NetImageWidget {
                 visible: join.faceUrl.length > 0
                 anchors.fill: parent

@@ -53,7 +53,7 @@ Item {
                 width: 48
                 height: 48
                 radius: 24
-                color: AppTheme.colors.bgCommonSecondary
+                color: AppTheme.colors.bg2
                 NetImageWidget {
                     visible: root.faceUrl.length > 0
                     anchors.fill: parent
