@@ -199,13 +199,16 @@ BasePage {
                     objectName: "homeTopAdSlot"
                     readonly property HomeAdBannerController ad: adBinding.controller
                     readonly property bool shown: !!topAd.ad && topAd.ad.showAd && topAd.ad.currentAd.isSet
+                    // Square across the screen; on a foldable, 380 high and at most 380 wide, centred.
+                    readonly property real side: ScreenUtil.foldable ? 380 : width
                     width: parent.width
-                    height: shown ? width : 0
+                    height: shown ? side : 0
                     visible: shown
                     clip: true
                     Loader {
-                        width: parent.width
-                        height: parent.width
+                        width: ScreenUtil.foldable ? Math.min(380, parent.width) : parent.width
+                        height: topAd.side
+                        x: (parent.width - width) / 2
                         active: topAd.shown
                         y: topAd.ad && topAd.ad.slideIn ? 0 : -height
                         Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }

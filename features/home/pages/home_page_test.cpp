@@ -334,6 +334,17 @@ TEST_P(HomePageTest, TheTopAdvertWhoseClipCannotStartKeepsItsBackgroundAndVeilAn
     ASSERT_TRUE(page().waitFor([&] { return slide->y() == 0; }, 5000)) << "slid in";
     page().settle();
     page().screenshot(shotName("home_top_ad_veil"));
+    // On a foldable the advert is 380 high and at most 380 wide, centred.
+    const double full = banner->width();
+    ScreenUtil::instance().configure(600, 900, true);
+    page().settle();
+    EXPECT_DOUBLE_EQ(banner->height(), 380.0);
+    EXPECT_DOUBLE_EQ(banner->width(), std::min(380.0, full));
+    EXPECT_DOUBLE_EQ(slide->parentItem()->height(), 380.0) << "the slot is the advert's height";
+    EXPECT_DOUBLE_EQ(slide->x(), (slide->parentItem()->width() - banner->width()) / 2);
+    ScreenUtil::instance().resetForTest();
+    page().settle();
+    EXPECT_DOUBLE_EQ(banner->height(), full) << "square across the screen otherwise";
 
     // A tap still opens the advert's page in the web view, with its title, after the short wait.
     Router& router = Router::instance();
@@ -396,6 +407,10 @@ TEST_P(HomePageTest, ASwipeOverTheBannersPagesThemAndOpensNothing)
     EXPECT_DOUBLE_EQ(strip->width(), 375 - 32);
     EXPECT_DOUBLE_EQ(strip->height(), 66.0) << "(W - 32) x 66 / 343 at 375 wide";
     EXPECT_DOUBLE_EQ(carousel->height(), 66.0) << "no space of its own around the box";
+    // Each banner is the shared network picture, rounded 8, with its placeholder while it loads.
+    QQuickItem* picture = page().item("carouselPicture");
+    EXPECT_DOUBLE_EQ(picture->property("radius").toDouble(), 8.0);
+    EXPECT_NE(picture->findChild<QQuickItem*>("netImagePlaceholder"), nullptr);
 
     const auto bar = [&](int i) { return page().item(QStringLiteral("ravuCarouselBar%1").arg(i)); };
     const auto barsRead = [&](int lit) {
@@ -691,6 +706,29 @@ TEST_P(HomePageTest, MarketCardPagesForEachTab)
     ASSERT_TRUE(page().waitFor([&] { return market->model()->count() > 0; }, 5000));
     ASSERT_TRUE(page().waitFor([&] { return page().exists("futureMarketSymbolItem_" + market->model()->symbolAt(0)); }, 5000));
     show("home_market_future_stars");
+}
+
+// Without a fear-and-greed index the card's title and "No Data" stand together in its middle.
+TEST_P(HomePageTest, TheIndexCardWithoutAnIndexCentresItsTitleAndNoData)
+{
+    signIn();
+    sandbox.server().injectHttpFault("/v1/spot/market/public/market/fear-greed-index", SandboxHttpFault::withStatus(500));
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return page().item("marketIndicatorWidget")->isVisible(); }, 5000));
+    drainSandboxRequests();
+    page().settle();
+    ASSERT_FALSE(home()->market()->hasFearGreedIndex());
+    QQuickItem* card = page().item("homeFearGreedCard");
+    const QRectF title = page().item("homeFearGreedTitle")->mapRectToItem(card, QRectF(0, 0, 1, page().item("homeFearGreedTitle")->height()));
+    QQuickItem* noData = page().item("homeFearGreedNoData");
+    ASSERT_TRUE(noData->isVisible());
+    const QRectF text = noData->mapRectToItem(card, QRectF(0, 0, noData->width(), noData->height()));
+    EXPECT_NEAR((title.top() + text.bottom()) / 2, card->height() / 2, 0.5) << "the pair is centred in the card";
+    EXPECT_GT(text.top(), title.bottom()) << "No Data under the title";
+    EXPECT_FALSE(page().item("homeFearGreedGauge")->isVisible());
+    page().item("homeList")->setProperty("contentY", page().item("marketIndicatorWidget")->y() - 100);
+    page().settle();
+    page().screenshot(shotName("home_indicators_no_index"));
 }
 
 TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)

@@ -54,21 +54,31 @@ Column {
             color: "transparent"
             border.width: 1
             border.color: AppTheme.colors.bg2
-            StyledText {
-                x: 10; y: 10
+            // Without an index the title and "No Data" stand together in the middle of the card.
+            Column {
+                id: fearGreedHead
+                readonly property bool empty: !root.home || !root.home.market.hasFearGreedIndex
+                x: 10
+                y: empty ? (parent.height - height) / 2 : 10
                 width: parent.width - 20
-                elide: Text.ElideRight
-                text: Lt.text("market_data_fear_greed_index")
-                weight: "medium"
-                pixelSize: 12
-                color: AppTheme.colors.textSecondary
-            }
-            StyledText {
-                visible: !root.home || !root.home.market.hasFearGreedIndex
-                anchors.centerIn: parent
-                text: Lt.text("no_data")
-                pixelSize: 12
-                color: AppTheme.colors.textTertiary
+                spacing: 8
+                StyledText {
+                    objectName: "homeFearGreedTitle"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: Lt.text("market_data_fear_greed_index")
+                    weight: "medium"
+                    pixelSize: 12
+                    color: AppTheme.colors.textSecondary
+                }
+                StyledText {
+                    objectName: "homeFearGreedNoData"
+                    visible: fearGreedHead.empty
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Lt.text("no_data")
+                    pixelSize: 12
+                    color: AppTheme.colors.textTertiary
+                }
             }
             Column {
                 visible: !!root.home && root.home.market.hasFearGreedIndex

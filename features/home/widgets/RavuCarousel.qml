@@ -97,26 +97,13 @@ Item {
             objectName: "carouselPage" + index
             width: strip.width
             height: strip.height
-            NetWorkImage {
-                id: bannerPicture
+            // The theme's own picture, never the other one's; the shared placeholder while it loads,
+            // when it fails and for an address that is not a picture's.
+            NetImageWidget {
+                objectName: "carouselPicture"
                 anchors.fill: parent
                 radius: 8
-                // The theme's own picture, never the other one's.
                 url: AppTheme.isDarkMode ? (page.modelData.blackPic || "") : (page.modelData.pic || "")
-                // Loading or failed: the app's empty picture on the card colour.
-                placeholder: Component {
-                    Rectangle {
-                        objectName: "carouselPlaceholder"
-                        radius: 8
-                        color: AppTheme.colors.bg2
-                        ThemedImage {
-                            anchors.centerIn: parent
-                            height: Math.min(parent.height - 8, 40)
-                            width: height
-                            source: ImageLoader.emptyImg(bannerPicture).source
-                        }
-                    }
-                }
             }
             // The strip takes a drag over from this area (it is cancelled then), so only a tap opens.
             MouseArea {
