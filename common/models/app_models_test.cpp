@@ -221,12 +221,15 @@ TEST(BannerModelsTest, ReadersAndWriters)
     HomeBannerItem b;
     b.id = 4;
     b.blackPic = "dark.png";
-    EXPECT_EQ(HomeBannerItem::fromJson(b.toJson()), b);
-    EXPECT_EQ(b.toJson().size(), 18);
+    EXPECT_EQ(HomeBannerItem::fromJson(b.toJsonObject()), b);
+    EXPECT_EQ(b.toJsonObject().size(), 18);
+    const QByteArray item = dumpCompact(b.toJson());
+    EXPECT_TRUE(item.startsWith(R"({"id":4,"templateCode":null,"weight":null,"lang":null,"pic":null,"blackPic":"dark.png",)"))
+        << "the record's own key order: " << item.toStdString();
     EXPECT_EQ(b.picture(false), "dark.png") << "light falls back to the dark picture";
 
     // A plain list fills "data" and leaves "ts" out; written back, "ts" is there as null.
-    const HomeBannerListModel list = HomeBannerListModel::fromJson(QJsonObject{{"data", QJsonArray{b.toJson()}}});
+    const HomeBannerListModel list = HomeBannerListModel::fromJson(QJsonObject{{"data", QJsonArray{b.toJsonObject()}}});
     const QByteArray written = dumpCompact(list.toJson());
     EXPECT_TRUE(written.startsWith(R"({"data":[{"id":4,"templateCode":null,"weight":null,)")) << written.toStdString();
     EXPECT_TRUE(written.endsWith(R"("closeButton":null,"isNeedLogin":null}],"ts":null})")) << written.toStdString();

@@ -45,14 +45,19 @@ HomeBannerItem HomeBannerItem::fromJson(const QJsonObject& j)
     return bannerFields.read(j);
 }
 
-QJsonObject HomeBannerItem::toJson() const
+OrderedJson HomeBannerItem::toJson() const
 {
-    return bannerFields.write(*this, json_record::Absent::null);
+    return bannerFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 OrderedJson HomeBannerItem::toOrderedJson() const
 {
-    return bannerFields.writeOrdered(*this, json_record::Absent::null);
+    return toJson();
+}
+
+QJsonObject HomeBannerItem::toJsonObject() const
+{
+    return bannerFields.write(*this, json_record::Absent::null);
 }
 
 QString HomeBannerItem::picture(bool dark) const

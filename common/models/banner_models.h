@@ -24,10 +24,12 @@ struct HomeBannerItem
 
     /// A value of another type than its key's fails the read (std::runtime_error).
     static HomeBannerItem fromJson(const QJsonObject& json);
-    /// All 18 keys, absent ones as null.
-    QJsonObject toJson() const;
-    /// The same keys in the record's own order, for stored texts.
+    /// All 18 keys in the record's own order, absent ones as null.
+    OrderedJson toJson() const;
+    /// The same as toJson, for stored texts.
     OrderedJson toOrderedJson() const;
+    /// The same keys as an object (which sorts them), for readers of plain objects.
+    QJsonObject toJsonObject() const;
     /// The picture for the theme: dark prefers blackPic, light prefers pic.
     QString picture(bool dark) const;
     bool operator==(const HomeBannerItem&) const = default;
