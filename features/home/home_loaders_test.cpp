@@ -403,6 +403,10 @@ TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
             days << r.toMap().value("dayText").toString();
     EXPECT_EQ(days.size(), QSet<QString>(days.begin(), days.end()).size()) << "one header per day";
 
+    const auto pages = sandbox().requests("/v1/news/api/insight/list");
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_EQ(pages.first().body, R"({"pageIndex":1,"pageSize":30,"category":"FLASHNEWS"})") << "the body keeps its key order";
+
     // A failed refresh keeps the list; the switch turned off hides it all.
     sandbox().injectHttpFault("/v1/news/api/insight/list", SandboxHttpFault::withStatus(500, 1));
     home->refreshFlashNews();
@@ -418,7 +422,13 @@ TEST_F(HomeSandboxTest, FlashNewsPagesUntilTheLastAndKeepTheFirstStored)
     EXPECT_EQ(m.timestamp, 1500000000000);
     EXPECT_FALSE(m.currencies.has_value());
     EXPECT_EQ(m.title, "3");
-    EXPECT_EQ(FlashNewsModel::fromJson(m.toJson()), m) << "reads back what it wrote";
+    EXPECT_EQ(FlashNewsModel::fromJson(toQJsonValue(m.toJson()).toObject()), m) << "reads back what it wrote";
+    EXPECT_EQ(m.toJson().dump(), R"({"id":"12","title":"3","content":null,"timestamp":1500000000000,"date":null,"time":null,)"
+                                 R"("coinSymbol":null,"coinChangePercent":null,"coinChangeValue":null,"currencies":null})");
+    FlashNewsListModel page;
+    page.list = QList<FlashNewsModel>{};
+    page.hasMore = false;
+    EXPECT_EQ(page.toJson().dump(), R"({"list":[],"total":null,"hasMore":false})");
     EXPECT_THROW(FlashNewsListModel::fromJson(QJsonObject{{"list", QJsonArray{1}}}), std::exception);
     EXPECT_EQ(FlashNewsListModel::fromJson(QJsonObject{{"hasMore", "TRUE"}}).hasMore, true);
 }

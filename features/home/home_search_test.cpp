@@ -5,6 +5,8 @@
 #include "features/home/models/flash_news_models.h"
 #include "features/home/home_test_support.h"
 #include "features/home/models/home_search_history.h"
+#include "common/utils/storage/sqlite_database.h"
+#include "common/utils/storage/temp_storage_test.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,11 +122,26 @@ TEST(HomeSearch, HistoryEntriesRoundTrip)
     HomeSearchHistory h;
     h.type = HomeSearchHistoryType::future;
     h.base = "BTC";
-    const QJsonObject json = h.toJson();
-    EXPECT_EQ(json.value("type"), "futureU");
-    EXPECT_EQ(json.size(), 6);
-    EXPECT_TRUE(json.value("productId").isNull());
-    EXPECT_EQ(HomeSearchHistory::fromJson(json), h);
+    EXPECT_EQ(h.toJson().dump(), R"({"type":"futureU","symbol":null,"base":"BTC","quote":null,"stakeDays":null,"productId":null})");
+    EXPECT_EQ(HomeSearchHistory::fromJson(toQJsonValue(h.toJson()).toObject()), h);
+
+    // The stored list keeps each entry's key order and reads back whole after a restart.
+    TempStorage storage;
+    storage.open();
+    HomeSearchHistory spot{HomeSearchHistoryType::spot, "btc_usdt", "BTC", "USDT", std::nullopt, std::nullopt};
+    {
+        HomeSearchController controller;
+        controller.setSearchHistoryList({spot, h});
+    }
+    {
+        const auto db = SqliteDatabase::open(KeyValueStorage::boxPath(), SqliteDatabase::Mode::readOnly);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(db->queryText("SELECT value FROM kv WHERE key = 'local.home.search.history'"),
+                  QString(R"([{"type":"spot","symbol":"btc_usdt","base":"BTC","quote":"USDT","stakeDays":null,"productId":null},)"
+                          R"({"type":"futureU","symbol":null,"base":"BTC","quote":null,"stakeDays":null,"productId":null}])"));
+    }
+    const auto reread = storage.reopen().getObjList(HomeSearchController::historyKey, HomeSearchHistory::fromJson);
+    EXPECT_EQ(reread, (QList<HomeSearchHistory>{spot, h}));
     EXPECT_FALSE(HomeSearchHistory::fromJson(QJsonObject{{"type", "future"}}).type.has_value());
     EXPECT_EQ(home_search_history_type::fromValue("finance"), HomeSearchHistoryType::finance);
 }
@@ -155,6 +172,7 @@ TEST(FlashNewsDetail, RecordReadsAnyValueAsText)
     EXPECT_EQ(d.publishTime, 1'500'000'000'000);
     EXPECT_EQ(d.categoryNames, QStringList({"a", "3"}));
     EXPECT_FALSE(d.url.has_value());
-    EXPECT_EQ(d.toJson().size(), 7);
-    EXPECT_EQ(FlashNewsDetailsModel::fromJson(d.toJson()), d);
+    EXPECT_EQ(d.toJson().dump(), R"({"id":"42","title":"T","url":null,"publishTime":1500000000000,"content":null,"thumb":null,)"
+                                 R"("categoryNames":["a","3"]})");
+    EXPECT_EQ(FlashNewsDetailsModel::fromJson(toQJsonValue(d.toJson()).toObject()), d);
 }

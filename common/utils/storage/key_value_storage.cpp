@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDateTime>
+#include <algorithm>
 #include <QJsonDocument>
 #include <sqlite3.h>
 
@@ -532,6 +533,16 @@ void KeyValueStorage::putObjList(const QString& key, const QList<QJsonObject>& v
 void KeyValueStorage::putObjList(const QString& key, const QJsonArray& value)
 {
     if (!writeStored(key, kTypeList, jsonText(value)))
+        lostWrite(key, false);
+}
+
+void KeyValueStorage::putOrderedObjList(const QString& key, const OrderedJson& value)
+{
+    if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const OrderedJson& e) { return e.is_object(); })) {
+        logStorageFailure(QStringLiteral("not a list of objects, not stored"), key, QString());
+        return;
+    }
+    if (!writeStored(key, kTypeList, dumpCompactString(value)))
         lostWrite(key, false);
 }
 

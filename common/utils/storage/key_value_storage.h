@@ -88,6 +88,9 @@ public:
     /// Box only; never mirrored.
     void putObjList(const QString& key, const QList<QJsonObject>& value);
     void putObjList(const QString& key, const QJsonArray& value);
+    /// The same, keeping each entry's key order in the stored text; a value that is not a list of
+    /// objects is not stored (logged).
+    void putOrderedObjList(const QString& key, const nlohmann::ordered_json& value);
 
     /// Each stored map passed through converter; defaultValue when absent, when any element is not
     /// a map or the converter throws. With isCritical the fallback reads the preferences' text list,

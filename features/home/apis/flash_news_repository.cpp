@@ -3,7 +3,6 @@
 
 #include "common/log/logger.h"
 #include "common/network/api_client.h"
-#include "common/network/quiet_get.h"
 #include "common/widgets/common_snack_bar.h"
 #include "l10n/locale_controller.h"
 #include "l10n/lt.h"
@@ -11,13 +10,18 @@
 #include "platform/get/get.h"
 #include "platform/router/router.h"
 
+#include "platform/core/ordered_json.h"
+
+#include <QJsonDocument>
 #include <QLocale>
 #include <QUrl>
 
 QCoro::Task<bool> FlashNewsRepository::checkNewOpen()
 {
     try {
-        const auto data = co_await quietGet(QStringLiteral("/v1/news/api/insight/biz/switch"));
+        // A failure is reported by the client as any other; the section then stays on.
+        const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/news/api/insight/biz/switch"),
+                                                             ApiClient::GetOptions::withoutLoading());
         if (!data)
             co_return true;
         const QJsonValue v = data->value(QLatin1String("data"));
@@ -37,16 +41,25 @@ QCoro::Task<std::optional<FlashNewsListModel>> FlashNewsRepository::getFlashNews
     try {
         ApiClient::PostOptions options;
         options.isShowLoading = showLoading;
-        options.data = QJsonValue(QJsonObject{{"pageIndex", pageIndex}, {"pageSize", pageSize}, {"category", "FLASHNEWS"}});
+        const OrderedJson body = {{"pageIndex", pageIndex}, {"pageSize", pageSize}, {"category", "FLASHNEWS"}};
+        options.data = dumpCompact(body);
+        logger.d(QStringLiteral("flash news: asking ") + dumpCompactString(body));
         const auto data = co_await ApiClient::instance().post(QStringLiteral("/v1/news/api/insight/list"), std::move(options));
         if (!data)
             co_return std::nullopt;
+        logger.d(QStringLiteral("flash news: answer (object, keys %1): %2")
+                     .arg(data->keys().join(QLatin1String(", ")), QString::fromUtf8(QJsonDocument(*data).toJson(QJsonDocument::Compact))));
         FlashNewsListModel page = FlashNewsListModel::fromJson(*data);
         if (!page.hasMore) {
             const QJsonValue count = data->value(QLatin1String("pageCount"));
             if (const std::optional<qint64> pages = count.isDouble() ? truncatedInt64(count.toDouble()) : std::nullopt)
                 page.hasMore = pageIndex < *pages;
         }
+        logger.d(QStringLiteral("flash news: page %1 has %2 items, total %3, more %4")
+                     .arg(pageIndex)
+                     .arg(page.list ? page.list->size() : 0)
+                     .arg(page.total ? QString::number(*page.total) : QStringLiteral("none"))
+                     .arg(page.hasMore ? (*page.hasMore ? QStringLiteral("yes") : QStringLiteral("no")) : QStringLiteral("none")));
         co_return page;
     } catch (const std::exception& e) {
         logger.w(QStringLiteral("flash news: page %1 failed: %2").arg(pageIndex).arg(QString::fromUtf8(e.what())));

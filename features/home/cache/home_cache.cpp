@@ -300,5 +300,8 @@ QList<FlashNewsModel> HomeCache::getFlashNewsModel()
 
 void HomeCache::saveFlashNewsModel(const std::optional<QList<FlashNewsModel>>& items)
 {
-    storeOrRemove(flashNewsKey, items);
+    if (items)
+        storeOrdered(flashNewsKey, *items);
+    else
+        KeyValueStorage::instance().remove(flashNewsKey);
 }

@@ -96,10 +96,7 @@ void HomeSearchController::setText(const QString& text)
 void HomeSearchController::setSearchHistoryList(QList<HomeSearchHistory> list)
 {
     _history = std::move(list);
-    QJsonArray stored;
-    for (const HomeSearchHistory& h : _history)
-        stored.append(h.toJson());
-    KeyValueStorage::instance().putObjList(historyKey, stored);
+    KeyValueStorage::instance().putOrderedObjList(historyKey, home_search_history::toStoredList(_history));
     Q_EMIT searchHistoryListChanged();
 }
 

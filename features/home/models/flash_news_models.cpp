@@ -1,7 +1,6 @@
 #include "features/home/models/flash_news_models.h"
 
 #include "common/utils/json_record.h"
-#include "common/utils/safe_convert.h"
 
 #include <stdexcept>
 
@@ -9,6 +8,26 @@ namespace {
 
 constexpr auto textOf = &json_record::scalarTextValue;
 constexpr auto integerOf = &json_record::truncatedIntegerValue;
+
+OrderedJson orText(const std::optional<QString>& v)
+{
+    return v ? OrderedJson(v->toStdString()) : OrderedJson();
+}
+
+OrderedJson orInteger(const std::optional<qint64>& v)
+{
+    return v ? OrderedJson(*v) : OrderedJson();
+}
+
+OrderedJson orTexts(const std::optional<QStringList>& v)
+{
+    if (!v)
+        return OrderedJson();
+    OrderedJson out = OrderedJson::array();
+    for (const QString& t : *v)
+        out.push_back(t.toStdString());
+    return out;
+}
 
 } // namespace
 
@@ -34,18 +53,20 @@ FlashNewsModel FlashNewsModel::fromJson(const QJsonObject& json)
     return m;
 }
 
-QJsonObject FlashNewsModel::toJson() const
+OrderedJson FlashNewsModel::toJson() const
 {
-    return {{"id", valueOrNull(id)},
-            {"title", valueOrNull(title)},
-            {"content", valueOrNull(content)},
-            {"timestamp", timestamp ? QJsonValue(*timestamp) : QJsonValue()},
-            {"date", valueOrNull(date)},
-            {"time", valueOrNull(time)},
-            {"coinSymbol", valueOrNull(coinSymbol)},
-            {"coinChangePercent", valueOrNull(coinChangePercent)},
-            {"coinChangeValue", valueOrNull(coinChangeValue)},
-            {"currencies", currencies ? QJsonValue(QJsonArray::fromStringList(*currencies)) : QJsonValue()}};
+    OrderedJson o = OrderedJson::object();
+    o["id"] = orText(id);
+    o["title"] = orText(title);
+    o["content"] = orText(content);
+    o["timestamp"] = orInteger(timestamp);
+    o["date"] = orText(date);
+    o["time"] = orText(time);
+    o["coinSymbol"] = orText(coinSymbol);
+    o["coinChangePercent"] = orText(coinChangePercent);
+    o["coinChangeValue"] = orText(coinChangeValue);
+    o["currencies"] = orTexts(currencies);
+    return o;
 }
 
 FlashNewsListModel FlashNewsListModel::fromJson(const QJsonObject& json)
@@ -72,6 +93,22 @@ FlashNewsListModel FlashNewsListModel::fromJson(const QJsonObject& json)
     return page;
 }
 
+OrderedJson FlashNewsListModel::toJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    if (list) {
+        OrderedJson items = OrderedJson::array();
+        for (const FlashNewsModel& m : *list)
+            items.push_back(m.toJson());
+        o["list"] = std::move(items);
+    } else {
+        o["list"] = nullptr;
+    }
+    o["total"] = orInteger(total);
+    o["hasMore"] = hasMore ? OrderedJson(*hasMore) : OrderedJson();
+    return o;
+}
+
 FlashNewsDetailsModel FlashNewsDetailsModel::fromJson(const QJsonObject& json)
 {
     FlashNewsDetailsModel m;
@@ -91,13 +128,15 @@ FlashNewsDetailsModel FlashNewsDetailsModel::fromJson(const QJsonObject& json)
     return m;
 }
 
-QJsonObject FlashNewsDetailsModel::toJson() const
+OrderedJson FlashNewsDetailsModel::toJson() const
 {
-    return {{"id", valueOrNull(id)},
-            {"title", valueOrNull(title)},
-            {"url", valueOrNull(url)},
-            {"publishTime", valueOrNull(publishTime)},
-            {"content", valueOrNull(content)},
-            {"thumb", valueOrNull(thumb)},
-            {"categoryNames", categoryNames ? QJsonValue(QJsonArray::fromStringList(*categoryNames)) : QJsonValue()}};
+    OrderedJson o = OrderedJson::object();
+    o["id"] = orText(id);
+    o["title"] = orText(title);
+    o["url"] = orText(url);
+    o["publishTime"] = orInteger(publishTime);
+    o["content"] = orText(content);
+    o["thumb"] = orText(thumb);
+    o["categoryNames"] = orTexts(categoryNames);
+    return o;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Flash-news records: one timeline item and one page of the list. Every field is optional; a
 // value of an unexpected type leaves its field empty.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -17,8 +19,8 @@ struct FlashNewsModel
     std::optional<QStringList> currencies;
 
     static FlashNewsModel fromJson(const QJsonObject& json);
-    /// The ten keys, nulls included; reading it back gives an equal item.
-    QJsonObject toJson() const;
+    /// The ten keys in their order, nulls included; reading it back gives an equal item.
+    OrderedJson toJson() const;
     bool operator==(const FlashNewsModel&) const = default;
 };
 
@@ -29,6 +31,8 @@ struct FlashNewsListModel
     std::optional<bool> hasMore;
     /// An element of the list that is not an object fails the page (std::runtime_error).
     static FlashNewsListModel fromJson(const QJsonObject& json);
+    /// "list", "total", "hasMore".
+    OrderedJson toJson() const;
 };
 
 /// One item on the detail page.
@@ -40,6 +44,7 @@ struct FlashNewsDetailsModel
     std::optional<QStringList> categoryNames;
 
     static FlashNewsDetailsModel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    /// The seven keys in their order, nulls included.
+    OrderedJson toJson() const;
     bool operator==(const FlashNewsDetailsModel&) const = default;
 };

@@ -1,7 +1,6 @@
 #include "features/home/models/home_search_history.h"
 
 #include "common/market/record_readers.h"
-#include "common/utils/safe_convert.h"
 
 namespace home_search_history_type {
 
@@ -38,12 +37,27 @@ HomeSearchHistory HomeSearchHistory::fromJson(const QJsonObject& json)
     return h;
 }
 
-QJsonObject HomeSearchHistory::toJson() const
+OrderedJson HomeSearchHistory::toJson() const
 {
-    return {{"type", type ? QJsonValue(home_search_history_type::value(*type)) : QJsonValue()},
-            {"symbol", valueOrNull(symbol)},
-            {"base", valueOrNull(base)},
-            {"quote", valueOrNull(quote)},
-            {"stakeDays", valueOrNull(stakeDays)},
-            {"productId", valueOrNull(productId)}};
+    const auto text = [](const std::optional<QString>& v) { return v ? OrderedJson(v->toStdString()) : OrderedJson(); };
+    OrderedJson o = OrderedJson::object();
+    o["type"] = type ? OrderedJson(home_search_history_type::value(*type).toStdString()) : OrderedJson();
+    o["symbol"] = text(symbol);
+    o["base"] = text(base);
+    o["quote"] = text(quote);
+    o["stakeDays"] = text(stakeDays);
+    o["productId"] = text(productId);
+    return o;
 }
+
+namespace home_search_history {
+
+OrderedJson toStoredList(const QList<HomeSearchHistory>& entries)
+{
+    OrderedJson list = OrderedJson::array();
+    for (const HomeSearchHistory& h : entries)
+        list.push_back(h.toJson());
+    return list;
+}
+
+} // namespace home_search_history
