@@ -238,14 +238,17 @@ TEST(ActivityRecords, ReadersAreLenientAndWritersKeepEveryKey)
     EXPECT_EQ(tasks.data->at(0).taskStatus, 2) << "2.9 reads as 2";
     EXPECT_EQ(tasks.data->at(1).taskId, "13");
     EXPECT_FALSE(tasks.msgInfo->args.has_value());
-    EXPECT_EQ(tasks.toJson().keys(), QStringList({"code", "data", "msg", "msgInfo", "ts"}));
+    EXPECT_EQ(tasks.toJson().dump(),
+              R"({"code":0,"msg":null,"msgInfo":{"template":null,"args":null,"code":null},"data":[)"
+              R"({"inviteNum":null,"limitInviteNum":null,"taskId":"12","taskStatus":2,"taskType":3,"userId":null,"value":null,"couponStatus":null},)"
+              R"({"inviteNum":null,"limitInviteNum":null,"taskId":"13","taskStatus":null,"taskType":null,"userId":null,"value":null,"couponStatus":null}],"ts":null})")
+        << "every key, in the table's order";
 
     ActivityAwaitCouponItem c;
     c.couponId = 4;
-    const QJsonObject written = c.toJson();
-    EXPECT_EQ(written.size(), 12);
-    EXPECT_TRUE(written.value("expireTime").isNull());
-    EXPECT_EQ(ActivityAwaitCouponItem::fromJson(written), c);
+    EXPECT_EQ(c.toJson().dump(), R"({"couponNameCode":null,"couponStatus":null,"couponType":null,"expireTime":null,"taskId":null,)"
+                                 R"("userId":null,"value":null,"couponId":4,"applicableProducts":null,"taskStatus":null,"demoDay":null,"orderId":null})");
+    EXPECT_EQ(ActivityAwaitCouponItem::fromJson(toQJsonValue(c.toJson()).toObject()), c);
     EXPECT_EQ(ActivityAssetData::fromJson(obj(R"({"totalValue":120.7})")).totalValue, 120);
 }
 

@@ -4,10 +4,11 @@
 
 namespace {
 
-QCoro::Task<std::optional<QJsonObject>> send(QString path, QVariantMap query, bool overlay)
+QCoro::Task<std::optional<QJsonObject>> send(QString path, QVariantMap query, bool overlay, QStringList order = {})
 {
     ApiClient::GetOptions options;
     options.queryParameters = std::move(query);
+    options.queryOrder = std::move(order);
     options.isShowLoading = overlay;
     auto data = co_await ApiClient::instance().get(std::move(path), std::move(options));
     co_return data ? std::optional<QJsonObject>(*data) : std::nullopt;
@@ -23,9 +24,10 @@ template <class Record> QCoro::Task<std::optional<Record>> record(QString path, 
 
 // A bare list as data arrives as {"data": [...]}; a data object carrying its own "data" list reads
 // the same way.
-QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> coupons(QString path, QVariantMap query, bool overlay)
+QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> coupons(QString path, QVariantMap query, bool overlay,
+                                                                    QStringList order = {})
 {
-    const auto data = co_await send(std::move(path), std::move(query), overlay);
+    const auto data = co_await send(std::move(path), std::move(query), overlay, std::move(order));
     if (!data || !data->value(QLatin1String("data")).isArray())
         co_return std::nullopt;
     co_return ActivityAwaitCouponEntity::fromJson(*data).data.value_or(QList<ActivityAwaitCouponItem>());
@@ -78,7 +80,10 @@ QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> ActivityRepository::g
     QVariantMap query;
     query.insert(QStringLiteral("status"), status);
     query.insert(QStringLiteral("bizType"), 9);
-    co_return co_await coupons(allCouponPath, std::move(query), false);
+    // "status" first, then "bizType".
+    QStringList order;
+    order << QString::fromLatin1("status") << QString::fromLatin1("bizType");
+    co_return co_await coupons(allCouponPath, std::move(query), false, std::move(order));
 }
 
 QCoro::Task<std::optional<QList<ActivityAwaitCouponItem>>> ActivityRepository::getCanUseCoupon()

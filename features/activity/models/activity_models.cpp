@@ -28,13 +28,12 @@ const json_record::Fields<Task> taskFields{
 
 using Coupon = ActivityAwaitCouponItem;
 const json_record::Fields<Coupon> couponFields{
-    custom("couponNameCode", &Coupon::couponNameCode, textOf),
-    custom("applicableProducts", &Coupon::applicableProducts, textOf), custom("orderId", &Coupon::orderId, textOf),
-    custom("couponStatus", &Coupon::couponStatus, intOf), custom("couponType", &Coupon::couponType, intOf),
-    custom("expireTime", &Coupon::expireTime, intOf), custom("taskId", &Coupon::taskId, intOf),
-    custom("userId", &Coupon::userId, intOf), custom("value", &Coupon::value, intOf),
-    custom("couponId", &Coupon::couponId, intOf), custom("taskStatus", &Coupon::taskStatus, intOf),
-    custom("demoDay", &Coupon::demoDay, intOf)};
+    custom("couponNameCode", &Coupon::couponNameCode, textOf), custom("couponStatus", &Coupon::couponStatus, intOf),
+    custom("couponType", &Coupon::couponType, intOf), custom("expireTime", &Coupon::expireTime, intOf),
+    custom("taskId", &Coupon::taskId, intOf), custom("userId", &Coupon::userId, intOf),
+    custom("value", &Coupon::value, intOf), custom("couponId", &Coupon::couponId, intOf),
+    custom("applicableProducts", &Coupon::applicableProducts, textOf), custom("taskStatus", &Coupon::taskStatus, intOf),
+    custom("demoDay", &Coupon::demoDay, intOf), custom("orderId", &Coupon::orderId, textOf)};
 
 } // namespace
 
@@ -48,9 +47,9 @@ ActivityAssetData ActivityAssetData::fromJson(const QJsonObject& json)
     return assetFields.read(json);
 }
 
-QJsonObject ActivityAssetData::toJson() const
+OrderedJson ActivityAssetData::toJson() const
 {
-    return assetFields.write(*this, json_record::Absent::null);
+    return assetFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 ActivityCheckData ActivityCheckData::fromJson(const QJsonObject& json)
@@ -64,12 +63,14 @@ ActivityCheckData ActivityCheckData::fromJson(const QJsonObject& json)
     return d;
 }
 
-QJsonObject ActivityCheckData::toJson() const
+OrderedJson ActivityCheckData::toJson() const
 {
-    return {{"endTime", endTime.isUndefined() ? QJsonValue() : endTime},
-            {"isInAct", valueOrNull(isInAct)},
-            {"nowTime", nowTime.isUndefined() ? QJsonValue() : nowTime},
-            {"userId", valueOrNull(userId)}};
+    OrderedJson o = OrderedJson::object();
+    o["endTime"] = endTime.isUndefined() ? OrderedJson() : toOrderedJson(endTime);
+    o["isInAct"] = isInAct ? OrderedJson(*isInAct) : OrderedJson();
+    o["nowTime"] = nowTime.isUndefined() ? OrderedJson() : toOrderedJson(nowTime);
+    o["userId"] = userId ? OrderedJson(*userId) : OrderedJson();
+    return o;
 }
 
 ActivityInviteTimeData ActivityInviteTimeData::fromJson(const QJsonObject& json)
@@ -77,9 +78,9 @@ ActivityInviteTimeData ActivityInviteTimeData::fromJson(const QJsonObject& json)
     return inviteTimeFields.read(json);
 }
 
-QJsonObject ActivityInviteTimeData::toJson() const
+OrderedJson ActivityInviteTimeData::toJson() const
 {
-    return inviteTimeFields.write(*this, json_record::Absent::null);
+    return inviteTimeFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 ActivityTaskItem ActivityTaskItem::fromJson(const QJsonObject& json)
@@ -87,9 +88,9 @@ ActivityTaskItem ActivityTaskItem::fromJson(const QJsonObject& json)
     return taskFields.read(json);
 }
 
-QJsonObject ActivityTaskItem::toJson() const
+OrderedJson ActivityTaskItem::toJson() const
 {
-    return taskFields.write(*this, json_record::Absent::null);
+    return taskFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 std::optional<qint64> ActivityTaskItem::numericTaskId() const
@@ -106,9 +107,9 @@ ActivityAwaitCouponItem ActivityAwaitCouponItem::fromJson(const QJsonObject& jso
     return couponFields.read(json);
 }
 
-QJsonObject ActivityAwaitCouponItem::toJson() const
+OrderedJson ActivityAwaitCouponItem::toJson() const
 {
-    return couponFields.write(*this, json_record::Absent::null);
+    return couponFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 ActivityTaskMsgInfo ActivityTaskMsgInfo::fromJson(const QJsonObject& json)
@@ -121,9 +122,13 @@ ActivityTaskMsgInfo ActivityTaskMsgInfo::fromJson(const QJsonObject& json)
     return m;
 }
 
-QJsonObject ActivityTaskMsgInfo::toJson() const
+OrderedJson ActivityTaskMsgInfo::toJson() const
 {
-    return {{"template", valueOrNull(templ)}, {"args", args ? QJsonValue(*args) : QJsonValue()}, {"code", valueOrNull(code)}};
+    OrderedJson o = OrderedJson::object();
+    o["template"] = templ ? OrderedJson(templ->toStdString()) : OrderedJson();
+    o["args"] = args ? toOrderedJson(*args) : OrderedJson();
+    o["code"] = code ? OrderedJson(code->toStdString()) : OrderedJson();
+    return o;
 }
 
 template <class Item, class MsgInfo>
@@ -139,17 +144,22 @@ ActivityListEntity<Item, MsgInfo> ActivityListEntity<Item, MsgInfo>::fromJson(co
     return e;
 }
 
-template <class Item, class MsgInfo> QJsonObject ActivityListEntity<Item, MsgInfo>::toJson() const
+template <class Item, class MsgInfo> OrderedJson ActivityListEntity<Item, MsgInfo>::toJson() const
 {
-    QJsonValue list;
+    OrderedJson o = OrderedJson::object();
+    o["code"] = code ? OrderedJson(*code) : OrderedJson();
+    o["msg"] = msg ? OrderedJson(msg->toStdString()) : OrderedJson();
+    o["msgInfo"] = msgInfo ? msgInfo->toJson() : OrderedJson();
     if (data) {
-        QJsonArray a;
+        OrderedJson list = OrderedJson::array();
         for (const Item& i : *data)
-            a.append(i.toJson());
-        list = a;
+            list.push_back(i.toJson());
+        o["data"] = std::move(list);
+    } else {
+        o["data"] = nullptr;
     }
-    return {{"code", valueOrNull(code)}, {"msg", valueOrNull(msg)}, {"msgInfo", msgInfo ? QJsonValue(msgInfo->toJson()) : QJsonValue()},
-            {"data", list}, {"ts", valueOrNull(ts)}};
+    o["ts"] = ts ? OrderedJson(*ts) : OrderedJson();
+    return o;
 }
 
 template struct ActivityListEntity<ActivityTaskItem, ActivityTaskMsgInfo>;

@@ -2,6 +2,8 @@
 // The activity records: the user's reward totals, the invite window, the user's new-user activity
 // state, the user's tasks and the reward coupons. Readers are lenient: a missing or mistyped field
 // is absent, never a failed record, so one odd field never stops a whole screen.
+#include "platform/core/ordered_json.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -13,7 +15,7 @@ struct ActivityAssetData
 {
     std::optional<qint64> totalUsedValue, totalValue, userId;
     static ActivityAssetData fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const; ///< every key, in the table's order, absent as null
 };
 
 /// The signed-in user's new-user activity state.
@@ -26,7 +28,7 @@ struct ActivityCheckData
     /// Only the value true counts as taking part.
     bool inActivity() const { return isInAct.value_or(false); }
     static ActivityCheckData fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const; ///< every key, in the table's order, absent as null
 };
 
 /// The public window of the invite / new-user activity, in milliseconds since the epoch.
@@ -36,7 +38,7 @@ struct ActivityInviteTimeData
     std::optional<qint64> startTime;
     std::optional<qint64> newUserTaskAmount;
     static ActivityInviteTimeData fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const; ///< every key, in the table's order, absent as null
 };
 
 /// One task of the user.
@@ -46,7 +48,7 @@ struct ActivityTaskItem
     std::optional<QString> taskId; ///< a decimal integer in text form
     std::optional<qint64> taskStatus, taskType, userId, value, couponStatus;
     static ActivityTaskItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const; ///< every key, in the table's order, absent as null
     /// The task id as an integer, nothing when it does not parse.
     std::optional<qint64> numericTaskId() const;
 };
@@ -57,7 +59,7 @@ struct ActivityAwaitCouponItem
     std::optional<QString> couponNameCode, applicableProducts, orderId;
     std::optional<qint64> couponStatus, couponType, expireTime, taskId, userId, value, couponId, taskStatus, demoDay;
     static ActivityAwaitCouponItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const; ///< every key, in the table's order, absent as null
     bool operator==(const ActivityAwaitCouponItem&) const = default;
 };
 
@@ -67,7 +69,7 @@ struct ActivityTaskMsgInfo
     std::optional<QString> templ, code; ///< "template", "code"
     std::optional<QJsonObject> args;
     static ActivityTaskMsgInfo fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const; ///< every key, in the table's order, absent as null
 };
 using ActivityAwaitCouponMsgInfo = ActivityTaskMsgInfo;
 
@@ -79,7 +81,7 @@ template <class Item, class MsgInfo> struct ActivityListEntity
     std::optional<MsgInfo> msgInfo;
     std::optional<QList<Item>> data;
     static ActivityListEntity fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const; ///< every key, in the table's order, absent as null
 };
 using ActivityTaskEntity = ActivityListEntity<ActivityTaskItem, ActivityTaskMsgInfo>;
 using ActivityAwaitCouponEntity = ActivityListEntity<ActivityAwaitCouponItem, ActivityAwaitCouponMsgInfo>;
