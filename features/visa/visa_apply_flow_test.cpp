@@ -126,27 +126,37 @@ TEST_F(VisaApplyFlowTest, TheSheetLoadsSideBySideAndAPlainNoLeavesItOpen)
     EXPECT_FALSE(c->applying());
 }
 
-TEST_F(VisaApplyFlowTest, PhysicalFeeIsWaivedOnlyWhenAPositiveThresholdIsReached)
+TEST_F(VisaApplyFlowTest, PhysicalFeeRowWaivesOnceHoldingsReachTheThreshold)
 {
-    // Threshold 0 with holdings: the fee is charged, and the sheet says so.
-    sandbox().addRoute("GET", VisaRepository::openParamsPath, [](const SandboxRequest&) {
-        return SandboxReply::ok(QJsonObject{{"visaOpenFee", 30}, {"freeInvestPositionValue", 0}});
-    });
-    auto* c = Get::put(new VisaApplyVirtualCardController(true));
-    await(c->_ensureSheetDataReady());
-    EXPECT_FALSE(c->legacyFeeWaived());
-    EXPECT_EQ(c->feeText(), "30.00 USDT");
-    EXPECT_EQ(c->getCurrentFeeAmountStr(), "30.00");
-    Get::remove<VisaApplyVirtualCardController>();
-
-    sandbox().addRoute("GET", VisaRepository::openParamsPath, [](const SandboxRequest&) {
-        return SandboxReply::ok(QJsonObject{{"visaOpenFee", 30}, {"freeInvestPositionValue", 1500}});
-    });
-    c = Get::put(new VisaApplyVirtualCardController(true));
-    await(c->_ensureSheetDataReady());
-    EXPECT_TRUE(c->legacyFeeWaived()); // holdings 1500 reach it
-    EXPECT_EQ(c->feeText(), "0.00 USDT");
-    EXPECT_EQ(c->legacyFullFeeText(), "30.00 USDT");
+    // The sandbox's holdings are 1500. The row waives at a threshold of 0 too; the analytics fee text
+    // waives only above 0.
+    const struct
+    {
+        QJsonValue threshold;
+        bool waived;
+        const char* fee;
+        const char* analyticsFee;
+    } cases[] = {
+        {0, true, "0.00 USDT", "30.00"},
+        {QJsonValue(), true, "0.00 USDT", "30.00"},
+        {1500, true, "0.00 USDT", "0.00"},
+        {1501, false, "30.00 USDT", "30.00"},
+    };
+    for (const auto& c : cases) {
+        sandbox().addRoute("GET", VisaRepository::openParamsPath, [t = c.threshold](const SandboxRequest&) {
+            QJsonObject params{{"visaOpenFee", 30}};
+            if (!t.isNull())
+                params.insert("freeInvestPositionValue", t);
+            return SandboxReply::ok(params);
+        });
+        auto* ctl = Get::put(new VisaApplyVirtualCardController(true));
+        await(ctl->_ensureSheetDataReady());
+        EXPECT_EQ(ctl->legacyFeeWaived(), c.waived) << c.threshold.toDouble();
+        EXPECT_EQ(ctl->feeText(), c.fee) << c.threshold.toDouble();
+        EXPECT_EQ(ctl->legacyFullFeeText(), "30.00 USDT");
+        EXPECT_EQ(ctl->getCurrentFeeAmountStr(), c.analyticsFee) << c.threshold.toDouble();
+        Get::remove<VisaApplyVirtualCardController>();
+    }
 }
 
 TEST_F(VisaApplyFlowTest, SubmittedPagesPostTheirEventsInOrder)

@@ -113,8 +113,9 @@ QString VisaApplyVirtualCardController::feeText() const
 
 bool VisaApplyVirtualCardController::legacyFeeWaived() const
 {
-    // Only a threshold above 0 that the holdings reach waives the fee: what the service charges.
-    return visa_rules::physicalFeeWaived(_openParams, _investPosition);
+    // The row waives at a threshold of 0 too; only the analytics fee text needs a threshold above 0.
+    const Decimal threshold = _openParams ? _openParams->freeInvestPositionValue.value_or(Decimal()) : Decimal();
+    return _investPosition.fixedAmount.value_or(Decimal()) >= threshold;
 }
 
 QString VisaApplyVirtualCardController::legacyFullFeeText() const
