@@ -2,6 +2,7 @@
 // list, and a one-to-one and a group chat.
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/home/controller/home_controller.h"
 #include "features/message/controller/message_chat_controller.h"
@@ -40,6 +41,21 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
         ASSERT_FALSE(found.isEmpty()) << action;
         EXPECT_EQ(found.last()->property("color").value<QColor>(), QColor(QLatin1String(colour))) << action;
     }
+    // The desks' tints hold in both themes; a person without a picture is a smaller plain circle on
+    // the placeholder colour; every title line ends in a chevron.
+    const QList<QObject*> rows = page->findAll(QStringLiteral("conversationRow"));
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows.first()->property("color").value<QColor>(), QColor::fromRgba(0x0D00BDDE)) << "customer service";
+    const QColor placeholder = (GetParam() == PageTheme::Dark ? AppThemeData::darkColors() : AppThemeData::lightColors()).bg2();
+    bool plainCircle = false;
+    for (QObject* p : page->findAll(QStringLiteral("conversationPlaceholder"))) {
+        auto* item = qobject_cast<QQuickItem*>(p);
+        EXPECT_EQ(item->property("color").value<QColor>(), placeholder);
+        if (item->isVisible() && item->width() == 36 && item->property("radius").toDouble() == 18)
+            plainCircle = true;
+    }
+    EXPECT_TRUE(plainCircle) << "a one-to-one chat without a picture";
+    EXPECT_EQ(page->findAll(QStringLiteral("conversationChevron")).size(), rows.size());
     page->settle();
     page->screenshot(shot(QStringLiteral("message_centre")));
     page->tap(QStringLiteral("createMenuButton"));
@@ -58,7 +74,20 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
         EXPECT_GE(card->width(), 130);
         EXPECT_LE(card->width(), 200);
     }
+    // The card's top sits 56 below the status bar, with its shadow.
+    QQuickItem* card = page->item(QStringLiteral("menu_createConversation"))->parentItem()->parentItem();
+    EXPECT_EQ(card->mapToScene(QPointF(0, 0)).y(), ScreenUtil::instance().statusBarHeight() + 56);
+    EXPECT_TRUE(page->exists(QStringLiteral("createMenuShadow")));
     page->screenshot(shot(QStringLiteral("message_centre_menu")));
+
+    // "Create conversation" opens the shared sheet with its title, 240 high.
+    page->tap(QStringLiteral("menu_createConversation"));
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+    const std::optional<RouteInfo> sheet = Router::instance().top();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->page.properties.value(QStringLiteral("title")).toString(), QStringLiteral("Create conversation"));
+    EXPECT_EQ(sheet->page.properties.value(QStringLiteral("fixedHeight")).toDouble(), 240);
+    Router::instance().closeBottomSheet();
 }
 
 // A pull-down reloads both lists under the shared pull header, which ends completed and then rests.

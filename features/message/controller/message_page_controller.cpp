@@ -7,6 +7,8 @@
 #include "common/service/analytics_service.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
+#include "common/widgets/alert.h"
+#include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/show_ok_dialog.h"
 #include "l10n/lt_text.h"
 #include "features/message/apis/im_repository.h"
@@ -68,8 +70,8 @@ void MessagePageController::onInit()
     AnalyticsService::instance().logEvent(QStringLiteral("message_page_view"));
     AppErrorZone::run(loadConversations());
     AppErrorZone::run(loadSystemMessageCategories());
-    AppErrorZone::run(_checkContactsPermission());
     AppErrorZone::run(_checkNotificationPermission());
+    AppErrorZone::run(_checkContactsPermission());
     _bus = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
         if (e.code == 100)
             AppErrorZone::run(loadSystemMessageCategories());
@@ -84,6 +86,11 @@ void MessagePageController::onInit()
     ChatSdk::instance().addConversationListener(std::move(l));
     _listening = true;
     AnalyticsService::instance().logEvent(QStringLiteral("messagecenter_list_view"));
+    // The page's first build loads the list once more (the later answer wins).
+    QMetaObject::invokeMethod(this, [this] {
+        if (!_closed)
+            AppErrorZone::run(loadConversations());
+    }, Qt::QueuedConnection);
     AppErrorZone::run([](QPointer<MessagePageController> self) -> QCoro::Task<> {
         QCoro::Task<std::optional<OfficialInfo>> reading = IMRepository::getOfficialInfo();
         const std::optional<OfficialInfo> info = co_await reading;
@@ -373,17 +380,36 @@ void MessagePageController::deleteRow(int row)
     if (row < 0 || row >= _conversations.size())
         return;
     const ChatConversation c = _conversations.at(row);
-    OkDialogOptions options;
+    AlertOptions options;
     options.title = LtRuntime::textByKey(QStringLiteral("im_confirm_clear"));
     options.content = LtRuntime::textByKey(QStringLiteral("im_clear_chat_confirm"));
-    options.cancelText = LtRuntime::textByKey(QStringLiteral("cancel"));
-    options.okText = LtRuntime::textByKey(QStringLiteral("confirm"));
+    options.negativeText = LtRuntime::textByKey(QStringLiteral("cancel"));
+    options.positiveBgColor = QColor::fromRgba(0xFFFC495C);
+    options.positiveTextColor = QColor(Qt::white);
     QPointer<MessagePageController> self(this);
-    options.onTapOk = [self, c]() {
+    options.positiveOnPressed = [self, c]() {
         if (self)
             AppErrorZone::run(self->deleteConversationLocalHistory(c));
+        closeAlert(QStringLiteral("confirm"));
+        if (self)
+            Q_EMIT self->closeSwipeActions();
     };
-    AppErrorZone::run(showOkDialog(this, std::move(options)));
+    AppErrorZone::run([](QString confirm, AlertOptions o) -> QCoro::Task<> {
+        co_await showBasicDialog(std::move(confirm), std::move(o));
+    }(LtRuntime::textByKey(QStringLiteral("confirm")), std::move(options)));
+}
+
+void MessagePageController::_handleCreateConversation()
+{
+    AppErrorZone::run([](QPointer<MessagePageController> self) -> QCoro::Task<> {
+        BottomDialogOptions o;
+        o.fixedHeight = 240;
+        const QVariant uid = co_await showBottomDialog(
+            RoutePage{QUrl(QStringLiteral("qrc:/App/features/message/pages/CreateConversationDialog.qml")), {}},
+            LtRuntime::textByKey(QStringLiteral("im_create_conversation")), o);
+        if (self && !self->_closed)
+            self->openChatWith(uid.toString());
+    }(QPointer<MessagePageController>(this)));
 }
 
 void MessagePageController::openChatWith(const QString& userID)
@@ -528,6 +554,15 @@ QCoro::Task<> MessagePageController::loadContacts()
     } catch (const PlatformException& e) {
         logger.d(QStringLiteral("contacts failed: ") + e.code());
         CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("get_contact_failed")));
+    } catch (...) {
+        // Passed on, but never with the touch-blocking overlay left up.
+        if (overlay) {
+            if (self)
+                _dismissLoading();
+            else
+                Loading::dismiss();
+        }
+        throw;
     }
     if (overlay) {
         if (self)

@@ -69,6 +69,8 @@ public:
     Q_INVOKABLE void muteRow(int row);
     /// Asks first; deletes on confirm.
     Q_INVOKABLE void deleteRow(int row);
+    /// "+" menu: the create-conversation sheet, then the chat with the UID it closed with.
+    Q_INVOKABLE void _handleCreateConversation();
     /// The create-conversation sheet closed with this user id.
     Q_INVOKABLE void openChatWith(const QString& userID);
     /// "+" menu: the group-creation page, then the new group's chat.
@@ -101,6 +103,8 @@ Q_SIGNALS:
     void loadingChanged();
     void conversationsChanged();
     void contactsChanged();
+    /// A row's delete was confirmed: its swipe actions close.
+    void closeSwipeActions();
 
 private:
     void changed();

@@ -1,30 +1,24 @@
 import QtQuick
 import App
 
-// The content of the "Create conversation" sheet: the other user's UID and a confirm button.
+// The content of the "Create conversation" sheet (the sheet carries the title): the other user's
+// UID and a confirm button; the sheet closes with the UID of a user who exists.
 Item {
     id: root
 
-    signal done(string uid)
-
     objectName: "createConversationDialog"
+    implicitHeight: form_.implicitHeight + 16
 
     CreateConversationState {
         id: form
-        onDone: (uid) => root.done(uid)
+        onDone: (uid) => Router.closeBottomSheet(uid)
     }
 
     Column {
+        id: form_
         x: 16
-        y: 16
         width: parent.width - 32
         spacing: 10
-        StyledText {
-            text: Lt.text("im_create_conversation")
-            weight: "semiBold"
-            pixelSize: ScreenUtil.sp(16)
-            color: AppTheme.colors.textPrimary
-        }
         InputField {
             id: uid
             objectName: "uidInput"
@@ -46,8 +40,6 @@ Item {
         XTextButton {
             objectName: "uidConfirm"
             width: parent.width
-            height: 40
-            radius: 20
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: form.submit(uid.text)
             StyledText {

@@ -7,6 +7,10 @@ BasePage {
     id: page
 
     objectName: "messagePage"
+    // The body stays inside the safe area (the app bar takes the top inset).
+    safeAreaBottom: true
+    safeAreaLeft: true
+    safeAreaRight: true
 
     MessagePageController { id: centre }
 
@@ -33,7 +37,10 @@ BasePage {
 
     PullToRefresh {
         objectName: "messageCentreRefresher"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: addContactBar.top
         controller: centre.refreshController
         enablePullDown: true
         enablePullUp: false
@@ -45,8 +52,12 @@ BasePage {
             anchors.fill: parent
             boundsBehavior: Flickable.DragOverBounds
             model: centre.conversations
+            // One row's swipe actions open at a time; a press anywhere else closes them.
+            property int openSwipeRow: -1
+            onMovementStarted: list.openSwipeRow = -1
 
             header: Column {
+                id: headerColumn
                 width: list.width
                 Repeater {
                     model: centre.showCategories ? centre.categories : []
@@ -139,11 +150,17 @@ BasePage {
                         }
                     }
                 }
-                LoadingIndicatorWidget {
-                    objectName: "conversationLoading"
+                // Centred in the room the notice kinds leave.
+                Item {
                     visible: centre.showConversationLoading
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    size: 60
+                    width: list.width
+                    height: visible ? Math.max(60, list.height - kindsHeight) : 0
+                    readonly property real kindsHeight: centre.showCategories ? centre.categories.length * 72 : 0
+                    LoadingIndicatorWidget {
+                        objectName: "conversationLoading"
+                        anchors.centerIn: parent
+                        size: 60
+                    }
                 }
             }
 
@@ -248,39 +265,23 @@ BasePage {
                         }
                     }
                 }
-                Item {
-                    visible: !centre.contactsLoaded
-                    width: parent.width
-                    height: visible ? 76 : 0
-                    Rectangle {
-                        objectName: "addContactButton"
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 32
-                        height: 44
-                        radius: 22
-                        color: AppTheme.colors.bgCommonSecondary
-                        StyledText {
-                            anchors.centerIn: parent
-                            text: Lt.text("add_contact")
-                            weight: "medium"
-                            pixelSize: ScreenUtil.sp(14)
-                            color: AppTheme.colors.textPrimary
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: centre.addContacts()
-                        }
-                    }
-                }
             }
 
             delegate: ConversationItem {
+                id: rowItem
                 required property var item
                 required property int index
                 row: item
                 rowIndex: index
                 width: list.width
+                readonly property bool mayStayOpen: list.openSwipeRow === index
+                onMayStayOpenChanged: if (!mayStayOpen) rowItem.close()
+                onOpened: list.openSwipeRow = index
+                onPressed: if (list.openSwipeRow !== index) list.openSwipeRow = -1
+                Connections {
+                    target: centre
+                    function onCloseSwipeActions() { rowItem.close() }
+                }
                 onTapped: centre.openConversation(index)
                 onMuteTapped: centre.muteRow(index)
                 onPinTapped: centre.pinRow(index)
@@ -289,10 +290,42 @@ BasePage {
         }
     }
 
-    // The "+" menu: a small card under the app bar, closed by a tap anywhere else.
+    // "Add contact", below the list until the contacts were read.
+    Item {
+        id: addContactBar
+        anchors.bottom: parent.bottom
+        visible: !centre.contactsLoaded
+        width: parent.width
+        height: visible ? 76 : 0
+        Rectangle {
+            objectName: "addContactButton"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 32
+            height: 44
+            radius: 22
+            color: AppTheme.colors.bgCommonSecondary
+            StyledText {
+                anchors.centerIn: parent
+                text: Lt.text("add_contact")
+                weight: "medium"
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: centre.addContacts()
+            }
+        }
+    }
+
+    // The "+" menu: over the whole page (app bar included) under a 10 % veil, a small card under
+    // the app bar at the right edge; a tap anywhere else closes it.
     Rectangle {
         id: menu
         objectName: "createMenu"
+        parent: page
+        z: 100
         property bool open: false
         visible: open || opacity > 0
         opacity: open ? 1 : 0
@@ -316,12 +349,22 @@ BasePage {
             id: card
             anchors.right: parent.right
             anchors.rightMargin: 12
-            y: 10
+            y: ScreenUtil.statusBarHeight + 56
             width: Math.min(200, Math.max(130, entries.implicitWidth + 32))
             height: entries.implicitHeight + 16
             radius: 8
             color: AppTheme.colors.bgPopup
-            border.color: AppTheme.colors.dividerPrimary
+            BoxShadow {
+                id: cardShadow
+                objectName: "createMenuShadow"
+                anchors.fill: parent
+                anchors.margins: -cardShadow.extent
+                z: -1
+                cornerRadius: card.radius
+                color: "#1F000000"
+                blurRadius: 12
+                offsetY: 2
+            }
             // Sized by its widest entry: the rows keep their own width, their divider and tap area
             // span the card.
             Column {
@@ -371,7 +414,7 @@ BasePage {
                                 if (modelData.name === "createGroup")
                                     centre.createGroupChat()
                                 else
-                                    uidSheet.visible = true
+                                    centre._handleCreateConversation()
                             }
                         }
                     }
@@ -380,31 +423,4 @@ BasePage {
         }
     }
 
-    // "Create conversation": the other user's UID, checked before the chat opens.
-    Rectangle {
-        id: uidSheet
-        objectName: "createConversationSheet"
-        visible: false
-        anchors.fill: parent
-        color: AppTheme.colors.paletteBlackA40
-        MouseArea {
-            anchors.fill: parent
-            onClicked: uidSheet.visible = false
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 240
-            radius: 12
-            color: AppTheme.colors.bgPopup
-            MouseArea { anchors.fill: parent }
-            CreateConversationDialog {
-                anchors.fill: parent
-                onDone: (uid) => {
-                    uidSheet.visible = false
-                    centre.openChatWith(uid)
-                }
-            }
-        }
-    }
 }

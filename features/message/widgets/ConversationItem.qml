@@ -12,6 +12,9 @@ Item {
     property real revealed: 0
     readonly property real paneWidth: width * 0.66
     signal tapped()
+    /// The actions were revealed whole; a press on the row (the page closes other rows' actions).
+    signal opened()
+    signal pressed()
     signal muteTapped()
     signal pinTapped()
     signal deleteTapped()
@@ -22,6 +25,7 @@ Item {
     clip: true
 
     function close() { root.revealed = 0 }
+    Behavior on revealed { enabled: !drag.pressed; NumberAnimation { duration: 150 } }
 
     // The actions behind the sliding row.
     Row {
@@ -57,10 +61,10 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
+                    // Delete asks first: its actions close once it is confirmed.
                     onClicked: {
-                        root.close()
-                        if (modelData.name === "mute") root.muteTapped()
-                        else if (modelData.name === "pin") root.pinTapped()
+                        if (modelData.name === "mute") { root.close(); root.muteTapped() }
+                        else if (modelData.name === "pin") { root.close(); root.pinTapped() }
                         else root.deleteTapped()
                     }
                 }
@@ -74,8 +78,8 @@ Item {
         x: -root.revealed
         width: root.width
         height: root.height
-        color: root.row.vip ? AppTheme.colors.paletteAmberA10
-               : root.row.customerService ? AppTheme.colors.paletteAquaA10 : AppTheme.colors.bgCommonPrimary
+        // The desks' tints hold in both themes.
+        color: root.row.vip ? "#0DFE9722" : root.row.customerService ? "#0D00BDDE" : AppTheme.colors.bgCommonPrimary
 
         Item {
             id: avatar
@@ -83,23 +87,20 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 44
             height: 44
+            // Without a picture: a group shows its icon on the placeholder colour, a person a
+            // smaller plain circle of that colour.
             Rectangle {
-                anchors.fill: parent
-                radius: root.row.group ? 8 : 22
-                color: AppTheme.colors.bgCommonSecondary
+                objectName: "conversationPlaceholder"
+                anchors.centerIn: parent
+                width: root.row.group ? parent.width : 36
+                height: width
+                radius: root.row.group ? 8 : width / 2
+                color: AppTheme.colors.bg2
                 visible: !(root.row.faceUrl && root.row.faceUrl.length > 0)
                 ThemedImage {
                     anchors.fill: parent
                     visible: root.row.group === true
                     source: AppThemeData.asset("assets/images/message/icon_group.svg")
-                }
-                StyledText {
-                    anchors.centerIn: parent
-                    visible: root.row.group !== true
-                    text: (root.row.name || "?").substring(0, 1).toUpperCase()
-                    weight: "medium"
-                    pixelSize: ScreenUtil.sp(16)
-                    color: AppTheme.colors.textSecondary
                 }
             }
             NetImageWidget {
@@ -145,32 +146,61 @@ Item {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            Row {
+            Item {
                 width: parent.width
-                spacing: 4
-                VipOfficialBadge {
-                    visible: root.row.vip === true || root.row.official === true
-                    type: root.row.vip ? "vip" : "official"
-                    anchors.verticalCenter: parent.verticalCenter
+                height: titleLine.height
+                Row {
+                    id: titleLine
+                    spacing: 4
+                    VipOfficialBadge {
+                        visible: root.row.vip === true || root.row.official === true
+                        type: root.row.vip ? "vip" : "official"
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    StyledText {
+                        objectName: "conversationName"
+                        width: Math.min(implicitWidth, titleLine.parent.width - lineEnd.width - 8
+                                        - (root.row.muted === true ? 18 : 0)
+                                        - (root.row.vip === true || root.row.official === true ? 64 : 0))
+                        text: root.row.name || ""
+                        weight: "medium"
+                        pixelSize: ScreenUtil.sp(15)
+                        elide: Text.ElideRight
+                        color: AppTheme.colors.textPrimary
+                    }
+                    ThemedImage {
+                        visible: root.row.muted === true
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        source: "assets/images/message/icon_bell_slash.svg"
+                        tint: AppTheme.colors.textTertiary
+                    }
                 }
-                StyledText {
-                    objectName: "conversationName"
-                    width: Math.min(implicitWidth, parent.width - 60)
-                    text: root.row.name || ""
-                    weight: "medium"
-                    pixelSize: ScreenUtil.sp(15)
-                    elide: Text.ElideRight
-                    color: AppTheme.colors.textPrimary
+                // The line's right end: the thumbtack when pinned, then a chevron.
+                Row {
+                    id: lineEnd
+                    anchors.right: parent.right
+                    anchors.verticalCenter: titleLine.verticalCenter
+                    spacing: 4
+                    ThemedImage {
+                        objectName: "conversationPinned"
+                        visible: root.row.pinned === true
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        source: "assets/images/message/icon_thumbtack.svg"
+                        tint: AppTheme.colors.textTertiary
+                    }
+                    ThemedImage {
+                        objectName: "conversationChevron"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: "assets/images/icon_arrow_right.svg"
+                        tint: AppTheme.colors.textTertiary
+                    }
                 }
-                ThemedImage {
-                    visible: root.row.muted === true
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 14
-                    height: 14
-                    source: "assets/images/message/icon_bell_slash.svg"
-                    tint: AppTheme.colors.textTertiary
-                }
-                Item { width: 1; height: 1 }
             }
             Item {
                 width: parent.width
@@ -208,24 +238,13 @@ Item {
                 }
             }
         }
-        ThemedImage {
-            visible: root.row.pinned === true
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            y: 12
-            width: 14
-            height: 14
-            source: "assets/images/message/icon_thumbtack.svg"
-            tint: AppTheme.colors.textTertiary
-        }
-
         MouseArea {
             id: drag
             anchors.fill: parent
             property real startX: 0
             property real startRevealed: 0
             property bool moved: false
-            onPressed: (mouse) => { startX = mouse.x + face.x; startRevealed = root.revealed; moved = false }
+            onPressed: (mouse) => { startX = mouse.x + face.x; startRevealed = root.revealed; moved = false; root.pressed() }
             onPositionChanged: (mouse) => {
                 if (root.row.swipeable !== true)
                     return
@@ -240,7 +259,10 @@ Item {
                     else root.tapped()
                     return
                 }
-                root.revealed = root.revealed > root.paneWidth * 0.1 ? root.paneWidth : 0
+                const open = root.revealed > root.paneWidth * 0.1
+                root.revealed = open ? root.paneWidth : 0
+                if (open)
+                    root.opened()
             }
         }
     }
