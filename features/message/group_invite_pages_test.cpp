@@ -351,6 +351,14 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     ASSERT_TRUE(page->waitFor([&] { return page->item("groupMembersMangerSheet")->isVisible(); }, 3000));
     EXPECT_TRUE(page->item("memberRoleButton")->isVisible());
     EXPECT_TRUE(page->item("memberRemoveButton")->isVisible());
+    // The stated sizes, in plain pixels: search box 32 high 16 from the sides, avatars 36, buttons 48.
+    QQuickItem* searchBox = page->item("membersSearch");
+    EXPECT_EQ(searchBox->x(), 16);
+    EXPECT_EQ(searchBox->height(), 32);
+    EXPECT_EQ(searchBox->width(), searchBox->parentItem()->width() - 32);
+    EXPECT_EQ(page->item("memberAvatar")->width(), 36);
+    EXPECT_EQ(page->item("memberRoleButton")->height(), 48);
+    EXPECT_EQ(page->item("memberRemoveButton")->height(), 48);
     page->settle();
     page->screenshot(shot("im_members_owner_sheet"));
 
@@ -359,6 +367,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
                      {{"routeArguments", QVariantMap{{"groupInfo", QVariantMap{{"groupID", group}, {"role", 400}}}}}}));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("mutedRow_" + plain); }, 8000));
     EXPECT_EQ(page->text("mutedLeft"), QString::fromUtf8("2 小时"));
+    EXPECT_EQ(page->item("mutedSearch")->height(), 32);
     page->settle();
     page->screenshot(shot("im_muted_members"));
 }

@@ -40,9 +40,9 @@ BasePage {
     }
 
     Rectangle {
-        x: ScreenUtil.w(16)
-        y: ScreenUtil.h(12)
-        width: parent.width - ScreenUtil.w(32)
+        x: 16
+        y: 12
+        width: parent.width - 32
         height: Math.min(field.implicitHeight, field.lineHeight * 10) + ScreenUtil.h(24)
         radius: 8
         color: AppTheme.colors.cardBg1

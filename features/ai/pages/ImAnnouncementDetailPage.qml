@@ -25,7 +25,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.margins: ScreenUtil.w(16)
+        anchors.margins: 16
         contentHeight: body.implicitHeight
         clip: true
         Column {
@@ -35,8 +35,8 @@ BasePage {
             Row {
                 spacing: ScreenUtil.w(10)
                 Rectangle {
-                    width: ScreenUtil.w(36)
-                    height: ScreenUtil.w(36)
+                    width: 36
+                    height: 36
                     radius: width / 2
                     color: AppTheme.colors.bgCommonSecondary
                     NetImageWidget {

@@ -52,11 +52,12 @@ BasePage {
                 spacing: ScreenUtil.h(8)
                 Item {
                     width: parent.width
-                    height: ScreenUtil.w(36)
+                    height: 36
                     Rectangle {
                         id: avatar
-                        width: ScreenUtil.w(36)
-                        height: ScreenUtil.w(36)
+                        objectName: "announcementAvatar"
+                        width: 36
+                        height: 36
                         radius: width / 2
                         color: AppTheme.colors.bgCommonSecondary
                         NetImageWidget {

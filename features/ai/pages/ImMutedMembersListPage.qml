@@ -30,10 +30,10 @@ BasePage {
     SearchBox {
         id: search
         objectName: "mutedSearch"
-        x: ScreenUtil.w(16)
+        x: 16
         y: ScreenUtil.h(8)
-        width: parent.width - ScreenUtil.w(32)
-        height: ScreenUtil.h(32)
+        width: parent.width - 32
+        height: 32
         inputMethodHints: Qt.ImhNoPredictiveText
         onChanged: (text) => muted.filterUsers(text)
         onClear: muted.filterUsers("")

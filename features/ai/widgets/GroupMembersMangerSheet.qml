@@ -25,7 +25,7 @@ Item {
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: body.implicitHeight + ScreenUtil.h(16)
+        height: body.implicitHeight + 16
         radius: ScreenUtil.r(16)
         color: AppTheme.colors.bgCommonPrimary
         MouseArea { anchors.fill: parent }
@@ -47,7 +47,7 @@ Item {
                 objectName: "memberRoleButton"
                 visible: root.controller && root.controller.showRoleButton
                 width: parent.width
-                height: ScreenUtil.h(48)
+                height: 48
                 radius: ScreenUtil.r(8)
                 color: AppTheme.colors.bgCommonSecondary
                 StyledText {
@@ -63,7 +63,7 @@ Item {
                 objectName: "memberRemoveButton"
                 visible: root.controller && root.controller.showRemoveButton
                 width: parent.width
-                height: ScreenUtil.h(48)
+                height: 48
                 radius: ScreenUtil.r(8)
                 color: Qt.rgba(AppTheme.colors.negative.r, AppTheme.colors.negative.g, AppTheme.colors.negative.b, 0.1)
                 StyledText {

@@ -18,23 +18,16 @@ Item {
     implicitWidth: parent ? parent.width : ScreenUtil.screenWidth
     implicitHeight: ScreenUtil.h(64)
 
+    // A member without a picture of their own gets the app's image placeholder.
     NetImageWidget {
         id: avatar
         objectName: "memberAvatar"
         x: ScreenUtil.w(16)
         anchors.verticalCenter: parent.verticalCenter
-        width: ScreenUtil.w(36)
-        height: ScreenUtil.w(36)
-        radius: ScreenUtil.w(18)
+        width: 36
+        height: 36
+        radius: 18
         url: root.member.faceUrl || ""
-        visible: String(root.member.faceUrl || "").length > 0
-    }
-    // No picture of their own: the grey head every member without one has.
-    ThemedImage {
-        objectName: "memberAvatarPlaceholder"
-        anchors.fill: avatar
-        visible: !avatar.visible
-        source: "assets/images/user_header.svg"
     }
     CustomInkWell { anchors.fill: avatar; onTap: root.avatarTapped() }
     Column {

@@ -24,16 +24,16 @@ Item {
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: ScreenUtil.h(24) + ScreenUtil.h(48) + ScreenUtil.h(16)
+        height: 24 + 48 + 16
         radius: ScreenUtil.r(16)
         color: AppTheme.colors.bgCommonPrimary
         MouseArea { anchors.fill: parent }
         Rectangle {
             objectName: "unmuteButton"
             x: ScreenUtil.w(16)
-            y: ScreenUtil.h(24)
+            y: 24
             width: parent.width - ScreenUtil.w(32)
-            height: ScreenUtil.h(48)
+            height: 48
             radius: ScreenUtil.r(8)
             color: AppTheme.colors.bgCommonSecondary
             opacity: root.controller && root.controller.busy ? 0.6 : 1
