@@ -8,6 +8,7 @@
 #include "features/visa/widgets/visa_pin_sheets.h"
 
 #include "common/theme/app_theme_data.h"
+#include "common/theme/screen_util.h"
 #include "common/theme/themed_image.h"
 
 #include <QJsonArray>
@@ -29,6 +30,7 @@ protected:
         Get::remove<VisaApplyVirtualCardController>();
         Get::remove<VisaConfirmIdentityController>();
         Get::remove<VisaModifyPinController>();
+        Get::remove<VisaCardDetailController>();
         AccountPageTest::TearDown();
     }
     bool ready(const QString& name) { return page->item(name)->property("status").toInt() == ThemedImage::Ready; }
@@ -106,6 +108,31 @@ TEST_P(VisaApplyLooksTest, PhysicalFormTipClosesOnlyFromOutsideAndFlagsAreRound)
     EXPECT_TRUE(page->item("visaHolderNameTipDialog")->isVisible());
     QTest::mouseClick(page->window(), Qt::LeftButton, {}, QPoint(8, 8)); // on the app bar
     EXPECT_TRUE(page->waitFor([&] { return !page->item("visaHolderNameTipDialog")->isVisible(); }));
+}
+
+TEST_P(VisaApplyLooksTest, StatedSizesScaleWithAWideScreen)
+{
+    // The card screens' stated sizes are design units: a wider phone enlarges them.
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(430, 932);
+    const ScreenUtil& screen = ScreenUtil::instance();
+    ASSERT_GT(screen.w(20), 21);
+    const auto side = [&](const char* name) { return page->item(name)->width(); };
+
+    ASSERT_TRUE(page->load(QStringLiteral("qrc:/App/features/visa/pages/VisaCardholderInfoPage.qml"), {{"flag", true}},
+                           PageLoadOptions{{430, 932}, true}));
+    ASSERT_TRUE(answeredAndAtRest());
+    EXPECT_DOUBLE_EQ(side("visaHolderNationalityFlag"), screen.w(20));
+    EXPECT_DOUBLE_EQ(page->item("visaHolderNationalityFlag")->property("radius").toReal(), screen.w(10));
+    EXPECT_DOUBLE_EQ(side("visaHolderNameTip"), screen.w(20));
+    EXPECT_DOUBLE_EQ(page->item("visaHolderNameTipDialogCard")->property("radius").toReal(), screen.r(12));
+
+    page.reset();
+    page = std::make_unique<PageHarness>();
+    Get::put(new VisaCardDetailController("5312600011114821", "318", "07/29"));
+    ASSERT_TRUE(page->load(kLooksWidgets + "VisaCardDetailSheet.qml", {}, PageLoadOptions{{430, 932}, true}));
+    ASSERT_TRUE(answeredAndAtRest());
+    EXPECT_DOUBLE_EQ(side("visaDetailNumberCopy"), screen.w(16));
 }
 
 INSTANTIATE_PAGE_THEMES(VisaApplyLooksTest);

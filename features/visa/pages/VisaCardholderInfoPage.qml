@@ -43,8 +43,8 @@ BasePage {
     component TipIcon: ExImage {
         property var tapAction
         name: "icon_visa_physical_tip"
-        width: 20
-        height: 20
+        width: ScreenUtil.w(20)
+        height: ScreenUtil.w(20)
         visible: page.flag
         MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: parent.tapAction() }
     }
@@ -68,11 +68,11 @@ BasePage {
                 id: flag
                 objectName: choice.objectName + "Flag"
                 visible: choice.country
-                width: 20
-                height: 20
-                radius: 10
+                width: ScreenUtil.w(20)
+                height: ScreenUtil.w(20)
+                radius: width / 2
                 url: choice.flagUrl
-                placeholder: Component { Rectangle { width: 20; height: 20; radius: 10; color: ImageLoader.emptyCountry(flag).color } }
+                placeholder: Component { Rectangle { width: flag.width; height: flag.height; radius: flag.radius; color: ImageLoader.emptyCountry(flag).color } }
             }
             Text {
                 textFormat: Text.PlainText
@@ -199,7 +199,7 @@ BasePage {
             anchors.centerIn: parent
             width: parent.width - 64
             height: tipText.implicitHeight + 40
-            radius: 12
+            radius: ScreenUtil.r(12)
             color: AppTheme.colors.bgCommonPrimary
             // Only a tap outside the card closes it.
             MouseArea { anchors.fill: parent }

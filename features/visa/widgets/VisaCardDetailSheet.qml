@@ -43,8 +43,8 @@ Rectangle {
             SafeSvgAsset {
                 objectName: row.objectName + "Copy"
                 visible: row.copyable
-                width: 16
-                height: 16
+                width: ScreenUtil.w(16)
+                height: ScreenUtil.w(16)
                 path: "assets/ravu_images/common/copy.svg"
                 colorFilter: AppTheme.colors.textPrimary
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: root.ctl.copyCardNumber() }

@@ -35,8 +35,8 @@ Rectangle {
             objectName: row.objectName + "Done"
             visible: row.done
             name: "icon_visa_right"
-            width: 20
-            height: 20
+            width: ScreenUtil.w(20)
+            height: ScreenUtil.w(20)
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
         }
