@@ -367,6 +367,16 @@ TEST_F(HomeCacheTest, EntriesAndTheirFallbacks)
     index.value = "61";
     HomeCache::saveMarketFearGreedIndex(index);
     EXPECT_EQ(HomeCache::getMarketFearGreedIndex()->value, "61");
+
+    // The AI product list keeps the record's order: counts first, then the items, read back alike.
+    HomeCache::saveAiProductList(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", 7}, {"productName", "AI 30D"}}}},
+                                             {"totalCount", 1}, {"pageCount", 1}});
+    const QString products = KeyValueStorage::instance().getString(HomeCache::aiProductListKey);
+    EXPECT_TRUE(products.startsWith(QStringLiteral("{\"pageCount\":1,\"totalCount\":1,\"items\":[")))
+        << products.toStdString();
+    const std::optional<QJsonObject> read = HomeCache::getAiProductList();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->value("items").toArray().first().toObject().value("productName").toString(), "AI 30D");
 }
 
 TEST(HomeDeepLinks, Table)

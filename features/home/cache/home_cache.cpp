@@ -2,6 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/utils/storage/key_value_storage.h"
+#include "features/ai/models/ai_records.h"
 #include "platform/core/ordered_json.h"
 
 #include <QFile>
@@ -197,6 +198,12 @@ std::optional<QJsonObject> HomeCache::getAiProductList()
 
 void HomeCache::saveAiProductList(const QJsonObject& record)
 {
+    // The record's own writer keeps "pageCount", "totalCount" and "items" in order (an object sorts them).
+    if (record.value(QLatin1String("items")).isArray()) {
+        const OrderedJson ordered = ProductListEntity::fromJson(record, AiReadMode::lenient).toOrderedJson();
+        KeyValueStorage::instance().putString(aiProductListKey, QString::fromUtf8(dumpCompact(ordered)));
+        return;
+    }
     storeJson(aiProductListKey, record);
 }
 
