@@ -1,5 +1,6 @@
 // The notice list, the message centre and the chat page's controllers against the sandbox.
 #include "features/message/controller/message_chat_controller.h"
+#include "common/widgets/alert_on_top_test.h"
 #include "platform/router/router.h"
 #include "platform/vendors/url_launcher/url_launcher.h"
 #include "common/service/url_router_service.h"
@@ -114,6 +115,48 @@ TEST_F(MessageControllersTest, TheCentreReadsEveryConversationPage)
     await(centre.loadConversations());
     EXPECT_EQ(centre.conversationCount(), 230);
     EXPECT_FALSE(centre.showConversationLoading());
+}
+
+// Delete asks first: cancel leaves the row (and its open actions) alone; confirm clears the
+// conversation and then closes the row's actions.
+TEST_F(MessageControllersTest, DeletingAConversationAsksFirst)
+{
+    RecordingChatSdk chat;
+    ScopedVendor<ChatSdk> use(chat);
+    for (const char* id : {"1", "2"}) {
+        ChatConversation c;
+        c.conversationID = QStringLiteral("c2c_") + QLatin1String(id);
+        c.userID = QLatin1String(id);
+        chat.conversations.append(c);
+    }
+    Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
+    Router::instance().toNamed("/");
+    MessagePageController centre;
+    await(centre.loadConversations());
+    ASSERT_EQ(centre.conversationCount(), 2);
+    QSignalSpy closed(&centre, &MessagePageController::closeSwipeActions);
+
+    centre.deleteRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return alertOnTop() != nullptr; }, 5000));
+    AlertBasicController* alert = alertOnTop();
+    EXPECT_EQ(alert->title(), QStringLiteral("Confirm clear"));
+    EXPECT_EQ(alert->content(), QStringLiteral("Are you sure you want to clear the local chat history of this conversation?"));
+    EXPECT_EQ(alert->negativeText(), QStringLiteral("Cancel"));
+    EXPECT_EQ(alert->positiveText(), QStringLiteral("Confirm"));
+    EXPECT_EQ(alert->positiveBgColor(), QColor::fromRgba(0xFFFC495C));
+    EXPECT_EQ(alert->positiveTextColor(), QColor(Qt::white));
+    alert->pressNegative();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Router::instance().isDialogOpen(); }, 5000));
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(centre.conversationCount(), 2);
+
+    centre.deleteRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return alertOnTop() != nullptr; }, 5000));
+    alertOnTop()->pressPositive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centre.conversationCount() == 1; }, 5000));
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(Router::instance().isDialogOpen());
+    EXPECT_EQ(chat.count(QStringLiteral("deleteConversationList")), 1);
 }
 
 TEST_F(MessageControllersTest, TheChatPageSendsReadsAndFollowsTheGroup)
