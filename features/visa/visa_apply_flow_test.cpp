@@ -234,6 +234,24 @@ TEST_F(VisaApplyFlowTest, CardholderFormKeepsTheProfilesDiallingCodeAndPosts218O
     delete form;
 }
 
+TEST_F(VisaApplyFlowTest, CardholderBodyKeepsTheRecordsKeyOrder)
+{
+    VisaAccountCardHolderData holder;
+    holder.firstName = QStringLiteral("John");
+    holder.mobile = VisaAccountCardHolderMobile{};
+    holder.mobile->nationCode = QStringLiteral("65");
+    holder.billAddress = VisaAccountCardHolderBillAddress{};
+    holder.billAddress->city = QStringLiteral("Munich");
+    (void)await(VisaRepository::postCardHoldersAdd(holder));
+    const auto sent = sandbox().requests(VisaRepository::cardHoldersPath);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.constLast().body,
+              R"({"id":null,"userId":null,"cardHolderId":null,"firstName":"John","lastName":null,"birth":null,"email":null,)"
+              R"("mobile":{"nationCode":"65","mobile":null},"region":null,)"
+              R"("billAddress":{"postcode":null,"address":null,"city":"Munich","state":null,"country":null},)"
+              R"("status":null,"createTime":null,"updateTime":null})");
+}
+
 TEST_F(VisaApplyFlowTest, FreezeSheetAnswersItsProofAndASecondShowAnswersNull)
 {
     auto first = VisaSecurityVerificationSheets::showForCard("demo@ravu.test", false, "4821");

@@ -271,7 +271,8 @@ QCoro::Task<std::optional<VisaAccountCardHolderData>> VisaRepository::getCardHol
 
 QCoro::Task<bool> VisaRepository::postCardHoldersAdd(VisaAccountCardHolderData holder)
 {
-    co_return (co_await postData(cardHoldersPath, QJsonValue(holder.toJson()))).has_value();
+    // The record's own key order (a QJsonObject body would sort it).
+    co_return (co_await postData(cardHoldersPath, dumpCompact(holder.toOrderedJson()))).has_value();
 }
 
 QCoro::Task<std::optional<RegisterCountryResp>> VisaRepository::listCountries()
