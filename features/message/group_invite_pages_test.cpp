@@ -356,6 +356,8 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     EXPECT_EQ(searchBox->x(), 16);
     EXPECT_EQ(searchBox->height(), 32);
     EXPECT_EQ(searchBox->width(), searchBox->parentItem()->width() - 32);
+    EXPECT_EQ(searchBox->property("textInputAction").toInt(), int(Qt::EnterKeySearch));
+    EXPECT_TRUE(searchBox->property("inputMethodHints").toInt() & Qt::ImhNoPredictiveText);
     EXPECT_EQ(page->item("memberAvatar")->width(), 36);
     EXPECT_EQ(page->item("memberRoleButton")->height(), 48);
     EXPECT_EQ(page->item("memberRemoveButton")->height(), 48);

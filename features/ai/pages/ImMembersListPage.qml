@@ -46,6 +46,7 @@ BasePage {
         width: parent.width - 32
         height: 32
         inputMethodHints: Qt.ImhNoPredictiveText
+        textInputAction: Qt.EnterKeySearch
         onChanged: (text) => members.filterUsers(text)
         onClear: members.filterUsers("")
     }

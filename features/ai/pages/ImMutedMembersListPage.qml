@@ -35,6 +35,7 @@ BasePage {
         width: parent.width - 32
         height: 32
         inputMethodHints: Qt.ImhNoPredictiveText
+        textInputAction: Qt.EnterKeySearch
         onChanged: (text) => muted.filterUsers(text)
         onClear: muted.filterUsers("")
     }
