@@ -517,6 +517,24 @@ TEST(HomeRules, TopAdVideoAddresses)
     EXPECT_TRUE(HomeAdBannerController::isVideo("https://x/video/a.png"));
     EXPECT_TRUE(HomeAdBannerController::isVideo("https://x/a.mp4?x=1"));
     EXPECT_FALSE(HomeAdBannerController::isVideo(""));
+
+    // Each theme tests the address it shows: its own, else the picture.
+    struct Case { const char *white, *black, *pic; bool light, dark; };
+    const Case cases[] = {
+        {"", "", "https://x/a.mp4", true, true},
+        {"https://x/w.png", "", "https://x/a.mp4", false, true},
+        {"https://x/w.mp4", "https://x/b.png", "https://x/a.png", true, false},
+        {"", "", "https://x/a.png", false, false},
+    };
+    for (const Case& c : cases) {
+        HomeBannerItem ad;
+        ad.whiteUrl = c.white;
+        ad.blackUrl = c.black;
+        ad.pic = c.pic;
+        const HomeAdView v = HomeAdBannerController::viewOf(ad);
+        EXPECT_EQ(v.isVideoLight, c.light) << c.white << " / " << c.pic;
+        EXPECT_EQ(v.isVideoDark, c.dark) << c.black << " / " << c.pic;
+    }
 }
 
 TEST(HomeRules, ScreenRecordingRule)

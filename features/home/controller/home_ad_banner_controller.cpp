@@ -57,9 +57,11 @@ bool HomeAdBannerController::videoAvailable()
 
 HomeAdView HomeAdBannerController::currentAdView() const
 {
-    if (!_currentAd)
-        return {};
-    const HomeBannerItem& a = *_currentAd;
+    return _currentAd ? viewOf(*_currentAd) : HomeAdView{};
+}
+
+HomeAdView HomeAdBannerController::viewOf(const HomeBannerItem& a)
+{
     HomeAdView v;
     v.isSet = true;
     if (a.id)
@@ -70,8 +72,9 @@ HomeAdView HomeAdBannerController::currentAdView() const
     v.pic = a.pic.value_or(QString());
     v.url = a.url.value_or(QString());
     v.closeButton = a.closeButton.value_or(0) == 1;
-    v.isVideoLight = isVideo(v.whiteUrl);
-    v.isVideoDark = isVideo(v.blackUrl);
+    // A theme without its own address shows the picture, which may itself be a clip.
+    v.isVideoLight = isVideo(v.whiteUrl.isEmpty() ? v.pic : v.whiteUrl);
+    v.isVideoDark = isVideo(v.blackUrl.isEmpty() ? v.pic : v.blackUrl);
     return v;
 }
 

@@ -55,6 +55,8 @@ public:
     bool slideIn() const { return _slideIn; }
     const std::optional<HomeBannerItem>& currentAd() const { return _currentAd; }
     HomeAdView currentAdView() const;
+    /// The page's view of an advert; a theme's media is its own address, else the picture.
+    static HomeAdView viewOf(const HomeBannerItem& ad);
     static bool isVideo(const QString& url);
     /// Whether this process plays video (not offscreen, not with RAVU_NO_VIDEO).
     Q_INVOKABLE static bool videoAvailable();
