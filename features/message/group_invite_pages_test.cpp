@@ -347,11 +347,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
         if (shown[i].toMap().value("userID").toString() == plain)
             row = i;
     ASSERT_GE(row, 0);
-    QMetaObject::invokeMethod(ctl, "tapRow", Q_ARG(int, row), Q_ARG(bool, false));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("groupMembersMangerSheet")->isVisible(); }, 3000));
-    EXPECT_TRUE(page->item("memberRoleButton")->isVisible());
-    EXPECT_TRUE(page->item("memberRemoveButton")->isVisible());
-    // The stated sizes, in plain pixels: search box 32 high 16 from the sides, avatars 36, buttons 48.
+    // The stated sizes, in plain pixels: search box 32 high 16 from the sides, avatars 36.
     QQuickItem* searchBox = page->item("membersSearch");
     EXPECT_EQ(searchBox->x(), 16);
     EXPECT_EQ(searchBox->height(), 32);
@@ -359,7 +355,20 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     EXPECT_EQ(searchBox->property("textInputAction").toInt(), int(Qt::EnterKeySearch));
     EXPECT_TRUE(searchBox->property("inputMethodHints").toInt() & Qt::ImhNoPredictiveText);
     EXPECT_EQ(page->item("memberAvatar")->width(), 36);
-    EXPECT_EQ(page->item("memberRoleButton")->height(), 48);
+    // A row of the owner's opens the management sheet as a bottom sheet of its own.
+    Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
+    Router::instance().toNamed("/");
+    QMetaObject::invokeMethod(ctl, "tapRow", Q_ARG(int, row), Q_ARG(bool, false));
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }, 3000));
+    const std::optional<RouteInfo> sheet = Router::instance().top();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->name, "groupMembersMangerSheet");
+    const RoutePage sheetPage = sheet->page;
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(load(sheetPage.component.toString(), sheetPage.properties));
+    EXPECT_TRUE(page->item("memberRoleButton")->isVisible());
+    EXPECT_TRUE(page->item("memberRemoveButton")->isVisible());
+    EXPECT_EQ(page->item("memberRoleButton")->height(), 48); // buttons 48 high
     EXPECT_EQ(page->item("memberRemoveButton")->height(), 48);
     page->settle();
     page->screenshot(shot("im_members_owner_sheet"));
@@ -372,6 +381,22 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     EXPECT_EQ(page->item("mutedSearch")->height(), 32);
     page->settle();
     page->screenshot(shot("im_muted_members"));
+
+    // A row opens the unmute sheet: 24 down, one 48-high "Remove".
+    auto* mutedCtl = qvariant_cast<QObject*>(page->root()->property("ctl"));
+    ASSERT_TRUE(mutedCtl);
+    const QVariantMap mutedRow = mutedCtl->property("shown").toList().value(0).toMap();
+    QMetaObject::invokeMethod(mutedCtl, "openSheet", Q_ARG(QVariantMap, mutedRow));
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }, 3000));
+    const std::optional<RouteInfo> unmute = Router::instance().top();
+    ASSERT_TRUE(unmute);
+    EXPECT_EQ(unmute->name, "metedMembersMangerSheet");
+    const RoutePage unmutePage = unmute->page;
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(load(unmutePage.component.toString(), {{"member", unmutePage.properties.value("member")}}));
+    QQuickItem* remove = page->item("unmuteButton");
+    EXPECT_EQ(remove->y(), 24);
+    EXPECT_EQ(remove->height(), 48);
 }
 
 INSTANTIATE_PAGE_THEMES(GroupInvitePagesTest);

@@ -155,7 +155,14 @@ void ImMembersListController::tapRow(int index, bool avatar)
 {
     const QString action = avatar ? avatarAction(index) : rowAction(index);
     if (action == QLatin1String("sheet")) {
-        Q_EMIT sheetRequested(im_members::rowOf(_shown[index]));
+        // The sheet makes its own controller for this member and the page's group record.
+        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/GroupMembersMangerSheet.qml")),
+                              {{QStringLiteral("member"), im_members::rowOf(_shown[index])}, {QStringLiteral("group"), _groupInfo}}};
+        DialogOptions options;
+        options.name = QStringLiteral("groupMembersMangerSheet");
+        AppErrorZone::run([](RoutePage page, DialogOptions o) -> QCoro::Task<> {
+            co_await Router::instance().bottomSheet(page, o);
+        }(sheet, options));
     } else if (action == QLatin1String("profile")) {
         Router::instance().to(RoutePage{QUrl(QStringLiteral("qrc:/App/features/message/pages/ChatUserProfilePage.qml")),
                                         {{QStringLiteral("userID"), _shown[index].userID}, {QStringLiteral("groupID"), _groupID}}},

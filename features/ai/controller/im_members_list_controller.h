@@ -67,8 +67,6 @@ public:
 Q_SIGNALS:
     void shownChanged();
     void flagsChanged();
-    /// The page opens the management sheet for this member.
-    void sheetRequested(const QVariantMap& member);
 
 private:
     void _reload();

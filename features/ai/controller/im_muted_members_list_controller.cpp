@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/injection_points.h"
 #include "common/service/message_event.h"
+#include "platform/router/router.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
 namespace im_muted {
@@ -96,10 +97,22 @@ QVariantList ImMutedMembersListController::shown() const
     return out;
 }
 
-void MetedMembersMangerSheetController::setup(const QVariantMap& member, ImMutedMembersListController* list)
+void MetedMembersMangerSheetController::setup(const QVariantMap& member, QObject* list)
 {
     _member = ChatGroupMember::fromJson(QJsonObject::fromVariantMap(member));
-    _list = list;
+    _list = qobject_cast<ImMutedMembersListController*>(list);
+}
+
+void ImMutedMembersListController::openSheet(const QVariantMap& member)
+{
+    // The sheet makes its own controller for this member and reloads this list after an unmute.
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/MetedMembersMangerSheet.qml")),
+                          {{QStringLiteral("member"), member}, {QStringLiteral("list"), QVariant::fromValue<QObject*>(this)}}};
+    DialogOptions options;
+    options.name = QStringLiteral("metedMembersMangerSheet");
+    AppErrorZone::run([](RoutePage page, DialogOptions o) -> QCoro::Task<> {
+        co_await Router::instance().bottomSheet(page, o);
+    }(sheet, options));
 }
 
 QCoro::Task<bool> MetedMembersMangerSheetController::lift()

@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE QString formatDuration(qint64 seconds) const { return im_muted::formatDuration(seconds); }
     QCoro::Task<ChatResult> getGroupMemberList();
     Q_INVOKABLE void reload();
+    /// Opens the unmute sheet for this member.
+    Q_INVOKABLE void openSheet(const QVariantMap& member);
 
     QVariantList shown() const;
     QString groupID() const { return _groupID; }
@@ -61,7 +63,7 @@ class MetedMembersMangerSheetController : public QObject
 public:
     explicit MetedMembersMangerSheetController(QObject* parent = nullptr) : QObject(parent) {}
 
-    Q_INVOKABLE void setup(const QVariantMap& member, ImMutedMembersListController* list);
+    Q_INVOKABLE void setup(const QVariantMap& member, QObject* list);
     bool busy() const { return _submit.busy(); }
     /// Lifts the mute (not one's own); on success the list reloads and the sheet closes.
     Q_INVOKABLE void unmute();

@@ -12,15 +12,8 @@ BasePage {
 
     objectName: "imMembersListPage"
 
-    ImMembersListController {
-        id: members
-        onSheetRequested: (member) => { sheetCtl.setup(member, members.groupInfoMap()); sheet.open() }
-    }
+    ImMembersListController { id: members }
     AddGroupPersonDialogController { id: adder }
-    GroupMembersMangerSheetController {
-        id: sheetCtl
-        onCloseRequested: sheet.close()
-    }
 
     Component.onCompleted: members.start(page.routeArguments)
 
@@ -80,12 +73,5 @@ BasePage {
         anchors.topMargin: ScreenUtil.h(80)
         anchors.horizontalCenter: parent.horizontalCenter
         visible: list.count === 0
-    }
-
-    GroupMembersMangerSheet {
-        id: sheet
-        // Over the app bar too: the sheet is modal.
-        parent: page.scaffold
-        controller: sheetCtl
     }
 }

@@ -13,10 +13,6 @@ BasePage {
     objectName: "imMutedMembersListPage"
 
     ImMutedMembersListController { id: muted }
-    MetedMembersMangerSheetController {
-        id: sheetCtl
-        onCloseRequested: sheet.close()
-    }
 
     Component.onCompleted: muted.start(page.routeArguments)
 
@@ -80,7 +76,7 @@ BasePage {
                 }
             }
             onAvatarTapped: tapped()
-            onTapped: { sheetCtl.setup(modelData, muted); sheet.open() }
+            onTapped: muted.openSheet(modelData)
         }
     }
     ImMembersEmpty {
@@ -89,10 +85,5 @@ BasePage {
         anchors.topMargin: ScreenUtil.h(80)
         anchors.horizontalCenter: parent.horizontalCenter
         visible: list.count === 0
-    }
-
-    MetedMembersMangerSheet {
-        id: sheet
-        controller: sheetCtl
     }
 }

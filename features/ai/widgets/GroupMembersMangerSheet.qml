@@ -2,33 +2,38 @@ import QtQuick
 import App
 import App.features.ai
 
-// The management sheet of one member: the administrator right (owner) and removal (owner, and
-// administrators for ordinary members), over a dimmed page; a tap outside closes it.
+// The management sheet of one member, a bottom sheet of its own: the administrator right (owner)
+// and removal (owner, and administrators for ordinary members). Its controller lives with it.
 Item {
     id: root
 
-    property GroupMembersMangerSheetController controller
+    property var member: ({})
+    property var group: ({})
+    readonly property alias controller: sheetCtl
 
-    function open() { root.visible = true }
-    function close() { root.visible = false }
+    // Set by the bottom-sheet opener.
+    property bool enableDrag: true
+    property bool isScrollControlled: true
+    property color backgroundColor: "transparent"
 
     objectName: "groupMembersMangerSheet"
-    anchors.fill: parent
-    visible: false
-    z: 10
+    width: ScreenUtil.screenWidth
+    height: panel.height
+
+    GroupMembersMangerSheetController {
+        id: sheetCtl
+        onCloseRequested: Router.closeBottomSheet()
+    }
+    Component.onCompleted: sheetCtl.setup(root.member, root.group)
 
     Rectangle {
-        anchors.fill: parent
-        color: "#80000000"
-        MouseArea { anchors.fill: parent; onClicked: root.close() }
-    }
-    Rectangle {
-        anchors.bottom: parent.bottom
+        id: panel
         width: parent.width
-        height: body.implicitHeight + 16
+        height: body.implicitHeight + 16 + ScreenUtil.bottomSafeInset
         radius: ScreenUtil.r(16)
         color: AppTheme.colors.bgCommonPrimary
-        MouseArea { anchors.fill: parent }
+        // Square bottom corners: only the top ones are rounded.
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         Column {
             id: body
             x: ScreenUtil.w(16)
@@ -38,6 +43,7 @@ Item {
                 width: parent.width
                 height: ScreenUtil.h(20)
                 Rectangle {
+                    objectName: "memberSheetHandle"
                     anchors.centerIn: parent
                     width: ScreenUtil.w(36); height: ScreenUtil.h(4); radius: height / 2
                     color: AppTheme.colors.dividerPrimary
@@ -45,23 +51,23 @@ Item {
             }
             Rectangle {
                 objectName: "memberRoleButton"
-                visible: root.controller && root.controller.showRoleButton
+                visible: sheetCtl.showRoleButton
                 width: parent.width
                 height: 48
                 radius: ScreenUtil.r(8)
                 color: AppTheme.colors.bgCommonSecondary
                 StyledText {
                     anchors.centerIn: parent
-                    text: root.controller ? root.controller.roleButtonText : ""
+                    text: sheetCtl.roleButtonText
                     weight: "medium"
                     pixelSize: ScreenUtil.sp(15)
                     color: AppTheme.colors.textPrimary
                 }
-                CustomInkWell { anchors.fill: parent; onTap: root.controller.toggleRole() }
+                CustomInkWell { anchors.fill: parent; onTap: sheetCtl.toggleRole() }
             }
             Rectangle {
                 objectName: "memberRemoveButton"
-                visible: root.controller && root.controller.showRemoveButton
+                visible: sheetCtl.showRemoveButton
                 width: parent.width
                 height: 48
                 radius: ScreenUtil.r(8)
@@ -73,7 +79,7 @@ Item {
                     pixelSize: ScreenUtil.sp(15)
                     color: AppTheme.colors.negative
                 }
-                CustomInkWell { anchors.fill: parent; onTap: root.controller.remove() }
+                CustomInkWell { anchors.fill: parent; onTap: sheetCtl.remove() }
             }
         }
     }

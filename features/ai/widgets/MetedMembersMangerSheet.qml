@@ -2,32 +2,37 @@ import QtQuick
 import App
 import App.features.ai
 
-// The unmute sheet: one "Remove" button that lifts the member's mute; a tap outside closes it.
+// The unmute sheet, a bottom sheet of its own: 24 down, one "Remove" button that lifts the
+// member's mute, 16 below it. Its controller lives with it and reloads the list that opened it.
 Item {
     id: root
 
-    property MetedMembersMangerSheetController controller
+    property var member: ({})
+    property QtObject list: null
+    readonly property alias controller: sheetCtl
 
-    function open() { root.visible = true }
-    function close() { root.visible = false }
+    // Set by the bottom-sheet opener.
+    property bool enableDrag: true
+    property bool isScrollControlled: true
+    property color backgroundColor: "transparent"
 
     objectName: "metedMembersMangerSheet"
-    anchors.fill: parent
-    visible: false
-    z: 10
+    width: ScreenUtil.screenWidth
+    height: panel.height
+
+    MetedMembersMangerSheetController {
+        id: sheetCtl
+        onCloseRequested: Router.closeBottomSheet()
+    }
+    Component.onCompleted: sheetCtl.setup(root.member, root.list)
 
     Rectangle {
-        anchors.fill: parent
-        color: "#80000000"
-        MouseArea { anchors.fill: parent; onClicked: root.close() }
-    }
-    Rectangle {
-        anchors.bottom: parent.bottom
+        id: panel
         width: parent.width
-        height: 24 + 48 + 16
+        height: 24 + 48 + 16 + ScreenUtil.bottomSafeInset
         radius: ScreenUtil.r(16)
         color: AppTheme.colors.bgCommonPrimary
-        MouseArea { anchors.fill: parent }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         Rectangle {
             objectName: "unmuteButton"
             x: ScreenUtil.w(16)
@@ -36,7 +41,7 @@ Item {
             height: 48
             radius: ScreenUtil.r(8)
             color: AppTheme.colors.bgCommonSecondary
-            opacity: root.controller && root.controller.busy ? 0.6 : 1
+            opacity: sheetCtl.busy ? 0.6 : 1
             StyledText {
                 anchors.centerIn: parent
                 text: Lt.text("im_text_16")
@@ -44,7 +49,7 @@ Item {
                 pixelSize: ScreenUtil.sp(15)
                 color: AppTheme.colors.textPrimary
             }
-            CustomInkWell { anchors.fill: parent; onTap: root.controller.unmute() }
+            CustomInkWell { anchors.fill: parent; onTap: sheetCtl.unmute() }
         }
     }
 }
