@@ -85,17 +85,17 @@ bool VisaConfirmIdentityController::holderDone() const
 
 bool VisaConfirmIdentityController::emailText() const
 {
-    return visa_rules::isUsableFactor(_emailFa);
+    return visa_rules::isUsableFactor(_emailFaModel);
 }
 
 bool VisaConfirmIdentityController::mobileText() const
 {
-    return visa_rules::isUsableFactor(_mobileFa);
+    return visa_rules::isUsableFactor(_mobileFaModel);
 }
 
 bool VisaConfirmIdentityController::bindStatus() const
 {
-    return visa_rules::isUsableFactor(_gaFa);
+    return visa_rules::isUsableFactor(_gaFaModel);
 }
 
 bool VisaConfirmIdentityController::isKycRequired() const
@@ -144,11 +144,11 @@ QCoro::Task<> VisaConfirmIdentityController::getBindStatus()
     for (const UserFaModel& m : *answer->data) {
         const QString type = m.type.value_or(QString());
         if (type == QLatin1String("EMAIL"))
-            _emailFa = m;
+            _emailFaModel = m;
         else if (type == QLatin1String("MOBILE"))
-            _mobileFa = m;
+            _mobileFaModel = m;
         else if (type == QLatin1String("GA"))
-            _gaFa = m;
+            _gaFaModel = m;
     }
     logger.d(QStringLiteral("card identity: factors e-mail %1, mobile %2, authenticator %3")
                  .arg(emailText()).arg(mobileText()).arg(bindStatus()));
@@ -160,7 +160,7 @@ QCoro::Task<> VisaConfirmIdentityController::getCardHolders()
     const std::shared_ptr<bool> alive = _alive;
     const auto holder = co_await VisaRepository::getCardHolders();
     if (*alive && holder) {
-        _holder = *holder;
+        _mVisaAccountCardHolderData = *holder;
         Q_EMIT stateChanged();
     }
 }
@@ -197,7 +197,7 @@ void VisaConfirmIdentityController::sendMessage() const
 
 void VisaConfirmIdentityController::openEmailBinding() const
 {
-    if (!bound(_emailFa))
+    if (!bound(_emailFaModel))
         Router::instance().push(QStringLiteral("/security/emailForm"),
                                 QVariantMap{{QStringLiteral("emailFaBizType"), QStringLiteral("BIND")},
                                             {QStringLiteral("fromVisa"), fromVisa()}});
@@ -207,7 +207,7 @@ void VisaConfirmIdentityController::openEmailBinding() const
 
 void VisaConfirmIdentityController::openMobileBinding() const
 {
-    if (bound(_mobileFa))
+    if (bound(_mobileFaModel))
         Router::instance().push(QStringLiteral("/security/mobileHome"));
     else
         Router::instance().push(QStringLiteral("/security/mobileBind"),
@@ -233,7 +233,7 @@ void VisaConfirmIdentityController::onBindGoogleTap()
 {
     sendMessage();
     Router::instance().closeBottomSheet();
-    if (!bound(_gaFa))
+    if (!bound(_gaFaModel))
         Router::instance().push(QStringLiteral("/security/gaSecretKey"),
                                 QVariantMap{{QStringLiteral("isUpdateBind"), false}, {QStringLiteral("fromVisa"), fromVisa()}});
     else

@@ -33,7 +33,7 @@ public:
     void onClose() override;
 
     bool holderDone() const;
-    bool hasHolder() const { return _holder.id.has_value(); }
+    bool hasHolder() const { return _mVisaAccountCardHolderData.id.has_value(); }
     bool emailText() const;
     bool mobileText() const;
     bool bindStatus() const;
@@ -69,8 +69,8 @@ private:
 
     bool _returnToShell = true, _newParam = false, _physicalOpened = false;
     QString _physicalType;
-    std::optional<UserFaModel> _emailFa, _mobileFa, _gaFa;
-    VisaAccountCardHolderData _holder;
+    std::optional<UserFaModel> _emailFaModel, _mobileFaModel, _gaFaModel;
+    VisaAccountCardHolderData _mVisaAccountCardHolderData;
     std::optional<VisaAccountConfigData> _openParams;
     Subscription _messageEventSubscription;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

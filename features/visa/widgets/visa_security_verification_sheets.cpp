@@ -73,7 +73,11 @@ void VisaCardVerificationBase::onInit()
 {
     SecurityVerificationController::onInit();
     AppErrorZone::run(_getFaCheckItem(_biz));
-    AppErrorZone::run(getBindStatus());
+    AppErrorZone::run([](VisaCardVerificationBase* self, std::shared_ptr<bool> live) -> QCoro::Task<> {
+        co_await self->getBindStatus();
+        if (*live)
+            self->_initBindStatus();
+    }(this, _live));
 }
 
 void VisaCardVerificationBase::onClose()
@@ -91,6 +95,7 @@ QCoro::Task<> VisaCardVerificationBase::getBindStatus()
     const auto answer = co_await UserFaRepository::shared().getUser2FaConfig(accountId, true);
     if (!*live)
         co_return;
+    int usable = 0;
     if (answer && answer->data)
         for (const UserFaModel& m : *answer->data) {
             const QString type = m.type.value_or(QString());
@@ -100,11 +105,21 @@ QCoro::Task<> VisaCardVerificationBase::getBindStatus()
                 _mobileConfig = m;
             else if (type == QLatin1String("GA"))
                 _googleConfig = m;
+            if (m.bind == 1 && m.enable == 1)
+                ++usable;
         }
+    logger.d(QStringLiteral("card verification: %1 two-factor entries, %2 bound and enabled")
+                 .arg(answer && answer->data ? answer->data->size() : 0)
+                 .arg(usable));
+}
+
+void VisaCardVerificationBase::_initBindStatus()
+{
     const visa_rules::Sections s = visa_rules::sectionsFor(_emailConfig, _mobileConfig, _googleConfig);
     _sections = {s.email, s.mobile, s.google};
     logger.d(QStringLiteral("card verification sections: email %1, mobile %2, authenticator %3")
                  .arg(s.email).arg(s.mobile).arg(s.google));
+    sectionsDecided();
     Q_EMIT sectionsChanged();
 }
 
@@ -192,12 +207,17 @@ VisaSecurityVerificationForCardController::VisaSecurityVerificationForCardContro
 
 QString VisaSecurityVerificationForCardController::mobileLabel() const
 {
+    return _mobileDisplay;
+}
+
+void VisaSecurityVerificationForCardController::sectionsDecided()
+{
     if (!showMobile())
-        return mobile();
+        return;
     UserInfo profile;
     if (UserService* user = Get::tryFind<UserService>())
         profile = user->userInfo();
-    return profile.countryCode().value_or(QString()) + QLatin1Char(' ') + profile.mobile().value_or(QString());
+    _mobileDisplay = profile.countryCode().value_or(QString()) + QLatin1Char(' ') + profile.mobile().value_or(QString());
 }
 
 QCoro::Task<> VisaSecurityVerificationForCardController::passed(QString faResultId)

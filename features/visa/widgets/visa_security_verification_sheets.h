@@ -38,7 +38,10 @@ public:
     MsgType codeType() const { return _codeType; }
     const std::optional<UserFaModel>& emailConfig() const { return _emailConfig; }
 
+    /// Reads the two-factor configuration into the three entries.
     QCoro::Task<> getBindStatus();
+    /// Decides the shown sections from the entries (run once getBindStatus has completed).
+    void _initBindStatus();
     Q_INVOKABLE void sendEmailCode();
     Q_INVOKABLE void sendMobileCode();
     /// Shown fields must hold 6 characters; then the exchange and the member's action.
@@ -54,6 +57,8 @@ protected:
     /// What a passed check does.
     virtual QCoro::Task<> passed(QString faResultId) = 0;
     virtual std::optional<QString> tailNumber() const { return std::nullopt; }
+    /// Called by _initBindStatus once the sections are known.
+    virtual void sectionsDecided() {}
     std::shared_ptr<bool> live() const { return _live; }
 
 private:
@@ -97,13 +102,17 @@ class VisaSecurityVerificationForCardController : public VisaCardVerificationBas
 public:
     VisaSecurityVerificationForCardController(QString email, bool isFrozen, QString tailNumber, QObject* parent = nullptr);
     QString mobileLabel() const override;
+    /// Profile country code, a blank and profile mobile, set when the mobile section is decided.
+    QString mobileDisplay() const { return _mobileDisplay; }
 
 protected:
     QCoro::Task<> passed(QString faResultId) override;
     std::optional<QString> tailNumber() const override { return _tailNumber; }
+    void sectionsDecided() override;
 
 private:
     QString _tailNumber;
+    QString _mobileDisplay;
 };
 
 /// PIN activation (136) or change (137): closes, then opens the PIN sheet with the result id.
