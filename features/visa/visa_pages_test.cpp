@@ -196,8 +196,21 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     page->screenshot(shot("visa_profile"));
 
     ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("visaFreezeSwitch")->opacity() == 1; }, 8000));
+    ASSERT_TRUE(page->waitFor([&] { return page->root()->property("manage").value<QObject*>()->property("canToggle").toBool(); }, 8000));
     EXPECT_TRUE(page->item("visaFreezeSwitch")->property("source").toString().endsWith("/icon_unfreeze_card.png"));
+    // The stated look: switch 52 × 30, back arrow 20, label 16, logo 18, "CARD" 14 medium, version 12.
+    EXPECT_DOUBLE_EQ(page->item("visaFreezeSwitch")->width(), ScreenUtil::instance().w(52));
+    EXPECT_DOUBLE_EQ(page->item("visaFreezeSwitch")->height(), ScreenUtil::instance().w(30));
+    EXPECT_DOUBLE_EQ(page->item("newBackButtonIcon")->width(), ScreenUtil::instance().w(20));
+    EXPECT_DOUBLE_EQ(page->item("visaManageLogo")->width(), ScreenUtil::instance().w(18));
+    for (const auto& [name, size] : {std::pair{"visaFreezeLabel", 16.0}, std::pair{"visaManageBrand", 14.0},
+                                     std::pair{"visaManageVersion", 12.0}}) {
+        SCOPED_TRACE(name);
+        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(page->item(name)->property("font").value<QFont>()),
+                         ScreenUtil::instance().sp(size));
+    }
+    EXPECT_EQ(page->item("visaManageBrand")->property("font").value<QFont>().weight(), QFont::Medium);
+    EXPECT_EQ(page->text("visaManageVersion"), "Version 1.0.0");
     EXPECT_EQ(page->item("visaFreezeSwitch")->property("status").toInt(), 1) << "the switch picture is drawn";
     page->screenshot(shot("visa_manage_card"));
 
