@@ -362,6 +362,15 @@ bool VisaOutboundTransferFlowController::hasRemittanceParams() const
            && !trimmed(_remittanceParams->gsTransferFeeRate).isEmpty();
 }
 
+void VisaOutboundTransferFlowController::prefetchRemittanceParams()
+{
+    // Only on an edit or a page opening, not on every change: a failing load would otherwise be
+    // asked again by its own change notice.
+    if (_amountText.trimmed().isEmpty() || hasRemittanceParams() || (_paramsInFlight && !_paramsInFlight->done))
+        return;
+    AppErrorZone::run(ensureRemittanceParams());
+}
+
 QCoro::Task<> VisaOutboundTransferFlowController::ensureRemittanceParams()
 {
     if (hasRemittanceParams())

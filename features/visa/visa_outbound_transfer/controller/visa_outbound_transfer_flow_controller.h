@@ -224,7 +224,16 @@ public:
     /// The registered flow, or a new one for cardId registered now (the start page's lookup).
     static VisaOutboundTransferFlowController* findOrStart(const QString& cardId);
     VisaOutboundTransferView view() const;
-    Q_INVOKABLE void setAmount(const QString& text) { setAmountText(text); }
+    /// The amount as typed on the start or amount page; a typed amount also fetches the missing
+    /// remittance parameters in the background.
+    Q_INVOKABLE void setAmount(const QString& text)
+    {
+        setAmountText(text);
+        prefetchRemittanceParams();
+    }
+    /// Starts the parameters load when an amount is typed and they are missing (not awaited; one load
+    /// at a time).
+    void prefetchRemittanceParams();
     /// The card picker sheet, opened once the balances are fresh; a pick selects that card.
     Q_INVOKABLE void _pickCard();
     /// The shared display-currency sheet, fiat only; the pick changes this flow's estimate alone.

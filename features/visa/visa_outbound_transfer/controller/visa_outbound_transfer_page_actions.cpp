@@ -63,7 +63,7 @@ QString _availableUsdtLine(const QString& t)
 
 QString joinName(const QString& first, const QString& last)
 {
-    return (first + QLatin1Char(' ') + last).trimmed();
+    return (first.trimmed() + QLatin1Char(' ') + last.trimmed()).trimmed();
 }
 
 QString withoutPlus(QString code)
@@ -525,16 +525,12 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     }
     std::weak_ptr<bool> alive = _alive;
     // Next is off until the form is complete; the form can still change between the two.
-    if (!isRecipientNamesComplete()) {
+    if (!isRecipientComplete()) {
         CommonSnackBar::showWarn(lt("APP_1001"));
         co_return;
     }
     if (const QString invalid = VisaOutboundPayeeRules::_payeeAccountInvalidMessage(_walletType, _payeeAccountNo); !invalid.isEmpty()) {
         CommonSnackBar::showWarn(invalid);
-        co_return;
-    }
-    if (!isRecipientComplete()) {
-        CommonSnackBar::showWarn(lt("APP_1001"));
         co_return;
     }
     _recipientBusy = true;

@@ -20,7 +20,7 @@ BasePage {
         default property alias rows: box.data
         width: parent ? parent.width : 0
         spacing: 8
-        Text { textFormat: Text.PlainText; text: section.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
+        Text { textFormat: Text.PlainText; text: section.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.DemiBold }
         Rectangle {
             width: section.width
             height: box.implicitHeight + 24
@@ -69,7 +69,7 @@ BasePage {
                     wrapMode: Text.WordWrap
                     text: Lt.text("visa_outbound_confirm_notice")
                     color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                 }
             }
             // A quote that could not be made: ask again here instead of leaving the page.
@@ -80,7 +80,7 @@ BasePage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Lt.text("ravu_payee_sign_rewrite")
                 color: AppTheme.colors.brand
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 font.weight: Font.Medium
                 MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.retryQuote() }
             }
