@@ -79,6 +79,37 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_freeze"); }));
     page->screenshot(shot("visa_card_open"));
 
+    // The face and its panel as drawn: sizes in design units, fonts, the fixed glass and bar colours.
+    const ScreenUtil& su = ScreenUtil::instance();
+    const struct
+    {
+        const char* name;
+        double width, height;
+    } boxes[] = {
+        {"visaCard0", -1, su.h(216)},      {"visaCard0Logo", su.w(86), su.h(38)},
+        {"visaCard0Handle", su.w(28), su.h(40)}, {"visaCard0Panel", su.w(242), su.h(216)},
+        {"visaPanelPill_recharge", -1, 28}, {"visaCard0HandleArrow", su.sp(13), su.sp(13)},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        if (b.width >= 0) {
+            EXPECT_DOUBLE_EQ(page->item(b.name)->width(), b.width);
+        }
+        EXPECT_DOUBLE_EQ(page->item(b.name)->height(), b.height);
+    }
+    const auto pixels = [&](const char* name) { return su.fontPixels(page->item(name)->property("font").value<QFont>()); };
+    for (const auto& [name, size] : {std::pair{"visaCard0Status", 10.0}, std::pair{"visaCard0Type", 12.0},
+                                     std::pair{"visaCard0Number", 14.0}}) {
+        SCOPED_TRACE(name);
+        EXPECT_DOUBLE_EQ(pixels(name), su.sp(size));
+    }
+    EXPECT_DOUBLE_EQ(page->item("visaCard0Number")->property("font").value<QFont>().letterSpacing(), 1.5);
+    EXPECT_EQ(page->item("visaDetailGlass")->property("color").value<QColor>(), QColor::fromRgbF(1, 1, 1, 0.15));
+    EXPECT_EQ(page->item("visaLimitBar")->property("color").value<QColor>(), QColor(0xFF4A90E2));
+    // Open, the handle sits at the panel's left edge and its arrow points right.
+    EXPECT_DOUBLE_EQ(page->item("visaCard0Handle")->x() + page->item("visaCard0Handle")->width(),
+                     page->item("visaCard0")->width() - su.w(242));
+
     // The physical tab: the inactive card offers activation; limits stay with the virtual card.
     page->tap("visaCardType1");
     ASSERT_TRUE(page->waitFor([&] { return page->text("visaCard1Number") == "4093 **** **** 2718"; }));
