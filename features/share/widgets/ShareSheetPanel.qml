@@ -11,6 +11,8 @@ Rectangle {
     property bool compact: false
     property int cells: actions.length
     property real bottomSpace: 50
+    /// Type in plain pixels (the invite sheets); else in design units that grow with the screen.
+    property bool fixedType: false
     default property alias extra: extraColumn.data
     /// cell: the tapped slot (a share sheet anchors on it)
     signal action(string id, Item cell)
@@ -37,7 +39,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("invite_dialog_share_title")
                 weight: "medium"
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: root.fixedType ? 14 : ScreenUtil.sp(14)
                 color: AppTheme.colors.textPrimary
             }
             CustomInkWell {
@@ -80,7 +82,7 @@ Rectangle {
                         anchors.topMargin: 8
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.label
-                        pixelSize: ScreenUtil.sp(root.labelSize)
+                        pixelSize: root.fixedType ? root.labelSize : ScreenUtil.sp(root.labelSize)
                         color: root.compact ? AppTheme.colors.textSecondary : AppTheme.colors.textPrimary
                     }
                     CustomInkWell {
