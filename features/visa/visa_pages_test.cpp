@@ -106,6 +106,8 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     EXPECT_DOUBLE_EQ(page->item("visaCard0Number")->property("font").value<QFont>().letterSpacing(), 1.5);
     EXPECT_EQ(page->item("visaDetailGlass")->property("color").value<QColor>(), QColor::fromRgbF(1, 1, 1, 0.15));
     EXPECT_EQ(page->item("visaLimitBar")->property("color").value<QColor>(), QColor(0xFF4A90E2));
+    // Recharge, the one filled action, carries a white icon in both themes.
+    EXPECT_EQ(page->item("visaAction_recharge")->property("iconColor").value<QColor>(), QColor(Qt::white));
     // Open, the handle sits at the panel's left edge and its arrow points right.
     EXPECT_DOUBLE_EQ(page->item("visaCard0Handle")->x() + page->item("visaCard0Handle")->width(),
                      page->item("visaCard0")->width() - su.w(242));

@@ -33,7 +33,7 @@ VisibilityDetector {
 
     PullToRefresh {
         anchors.fill: parent
-        anchors.topMargin: ScreenUtil.statusBarHeight + 40
+        anchors.topMargin: ScreenUtil.statusBarHeight + ScreenUtil.h(40)
         controller: tabState.refreshController
         onRefresh: tabState.pullRefresh()
         Flickable {
@@ -118,9 +118,10 @@ VisibilityDetector {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 icon: modelData.icon
                                 caption: modelData.caption
-                                backgroundColor: modelData.primary ? AppTheme.colors.btnPrimary : "transparent"
-                                borderColor: modelData.primary ? AppTheme.colors.btnPrimary : AppTheme.colors.borderDefault
-                                iconColor: modelData.primary ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                                // Recharge alone is filled: the brand colour with a white icon in both themes.
+                                backgroundColor: modelData.primary ? AppTheme.colors.brand : "transparent"
+                                borderColor: modelData.primary ? AppTheme.colors.brand : AppTheme.colors.borderDefault
+                                iconColor: modelData.primary ? "#FFFFFFFF" : AppTheme.colors.textPrimary
                             }
                         }
                     }

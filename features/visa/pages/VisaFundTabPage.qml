@@ -24,8 +24,8 @@ BasePage {
                 objectName: "visaFundTabView"
                 orientation: ListView.Horizontal
                 interactive: false
-                model: page.tabs ? page.tabs.tabCount : 0
-                currentIndex: page.tabs ? page.tabs.currentIndex : 0
+                model: page.tabs && page.tabs.tabController ? page.tabs.tabController.length : 0
+                currentIndex: page.tabs && page.tabs.tabController ? page.tabs.tabController.index : 0
                 delegate: KeepAliveWrapper {
                     required property int index
                     width: ListView.view.width
