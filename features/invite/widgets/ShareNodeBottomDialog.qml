@@ -56,7 +56,7 @@ Item {
                 Item { width: 1; height: 36 }
                 Row {
                     spacing: 4
-                    ThemedImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; source: "assets/image/svg/icon_invite_top_network.svg"; tint: AppTheme.colors.textPrimary }
+                    ThemedImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; source: "assets/image/svg/node_name.svg"; tint: AppTheme.colors.textPrimary }
                     StyledText {
                         objectName: "nodeName"
                         text: root.ctl ? root.ctl.nodeName : ""
