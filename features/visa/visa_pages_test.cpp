@@ -108,6 +108,9 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     EXPECT_EQ(page->item("visaLimitBar")->property("color").value<QColor>(), QColor(0xFF4A90E2));
     // Recharge, the one filled action, carries a white icon in both themes.
     EXPECT_EQ(page->item("visaAction_recharge")->property("iconColor").value<QColor>(), QColor(Qt::white));
+    // The panel's blocks spread down to its bottom padding.
+    QQuickItem* content = page->item("visaPanelContent");
+    EXPECT_NEAR(content->y() + content->height(), page->item("visaCard0Panel")->height() - 16, 1.0);
     // Open, the handle sits at the panel's left edge and its arrow points right.
     EXPECT_DOUBLE_EQ(page->item("visaCard0Handle")->x() + page->item("visaCard0Handle")->width(),
                      page->item("visaCard0")->width() - su.w(242));

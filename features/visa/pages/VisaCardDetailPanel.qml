@@ -58,11 +58,28 @@ Item {
     property var shown: info
     function refreshInfo() { panel.shown = panel.tab ? panel.tab.panel(panel.cardKey) : ({}) }
 
+    // The blocks spread from the top padding to the bottom one: the room left is shared between them.
     Column {
+        id: content
+        objectName: "visaPanelContent"
+        readonly property var shownBlocks: {
+            const out = []
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].visible)
+                    out.push(children[i])
+            return out
+        }
+        readonly property real blocksHeight: {
+            let h = 0
+            for (let i = 0; i < shownBlocks.length; ++i)
+                h += shownBlocks[i].height
+            return h
+        }
         x: 16
         y: 16
         width: parent.width - 32
-        spacing: panel.compact ? 6 : 10
+        spacing: Math.max(panel.compact ? 2 : 4,
+                          (panel.height - 32 - blocksHeight) / Math.max(1, shownBlocks.length - 1))
         Row {
             spacing: panel.compact ? 2 : 4
             Text {
