@@ -294,6 +294,11 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_TRUE(page->waitFor([&] { return shownContract && !shownContract->inviteCode().isEmpty(); }));
     idle();
     page->screenshot(shot("invite_contract_poster"));
+    {
+        // 16 between the panel's header and the action cells.
+        QQuickItem* header = shown("shareSheetClose")->parentItem();
+        EXPECT_DOUBLE_EQ(shown("shareAction_x")->mapToItem(header, QPointF()).y() - header->height(), 16);
+    }
     auto* contract = Get::tryFind<ShareContractInviteController>();
     ASSERT_NE(contract, nullptr);
     page->find<QQuickItem>("contractCarousel")->setProperty("currentIndex", 2);

@@ -9,6 +9,7 @@ PosterCarouselSheet {
     // Its own veil: black 60 % light, grey #333333 at 93 % dark (the overlay frame reads it).
     readonly property color barrierColor: AppTheme.isDarkMode ? "#EE333333" : "#99000000"
     fixedType: true
+    actionsGap: 16
 
     component ContractPoster: PosterBoundary {
         id: poster

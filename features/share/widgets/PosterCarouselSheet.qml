@@ -22,6 +22,8 @@ Item {
     property bool panelFullWidth: false
     /// Type in plain pixels (the invite sheet); else in design units that grow with the screen.
     property bool fixedType: false
+    /// Space between the panel's header and its actions.
+    property real actionsGap: 0
 
     objectName: root.namePrefix + "ShareInviteBottomDialog"
     width: ScreenUtil.screenWidth
@@ -149,6 +151,7 @@ Item {
         compact: true
         bottomSpace: 12
         fixedType: root.fixedType
+        actionsGap: root.actionsGap
         actions: [
             { "id": "x", "label": "X", "icon": "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_x_btn.png" },
             { "id": "telegram", "label": "Telegram", "icon": "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_telegram_btn.png" },

@@ -13,6 +13,8 @@ Rectangle {
     property real bottomSpace: 50
     /// Type in plain pixels (the invite sheets); else in design units that grow with the screen.
     property bool fixedType: false
+    /// Space between the header row and the action cells.
+    property real actionsGap: 0
     default property alias extra: extraColumn.data
     /// cell: the tapped slot (a share sheet anchors on it)
     signal action(string id, Item cell)
@@ -58,6 +60,7 @@ Rectangle {
                 }
             }
         }
+        Item { width: 1; height: root.actionsGap; visible: root.actionsGap > 0 }
         Row {
             width: parent.width
             Repeater {
