@@ -5,6 +5,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/visa/controller/visa_asset_tab_state.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/apis/visa_repository.h"
 #include "common/constant/router_name.h"
 #include "common/theme/screen_util.h"
 #include "common/utils/storage/key_value_storage.h"
@@ -230,6 +231,15 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     EXPECT_EQ(page->text("visaAddressRowValue2"), "Singapore");
     EXPECT_DOUBLE_EQ(page->item("newBackButtonIcon")->width(), ScreenUtil::instance().w(20));
     page->screenshot(shot("visa_profile"));
+
+    // Only an absent value reads "--": an empty name stays empty, a missing mobile gives "+ ".
+    sandbox().addRoute("GET", VisaRepository::cardHoldersPath,
+                       [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"firstName", ""}}); });
+    ASSERT_TRUE(loadVisa("VisaProfilePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaProfileRowValue1").isEmpty(); }, 8000));
+    EXPECT_EQ(page->text("visaProfileRowValue0"), "--");
+    EXPECT_EQ(page->text("visaProfileRowValue5"), "+ ");
+    EXPECT_EQ(page->text("visaAddressRowValue4"), "--");
 
     ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
     ASSERT_TRUE(page->waitFor([&] { return page->root()->property("manage").value<QObject*>()->property("canToggle").toBool(); }, 8000));
