@@ -131,7 +131,7 @@ VisaOutboundTransferFlowController::filterAndSortOutgoingTransferCards(const QLi
 {
     QList<VisaAccountCardData> kept;
     for (const VisaAccountCardData& c : cards)
-        if (c.isOutboundTransferEligible())
+        if (isSelectableOutgoingCard(c))
             kept.append(c);
     return sortOutgoingTransferCards(kept);
 }

@@ -9,7 +9,8 @@ Rectangle {
     objectName: "visaOutboundConfirmSheet"
     property string question
     width: parent ? parent.width : ScreenUtil.w(375)
-    implicitHeight: column.implicitHeight + 36
+    // The panel sits above the bottom safe area.
+    implicitHeight: column.implicitHeight + 36 + ScreenUtil.bottomSafeInset
     height: implicitHeight
     radius: 16
     color: AppTheme.colors.bgCommonPrimary

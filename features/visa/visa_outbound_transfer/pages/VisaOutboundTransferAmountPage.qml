@@ -25,7 +25,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: nextButton.height + 24
+        anchors.bottomMargin: nextButton.height + 24 + ScreenUtil.bottomSafeInset
         contentHeight: body.implicitHeight + 24
         clip: true
         Column {
@@ -110,6 +110,8 @@ BasePage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // The bar keeps clear of the bottom safe area.
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         text: Lt.text("vevoz_next_step")
         enabled: !!page.v.hasValidAmount && !page.v.amountChecking
         onTapped: page.flow.amountNext(amountBox.amountInput.text)

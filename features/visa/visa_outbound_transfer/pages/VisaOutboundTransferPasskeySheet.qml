@@ -9,7 +9,8 @@ Rectangle {
     readonly property QtObject flow: VisaOutboundServices.flow("")
     readonly property var v: sheet.flow ? sheet.flow.view : ({})
     width: parent ? parent.width : ScreenUtil.w(375)
-    implicitHeight: column.implicitHeight + 40
+    // Clear of the bottom safe area.
+    implicitHeight: column.implicitHeight + 40 + ScreenUtil.bottomSafeInset
     height: implicitHeight
     radius: 16
     color: AppTheme.colors.bgCommonPrimary

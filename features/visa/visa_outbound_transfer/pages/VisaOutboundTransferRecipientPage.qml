@@ -425,7 +425,7 @@ BasePage {
                             width: body.width - (page.v.isRecentEditing ? 32 : 0)
                             height: recentColumn.implicitHeight + 32
                             radius: 8
-                            color: AppTheme.colors.inputBackground
+                            color: AppTheme.colors.cardBg1
                             border.color: AppTheme.colors.dividerColor
                             Column {
                                 id: recentColumn

@@ -24,7 +24,7 @@ BasePage {
     }
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: nextButton.height + 24
+        anchors.bottomMargin: nextButton.height + 24 + ScreenUtil.bottomSafeInset
         contentHeight: body.implicitHeight + 24
         clip: true
         Column {
@@ -101,6 +101,8 @@ BasePage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // The bar keeps clear of the bottom safe area.
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         text: Lt.text("vevoz_next_step")
         onTapped: page._next()
     }

@@ -60,6 +60,8 @@ BasePage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // The bar keeps clear of the bottom safe area.
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         text: Lt.text("back")
         onTapped: page.status.finish()
     }
