@@ -289,7 +289,8 @@ TEST_F(TransferControllerTest, CardUsdtIsAmountLessFrozenExactlyAndThePhysicalCa
     EXPECT_EQ(TransferController::_usdtAvailableDecimalForVisaCard(entries, TransferCard{}).toPlainString(true), "9");
     EXPECT_TRUE(TransferController::_usdtAvailableDecimalForVisaCard(std::nullopt, std::nullopt).isZero());
 
-    source.check = VisaKycCheckEntity{{card("c1", "VIRTUAL"), card("c2", "PHYSICAL"), card("c3", "VIRTUAL", "CLOSED")}};
+    source.check = VisaKycCheckEntity{};
+    source.check->visaCards = {card("c1", "VIRTUAL"), card("c2", "PHYSICAL"), card("c3", "VIRTUAL", "CLOSED")};
     source.physicalBalances = reply;
     VisaAccountConfigData config;
     config.transferInFeeRate = Decimal::fromString("0.01");

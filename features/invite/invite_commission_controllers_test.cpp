@@ -59,7 +59,7 @@ TEST_F(CommissionControllerTest, OpeningLoadsEverythingOnceAndARefreshSkipsTheOv
         EXPECT_EQ(sent(path).size(), 1) << path;
     EXPECT_EQ(sent("/v1/incentive/invite/rebate/overview").last().query.toString(), "startTime=1");
     EXPECT_EQ(sent("/v1/invite/public/team/profit/distribution").last().query.queryItemValue("startTime"), "1577811600000");
-    EXPECT_EQ(lastUsersQuery(), "pageNum=1&pageSize=20&referralType=DIRECT");
+    EXPECT_EQ(lastUsersQuery(), "pageSize=20&pageNum=1&referralType=DIRECT");
 
     const InviteCommissionView v = c->view();
     EXPECT_EQ(v.inviteCode, "RAVU8K2Q");
@@ -95,7 +95,7 @@ TEST_F(CommissionControllerTest, EachTabPagesOnItsOwnAndAFailedPageIsAskedAgain)
 {
     open();
     await(c->loadMoreInvitedUsersTask());
-    EXPECT_EQ(lastUsersQuery(), "pageNum=2&pageSize=20&referralType=DIRECT");
+    EXPECT_EQ(lastUsersQuery(), "pageSize=20&pageNum=2&referralType=DIRECT");
     EXPECT_EQ(c->users().size(), 40);
 
     failUsers();
@@ -103,11 +103,11 @@ TEST_F(CommissionControllerTest, EachTabPagesOnItsOwnAndAFailedPageIsAskedAgain)
     EXPECT_EQ(c->currentPage(), 2) << "a failed page does not move the counter";
     EXPECT_EQ(c->users().size(), 40);
     await(c->loadMoreInvitedUsersTask());
-    EXPECT_EQ(lastUsersQuery(), "pageNum=3&pageSize=20&referralType=DIRECT");
+    EXPECT_EQ(lastUsersQuery(), "pageSize=20&pageNum=3&referralType=DIRECT");
     EXPECT_EQ(c->users().size(), 60);
 
     await(c->onInvitedReferralTabChangedTask(1));
-    EXPECT_EQ(lastUsersQuery(), "pageNum=1&pageSize=20&referralType=INDIRECT");
+    EXPECT_EQ(lastUsersQuery(), "pageSize=20&pageNum=1&referralType=INDIRECT");
     EXPECT_EQ(c->currentPage(), 1);
     EXPECT_TRUE(c->users().first().toMap()["uid"].toString().startsWith("72"));
     const int asked = sent("/v1/invite/userInvitation/invitedUsersList").size();
@@ -151,7 +151,7 @@ TEST_F(CommissionControllerTest, SearchWaitsForTypingToSettleAndHasItsOwnPages)
     EXPECT_EQ(sent("/v1/invite/userInvitation/invitedUsersList").size(), 1);
     advance(InviteCommissionController::searchDebounceMs);
     ASSERT_TRUE(waitFor([&] { return !c->isSearching() && sent("/v1/invite/userInvitation/invitedUsersList").size() == 2; }));
-    EXPECT_EQ(lastUsersQuery(), "pageNum=1&pageSize=20&referralType=DIRECT&uid=163");
+    EXPECT_EQ(lastUsersQuery(), "pageSize=20&pageNum=1&uid=163&referralType=DIRECT");
     ASSERT_FALSE(c->users().isEmpty());
     for (const QVariant& u : c->users())
         EXPECT_TRUE(u.toMap()["uid"].toString().contains("163"));

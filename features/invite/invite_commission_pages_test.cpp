@@ -439,7 +439,7 @@ TEST_F(CommissionWalkTest, FromInvitedUsersToLevelTwoRebatesAndBackFromSignIn)
         ASSERT_TRUE(page->waitFor([&] { return c->currentPage() == pages && !c->isLoadingMore(); })) << pages;
     }
     EXPECT_EQ(c->users().size(), 60);
-    EXPECT_EQ(sent("/v1/invite/userInvitation/invitedUsersList").last().query.toString(), "pageNum=3&pageSize=20&referralType=INDIRECT");
+    EXPECT_EQ(sent("/v1/invite/userInvitation/invitedUsersList").last().query.toString(), "pageSize=20&pageNum=3&referralType=INDIRECT");
 
     reveal("commissionList", "commissionSegments");
     page->typeText("commissionSearch", "2000");

@@ -80,6 +80,10 @@ TEST_F(InviteControllersTest, SignedInControllersLoadCodePostersAndNode)
     EXPECT_EQ(contract->banners().first().title, "Invite friends, earn up to 90%");
     contract->setDotIndex(2);
     EXPECT_EQ(contract->posterKey(), contract->banners().at(2).globalKey) << "the poster in view is captured";
+    const qsizetype asked = sent("/v1/invite/invite-code/share").size();
+    await(contract->_getInviteProfileCodeShare());
+    EXPECT_EQ(sent("/v1/invite/invite-code/share").size(), asked) << "the contract posters are the device's own";
+    EXPECT_EQ(contract->banners().size(), 5);
 
     auto* node = start<ShareNodeController>();
     ASSERT_TRUE(waitFor([&] { return node->nodeName() == "Genesis Node"; }));

@@ -34,6 +34,7 @@
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 
 namespace {
 
@@ -269,6 +270,7 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     // The general poster sheet: Save into the gallery, More through the share sheet.
     AppErrorZone::run(ShareInviteBottomDialog::show());
     ASSERT_TRUE(page->waitFor([&] { return shown("generalPoster") != nullptr; }));
+    ASSERT_TRUE(page->waitFor([&] { return textOf("posterCodeLine").contains("RAVU8K2Q"); })) << "the user's code on the poster";
     idle();
     page->screenshot(shot("invite_general_poster"));
     EXPECT_DOUBLE_EQ(shown("generalSharePanel")->property("bottomSpace").toDouble(), 50 + ScreenUtil::instance().bottomSafeInset())
@@ -292,6 +294,11 @@ TEST_P(InvitePagesTest, InvitePageCopiesAndPostersSaveAndShare)
     ASSERT_TRUE(page->waitFor([&] { return shownContract && !shownContract->inviteCode().isEmpty(); }));
     idle();
     page->screenshot(shot("invite_contract_poster"));
+    {
+        // 16 between the panel's header and the action cells.
+        QQuickItem* header = shown("shareSheetClose")->parentItem();
+        EXPECT_DOUBLE_EQ(shown("shareAction_x")->mapToItem(header, QPointF()).y() - header->height(), 16);
+    }
     auto* contract = Get::tryFind<ShareContractInviteController>();
     ASSERT_NE(contract, nullptr);
     page->find<QQuickItem>("contractCarousel")->setProperty("currentIndex", 2);
@@ -463,6 +470,57 @@ TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
     page->settle();
     EXPECT_FALSE(page->exists("tipsBubble"));
     EXPECT_FALSE(page->exists("tipsDialogContent"));
+}
+
+// The hub screens give their type sizes in plain pixels: a wider phone does not enlarge them.
+class InviteWideScreenTest : public InvitePagesBase
+{
+};
+
+TEST_F(InviteWideScreenTest, HubScreensKeepTheirTypeSizes)
+{
+    ScreenUtil::instance().configure(430, 932);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    ASSERT_GT(ScreenUtil::instance().scaleText(), 1.1);
+    struct Size
+    {
+        const char* item;
+        double pixels;
+    };
+    const auto expectSizes = [&](const char* screen, std::initializer_list<Size> sizes) {
+        for (const Size& s : sizes) {
+            QQuickItem* item = shown(QString::fromLatin1(s.item));
+            ASSERT_NE(item, nullptr) << screen << ": " << s.item;
+            EXPECT_NEAR(ScreenUtil::instance().fontPixels(item->property("font").value<QFont>()), s.pixels, 0.01) << screen << ": " << s.item;
+        }
+    };
+    signInFresh();
+    openRoute("/home/invitePage");
+    expectSizes("invite page", {{"inviteTitleLabel", 30}, {"inviteDesc", 14}, {"invitedCount", 32}, {"inviteLinkValue", 14}});
+    EXPECT_TRUE(page->text("inviteTitleLabel").contains("font-size:30")) << "the highlighted word too";
+    EXPECT_DOUBLE_EQ(shown("saveImageAlbum")->height(), ScreenUtil::instance().h(50)) << "the one size given as scaled";
+    Router::instance().back();
+
+    openRoute("/home/invitePageOld");
+    auto* hub = InvitePageController::find();
+    ASSERT_TRUE(page->waitFor([&] { return hub && !hub->inviteCode().isEmpty(); }));
+    expectSizes("older hub", {{"oldInviteCode", 24}, {"inviteTabLabel_0", 16}, {"inviteTabLabel_1", 14}, {"inviteesNum", 16}});
+    hub->goToReceiveReward(true);
+    ASSERT_TRUE(page->waitFor([&] { return shown("noRewardHeading") != nullptr; }));
+    expectSizes("no-reward dialog", {{"noRewardHeading", 14}});
+    Router::instance().closeDialog();
+    ASSERT_TRUE(idle());
+
+    hub->toInviteSetting();
+    ASSERT_TRUE(at("/home/inviteSettingPage"));
+    ASSERT_TRUE(page->waitFor([&] { return shown("codeText") != nullptr; }));
+    expectSizes("code list", {{"codeText", 16}, {"codeRemark", 12}});
+    Router::instance().back();
+    ASSERT_TRUE(at("/home/invitePageOld"));
+
+    hub->_goToRewardList();
+    ASSERT_TRUE(at("/home/inviteRewardDetailPage"));
+    expectSizes("reward list", {{"pendingCount", 14}, {"unitValue", 14}, {"unitLabel", 12}});
 }
 
 // The demo account's whole round: the hub from its link, claims (one refused), the reward list

@@ -45,6 +45,23 @@ TEST(InviteModels, ReadsRefuseValuesOfTheWrongType)
     EXPECT_EQ(node.toJson().keys().size(), 14);
 }
 
+TEST(InviteModels, WrittenFormsKeepTheRecordsKeyOrder)
+{
+    inviteBannerEntity banner{QStringLiteral("k1"), QStringLiteral("https://img/1.png"), QStringLiteral("T"), std::nullopt, QString()};
+    const auto content = ShareContentEntity::fromJson(
+        obj(R"({"inviteCode": "AB12", "shareContent": [{"imageUrl": "u", "languages": {"en": {"title": "t", "content": "c"}}}]})"));
+    const std::pair<OrderedJson, const char*> cases[] = {
+        {NodeInfoModeEntity::fromJson(obj(R"({"directInvitedCount": 7, "nodeName": "N", "level": 2})")).toOrderedJson(),
+         R"({"level":2,"nodeName":"N","totalQuota":null,"personalQuota":null,"remainingPurchaseQuota":null,"rewardQuota":null,)"
+         R"("releasedTotal":null,"linearReleasedTotal":null,"acceleratedReleasedTotal":null,"teamPerformanceTotal":null,)"
+         R"("remainingToRelease":null,"remainingDaysToRelease":null,"nextReleaseCountdown":null,"directInvitedCount":7})"},
+        {banner.toOrderedJson(), R"({"globalKey":"k1","imgPath":"https://img/1.png","title":"T","desc":null,"numStr":""})"},
+        {content.toOrderedJson(), R"({"shareContent":[{"languages":{"en":{"title":"t","content":"c"}},"imageUrl":"u"}],"inviteCode":"AB12"})"},
+    };
+    for (const auto& [written, text] : cases)
+        EXPECT_EQ(dumpCompactString(written), QString::fromUtf8(text));
+}
+
 TEST(InviteModels, WholePercentsComeFromTheRatesDigits)
 {
     const std::pair<std::optional<double>, int> cases[] = {
@@ -119,6 +136,10 @@ TEST(InviteModels, FiltersSurviveTheirMapForm)
     ASSERT_TRUE(back.list.has_value());
     ASSERT_EQ(back.list->size(), 3);
     EXPECT_FALSE(back.list->first().isAll) << "the map form does not bring isAll back";
+    // The written form keeps the record's own key order.
+    EXPECT_EQ(dumpCompactString(m.toOrderedJson()),
+              R"({"title":"Reward Status","selectedId":1,"selectedName":"Claimed","list":[)"
+              R"({"id":-1,"name":"All","isAll":true},{"id":0,"name":"Pending Claim","isAll":false},{"id":1,"name":"Claimed","isAll":false}]})");
 
     // Nulls stay null, and a section without entries writes no "list" and reads none back.
     const InviteFilterModel bare = InviteFilterModel::fromJson({});
@@ -126,6 +147,7 @@ TEST(InviteModels, FiltersSurviveTheirMapForm)
     EXPECT_EQ(bare.chosenId(), -1) << "an absent choice counts as All";
     EXPECT_FALSE(bare.toJson().contains("list"));
     EXPECT_TRUE(bare.toJson().value("selectedId").isNull());
+    EXPECT_EQ(dumpCompactString(bare.toOrderedJson()), R"({"title":null,"selectedId":null,"selectedName":null})");
     const InviteFilterModel nullList = InviteFilterModel::fromJson({{"list", QVariant::fromValue(nullptr)}});
     EXPECT_FALSE(nullList.list.has_value());
     const InviteFilterModel unnamed = InviteFilterModel::fromJson({{"list", QVariantList{QVariantMap{{"id", QVariant::fromValue(nullptr)}}}}});
@@ -208,10 +230,10 @@ TEST_F(InviteRepositoryTest, ReadsTheDemoBook)
 TEST_F(InviteRepositoryTest, SendsEachCallsQuery)
 {
     await(InviteRepository::getInvitedUsersList(1, 20, {}, {}));
-    EXPECT_EQ(sent("/v1/invite/userInvitation/invitedUsersList").last().query.toString(), "pageNum=1&pageSize=20");
+    EXPECT_EQ(sent("/v1/invite/userInvitation/invitedUsersList").last().query.toString(), "pageSize=20&pageNum=1");
     await(InviteRepository::getInvitedUsersList(2, 10, "DIRECT", "77"));
     EXPECT_EQ(sent("/v1/invite/userInvitation/invitedUsersList").last().query.toString(),
-              "pageNum=2&pageSize=10&referralType=DIRECT&uid=77");
+              "pageSize=10&pageNum=2&uid=77&referralType=DIRECT");
 
     await(InviteRepository::getInviteRebateOverview({}));
     EXPECT_TRUE(sent("/v1/incentive/invite/rebate/overview").last().query.isEmpty());

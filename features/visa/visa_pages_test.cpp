@@ -5,6 +5,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/visa/controller/visa_asset_tab_state.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/apis/visa_repository.h"
 #include "common/constant/router_name.h"
 #include "common/theme/screen_util.h"
 #include "common/utils/storage/key_value_storage.h"
@@ -78,6 +79,42 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     page->tap("visaCard0");
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_freeze"); }));
     page->screenshot(shot("visa_card_open"));
+
+    // The face and its panel as drawn: sizes in design units, fonts, the fixed glass and bar colours.
+    const ScreenUtil& su = ScreenUtil::instance();
+    const struct
+    {
+        const char* name;
+        double width, height;
+    } boxes[] = {
+        {"visaCard0", -1, su.h(216)},      {"visaCard0Logo", su.w(86), su.h(38)},
+        {"visaCard0Handle", su.w(28), su.h(40)}, {"visaCard0Panel", su.w(242), su.h(216)},
+        {"visaPanelPill_recharge", -1, 28}, {"visaCard0HandleArrow", su.sp(13), su.sp(13)},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        if (b.width >= 0) {
+            EXPECT_DOUBLE_EQ(page->item(b.name)->width(), b.width);
+        }
+        EXPECT_DOUBLE_EQ(page->item(b.name)->height(), b.height);
+    }
+    const auto pixels = [&](const char* name) { return su.fontPixels(page->item(name)->property("font").value<QFont>()); };
+    for (const auto& [name, size] : {std::pair{"visaCard0Status", 10.0}, std::pair{"visaCard0Type", 12.0},
+                                     std::pair{"visaCard0Number", 14.0}}) {
+        SCOPED_TRACE(name);
+        EXPECT_DOUBLE_EQ(pixels(name), su.sp(size));
+    }
+    EXPECT_DOUBLE_EQ(page->item("visaCard0Number")->property("font").value<QFont>().letterSpacing(), 1.5);
+    EXPECT_EQ(page->item("visaDetailGlass")->property("color").value<QColor>(), QColor::fromRgbF(1, 1, 1, 0.15));
+    EXPECT_EQ(page->item("visaLimitBar")->property("color").value<QColor>(), QColor(0xFF4A90E2));
+    // Recharge, the one filled action, carries a white icon in both themes.
+    EXPECT_EQ(page->item("visaAction_recharge")->property("iconColor").value<QColor>(), QColor(Qt::white));
+    // The panel's blocks spread down to its bottom padding.
+    QQuickItem* content = page->item("visaPanelContent");
+    EXPECT_NEAR(content->y() + content->height(), page->item("visaCard0Panel")->height() - 16, 1.0);
+    // Open, the handle sits at the panel's left edge and its arrow points right.
+    EXPECT_DOUBLE_EQ(page->item("visaCard0Handle")->x() + page->item("visaCard0Handle")->width(),
+                     page->item("visaCard0")->width() - su.w(242));
 
     // The physical tab: the inactive card offers activation; limits stay with the virtual card.
     page->tap("visaCardType1");
@@ -195,9 +232,31 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     EXPECT_DOUBLE_EQ(page->item("newBackButtonIcon")->width(), ScreenUtil::instance().w(20));
     page->screenshot(shot("visa_profile"));
 
+    // Only an absent value reads "--": an empty name stays empty, a missing mobile gives "+ ".
+    sandbox().addRoute("GET", VisaRepository::cardHoldersPath,
+                       [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{{"firstName", ""}}); });
+    ASSERT_TRUE(loadVisa("VisaProfilePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaProfileRowValue1").isEmpty(); }, 8000));
+    EXPECT_EQ(page->text("visaProfileRowValue0"), "--");
+    EXPECT_EQ(page->text("visaProfileRowValue5"), "+ ");
+    EXPECT_EQ(page->text("visaAddressRowValue4"), "--");
+
     ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("visaFreezeSwitch")->opacity() == 1; }, 8000));
+    ASSERT_TRUE(page->waitFor([&] { return page->root()->property("manage").value<QObject*>()->property("canToggle").toBool(); }, 8000));
     EXPECT_TRUE(page->item("visaFreezeSwitch")->property("source").toString().endsWith("/icon_unfreeze_card.png"));
+    // The stated look: switch 52 × 30, back arrow 20, label 16, logo 18, "CARD" 14 medium, version 12.
+    EXPECT_DOUBLE_EQ(page->item("visaFreezeSwitch")->width(), ScreenUtil::instance().w(52));
+    EXPECT_DOUBLE_EQ(page->item("visaFreezeSwitch")->height(), ScreenUtil::instance().w(30));
+    EXPECT_DOUBLE_EQ(page->item("newBackButtonIcon")->width(), ScreenUtil::instance().w(20));
+    EXPECT_DOUBLE_EQ(page->item("visaManageLogo")->width(), ScreenUtil::instance().w(18));
+    for (const auto& [name, size] : {std::pair{"visaFreezeLabel", 16.0}, std::pair{"visaManageBrand", 14.0},
+                                     std::pair{"visaManageVersion", 12.0}}) {
+        SCOPED_TRACE(name);
+        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(page->item(name)->property("font").value<QFont>()),
+                         ScreenUtil::instance().sp(size));
+    }
+    EXPECT_EQ(page->item("visaManageBrand")->property("font").value<QFont>().weight(), QFont::Medium);
+    EXPECT_EQ(page->text("visaManageVersion"), "Version 1.0.0");
     EXPECT_EQ(page->item("visaFreezeSwitch")->property("status").toInt(), 1) << "the switch picture is drawn";
     page->screenshot(shot("visa_manage_card"));
 

@@ -195,3 +195,38 @@ TEST_F(VisaRepositoryTest, RemittanceRequestsAndSilentLists)
     advance(SnackBarState::debounceMs);
     EXPECT_TRUE(SnackBarState::instance().history().isEmpty());
 }
+
+TEST_F(VisaRepositoryTest, BodiesAndQueriesKeepTheServicesOrder)
+{
+    // A Qt object alone would send these keys sorted.
+    answer("POST", VisaRepository::physicalActivePath, true);
+    answer("POST", VisaRepository::physicalModifyPinPath, true);
+    answer("POST", VisaRepository::cardHoldersPath, true);
+    VisaAccountCardHolderData holder;
+    holder.firstName = QStringLiteral("Mira");
+    holder.mobile = VisaAccountCardHolderMobile{QStringLiteral("44"), QStringLiteral("7700900")};
+    ASSERT_TRUE(await(VisaRepository::visaPhysicalActive("48392017", "123456", " r-4 ")));
+    ASSERT_TRUE(await(VisaRepository::visaPhysicalModifyPin("111111", "222222", "r-6")));
+    ASSERT_TRUE(await(VisaRepository::postCardHoldersAdd(holder)));
+    const struct
+    {
+        QString path;
+        QByteArray body;
+    } cases[] = {
+        {VisaRepository::physicalActivePath, R"({"activationCode":"48392017","pin":"123456","faResultId":"r-4"})"},
+        {VisaRepository::physicalModifyPinPath, R"({"oldPin":"111111","newPin":"222222","faResultId":"r-6"})"},
+        {VisaRepository::cardHoldersPath,
+         R"({"id":null,"userId":null,"cardHolderId":null,"firstName":"Mira","lastName":null,"birth":null,)"
+         R"("email":null,"mobile":{"nationCode":"44","mobile":"7700900"},"region":null,"billAddress":null,)"
+         R"("status":null,"createTime":null,"updateTime":null})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(last(c.path).body, c.body);
+    }
+
+    const QString orders = VisaRepository::remittanceOrdersPath;
+    answer("GET", orders, QJsonArray());
+    (void)await(VisaRepository::visaRemittanceListRecentOrders(4711));
+    EXPECT_EQ(last(orders).query.toString(), "limit=20&fromId=4711");
+}

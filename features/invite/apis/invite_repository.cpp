@@ -135,7 +135,9 @@ QCoro::Task<std::optional<QList<InvitedUser>>> InviteRepository::getInvitedUsers
         q.insert(QStringLiteral("uid"), uid);
     if (!referralType.isEmpty())
         q.insert(QStringLiteral("referralType"), referralType);
-    const Data data = co_await get(QStringLiteral("/v1/invite/userInvitation/invitedUsersList"), q);
+    QStringList order;
+    order << QStringLiteral("pageSize") << QStringLiteral("pageNum") << QStringLiteral("uid") << QStringLiteral("referralType");
+    const Data data = co_await get(QStringLiteral("/v1/invite/userInvitation/invitedUsersList"), q, false, std::move(order));
     if (!data || !data->value(QStringLiteral("data")).isArray())
         co_return std::nullopt;
     QList<InvitedUser> out;

@@ -30,6 +30,12 @@ void ShareContractInviteController::buildContractPosters()
     Q_EMIT changed();
 }
 
+QCoro::Task<> ShareContractInviteController::_getInviteProfileCodeShare()
+{
+    buildContractPosters();
+    co_return;
+}
+
 void ShareNodeController::startSecondLoad()
 {
     AppErrorZone::run(getNodeInfo());

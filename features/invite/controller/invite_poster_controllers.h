@@ -14,10 +14,8 @@ class ShareContractInviteController : public ShareInviteController
 public:
     using ShareInviteController::ShareInviteController;
 
-protected:
-    void startSecondLoad() override { buildContractPosters(); }
-
-public:
+    /// Builds the five local posters; asks nothing.
+    QCoro::Task<> _getInviteProfileCodeShare() override;
     /// The five posters of the futures invite, in the language in force now.
     void buildContractPosters();
     static QList<inviteBannerEntity> contractPosters();

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <cmath>
+#include <type_traits>
 #include <QJsonArray>
 
 using namespace invite_json;
@@ -245,6 +246,15 @@ QJsonObject NodeInfoModeEntity::toJson() const
     return o;
 }
 
+OrderedJson NodeInfoModeEntity::toOrderedJson() const
+{
+    const QJsonObject written = toJson();
+    OrderedJson out = OrderedJson::object();
+    for (const char* key : kNodeKeys)
+        out[key] = ::toOrderedJson(written.value(QLatin1String(key)));
+    return out;
+}
+
 QString NodeInfoModeEntity::figure(const QString& key) const
 {
     const QJsonValue v = values.value(key);
@@ -307,6 +317,28 @@ QVariantMap InviteFilterItem::toJson() const
     return {{K("id"), filterOrNull(id)}, {K("name"), filterOrNull(name)}, {K("isAll"), isAll}};
 }
 
+namespace {
+template<class T>
+OrderedJson orderedOrNull(const std::optional<T>& v)
+{
+    if (!v)
+        return nullptr;
+    if constexpr (std::is_same_v<T, QString>)
+        return v->toStdString();
+    else
+        return *v;
+}
+} // namespace
+
+OrderedJson InviteFilterItem::toOrderedJson() const
+{
+    OrderedJson out = OrderedJson::object();
+    out["id"] = orderedOrNull(id);
+    out["name"] = orderedOrNull(name);
+    out["isAll"] = isAll;
+    return out;
+}
+
 InviteFilterItem InviteFilterItem::fromJson(const QVariantMap& map)
 {
     InviteFilterItem i;
@@ -323,6 +355,21 @@ QVariantMap InviteFilterModel::toJson() const
         for (const auto& i : *list)
             items.append(i.toJson());
         out.insert(K("list"), items);
+    }
+    return out;
+}
+
+OrderedJson InviteFilterModel::toOrderedJson() const
+{
+    OrderedJson out = OrderedJson::object();
+    out["title"] = orderedOrNull(title);
+    out["selectedId"] = orderedOrNull(selectedId);
+    out["selectedName"] = orderedOrNull(selectedName);
+    if (list) {
+        OrderedJson items = OrderedJson::array();
+        for (const auto& i : *list)
+            items.push_back(i.toOrderedJson());
+        out["list"] = std::move(items);
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include "common/extensions/string_ext.h"
 #include "features/invite/models/invite_rebate_models.h"
 #include "features/share/models/share_models.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -132,6 +133,8 @@ struct NodeInfoModeEntity
 
     static NodeInfoModeEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// All fourteen keys in the record's own order, an absent one as null.
+    OrderedJson toOrderedJson() const;
     /// The value's text form, "0" for an absent one (rewardQuota, directInvitedCount, ...).
     QString figure(const QString& key) const;
 };
@@ -145,6 +148,8 @@ struct InviteFilterItem
     bool isAll = false;
 
     QVariantMap toJson() const;
+    /// id, name, isAll in that order; an unset value as null.
+    OrderedJson toOrderedJson() const;
     /// Strict: an "id" that is no integer or a "name" that is no text throws JsonTypeError; isAll is
     /// not read back.
     static InviteFilterItem fromJson(const QVariantMap& map);
@@ -159,6 +164,8 @@ struct InviteFilterModel
 
     /// "list" only when it is set.
     QVariantMap toJson() const;
+    /// title, selectedId, selectedName, then "list" only when it is set; an unset value as null.
+    OrderedJson toOrderedJson() const;
     /// Strict: a value of another kind throws JsonTypeError; "list" is made only from a present,
     /// non-null value.
     static InviteFilterModel fromJson(const QVariantMap& map);

@@ -72,8 +72,8 @@ BasePage {
                     keyword: "MVT"
                     // Coloured only: the word is no link here.
                     tappable: false
-                    style: TextStyles.semiBold(AppTheme.colors.textPrimary, ScreenUtil.sp(30))
-                    highlightStyle: TextStyles.semiBold(AppTheme.colors.theme1, ScreenUtil.sp(30))
+                    style: TextStyles.semiBold(AppTheme.colors.textPrimary, 30)
+                    highlightStyle: TextStyles.semiBold(AppTheme.colors.theme1, 30)
                 }
                 Item { width: 1; height: 10 }
                 StyledText {
@@ -83,11 +83,11 @@ BasePage {
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 1.8 * ScreenUtil.fontPixels(font)
                     text: Lt.text("invite_desc")
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textTertiary
                 }
                 Item { width: 1; height: 16 }
-                StyledText { text: Lt.text("invite_team_num_title"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textTertiary }
+                StyledText { text: Lt.text("invite_team_num_title"); pixelSize: 14; color: AppTheme.colors.textTertiary }
                 Item { width: 1; height: 5 }
                 Row {
                     spacing: 4
@@ -95,25 +95,25 @@ BasePage {
                         objectName: "invitedCount"
                         text: page.ctl ? page.ctl.directInvitedCount : "0"
                         weight: "semiBold"
-                        pixelSize: ScreenUtil.sp(32)
+                        pixelSize: 32
                         color: AppTheme.colors.textPrimary
                     }
                     StyledText {
                         anchors.baseline: parent.children[0].baseline
                         text: Lt.text("fee_list_person")
                         weight: "medium"
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: AppTheme.colors.textPrimary
                     }
                 }
                 Item { width: 1; height: 190 }
-                StyledText { text: Lt.text("invite_friend"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textTertiary }
+                StyledText { text: Lt.text("invite_friend"); pixelSize: 14; color: AppTheme.colors.textTertiary }
                 Item { width: 1; height: 10 }
                 Item {
                     objectName: "inviteLinkRow"
                     width: parent.width
                     height: 24
-                    StyledText { id: linkLabel; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_link"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                    StyledText { id: linkLabel; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_link"); pixelSize: 14; color: AppTheme.colors.textSecondary }
                     StyledText {
                         objectName: "inviteLinkValue"
                         anchors.verticalCenter: parent.verticalCenter
@@ -122,7 +122,7 @@ BasePage {
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
                         text: page.ctl ? page.ctl.inviteLink : ""
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: AppTheme.colors.textPrimary
                     }
                     CustomInkWell {
@@ -140,7 +140,7 @@ BasePage {
                     objectName: "inviteCodeRow"
                     width: parent.width
                     height: 24
-                    StyledText { id: codeLabel; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_code"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                    StyledText { id: codeLabel; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_code"); pixelSize: 14; color: AppTheme.colors.textSecondary }
                     StyledText {
                         objectName: "inviteCodeValue"
                         anchors.verticalCenter: parent.verticalCenter
@@ -149,7 +149,7 @@ BasePage {
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
                         text: page.ctl ? page.ctl.inviteCode : ""
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: AppTheme.colors.textPrimary
                     }
                     CustomInkWell {
@@ -180,7 +180,7 @@ BasePage {
             // as the light page shows it (on the dark page the bare tint would leave the label unseen).
             backgroundColor: Qt.tint("#FFFFFF", AppTheme.colors.cyan1)
             onPressed: page.ctl.openAiSharePoster()
-            StyledText { text: Lt.text("save_image_album"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textBlackFixed }
+            StyledText { text: Lt.text("save_image_album"); weight: "medium"; pixelSize: 14; color: AppTheme.colors.textBlackFixed }
         }
     }
 }

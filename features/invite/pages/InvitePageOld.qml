@@ -40,7 +40,7 @@ BasePage {
     }
     component Title: StyledText {
         weight: "semiBold"
-        pixelSize: ScreenUtil.sp(16)
+        pixelSize: 16
         color: AppTheme.colors.textPrimary
     }
     component Activity: Item {
@@ -65,7 +65,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 text: Lt.text(activity.isDeposit ? "invite_acitivty_title_1" : "invite_acitivty_title_2")
                 weight: "bold"
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: 14
                 color: AppTheme.colors.textPrimary
             }
             ThemedImage { width: parent.width; height: 4; source: "assets/images/invite/invite_green_line.svg" }
@@ -73,7 +73,7 @@ BasePage {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: Lt.text(activity.isDeposit ? "invite_activity_content_1" : "invite_activity_content_2")
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
             }
         }
@@ -86,7 +86,7 @@ BasePage {
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
-                    StyledText { text: Lt.text("detail_rules"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    StyledText { text: Lt.text("detail_rules"); pixelSize: 12; color: AppTheme.colors.textSecondary }
                     ThemedImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "assets/images/invite/arrow_right.svg" }
                 }
                 CustomInkWell {
@@ -101,7 +101,7 @@ BasePage {
                 width: parent.width / 2
                 height: 36
                 onPressed: activity.claim()
-                StyledText { text: Lt.text("claim_now"); weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textOnBtn }
+                StyledText { text: Lt.text("claim_now"); weight: "medium"; pixelSize: 13; color: AppTheme.colors.textOnBtn }
             }
         }
     }
@@ -152,7 +152,7 @@ BasePage {
                         horizontalAlignment: Text.AlignHCenter
                         text: WidgetUtils.fixAutoLines(page.ctl ? page.ctl.inviteCode : "")
                         weight: "bold"
-                        pixelSize: ScreenUtil.sp(24)
+                        pixelSize: 24
                         color: AppTheme.colors.textPrimary
                     }
                     CustomInkWell {
@@ -189,7 +189,7 @@ BasePage {
                         width: (parent.width - 12) / 2
                         height: ScreenUtil.w(40)
                         onPressed: page.ctl.openSharePoster()
-                        StyledText { text: Lt.text("share_posters"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+                        StyledText { pixelSize: 14; text: Lt.text("share_posters"); weight: "medium"; color: AppTheme.colors.textOnBtn }
                     }
                     XTextButton {
                         objectName: "copyLink"
@@ -197,7 +197,7 @@ BasePage {
                         height: ScreenUtil.w(40)
                         outlined: true
                         onPressed: page.ctl.copy(page.ctl.inviteLink, "copy_success")
-                        StyledText { text: Lt.text("copy_link"); weight: "medium"; color: AppTheme.colors.textPrimary }
+                        StyledText { pixelSize: 14; text: Lt.text("copy_link"); weight: "medium"; color: AppTheme.colors.textPrimary }
                     }
                 }
             }
@@ -294,10 +294,11 @@ BasePage {
                                     height: ScreenUtil.h(40)
                                     StyledText {
                                         id: label
+                                        objectName: "inviteTabLabel_" + index
                                         anchors.centerIn: parent
                                         text: Lt.text(modelData)
                                         weight: parent.selected ? "medium" : "regular"
-                                        pixelSize: ScreenUtil.sp(parent.selected ? 16 : 14)
+                                        pixelSize: parent.selected ? 16 : 14
                                         color: parent.selected ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                                     }
                                     CustomInkWell {
@@ -363,7 +364,7 @@ BasePage {
                     anchors.centerIn: parent
                     text: Lt.text("invite_settings")
                     maximumLineCount: 1
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textPrimary
                 }
             }

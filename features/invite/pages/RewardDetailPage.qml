@@ -59,10 +59,15 @@ BasePage {
                     pictureSize: 100
                 }
             }
+            // Every row is as tall as the first.
+            property real rowExtent: 0
             delegate: InviteRewardItemWidget {
                 required property var modelData
                 required property int index
                 width: list.width
+                height: index === 0 || list.rowExtent <= 0 ? implicitHeight : list.rowExtent
+                onImplicitHeightChanged: if (index === 0) list.rowExtent = implicitHeight
+                Component.onCompleted: if (index === 0) list.rowExtent = implicitHeight
                 sideMargin: 16
                 rowIndex: index
                 reward: modelData
@@ -84,12 +89,12 @@ BasePage {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                StyledText { text: Lt.text("unclaimed_sum"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+                StyledText { text: Lt.text("unclaimed_sum"); pixelSize: 14; color: AppTheme.colors.textSecondary }
                 StyledText {
                     objectName: "pendingCount"
                     text: String(page.ctl ? page.ctl.notReceivedCount : 0)
                     weight: "bold"
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textPrimary
                 }
             }

@@ -35,7 +35,7 @@ Item {
         StyledText {
             objectName: "remainingCount"
             text: sheet.remainingText
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
         }
         Rectangle {
@@ -63,7 +63,7 @@ Item {
                 source: "assets/images/invite/icon_coin.svg"
             }
         }
-        StyledText { text: Lt.text("set_share_rate"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+        StyledText { text: Lt.text("set_share_rate"); weight: "medium"; pixelSize: 14; color: AppTheme.colors.textPrimary }
         Rectangle {
             width: parent.width
             height: 44
@@ -79,7 +79,7 @@ Item {
                 inputMethodHints: Qt.ImhDigitsOnly
                 maximumLength: 3
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 onTextEdited: {
                     const kept = sheet.typed(text)
                     if (kept !== text)
@@ -87,6 +87,7 @@ Item {
                 }
             }
             StyledText {
+                pixelSize: 14
                 anchors.right: clearShare.left
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
@@ -126,7 +127,7 @@ Item {
                     width: parent.width / 5
                     horizontalAlignment: root._textRate(index)
                     text: modelData
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.textTertiary
                 }
             }
@@ -162,7 +163,7 @@ Item {
                 }
             }
         }
-        StyledText { text: Lt.text("withdraw_address_note"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+        StyledText { text: Lt.text("withdraw_address_note"); weight: "medium"; pixelSize: 14; color: AppTheme.colors.textPrimary }
         Rectangle {
             width: parent.width
             height: 44
@@ -177,9 +178,10 @@ Item {
                 text: sheet.remark
                 maximumLength: 20
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 onTextEdited: sheet.setRemark(text)
                 StyledText {
+                    pixelSize: 14
                     visible: remark.text.length === 0
                     text: Lt.text("withdraw_input_note_hint")
                     color: AppTheme.colors.textHintColor
@@ -194,7 +196,7 @@ Item {
                     objectName: "remarkCounter"
                     anchors.verticalCenter: parent.verticalCenter
                     text: sheet.remarkLength + "/20"
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.textTertiary
                 }
                 CustomInkWell {
@@ -218,7 +220,7 @@ Item {
             width: parent.width
             height: 44
             onPressed: sheet.save()
-            StyledText { text: Lt.text("save"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+            StyledText { pixelSize: 14; text: Lt.text("save"); weight: "medium"; color: AppTheme.colors.textOnBtn }
         }
     }
 }

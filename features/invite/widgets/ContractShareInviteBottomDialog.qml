@@ -8,6 +8,8 @@ PosterCarouselSheet {
     id: root
     // Its own veil: black 60 % light, grey #333333 at 93 % dark (the overlay frame reads it).
     readonly property color barrierColor: AppTheme.isDarkMode ? "#EE333333" : "#99000000"
+    fixedType: true
+    actionsGap: 16
 
     component ContractPoster: PosterBoundary {
         id: poster
@@ -36,7 +38,7 @@ PosterCarouselSheet {
                 Row {
                     spacing: 2
                     ThemedImage { width: 20; height: 20; source: "assets/image/light/logo_square.png" }
-                    StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_dialog_logo"); weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                    StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_dialog_logo"); weight: "bold"; pixelSize: 14; color: AppTheme.colors.textPrimary }
                 }
                 Item { width: 1; height: 8 }
                 Flow {
@@ -48,13 +50,13 @@ PosterCarouselSheet {
                             required property var modelData
                             text: modelData.text
                             weight: "semiBold"
-                            pixelSize: ScreenUtil.sp(14)
+                            pixelSize: 14
                             color: modelData.highlight ? AppTheme.colors.brand : AppTheme.colors.textPrimary
                         }
                     }
                 }
                 Item { width: 1; height: 4 }
-                StyledText { width: parent.width; wrapMode: Text.Wrap; text: poster.banner.desc || ""; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
+                StyledText { width: parent.width; wrapMode: Text.Wrap; text: poster.banner.desc || ""; pixelSize: 10; color: AppTheme.colors.textSecondary }
             }
             Rectangle {
                 x: 10
@@ -63,6 +65,8 @@ PosterCarouselSheet {
                 height: 66
                 radius: 8
                 color: AppTheme.colors.bgCommonSecondary
+                // Only the lower corners are round.
+                Rectangle { width: parent.width; height: parent.radius; color: parent.color }
                 Column {
                     x: 10
                     anchors.verticalCenter: parent.verticalCenter
@@ -74,10 +78,10 @@ PosterCarouselSheet {
                         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         text: Lt.format("invite_code_share", [poster.inviteCode])
                         weight: "bold"
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: AppTheme.colors.textPrimary
                     }
-                    StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("contract_share_invite_tip"); pixelSize: ScreenUtil.sp(8); color: AppTheme.colors.textSecondary }
+                    StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("contract_share_invite_tip"); pixelSize: 8; color: AppTheme.colors.textSecondary }
                 }
                 Rectangle {
                     anchors.right: parent.right

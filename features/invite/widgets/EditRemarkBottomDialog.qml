@@ -36,9 +36,10 @@ Item {
                 text: sheet.remark
                 maximumLength: 20
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 onTextEdited: sheet.setRemark(text)
                 StyledText {
+                    pixelSize: 14
                     visible: remark.text.length === 0
                     text: Lt.text("withdraw_input_note_hint")
                     color: AppTheme.colors.textHintColor
@@ -53,7 +54,7 @@ Item {
                     objectName: "editRemarkCounter"
                     anchors.verticalCenter: parent.verticalCenter
                     text: sheet.remarkLength + "/20"
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: AppTheme.colors.textTertiary
                 }
                 CustomInkWell {
@@ -75,7 +76,7 @@ Item {
             enabled: sheet.canConfirm
             opacity: sheet.canConfirm ? 1 : 0.4
             onPressed: sheet.confirm()
-            StyledText { text: Lt.text("sure"); weight: "medium"; color: AppTheme.colors.textOnBtn }
+            StyledText { pixelSize: 14; text: Lt.text("sure"); weight: "medium"; color: AppTheme.colors.textOnBtn }
         }
     }
 }

@@ -25,7 +25,7 @@ Column {
         objectName: "emptyInviteText"
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.text
-        pixelSize: ScreenUtil.sp(14)
+        pixelSize: 14
         color: AppTheme.colors.textSecondary
     }
     Item { width: 1; height: 16 }
@@ -37,6 +37,7 @@ Column {
         height: 40
         onPressed: posters.openSharePoster()
         StyledText {
+            pixelSize: 14
             text: Lt.text("invite_now")
             weight: "medium"
             color: AppTheme.colors.textOnBtn

@@ -27,13 +27,13 @@ Rectangle {
         property string value
         width: parent ? parent.width : 0
         height: Math.max(l.height, v.height)
-        StyledText { id: l; text: parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText { id: l; text: parent.label; pixelSize: 12; color: AppTheme.colors.textSecondary }
         StyledText {
             id: v
             anchors.right: parent.right
             text: parent.value
             weight: "medium"
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textPrimary
         }
     }
@@ -51,24 +51,37 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 StyledText {
+                    id: codeText
                     objectName: "codeText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.item.inviteCode || ""
                     weight: "bold"
-                    pixelSize: ScreenUtil.sp(16)
+                    pixelSize: 16
                     color: AppTheme.colors.textPrimary
                 }
                 Rectangle {
                     objectName: "inviteCodeTag"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: tag.implicitWidth + 12
+                    width: tag.width + 12
                     height: 20
                     radius: 4
                     color: Qt.rgba(tag.color.r, tag.color.g, tag.color.b, 0.1)
-                    StyledText { id: tag; objectName: "inviteCodeTagText"; anchors.centerIn: parent; text: Lt.text("invite_code"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.theme1; elide: Text.ElideRight }
+                    StyledText {
+                        id: tag
+                        objectName: "inviteCodeTagText"
+                        anchors.centerIn: parent
+                        // One line, cut before it reaches the badge.
+                        width: Math.max(0, Math.min(implicitWidth, column.width - codeText.width - 8 - 12 - 8 - defaultBadge.width))
+                        text: Lt.text("invite_code")
+                        pixelSize: 10
+                        color: AppTheme.colors.theme1
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
             }
             Rectangle {
+                id: defaultBadge
                 objectName: "defaultBadge"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
@@ -81,7 +94,7 @@ Rectangle {
                     objectName: "defaultBadgeText"
                     anchors.centerIn: parent
                     text: Lt.text(root.item.isDefault ? "default_text" : "set_as_default")
-                    pixelSize: ScreenUtil.sp(11)
+                    pixelSize: 11
                     color: root.item.isDefault ? AppTheme.colors.staticWhite : AppTheme.colors.textSecondary
                 }
                 CustomInkWell {
@@ -103,7 +116,7 @@ Rectangle {
         Item {
             width: parent.width
             height: Math.max(remarkLabel.height, remarkValue.height)
-            StyledText { id: remarkLabel; text: Lt.text("withdraw_address_note"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            StyledText { id: remarkLabel; text: Lt.text("withdraw_address_note"); pixelSize: 12; color: AppTheme.colors.textSecondary }
             StyledText {
                 id: remarkValue
                 objectName: "codeRemark"
@@ -113,7 +126,7 @@ Rectangle {
                 wrapMode: Text.WrapAnywhere
                 text: root.item.remarkText || "--"
                 weight: "bold"
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textPrimary
             }
             CustomInkWell {

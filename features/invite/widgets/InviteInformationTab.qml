@@ -32,23 +32,23 @@ Column {
             spacing: 32
             Column {
                 spacing: 4
-                StyledText { text: Lt.text("invited_friend_count"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                StyledText { text: Lt.text("invited_friend_count"); pixelSize: 12; color: AppTheme.colors.textSecondary }
                 StyledText {
                     objectName: "inviteesNum"
                     text: root.commission.inviteesNum || "0"
                     weight: "bold"
-                    pixelSize: ScreenUtil.sp(16)
+                    pixelSize: 16
                     color: AppTheme.colors.textPrimary
                 }
             }
             Column {
                 spacing: 4
-                StyledText { text: Lt.text("trade_friend_count"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                StyledText { text: Lt.text("trade_friend_count"); pixelSize: 12; color: AppTheme.colors.textSecondary }
                 StyledText {
                     objectName: "tradeUserNum"
                     text: root.commission.tradeUserNum || "0"
                     weight: "bold"
-                    pixelSize: ScreenUtil.sp(16)
+                    pixelSize: 16
                     color: AppTheme.colors.textPrimary
                 }
             }

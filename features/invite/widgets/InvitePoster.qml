@@ -16,7 +16,7 @@ PosterBoundary {
     Rectangle {
         id: card
         width: parent.width
-        height: content.height + 64 + 160 + strip.height + 36
+        height: content.height + 64 + 160 + 18 + strip.height + 18
         radius: 8
         clip: true
         color: AppTheme.colors.bgCommonPrimary
@@ -42,7 +42,7 @@ PosterBoundary {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("invite_dialog_logo")
                     weight: "semiBold"
-                    pixelSize: ScreenUtil.sp(16)
+                    pixelSize: 16
                     color: AppTheme.colors.textPrimary
                     opacity: 0.78
                 }
@@ -56,7 +56,7 @@ PosterBoundary {
                 text: SafeMarkup.styled("<font color='" + AppTheme.colors.textPrimary + "'>" + Lt.text("share_text_1") + "</font> <font color='"
                       + AppTheme.colors.brand + "'>" + Lt.text("share_text_2") + "</font>")
                 weight: "bold"
-                pixelSize: ScreenUtil.sp(24)
+                pixelSize: 24
                 color: AppTheme.colors.textPrimary
             }
             Item { width: 1; height: 4 }
@@ -64,14 +64,15 @@ PosterBoundary {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: Lt.text("share_text_3")
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: 14
                 color: "#FF808080"
             }
         }
         Rectangle {
             id: strip
             x: 24
-            y: content.y + content.height + 160
+            // The text block's 32 below it, 160 empty, then the strip 18 in from the card's edges.
+            y: content.y + content.height + 32 + 160 + 18
             width: parent.width - 48
             height: Math.max(stripText.height, 40) + 36
             radius: 6
@@ -92,7 +93,7 @@ PosterBoundary {
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     text: Lt.format("invite_code_share", [root.inviteCode])
                     weight: "semiBold"
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textPrimary
                 }
                 StyledText {
@@ -101,7 +102,7 @@ PosterBoundary {
                     wrapMode: Text.Wrap
                     text: Lt.text("share_text_4")
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     // The poster's own grey, the same in both themes.
                     color: "#FF808080"
                 }

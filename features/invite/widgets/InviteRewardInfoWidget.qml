@@ -13,21 +13,21 @@ Column {
 
     StyledText {
         text: Lt.text("reward_sum")
-        pixelSize: ScreenUtil.sp(12)
+        pixelSize: 12
         color: AppTheme.colors.textSecondary
     }
     StyledText {
         objectName: "rewardSumValue"
         text: (root.commission.rewardAll || "0") + " ROZIVU"
         weight: "bold"
-        pixelSize: ScreenUtil.sp(16)
+        pixelSize: 16
         color: AppTheme.colors.textPrimary
     }
     StyledText {
         width: root.width - 32
         wrapMode: Text.Wrap
         text: Lt.text("reward_sum_tip")
-        pixelSize: ScreenUtil.sp(11)
+        pixelSize: 11
         color: AppTheme.colors.textTertiary
     }
     Rectangle { width: root.width - 32; height: 1; color: AppTheme.colors.dividerPrimary }

@@ -14,20 +14,20 @@ Item {
 
     objectName: "inviteRewardItem_" + rowIndex
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: card.height + 12
+    implicitHeight: card.height + 12
 
     component Line: Item {
         property string label
         property string value
         width: parent.width
         height: Math.max(l.height, v.height)
-        StyledText { id: l; text: parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText { id: l; text: parent.label; pixelSize: 12; color: AppTheme.colors.textSecondary }
         StyledText {
             id: v
             anchors.right: parent.right
             text: parent.value
             weight: "medium"
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textPrimary
         }
     }
@@ -62,7 +62,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text(root.reward.isDeposit ? "deposit_reward" : "fund_retention_reward")
                         weight: "medium"
-                        pixelSize: ScreenUtil.sp(14)
+                        pixelSize: 14
                         color: AppTheme.colors.textPrimary
                     }
                 }
@@ -80,7 +80,7 @@ Item {
                         anchors.centerIn: parent
                         text: Lt.text(root.reward.claimed ? "claimed" : "claim")
                         weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: root.reward.claimed ? AppTheme.colors.textSecondary : AppTheme.colors.textOnBtn
                     }
                     CustomInkWell {
@@ -92,7 +92,7 @@ Item {
             }
             StyledText {
                 text: root.reward.uidText || ""
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textSecondary
             }
             Line { label: root.reward.codeText || ""; value: root.reward.date || "" }

@@ -13,7 +13,8 @@ Column {
 
     objectName: "inviteRewardTab"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    spacing: 12
+    // Each reward card brings its own 12 below.
+    spacing: 0
 
     EmptyInviteWidget {
         visible: root.rewards.length === 0
@@ -27,6 +28,7 @@ Column {
         linkText: Lt.text("view_more_reward")
         onLinkTapped: root.openRewards()
     }
+    Item { visible: root.rewards.length > 0; width: 1; height: 12 }
     Repeater {
         model: root.rewards
         InviteRewardItemWidget {

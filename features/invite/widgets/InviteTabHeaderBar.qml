@@ -30,13 +30,13 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         ThemedImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; source: "assets/images/invite/icon_invite_head.svg" }
-        StyledText { anchors.verticalCenter: parent.verticalCenter; text: root.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText { anchors.verticalCenter: parent.verticalCenter; text: root.label; pixelSize: 12; color: AppTheme.colors.textSecondary }
         StyledText {
             objectName: "tabHeaderCount"
             anchors.verticalCenter: parent.verticalCenter
             text: root.count
             weight: "bold"
-            pixelSize: ScreenUtil.sp(16)
+            pixelSize: 16
             color: AppTheme.colors.textPrimary
         }
     }
@@ -51,7 +51,7 @@ Item {
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
             text: root.linkText
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
         }
         ThemedImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "assets/images/invite/arrow_right.svg" }

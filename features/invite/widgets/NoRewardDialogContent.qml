@@ -15,7 +15,7 @@ Column {
         wrapMode: Text.Wrap
         text: Lt.text(root.isDeposit ? "no_deposit_reward" : "no_retention_reward")
         weight: "bold"
-        pixelSize: ScreenUtil.sp(14)
+        pixelSize: 14
         color: AppTheme.colors.textPrimary
     }
     Item { width: 1; height: 12 }
@@ -24,7 +24,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: Lt.text(root.isDeposit ? "no_deposit_reward_tip" : "no_retention_reward_tip")
-        pixelSize: ScreenUtil.sp(12)
+        pixelSize: 12
         color: AppTheme.colors.textSecondary
     }
 }

@@ -16,7 +16,7 @@ Column {
         // A long label takes a second line rather than losing its end.
         width: Math.min(implicitWidth, root.width > 0 ? root.width : implicitWidth)
         wrapMode: Text.Wrap
-        pixelSize: ScreenUtil.sp(12)
+        pixelSize: 12
         color: AppTheme.colors.textSecondary
     }
     Row {
@@ -25,14 +25,14 @@ Column {
             objectName: "unitValue"
             text: root.value
             weight: "medium"
-            pixelSize: ScreenUtil.sp(14)
+            pixelSize: 14
             color: AppTheme.colors.textPrimary
         }
         StyledText {
             visible: root.showUnit
             anchors.baseline: parent.children[0].baseline
             text: " ROZIVU"
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
         }
     }

@@ -35,6 +35,7 @@ Item {
         anchors.bottom: parent.bottom
         width: root.width - 32
         bottomSpace: 50 + ScreenUtil.bottomSafeInset
+        fixedType: true
         actions: [
             { "id": "save", "label": Lt.text("invite_dialog_share_picture"),
               "icon": "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "icon_invite_3.png" },

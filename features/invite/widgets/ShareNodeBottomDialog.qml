@@ -49,26 +49,26 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Lt.text("invite_dialog_logo")
                         weight: "bold"
-                        pixelSize: ScreenUtil.sp(17)
+                        pixelSize: 17
                         color: AppTheme.colors.textPrimary
                     }
                 }
                 Item { width: 1; height: 36 }
                 Row {
                     spacing: 4
-                    ThemedImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; source: "assets/image/svg/icon_invite_top_network.svg"; tint: AppTheme.colors.textPrimary }
+                    ThemedImage { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; source: "assets/image/svg/node_name.svg"; tint: AppTheme.colors.textPrimary }
                     StyledText {
                         objectName: "nodeName"
                         text: root.ctl ? root.ctl.nodeName : ""
                         weight: "bold"
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: AppTheme.colors.textPrimary
                     }
                 }
                 Item { width: 1; height: 6 }
-                StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("share_text_6"); weight: "bold"; pixelSize: ScreenUtil.sp(17); color: AppTheme.colors.textPrimary }
+                StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("share_text_6"); weight: "bold"; pixelSize: 17; color: AppTheme.colors.textPrimary }
                 Item { width: 1; height: 4 }
-                StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("share_text_7"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("share_text_7"); pixelSize: 12; color: AppTheme.colors.textSecondary }
                 ThemedImage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, 240)
@@ -89,10 +89,10 @@ Item {
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             text: Lt.format("invite_code_share", [root.ctl ? root.ctl.inviteCode : ""])
                             weight: "bold"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: AppTheme.colors.textPrimary
                         }
-                        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("share_text_4"); weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("share_text_4"); weight: "medium"; pixelSize: 12; color: AppTheme.colors.textSecondary }
                     }
                     Rectangle {
                         anchors.right: parent.right
@@ -110,6 +110,7 @@ Item {
         anchors.bottom: parent.bottom
         width: root.width - 32
         bottomSpace: 50 + ScreenUtil.bottomSafeInset
+        fixedType: true
         cells: 4
         actions: [
             { "id": "save", "label": Lt.text("invite_dialog_share_picture"),

@@ -52,7 +52,8 @@ public:
     bool signedIn() const { return _signedIn; }
 
     QCoro::Task<> _getInviteCode();
-    QCoro::Task<> _getInviteProfileCodeShare();
+    /// The posters: the back end's share content here; a derived sheet may build its own.
+    virtual QCoro::Task<> _getInviteProfileCodeShare();
 
     /// The system share sheet with a link; ends when it closes. Holds the share flag meanwhile.
     static QCoro::Task<> shareLink(QString link);

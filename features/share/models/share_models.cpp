@@ -261,3 +261,48 @@ QJsonObject ShareContentEntity::toJson() const
     put(o, "inviteCode", inviteCode);
     return o;
 }
+
+OrderedJson invite_json::inOrder(const QJsonObject& written, std::initializer_list<const char*> keys)
+{
+    OrderedJson out = OrderedJson::object();
+    for (const char* key : keys) {
+        const auto it = written.constFind(QLatin1String(key));
+        if (it != written.constEnd())
+            out[key] = toOrderedJson(it.value());
+    }
+    return out;
+}
+
+OrderedJson inviteBannerEntity::toOrderedJson() const
+{
+    return invite_json::inOrder(toJson(), {"globalKey", "imgPath", "title", "desc", "numStr"});
+}
+
+OrderedJson ShareContentShareContentLanguagesCn::toOrderedJson() const
+{
+    return invite_json::inOrder(toJson(), {"title", "content"});
+}
+
+OrderedJson ShareContentShareContent::toOrderedJson() const
+{
+    OrderedJson out = invite_json::inOrder(toJson(), {"languages", "imageUrl"});
+    if (languages) {
+        OrderedJson l = OrderedJson::object();
+        for (auto it = languages->begin(); it != languages->end(); ++it)
+            l[it.key().toStdString()] = it.value().toOrderedJson();
+        out["languages"] = std::move(l);
+    }
+    return out;
+}
+
+OrderedJson ShareContentEntity::toOrderedJson() const
+{
+    OrderedJson out = invite_json::inOrder(toJson(), {"shareContent", "inviteCode"});
+    if (shareContent) {
+        OrderedJson list = OrderedJson::array();
+        for (const auto& c : *shareContent)
+            list.push_back(c.toOrderedJson());
+        out["shareContent"] = std::move(list);
+    }
+    return out;
+}

@@ -7,6 +7,7 @@
 // leave the field empty). Rates travel as fractions of 1 (0.8 is 80 %).
 #include "common/models/token_model.h" // JsonTypeError
 #include "common/utils/json_record.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -40,6 +41,8 @@ R readStrict(const json_record::Fields<R>& fields, const QJsonObject& json)
 {
     return fields.read(json, &refuseWrongKind);
 }
+/// The keys of a written record in the given order, each value as written (keys it lacks left out).
+OrderedJson inOrder(const QJsonObject& written, std::initializer_list<const char*> keys);
 /// The number's own text: 12, 1.5, 0.29 (never 0.28999…).
 QString numberText(double value);
 /// rate × 100 cut toward zero, worked out on the rate's shortest decimal text (0.29 gives 29).
@@ -72,6 +75,8 @@ struct inviteBannerEntity
     QString numStr;
 
     QJsonObject toJson() const;
+    /// globalKey, imgPath, title, desc, numStr in that order.
+    OrderedJson toOrderedJson() const;
     QVariantMap toVariant() const;
 };
 
@@ -81,6 +86,8 @@ struct ShareContentShareContentLanguagesCn
     std::optional<QString> content;
     static ShareContentShareContentLanguagesCn fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// title, content in that order.
+    OrderedJson toOrderedJson() const;
 };
 
 struct ShareContentShareContent
@@ -90,6 +97,8 @@ struct ShareContentShareContent
 
     static ShareContentShareContent fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// languages, imageUrl in that order.
+    OrderedJson toOrderedJson() const;
     /// The texts of the app's current language, or nothing.
     std::optional<ShareContentShareContentLanguagesCn> name() const;
     /// The same for a given locale name ("zh_TW", "en_US", "ja").
@@ -105,4 +114,6 @@ struct ShareContentEntity
 
     static ShareContentEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// shareContent, inviteCode in that order.
+    OrderedJson toOrderedJson() const;
 };

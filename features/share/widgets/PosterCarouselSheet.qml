@@ -20,6 +20,10 @@ Item {
     property bool shareWithLink: false
     // The AI sheets' panel stands across the whole bottom edge; the invite sheets keep it inset.
     property bool panelFullWidth: false
+    /// Type in plain pixels (the invite sheet); else in design units that grow with the screen.
+    property bool fixedType: false
+    /// Space between the panel's header and its actions.
+    property real actionsGap: 0
 
     objectName: root.namePrefix + "ShareInviteBottomDialog"
     width: ScreenUtil.screenWidth
@@ -112,16 +116,17 @@ Item {
         property string label
         property string value
         property string copyValue
+        property bool fixedType: false
         signal copyTapped(string value)
         width: parent ? parent.width : 0
         height: 24 + 24
-        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: row.label; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: row.label; weight: "medium"; pixelSize: row.fixedType ? 12 : ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            StyledText { text: row.value; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+            StyledText { text: row.value; weight: "medium"; pixelSize: row.fixedType ? 12 : ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
             ThemedImage {
                 width: 16
                 height: 16
@@ -145,6 +150,8 @@ Item {
         labelSize: 10
         compact: true
         bottomSpace: 12
+        fixedType: root.fixedType
+        actionsGap: root.actionsGap
         actions: [
             { "id": "x", "label": "X", "icon": "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_x_btn.png" },
             { "id": "telegram", "label": "Telegram", "icon": "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_telegram_btn.png" },
@@ -165,6 +172,7 @@ Item {
             label: Lt.text("invite_code")
             value: root.ctl ? root.ctl.inviteCode : ""
             copyValue: value
+            fixedType: root.fixedType
             onCopyTapped: (v) => actions.copy(v, "copy_success")
         }
         CopyRow {
@@ -172,6 +180,7 @@ Item {
             label: Lt.text("invite_link")
             value: actions.shortLink(root.ctl ? root.ctl.inviteLink : "")
             copyValue: root.ctl ? root.ctl.inviteLink : ""
+            fixedType: root.fixedType
             onCopyTapped: (v) => actions.copy(v, "copy_success")
         }
     }

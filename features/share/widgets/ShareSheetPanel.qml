@@ -11,6 +11,10 @@ Rectangle {
     property bool compact: false
     property int cells: actions.length
     property real bottomSpace: 50
+    /// Type in plain pixels (the invite sheets); else in design units that grow with the screen.
+    property bool fixedType: false
+    /// Space between the header row and the action cells.
+    property real actionsGap: 0
     default property alias extra: extraColumn.data
     /// cell: the tapped slot (a share sheet anchors on it)
     signal action(string id, Item cell)
@@ -37,7 +41,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("invite_dialog_share_title")
                 weight: "medium"
-                pixelSize: ScreenUtil.sp(14)
+                pixelSize: root.fixedType ? 14 : ScreenUtil.sp(14)
                 color: AppTheme.colors.textPrimary
             }
             CustomInkWell {
@@ -56,6 +60,7 @@ Rectangle {
                 }
             }
         }
+        Item { width: 1; height: root.actionsGap; visible: root.actionsGap > 0 }
         Row {
             width: parent.width
             Repeater {
@@ -80,7 +85,7 @@ Rectangle {
                         anchors.topMargin: 8
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.label
-                        pixelSize: ScreenUtil.sp(root.labelSize)
+                        pixelSize: root.fixedType ? root.labelSize : ScreenUtil.sp(root.labelSize)
                         color: root.compact ? AppTheme.colors.textSecondary : AppTheme.colors.textPrimary
                     }
                     CustomInkWell {

@@ -46,7 +46,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("invite_dialog_share_title")
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textPrimary
                 }
                 CustomInkWell {
@@ -87,7 +87,7 @@ Item {
                             anchors.topMargin: 8
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.label
-                            pixelSize: ScreenUtil.sp(10)
+                            pixelSize: 10
                             color: AppTheme.colors.textSecondary
                         }
                         CustomInkWell {
@@ -110,7 +110,7 @@ Item {
                 width: parent.width
                 // 12 above and below the row's content.
                 height: Math.max(linkText.implicitHeight, 16) + 24
-                StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_link"); weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("invite_link"); weight: "medium"; pixelSize: 12; color: AppTheme.colors.textSecondary }
                 Row {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
@@ -121,7 +121,7 @@ Item {
                         objectName: "simpleShareLink"
                         text: share.shortLink
                         weight: "medium"
-                        pixelSize: ScreenUtil.sp(12)
+                        pixelSize: 12
                         color: AppTheme.colors.textPrimary
                     }
                     ThemedImage { width: 16; height: 16; source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "share_copy.png"; tint: AppTheme.colors.textPrimary }

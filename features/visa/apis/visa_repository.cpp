@@ -70,14 +70,16 @@ QCoro::Task<RepoResult<>> apply(QString path, QVariantMap query, QStringList que
     co_return RepoResult<>::done();
 }
 
-/// The body sent with the passed check's proof as "faResultId"; nothing is sent without one.
-QCoro::Task<bool> postWithProof(QString path, QJsonObject body, QString faResultId)
+/// The body (keys in order, the proof last) sent with the passed check's proof as "faResultId";
+/// nothing is sent without one.
+QCoro::Task<bool> postWithProof(QString path, QJsonObject body, QStringList order, QString faResultId)
 {
     faResultId = faResultId.trimmed();
     if (faResultId.isEmpty())
         co_return false;
     body.insert(QStringLiteral("faResultId"), faResultId);
-    co_return (co_await postData(path, QJsonValue(body))).has_value();
+    order.append(QStringLiteral("faResultId"));
+    co_return (co_await postData(path, orderedBody(body, order))).has_value();
 }
 
 /// What reader makes of a successful answer; a wrong kind of field is logged after note and gives
@@ -235,7 +237,8 @@ QCoro::Task<bool> VisaRepository::visaPhysicalActive(QString activationCode, QSt
     QJsonObject body;
     body.insert(QStringLiteral("activationCode"), activationCode);
     body.insert(QStringLiteral("pin"), pin);
-    co_return co_await postWithProof(physicalActivePath, std::move(body), std::move(faResultId));
+    static const QStringList order{QStringLiteral("activationCode"), QStringLiteral("pin")};
+    co_return co_await postWithProof(physicalActivePath, std::move(body), order, std::move(faResultId));
 }
 
 QCoro::Task<bool> VisaRepository::visaPhysicalModifyPin(QString oldPin, QString newPin, QString faResultId)
@@ -243,7 +246,8 @@ QCoro::Task<bool> VisaRepository::visaPhysicalModifyPin(QString oldPin, QString 
     QJsonObject body;
     body.insert(QStringLiteral("oldPin"), oldPin);
     body.insert(QStringLiteral("newPin"), newPin);
-    co_return co_await postWithProof(physicalModifyPinPath, std::move(body), std::move(faResultId));
+    static const QStringList order{QStringLiteral("oldPin"), QStringLiteral("newPin")};
+    co_return co_await postWithProof(physicalModifyPinPath, std::move(body), order, std::move(faResultId));
 }
 
 QCoro::Task<std::optional<VisaCardDetailData>> VisaRepository::visaGetCardDetails(QString cardId, QString faResultId)
@@ -271,7 +275,7 @@ QCoro::Task<std::optional<VisaAccountCardHolderData>> VisaRepository::getCardHol
 
 QCoro::Task<bool> VisaRepository::postCardHoldersAdd(VisaAccountCardHolderData holder)
 {
-    // The record's own key order (a QJsonObject body would sort it).
+    // Every key in the record's own order (a Qt object would sort them).
     co_return (co_await postData(cardHoldersPath, dumpCompact(holder.toOrderedJson()))).has_value();
 }
 
@@ -361,6 +365,7 @@ QCoro::Task<QList<VisaOutboundRecentRecipient>> VisaRepository::visaRemittanceLi
     o.errorCallback = hideApiError;
     if (fromId)
         o.queryParameters.insert(QStringLiteral("fromId"), *fromId);
+    o.queryOrder = {QStringLiteral("limit"), QStringLiteral("fromId")};
     co_return visaRemittanceOrdersFromResponse(co_await signedInGet(remittanceOrdersPath, std::move(o)));
 }
 

@@ -67,9 +67,9 @@ public:
     static QCoro::Task<std::optional<RegisterCountryResp>> listCountries();
     static QCoro::Task<std::optional<VisaInvestPositionData>> visaGetAiBalance();
 
-    // Remittance (outbound transfer). The list calls are silent: the screen decides what to show; the
-    // quote shows only a refusal's reason; adding a payer or payee, removing a payee and placing an
-    // order show the server's message.
+    // Remittance (outbound transfer). The list calls, the parameters, the quote and deleting an order
+    // are silent: the screen decides what to show; adding a payer or payee, removing a payee and
+    // placing an order show the server's message.
     static inline const QString remittanceBase = base + QStringLiteral("/remittance");
     static inline const QString remittanceParamsPath = remittanceBase + QStringLiteral("/params");
     static inline const QString remittanceQuotesPath = remittanceBase + QStringLiteral("/quotes");

@@ -868,24 +868,40 @@ QCoro::Task<> VisaAssetController::_runApplySheetPrefetch(bool isPhysical, quint
 QCoro::Task<> VisaAssetController::_prefetchApplyInvestPosition(quint64 gen)
 {
     QPointer<VisaAssetController> self(this);
-    const auto account = co_await AiRepository::getAiAccountInfo();
-    if (self && _current(gen) && account) {
-        if (!account->hasAccount()) {
-            _prefetchedInvestPosition = VisaInvestPositionData();
-        } else {
-            const auto position = co_await VisaRepository::visaGetAiBalance();
-            if (self && _current(gen) && position)
-                _prefetchedInvestPosition = position;
+    // Done also when a step throws: the sheet then fetches the position itself.
+    const auto done = [&] {
+        if (self && _current(gen))
+            _investPrefetchDone = true;
+    };
+    try {
+        const auto account = co_await AiRepository::getAiAccountInfo();
+        if (self && _current(gen) && account) {
+            if (!account->hasAccount()) {
+                _prefetchedInvestPosition = VisaInvestPositionData();
+            } else {
+                const auto position = co_await VisaRepository::visaGetAiBalance();
+                if (self && _current(gen) && position)
+                    _prefetchedInvestPosition = position;
+            }
         }
+    } catch (...) {
+        done();
+        throw;
     }
-    if (self && _current(gen))
-        _investPrefetchDone = true;
+    done();
 }
 
 QCoro::Task<> VisaAssetController::_prefetchApplySpotAssets(quint64 gen)
 {
     QPointer<VisaAssetController> self(this);
-    const auto spot = co_await AssetRepository::instance().getSpotAssets();
+    std::optional<SpotAssets> spot;
+    try {
+        spot = co_await AssetRepository::instance().getSpotAssets();
+    } catch (...) {
+        if (self && _current(gen))
+            _spotPrefetchDone = true;
+        throw;
+    }
     if (self && _current(gen)) {
         if (spot)
             _prefetchedSpotAssets = spot;

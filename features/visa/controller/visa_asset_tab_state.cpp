@@ -1,5 +1,7 @@
 #include "features/visa/controller/visa_asset_tab_state.h"
 
+#include "common/theme/screen_util.h"
+
 #include "common/base/error_zone.h"
 #include "common/extensions/number_format_extension.h"
 #include "common/extensions/string_ext.h"
@@ -99,18 +101,19 @@ QVariantList actionSpecs(const VisaAccountCardData& card)
 }
 
 bool needsCompactLayout(const QStringList& actionLabels, const QString& balanceTitle, const QString& rechargeLabel,
-                        const QString& transferLabel, double fontScale)
+                        const QString& transferLabel, double fontScale, double widthScale)
 {
-    if (textWidth(balanceTitle, 12, QFont::Medium, fontScale) + 4 + 14 > 150)
+    const double w = widthScale;
+    if (textWidth(balanceTitle, 12, QFont::Medium, fontScale) + 4 * w + 14 * w > 150 * w)
         return true;
-    if (textWidth(rechargeLabel, 10, QFont::DemiBold, fontScale) > 36
-        || textWidth(transferLabel, 10, QFont::DemiBold, fontScale) > 36)
+    if (textWidth(rechargeLabel, 10, QFont::DemiBold, fontScale) > 36 * w
+        || textWidth(transferLabel, 10, QFont::DemiBold, fontScale) > 36 * w)
         return true;
     double row = 0;
     for (const QString& l : actionLabels)
-        row += textWidth(l, 12, QFont::Medium, fontScale) + 24;
-    row += 4.0 * qMax(0, int(actionLabels.size()) - 1);
-    return row > 210;
+        row += textWidth(l, 12, QFont::Medium, fontScale) + 24 * w;
+    row += 4.0 * w * qMax(0, int(actionLabels.size()) - 1);
+    return row > 210 * w;
 }
 
 double pillReserveWidth(const QString& rechargeLabel, const QString& transferLabel, double fontScale)
@@ -354,14 +357,17 @@ QVariantMap VisaAssetTabState::panel(const QString& key) const
     for (const QVariant& a : actions)
         labels << a.toMap().value("label").toString();
     const QString recharge = lt("ai_text_recharge"), transfer = lt("visa_outbound_transfer_title");
-    const bool compact = visa_panel::needsCompactLayout(labels, lt("visa_card_available_balance_usd"), recharge, transfer);
+    const ScreenUtil& screen = ScreenUtil::instance();
+    const bool compact = visa_panel::needsCompactLayout(labels, lt("visa_card_available_balance_usd"), recharge, transfer,
+                                                        screen.sp(1), screen.w(1));
     return QVariantMap{{"available", hidden() ? QStringLiteral("******") : available},
                        {"total", total},
                        {"availableRaw", available},
                        {"mask", card->maskCardNumber.value_or(QStringLiteral("*** *** *** ****"))},
                        {"actions", actions},
                        {"compact", compact},
-                       {"pillReserve", compact ? visa_panel::pillReserveWidth(recharge, transfer) : 60.0},
+                       {"pillReserve", compact ? visa_panel::pillReserveWidth(recharge, transfer, screen.sp(1))
+                                               : screen.w(60)},
                        {"rechargeEnabled", !frozen},
                        {"transferEnabled", status == QLatin1String("ACTIVE") && !VisaOutboundTransferNav::isOpening()}};
 }

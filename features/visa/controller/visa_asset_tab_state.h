@@ -18,9 +18,10 @@ namespace visa_panel {
 /// One action of the detail panel: {"name", "label", "enabled"}.
 QVariantList actionSpecs(const VisaAccountCardData& card);
 /// The panel switches to its compact layout when the balance title, a pill label or the action
-/// row does not fit at the regular sizes (design units; fontScale scales the text).
+/// row does not fit at the regular sizes (design units: fontScale scales the text, widthScale the
+/// widths it must fit).
 bool needsCompactLayout(const QStringList& actionLabels, const QString& balanceTitle, const QString& rechargeLabel,
-                        const QString& transferLabel, double fontScale = 1.0);
+                        const QString& transferLabel, double fontScale = 1.0, double widthScale = 1.0);
 /// Room kept free for the pills in the compact layout.
 double pillReserveWidth(const QString& rechargeLabel, const QString& transferLabel, double fontScale = 1.0);
 /// A limit figure: the double's shortest form with a point ("5000.0"), then " USDT".

@@ -28,9 +28,16 @@ QString anyText(const AiAny& v)
 
 } // namespace
 
-VisaFlowDetailsController::VisaFlowDetailsController(const QVariant& arguments, QObject* parent) : BaseController(parent)
+VisaFlowDetailsController::VisaFlowDetailsController(const QVariant& arguments, QObject* parent)
+    : BaseController(parent), _arguments(arguments)
 {
-    const QJsonObject o = itemOf(arguments);
+}
+
+void VisaFlowDetailsController::onInit()
+{
+    BaseController::onInit();
+    // The bill comes from the route's "item", read once when the controller starts.
+    const QJsonObject o = itemOf(_arguments);
     if (o.isEmpty())
         return;
     try {
@@ -106,9 +113,15 @@ QVariantList VisaFlowDetailsController::rows() const
     return out;
 }
 
-VisaFundDetailsController::VisaFundDetailsController(const QVariant& arguments, QObject* parent) : BaseController(parent)
+VisaFundDetailsController::VisaFundDetailsController(const QVariant& arguments, QObject* parent)
+    : BaseController(parent), _arguments(arguments)
 {
-    const QJsonObject o = itemOf(arguments);
+}
+
+void VisaFundDetailsController::onInit()
+{
+    BaseController::onInit();
+    const QJsonObject o = itemOf(_arguments);
     if (!o.isEmpty())
         _item = VisaAccountCardTransactionData::fromJson(o, AiReadMode::lenient);
 }

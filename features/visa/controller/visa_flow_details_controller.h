@@ -19,6 +19,8 @@ class VisaFlowDetailsController : public BaseController
 
 public:
     explicit VisaFlowDetailsController(const QVariant& arguments = {}, QObject* parent = nullptr);
+    /// Reads the bill from the route's arguments.
+    void onInit() override;
 
     const std::optional<VisaAccountCardBillData>& item() const { return _item; }
     QString getFromAccount() const;
@@ -31,6 +33,7 @@ public:
     QVariantList rows() const;
 
 private:
+    QVariant _arguments;
     std::optional<VisaAccountCardBillData> _item;
 };
 
@@ -42,8 +45,11 @@ class VisaFundDetailsController : public BaseController
 
 public:
     explicit VisaFundDetailsController(const QVariant& arguments = {}, QObject* parent = nullptr);
+    /// Reads the transaction from the route's arguments.
+    void onInit() override;
     QString orderId() const;
 
 private:
+    QVariant _arguments;
     std::optional<VisaAccountCardTransactionData> _item;
 };

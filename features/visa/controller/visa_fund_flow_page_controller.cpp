@@ -286,7 +286,9 @@ QCoro::Task<std::optional<int>> VisaFundFlowPageController::_pick(QString title,
     page.component = kOptionSheet;
     page.properties.insert(QStringLiteral("options"), rows);
     BottomDialogOptions o;
-    o.isScrollControlled = scrollable;
+    // All three sheets are scroll-controlled and not draggable; the long type list scrolls in a
+    // sheet of fixed height.
+    o.isScrollControlled = true;
     o.enableDrag = false;
     if (scrollable)
         o.fixedHeightFraction = 0.6;

@@ -27,6 +27,8 @@ VisaManagerCardController::~VisaManagerCardController()
 void VisaManagerCardController::onInit()
 {
     BaseController::onInit();
+    if (UserService* user = Get::tryFind<UserService>())
+        _user = user->userInfo();
     AppErrorZone::run(getCardsData());
 }
 

@@ -3,6 +3,7 @@
 // card security sheet's passed check and a confirmation; only a successful answer moves the
 // switch. The switch does nothing until a card with an id is loaded.
 #include "common/base/base_controller.h"
+#include "common/models/user_info.h"
 #include "features/visa/models/visa_account_card_entity.h"
 
 class VisaManagerCardController : public BaseController
@@ -26,6 +27,8 @@ public:
     const QList<VisaAccountCardData>& cards() const { return _cards; }
     const VisaAccountCardData& selectedCard() const { return _selected; }
     QString tailNumber() const { return _tailNumber; }
+    /// The signed-in user's profile as it was when the controller started.
+    const UserInfo& user() const { return _user; }
 
     /// The switch: check, confirm, send.
     Q_INVOKABLE void toggle();
@@ -38,6 +41,7 @@ private:
     QList<VisaAccountCardData> _cards;
     VisaAccountCardData _selected;
     QString _tailNumber;
+    UserInfo _user;
     bool _busy = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

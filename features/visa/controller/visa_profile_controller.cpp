@@ -1,7 +1,6 @@
 #include "features/visa/controller/visa_profile_controller.h"
 
 #include "common/base/error_zone.h"
-#include "common/extensions/string_ext.h"
 #include "features/visa/apis/visa_repository.h"
 #include "l10n/lt_runtime.h"
 
@@ -9,7 +8,7 @@ namespace {
 QVariantMap row(const char* key, const std::optional<QString>& value)
 {
     return QVariantMap{{"label", LtRuntime::textByKey(QString::fromLatin1(key))},
-                       {"value", StringNullExtension::ifNullOrEmpty(value.value_or(QString()))}};
+                       {"value", value.value_or(QStringLiteral("--"))}};
 }
 } // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 // One movement on a card account, with the texts the records list and the bill detail show.
-// A bill carries no status: a hold or a failed authorisation has no outcome to show, so the pages
-// show no status word for any bill.
+// A bill carries no status field: its status text is that of no known word, "Success".
 #include "features/visa/models/visa_record_kinds.h"
 
 #define VISA_FIELDS_VisaAccountCardBillData(F)                                                                      \

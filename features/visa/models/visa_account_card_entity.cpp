@@ -28,6 +28,15 @@ QJsonObject VisaAccountCardMsgInfo::toJson() const
                        {"code", ak::Text::write(code)}};
 }
 
+OrderedJson VisaAccountCardMsgInfo::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["template"] = ::toOrderedJson(ak::Text::write(templateText));
+    o["args"] = ::toOrderedJson(ak::Object::write(args));
+    o["code"] = ::toOrderedJson(ak::Text::write(code));
+    return o;
+}
+
 bool VisaAccountCardDataOutbound::isVirtualVisaCard() const
 {
     return visa_card::normalized(card.cardType) == QLatin1String("VIRTUAL");

@@ -24,6 +24,8 @@ struct VisaAccountCardMsgInfo
     std::optional<QString> code;
     static VisaAccountCardMsgInfo fromJson(const QJsonObject& json, AiReadMode mode = AiReadMode::strict);
     QJsonObject toJson() const;
+    /// "template", "args", "code" in that order.
+    OrderedJson toOrderedJson() const;
     friend bool operator==(const VisaAccountCardMsgInfo&, const VisaAccountCardMsgInfo&) = default;
 };
 

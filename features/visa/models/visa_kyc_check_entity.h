@@ -10,10 +10,10 @@ struct VisaKycMessage
     QString toString() const;
 };
 
-// The cards come first so a test can write VisaKycCheckEntity{{card, ...}}.
 #define VISA_FIELDS_VisaKycCheckEntity(F)                                                                          \
-    F(vk::ListOrEmpty<VisaAccountCardData>, visaCards) F(vk::FlagOrFalse, canOpen) F(vk::FlagOrFalse, opened)       \
-    F(vk::FlagOrFalse, physicalOpened) F(vk::ApplyStatus, physicalApplyStatus) F(ak::Nested<VisaKycMessage>, message)
+    F(vk::FlagOrFalse, canOpen) F(vk::FlagOrFalse, opened) F(vk::FlagOrFalse, physicalOpened)                       \
+    F(vk::ListOrEmpty<VisaAccountCardData>, visaCards) F(vk::ApplyStatus, physicalApplyStatus)                      \
+    F(ak::Nested<VisaKycMessage>, message)
 
 struct VisaKycCheckEntity
 {

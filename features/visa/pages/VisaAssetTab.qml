@@ -33,7 +33,7 @@ VisibilityDetector {
 
     PullToRefresh {
         anchors.fill: parent
-        anchors.topMargin: ScreenUtil.statusBarHeight + 40
+        anchors.topMargin: ScreenUtil.statusBarHeight + ScreenUtil.h(40)
         controller: tabState.refreshController
         onRefresh: tabState.pullRefresh()
         Flickable {
@@ -118,9 +118,10 @@ VisibilityDetector {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 icon: modelData.icon
                                 caption: modelData.caption
-                                backgroundColor: modelData.primary ? AppTheme.colors.btnPrimary : "transparent"
-                                borderColor: modelData.primary ? AppTheme.colors.btnPrimary : AppTheme.colors.borderDefault
-                                iconColor: modelData.primary ? AppTheme.colors.textOnBtn : AppTheme.colors.textPrimary
+                                // Recharge alone is filled: the brand colour with a white icon in both themes.
+                                backgroundColor: modelData.primary ? AppTheme.colors.brand : "transparent"
+                                borderColor: modelData.primary ? AppTheme.colors.brand : AppTheme.colors.borderDefault
+                                iconColor: modelData.primary ? "#FFFFFFFF" : AppTheme.colors.textPrimary
                             }
                         }
                     }
@@ -136,7 +137,18 @@ VisibilityDetector {
                     x: Math.max(0, (parent.width - width) / 2)
                     width: Math.min(parent.width, 620)
                     spacing: 12
+                    // The two kinds in a row that scrolls sideways when their labels outgrow it.
+                    Flickable {
+                        objectName: "visaCardTypeTabs"
+                        width: parent.width
+                        height: typeTabs.height
+                        contentWidth: typeTabs.width + 32
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        interactive: contentWidth > width
+                        clip: true
                     Row {
+                        id: typeTabs
                         x: 16
                         spacing: 20
                         Repeater {
@@ -165,12 +177,14 @@ VisibilityDetector {
                             }
                         }
                     }
+                    }
                     Loader {
                         objectName: "visaGuide"
                         visible: root.shownCards.length === 0
                         active: visible
                         width: parent.width
-                        sourceComponent: VisaCardApplyGuide { physical: root.card.cardTypeTabIndex === 1 }
+                        // 32 below the guide: its own padding and the section's spacing.
+                        sourceComponent: VisaCardApplyGuide { physical: root.card.cardTypeTabIndex === 1; bottomPadding: 32 - 12 }
                     }
                     Repeater {
                         model: root.shownCards
@@ -291,7 +305,7 @@ VisibilityDetector {
                         }
                     }
                 }
-                Item { width: 1; height: Math.max(24, root.height - content.y - 600) }
+                Item { width: 1; height: 24 }
             }
         }
     }

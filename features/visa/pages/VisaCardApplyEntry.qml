@@ -17,8 +17,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: 96
-        height: 60
+        width: ScreenUtil.w(60)
+        height: ScreenUtil.w(60)
         objectName: "visaApplyPicture"
         source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + (entry.physical ? "icon_physical_card_bg.png" : "icon_fast_card_bg.png")
     }
@@ -26,7 +26,7 @@ Rectangle {
         id: body
         x: 16
         y: 16
-        width: parent.width - 128
+        width: parent.width - 16 - ScreenUtil.w(60) - 8 - 12
         spacing: 6
         Text {
             objectName: "visaApplyTitle"

@@ -4,18 +4,47 @@ import App
 // The glass panel over an open card: the card's available USD with the balance breakdown, the
 // masked number, placeholders for expiry and CVV, Recharge and Transfer, and the card's actions
 // by kind and status. Secrets never show here; the security sheets fetch them.
-Rectangle {
+Item {
     id: panel
     objectName: "visaDetailPanel"
     property string cardKey: ""
     property QtObject tab: null
     readonly property var info: tab ? tab.panel(cardKey) : ({})
     readonly property bool compact: info.compact === true
-    // Frosted glass: what lies under the panel does not show through its texts.
-    color: Qt.rgba(0.17, 0.18, 0.2, 0.94)
-    border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.15)
-    radius: 12
+    readonly property color glass: Qt.rgba(1, 1, 1, 0.15)
+    /// The face's artwork and width: the glass shows the artwork behind it.
+    property string artSource: ""
+    property real faceWidth: width
+
+    // White glass over the blurred face, round on the right like the face and square on the left
+    // (the left corners are cut off). The software scene graph has no blur: under so strong a
+    // blur the face's tags and texts melt away and its smooth artwork stays, so the glass shows
+    // the artwork alone.
+    Item {
+        anchors.fill: parent
+        clip: true
+        // The artwork's own dark ground under it, so what it hides stays hidden while it loads.
+        Rectangle {
+            objectName: "visaDetailBackdrop"
+            x: panel.width - panel.faceWidth
+            width: panel.faceWidth
+            height: parent.height
+            color: "#14161A"
+            ThemedImage {
+                anchors.fill: parent
+                fit: "cover"
+                source: panel.artSource
+            }
+        }
+        Rectangle {
+            objectName: "visaDetailGlass"
+            x: -radius
+            width: parent.width + radius
+            height: parent.height
+            radius: 12
+            color: panel.glass
+        }
+    }
 
     Connections {
         target: panel.tab ? panel.tab.controller : null
@@ -29,11 +58,28 @@ Rectangle {
     property var shown: info
     function refreshInfo() { panel.shown = panel.tab ? panel.tab.panel(panel.cardKey) : ({}) }
 
+    // The blocks spread from the top padding to the bottom one: the room left is shared between them.
     Column {
+        id: content
+        objectName: "visaPanelContent"
+        readonly property var shownBlocks: {
+            const out = []
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].visible)
+                    out.push(children[i])
+            return out
+        }
+        readonly property real blocksHeight: {
+            let h = 0
+            for (let i = 0; i < shownBlocks.length; ++i)
+                h += shownBlocks[i].height
+            return h
+        }
         x: 16
         y: 16
         width: parent.width - 32
-        spacing: panel.compact ? 6 : 10
+        spacing: Math.max(panel.compact ? 2 : 4,
+                          (panel.height - 32 - blocksHeight) / Math.max(1, shownBlocks.length - 1))
         Row {
             spacing: panel.compact ? 2 : 4
             Text {
@@ -47,7 +93,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: panel.compact ? 12 : 14
                 height: width
-                source: "assets/image/light/icon_visa_physical_tip.png"
+                source: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/icon_visa_physical_tip.png"
+                tint: Qt.rgba(1, 1, 1, 0.5)
                 TapHandler { onTapped: panel.tab.showBalanceDialog(panel.cardKey) }
             }
         }
@@ -62,6 +109,7 @@ Rectangle {
             font.weight: Font.DemiBold
         }
         Column {
+            width: parent.width
             spacing: 2
             Text {
                 text: Lt.text("ravu_bank_num")
@@ -72,6 +120,8 @@ Rectangle {
                 spacing: panel.compact ? 4 : 8
                 Text {
                     objectName: "visaPanelNumber"
+                    width: Math.min(implicitWidth, parent.parent.width - parent.spacing - (panel.compact ? 12 : 16))
+                    elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: panel.shown.mask || "*** *** *** ****"
                     color: "white"
@@ -90,41 +140,70 @@ Rectangle {
             }
         }
         Row {
-            width: Math.min(parent.width, 210)
+            width: Math.min(parent.width, ScreenUtil.w(210))
             PanelSecret { caption: Lt.text("ravu_card_expiry_date"); masked: "**/**"; compact: panel.compact }
             PanelSecret { caption: "CVV"; masked: "***"; compact: panel.compact }
         }
-        Flow {
-            objectName: "visaPanelActions"
+        // Regular: one row that scrolls sideways; compact: a wrap of 97-wide buttons.
+        Flickable {
+            objectName: "visaPanelActionRow"
+            visible: !panel.compact
             width: parent.width
-            spacing: 4
-            Repeater {
-                model: panel.shown.actions || []
-                Rectangle {
-                    required property var modelData
-                    objectName: "visaPanelAction_" + modelData.name
-                    enabled: modelData.enabled
-                    width: panel.compact ? 97 : label.implicitWidth + 24
-                    height: label.implicitHeight + 16
-                    radius: 6
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Qt.rgba(1, 1, 1, 0.2)
-                    Text {
-                        id: label
-                        anchors.centerIn: parent
-                        width: Math.min(implicitWidth, parent.width - 8)
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        text: modelData.label
-                        color: modelData.enabled ? "white" : "#33FFFFFF"
-                        font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
-                        font.weight: Font.Medium
-                    }
-                    TapHandler { enabled: modelData.enabled; onTapped: panel.tab.runAction(panel.cardKey, modelData.name) }
+            height: visible ? actionRow.height : 0
+            contentWidth: actionRow.width
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+            clip: true
+            Row {
+                id: actionRow
+                spacing: 4
+                Repeater {
+                    model: panel.compact ? [] : (panel.shown.actions || [])
+                    ActionButton {}
                 }
             }
         }
+        Flow {
+            objectName: "visaPanelActions"
+            visible: panel.compact
+            width: parent.width
+            spacing: 4
+            Repeater {
+                model: panel.compact ? (panel.shown.actions || []) : []
+                ActionButton {}
+            }
+        }
+    }
+
+    component ActionButton: Rectangle {
+        id: button
+        required property var modelData
+        objectName: "visaPanelAction_" + modelData.name
+        enabled: modelData.enabled
+        width: panel.compact ? ScreenUtil.w(97) : label.implicitWidth + ScreenUtil.w(24)
+        height: label.implicitHeight + 16
+        radius: 6
+        color: "transparent"
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.2)
+        Text {
+            id: label
+            objectName: button.objectName + "Label"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 24)
+            // One line: a long label shrinks down to 8 rather than wrap.
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: ScreenUtil.spFont(8)
+            lineHeight: 1.0
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: button.modelData.label
+            color: button.modelData.enabled ? "white" : "#33FFFFFF"
+            font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
+            font.weight: Font.Medium
+        }
+        TapHandler { enabled: button.modelData.enabled; onTapped: panel.tab.runAction(panel.cardKey, button.modelData.name) }
     }
 
     Column {
@@ -156,7 +235,7 @@ Rectangle {
         property string caption
         property string masked
         property bool compact: false
-        width: 105
+        width: ScreenUtil.w(105)
         spacing: 2
         StyledText { text: secret.caption; color: Qt.rgba(1, 1, 1, 0.7); font.pointSize: ScreenUtil.spFont(secret.compact ? 10 : 12) }
         StyledText { text: secret.masked; color: "white"; font.pointSize: ScreenUtil.spFont(secret.compact ? 10 : 12); font.letterSpacing: secret.compact ? 2.0 : 2.4 }
@@ -173,7 +252,7 @@ Rectangle {
         objectName: "visaPanelPill_" + name
         // A pill that cannot act is a disabled control (drawn faint), not only one that ignores taps.
         enabled: enabledPill
-        width: compact ? pill.implicitWidth + 16 : 52
+        width: compact ? pill.implicitWidth + ScreenUtil.w(16) : ScreenUtil.w(52)
         height: 28
         radius: 14
         color: primary ? (enabledPill ? "white" : "#33FFFFFF") : "transparent"
@@ -182,6 +261,11 @@ Rectangle {
         StyledText {
             id: pill
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, pillBox.compact ? implicitWidth : pillBox.width)
+            horizontalAlignment: Text.AlignHCenter
+            // One line, shrinking to 8 in the fixed 52 of the regular pill.
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: ScreenUtil.spFont(8)
             color: pillBox.primary ? (pillBox.enabledPill ? "#070808" : "#33FFFFFF") : (pillBox.enabledPill ? "white" : "#33FFFFFF")
             font.pointSize: ScreenUtil.spFont(10)
             font.weight: Font.DemiBold

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import App
 import App.features.visa
 
@@ -21,7 +22,7 @@ Item {
                                          : status === "FROZEN" ? Lt.text("freeze")
                                          : status === "CANCELLING" ? Lt.text("visa_card_status_cancelling")
                                          : status === "CANCELLED" ? Lt.text("permanent_close_account") : status
-    height: 216
+    height: ScreenUtil.h(216)
 
     Rectangle {
         id: art
@@ -38,13 +39,13 @@ Item {
         }
 
         Row {
-            x: 20
-            y: 16
-            spacing: 8
+            x: ScreenUtil.w(20)
+            y: ScreenUtil.h(16)
+            spacing: ScreenUtil.w(8)
             ThemedImage {
                 objectName: face.objectName + "Logo"
-                width: 86
-                height: 38
+                width: ScreenUtil.w(86)
+                height: ScreenUtil.h(38)
                 fit: "contain"
                 source: "assets/images/card/logo.svg"
             }
@@ -70,12 +71,28 @@ Item {
                 }
             }
         }
-        Rectangle {
+        // Rounded at the top right (the face's corner) and the bottom left only.
+        Shape {
+            id: typeTag
+            objectName: face.objectName + "TypeTag"
+            readonly property real cornerRadius: 12
             anchors.right: parent.right
             width: typeLabel.implicitWidth + 20
             height: typeLabel.implicitHeight + 10
-            radius: 8
-            color: Qt.rgba(1, 1, 1, 0.15)
+            // Through a layer: the software scene graph draws a bare shape past a scrolled list's clip.
+            layer.enabled: true
+            ShapePath {
+                strokeWidth: -1
+                fillColor: Qt.rgba(1, 1, 1, 0.15)
+                startX: 0
+                startY: 0
+                PathLine { x: typeTag.width - typeTag.cornerRadius; y: 0 }
+                PathArc { x: typeTag.width; y: typeTag.cornerRadius; radiusX: typeTag.cornerRadius; radiusY: typeTag.cornerRadius }
+                PathLine { x: typeTag.width; y: typeTag.height }
+                PathLine { x: typeTag.cornerRadius; y: typeTag.height }
+                PathArc { x: 0; y: typeTag.height - typeTag.cornerRadius; radiusX: typeTag.cornerRadius; radiusY: typeTag.cornerRadius }
+                PathLine { x: 0; y: 0 }
+            }
             Text {
                 id: typeLabel
                 objectName: face.objectName + "Type"
@@ -88,17 +105,17 @@ Item {
             }
         }
         Row {
-            x: 20
-            y: parent.height - 49 - 24
-            spacing: 8
+            x: ScreenUtil.w(20)
+            y: parent.height - ScreenUtil.h(49) - 24
+            spacing: ScreenUtil.w(8)
             ThemedImage { visible: !face.googleOnly; width: 24; height: 24; source: "assets/images/card/icon_apple.svg" }
             ThemedImage { width: 24; height: 24; source: "assets/images/card/icon_google.svg" }
         }
         Text {
             id: number
             objectName: face.objectName + "Number"
-            x: 20
-            y: parent.height - 22 - height
+            x: ScreenUtil.w(20)
+            y: parent.height - ScreenUtil.h(22) - height
             textFormat: Text.PlainText
             text: face.cardData.mask ? face.cardData.mask : "*** *** *** ****"
             color: "white"
@@ -109,10 +126,10 @@ Item {
         Text {
             objectName: face.objectName + "Brand"
             anchors.right: parent.right
-            anchors.rightMargin: 20
-            y: parent.height - 19 - height
+            anchors.rightMargin: ScreenUtil.w(20)
+            y: parent.height - ScreenUtil.h(19) - height
             // A long scheme name shrinks rather than run into the number.
-            width: Math.min(implicitWidth, parent.width - 20 - number.x - number.width - 12)
+            width: Math.min(implicitWidth, parent.width - ScreenUtil.w(20) - number.x - number.width - 12)
             horizontalAlignment: Text.AlignRight
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: 10
@@ -137,26 +154,40 @@ Item {
             objectName: face.objectName + "Panel"
             active: face.expanded
             anchors.right: parent.right
-            width: 242
+            width: ScreenUtil.w(242)
             height: parent.height
-            sourceComponent: VisaCardDetailPanel { cardKey: face.cardData.key; tab: face.tab }
+            sourceComponent: VisaCardDetailPanel {
+                cardKey: face.cardData.key
+                tab: face.tab
+                artSource: ExImages.cardBackground(face.android ? "and" : "ios")
+                faceWidth: face.width
+            }
         }
     }
 
-    Rectangle {
+    // A glass tab, round on its left and square on its right: the right corners are cut off.
+    Item {
         objectName: face.objectName + "Handle"
-        x: face.expanded ? face.width - 242 - width : face.width - width
-        y: 88
-        width: 28
-        height: 40
-        radius: 14
-        color: Qt.rgba(1, 1, 1, 0.15)
-        Text {
+        x: face.expanded ? face.width - ScreenUtil.w(242) - width : face.width - width
+        y: ScreenUtil.h(88)
+        width: ScreenUtil.w(28)
+        height: ScreenUtil.h(40)
+        clip: true
+        Rectangle {
+            width: parent.width + radius
+            height: parent.height
+            // A radius of 40 on a 40-high tab: its left side is one half circle.
+            radius: Math.min(40, parent.height / 2)
+            color: Qt.rgba(1, 1, 1, 0.15)
+        }
+        ThemedImage {
+            objectName: face.objectName + "HandleArrow"
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: face.expanded ? "›" : "‹"
-            color: "white"
-            font.pointSize: ScreenUtil.spFont(13)
+            width: ScreenUtil.sp(13)
+            height: ScreenUtil.sp(13)
+            source: "assets/images/card/icon_play_arrow.svg"
+            // Points left while the panel is closed (it opens leftwards), right while it is open.
+            transform: Scale { origin.x: ScreenUtil.sp(13) / 2; xScale: face.expanded ? 1 : -1 }
         }
         // Takes the press, so the face beneath does not see the tap.
         MouseArea {

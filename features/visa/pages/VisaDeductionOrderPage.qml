@@ -25,57 +25,64 @@ BasePage {
         }
     }
 
-    Column {
-        x: 16
-        y: 16
-        width: parent.width - 32
-        spacing: 16
-        Row {
-            width: parent.width
-            Repeater {
-                model: ["Currency", "Top", "Move Up", "Move Down"]
-                Text {
-                    required property string modelData
-                    required property int index
-                    width: index === 0 ? parent.width * 0.4 : parent.width * 0.2
-                    textFormat: Text.PlainText
-                    text: modelData
-                    color: "#BDBDBD"
-                    font.pointSize: ScreenUtil.spFont(12)
-                }
-            }
-        }
-        Repeater {
-            model: page.entries
+    Flickable {
+        objectName: "visaDeductionBody"
+        anchors.fill: parent
+        contentHeight: table.height + 32
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: table
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 16
             Row {
-                required property var modelData
-                required property int index
-                objectName: "visaDeductionRow" + index
                 width: parent.width
-                Text {
-                    width: parent.width * 0.4
-                    textFormat: Text.PlainText
-                    text: modelData[0]
-                    color: "#000000"
-                    font.pointSize: ScreenUtil.spFont(14)
-                    font.weight: Font.Bold
-                }
                 Repeater {
-                    id: moves
-                    property var flags: parent.modelData
-                    model: ["icon_deduction_top", "icon_deduction_up", "icon_deduction_down"]
-                    Item {
+                    model: ["Currency", "Top", "Move Up", "Move Down"]
+                    Text {
                         required property string modelData
                         required property int index
-                        width: parent.width * 0.2
-                        height: 20
-                        ThemedImage {
-                            objectName: "visaDeductionMove" + index
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 16
-                            height: 16
-                            source: "assets/images/card/" + modelData + ".svg"
-                            tint: moves.flags[index + 1] ? "#000000" : "#BDBDBD"
+                        width: index === 0 ? parent.width * 0.4 : parent.width * 0.2
+                        textFormat: Text.PlainText
+                        text: modelData
+                        color: "#BDBDBD"
+                        font.pointSize: ScreenUtil.spFont(12)
+                    }
+                }
+            }
+            Repeater {
+                model: page.entries
+                Row {
+                    required property var modelData
+                    required property int index
+                    objectName: "visaDeductionRow" + index
+                    width: parent.width
+                    Text {
+                        width: parent.width * 0.4
+                        textFormat: Text.PlainText
+                        text: modelData[0]
+                        color: "#000000"
+                        font.pointSize: ScreenUtil.spFont(14)
+                        font.weight: Font.Bold
+                    }
+                    Repeater {
+                        id: moves
+                        property var flags: parent.modelData
+                        model: ["icon_deduction_top", "icon_deduction_up", "icon_deduction_down"]
+                        Item {
+                            required property string modelData
+                            required property int index
+                            width: parent.width * 0.2
+                            height: 20
+                            ThemedImage {
+                                objectName: "visaDeductionMove" + index
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
+                                source: "assets/images/card/" + modelData + ".svg"
+                                tint: moves.flags[index + 1] ? "#000000" : "#BDBDBD"
+                            }
                         }
                     }
                 }

@@ -113,8 +113,7 @@ Item {
             EmptyDataWidget {
                 objectName: "visaBillsEmpty"
                 visible: list.count === 0
-                anchors.top: parent.top
-                anchors.topMargin: 80
+                anchors.centerIn: parent
                 width: parent.width
                 image: AppThemeData.asset("assets/images/asset/ic_empty_assets.svg")
                 message: Lt.text("no_data")

@@ -16,17 +16,24 @@ BasePage {
         }
     }
 
-    // One tab, no tab bar: the card's fund flow.
-    ListView {
-        objectName: "visaFundTabView"
+    // One tab, no tab bar: the card's fund flow. The tab view and its page keep their state.
+    KeepAliveWrapper {
         anchors.fill: parent
-        orientation: ListView.Horizontal
-        interactive: false
-        model: page.tabs ? page.tabs.tabCount : 0
-        currentIndex: page.tabs ? page.tabs.currentIndex : 0
-        delegate: VisaFundFlowPage {
-            width: ListView.view.width
-            height: ListView.view.height
+        sourceComponent: Component {
+            ListView {
+                objectName: "visaFundTabView"
+                orientation: ListView.Horizontal
+                interactive: false
+                model: page.tabs && page.tabs.tabController ? page.tabs.tabController.length : 0
+                currentIndex: page.tabs && page.tabs.tabController ? page.tabs.tabController.index : 0
+                delegate: KeepAliveWrapper {
+                    required property int index
+                    width: ListView.view.width
+                    height: ListView.view.height
+                    wanted: ListView.isCurrentItem
+                    sourceComponent: Component { VisaFundFlowPage {} }
+                }
+            }
         }
     }
 }

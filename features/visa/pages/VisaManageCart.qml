@@ -13,16 +13,18 @@ BasePage {
     appBar: Component {
         CommonAppBar {
             title: Lt.text("visa_management")
+            backIconSize: ScreenUtil.w(20)
             backCallback: function() { Router.back() }
         }
     }
 
     Item {
-        x: 16
-        y: 24
-        width: parent.width - 32
-        height: 30
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(24)
+        width: parent.width - ScreenUtil.w(32)
+        height: ScreenUtil.w(30)
         Text {
+            objectName: "visaFreezeLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("visa_freeze")
             color: AppTheme.colors.textPrimary
@@ -31,9 +33,8 @@ BasePage {
         ThemedImage {
             objectName: "visaFreezeSwitch"
             anchors.right: parent.right
-            width: 52
-            height: 30
-            opacity: page.manage.canToggle ? 1 : 0.4
+            width: ScreenUtil.w(52)
+            height: ScreenUtil.w(30)
             source: VisaServices.freezeSwitchImage(page.manage.isFrozen, AppTheme.isDarkMode)
             TapHandler { onTapped: page.manage.toggle() }
         }
@@ -42,19 +43,20 @@ BasePage {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        spacing: 4
+        anchors.bottomMargin: ScreenUtil.w(24)
+        spacing: ScreenUtil.w(4)
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
+            spacing: ScreenUtil.w(6)
             ThemedImage {
                 objectName: "visaManageLogo"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 18
-                height: 18
+                width: ScreenUtil.w(18)
+                height: ScreenUtil.w(18)
                 source: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/logo.png"
             }
             Text {
+                objectName: "visaManageBrand"
                 textFormat: Text.PlainText
                 text: "Morventa CARD"
                 color: AppTheme.colors.textPrimary
@@ -63,6 +65,7 @@ BasePage {
             }
         }
         Text {
+            objectName: "visaManageVersion"
             anchors.horizontalCenter: parent.horizontalCenter
             textFormat: Text.PlainText
             text: Lt.text("version") + " 1.0.0"

@@ -28,10 +28,10 @@ BasePage {
                 required property int index
                 objectName: rows.prefix + index
                 width: rows.width
-                height: Math.max(label.implicitHeight, value.implicitHeight) + 16
+                height: Math.max(label.implicitHeight, value.implicitHeight) + ScreenUtil.w(16)
                 Text {
                     id: label
-                    y: 8
+                    y: ScreenUtil.w(8)
                     width: parent.width * 0.4
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
@@ -42,7 +42,7 @@ BasePage {
                 Text {
                     id: value
                     objectName: rows.prefix + "Value" + index
-                    y: 8
+                    y: ScreenUtil.w(8)
                     anchors.right: parent.right
                     width: parent.width * 0.6
                     horizontalAlignment: Text.AlignRight
@@ -59,20 +59,20 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: body.height + 32
+        contentHeight: body.height + ScreenUtil.w(32)
         Column {
             id: body
-            x: 20
-            y: 16
-            width: parent.width - 40
+            x: ScreenUtil.w(20)
+            y: ScreenUtil.w(16)
+            width: parent.width - ScreenUtil.w(40)
             spacing: 0
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: ScreenUtil.w(8) }
             Text { textFormat: Text.PlainText; text: Lt.text("visa_detail_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
-            Item { width: 1; height: 24 }
+            Item { width: 1; height: ScreenUtil.w(24) }
             Rows { prefix: "visaProfileRow"; model: page.profile.detailRows }
-            Item { width: 1; height: 32 }
+            Item { width: 1; height: ScreenUtil.w(32) }
             Text { textFormat: Text.PlainText; text: Lt.text("visa_address_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
-            Item { width: 1; height: 24 }
+            Item { width: 1; height: ScreenUtil.w(24) }
             Rows { prefix: "visaAddressRow"; model: page.profile.addressRows }
         }
     }

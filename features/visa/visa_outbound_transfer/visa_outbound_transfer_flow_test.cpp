@@ -270,11 +270,10 @@ TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
     EXPECT_EQ(flow->selectedCardAvailableUsdt(), DecimalNumberFormatExtension::formatDown(before, 2));
 }
 
-TEST_F(VisaOutboundFlowTest, RefusedStepsSayWhyAndTheQuoteCanBeAskedAgain)
+TEST_F(VisaOutboundFlowTest, RefusedStepsSayOnlyTheServersReasonAndAReopenedConfirmQuotesAgain)
 {
-    const QString generic = QStringLiteral("Operation failed, please try again later");
     const SandboxHandler payers = sandbox().route("POST", VisaRepository::remittancePayersPath);
-    // A refused payer registration: the server's reason, not the page's generic text over it.
+    // A refused payer registration: the server's reason, and nothing of the page's own over it.
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
                        [](const SandboxRequest&) { return SandboxReply::fail(1001, QStringLiteral("Payer refused")); });
     fillPayer("K0000009");
@@ -283,28 +282,33 @@ TEST_F(VisaOutboundFlowTest, RefusedStepsSayWhyAndTheQuoteCanBeAskedAgain)
     ASSERT_TRUE(waitFor([&] { return !flow->view().recipientBusy && sent("POST", VisaRepository::remittancePayersPath) == 1; }));
     EXPECT_EQ(toasts(), QStringList{"Payer refused"});
 
-    // An answer without the payer's id explains nothing: then the generic text.
+    // An answer without the payer's id: the page's "Unknown exception" is the silent kind, and the
+    // payer step stays.
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{}); });
     flow->recipientNext();
     ASSERT_TRUE(waitFor([&] { return !flow->view().recipientBusy && sent("POST", VisaRepository::remittancePayersPath) == 2; }));
-    EXPECT_EQ(toasts(), QStringList{generic});
+    EXPECT_EQ(toasts(), QStringList{});
+    EXPECT_EQ(flow->view().recipientStep, 0);
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath, payers);
 
-    // A quote the service refuses: the page's own warning (the quote call itself says nothing),
-    // "--" and Next Step off, then Retry in place.
+    // A quote the service refuses: no message (the quote call itself says nothing), "--" and Next
+    // Step off; the page asks again only when it is opened again.
     const SandboxHandler quotes = sandbox().route("POST", VisaRepository::remittanceQuotesPath);
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath,
                        [](const SandboxRequest&) { return SandboxReply::fail(5000, QStringLiteral("Quote service busy")); });
     fillPayer("K4419022");
     flow->setAmountText("50");
+    const qsizetype quotesBefore = sent("POST", VisaRepository::remittanceQuotesPath);
     flow->confirmStart();
-    ASSERT_TRUE(waitFor([&] { return flow->view().quoteFailed; }));
-    EXPECT_EQ(toasts(), QStringList{generic});
+    ASSERT_TRUE(waitFor([&] {
+        return sent("POST", VisaRepository::remittanceQuotesPath) == quotesBefore + 1 && !flow->view().isQuoteLoading;
+    }));
+    EXPECT_EQ(toasts(), QStringList{});
     EXPECT_EQ(flow->view().paymentAmount, "--");
     EXPECT_FALSE(flow->view().canConfirm);
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath, quotes);
-    flow->retryQuote();
+    flow->confirmStart();
     ASSERT_TRUE(waitFor([&] { return flow->view().canConfirm; }));
     EXPECT_NE(flow->view().paymentAmount, "--");
 

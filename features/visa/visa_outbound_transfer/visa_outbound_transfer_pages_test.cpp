@@ -156,7 +156,7 @@ protected:
                 QQuickItem* text = page->shown(l.name);
                 ASSERT_TRUE(text) << l.name;
                 const QFont f = text->property("font").value<QFont>();
-                EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().spFont(l.size)) << l.name;
+                EXPECT_DOUBLE_EQ(f.pointSizeF(), ScreenUtil::instance().pxFont(l.size)) << l.name;
                 EXPECT_EQ(f.weight(), l.weight) << l.name;
                 EXPECT_EQ(summary->isAncestorOf(text), QByteArray(l.name).contains("payee") || QByteArray(l.name).contains("receive")) << l.name;
             }
@@ -332,6 +332,56 @@ TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)
     page->screenshot(shot("visa_outbound_start_no_card"));
 }
 
+// Type sizes are plain pixels and the calculator's lengths design units: on a wider phone the
+// first stay and the second grow; the recipient form's boxes are plain pixels too.
+TEST_P(VisaOutboundPagesTest, StatedSizesOnAWidePhone)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(430, 932);
+    ASSERT_GT(ScreenUtil::instance().scaleWidth(), 1.1);
+    openStart();
+    const ScreenUtil& su = ScreenUtil::instance();
+    auto px = [&](const char* name) {
+        QQuickItem* item = page->item(name);
+        return item ? su.fontPixels(item->property("font").value<QFont>()) : -1.0;
+    };
+    const struct { const char* item; double pixels; } fonts[] = {
+        {"visaOutboundLabel_balance", 12}, {"visaOutboundValue_balance", 12}, {"visaOutboundHint_rate", 10},
+        {"visaOutboundAmountInput", 20}, {"visaOutboundEstimate", 20},
+    };
+    for (const auto& f : fonts)
+        EXPECT_DOUBLE_EQ(px(f.item), f.pixels) << f.item;
+    // The rate hint is muted, like the estimate beside an empty amount.
+    EXPECT_EQ(colourOf("visaOutboundHint_rate"), colours().textTertiary());
+    const struct { const char* item; double width, height; } boxes[] = {
+        {"visaOutboundTokenIcon", su.w(24), su.w(24)}, {"visaOutboundFiatIcon", su.w(24), su.w(24)},
+        {"visaOutboundAmountInput", su.w(160), -1}, {"visaOutboundStartNext", -1, su.h(48)},
+    };
+    for (const auto& b : boxes) {
+        QQuickItem* item = page->item(b.item);
+        ASSERT_TRUE(item) << b.item;
+        if (b.width >= 0) {
+            EXPECT_DOUBLE_EQ(item->width(), b.width) << b.item;
+        }
+        if (b.height >= 0) {
+            EXPECT_DOUBLE_EQ(item->height(), b.height) << b.item;
+        }
+    }
+
+    page->tap("visaOutboundStartNext");
+    ASSERT_TRUE(at(VisaOutboundTransferNav::recipientRoute));
+    ASSERT_TRUE(page->waitFor([&] { return view().dialCode == "+65"; }));
+    for (const char* box : {"visaOutboundPayerFirstBox", "visaOutboundCertType", "visaOutboundPayerNationalityBox",
+                            "visaOutboundWalletSelector", "visaOutboundRecipientNext"})
+        EXPECT_DOUBLE_EQ(page->item(box)->height(), 48) << box;
+    EXPECT_DOUBLE_EQ(px("visaOutboundPayerDialCodeText"), 16);
+    EXPECT_TRUE(page->item("visaOutboundPayerDialCodeArrow")->property("source").toString().endsWith("caret_down.svg"));
+    EXPECT_EQ(colourOf("visaOutboundPayeeAccountError"), colours().errorDefault());
+    // Back on the start page: the incomplete form's Next Step is drawn faded, as designed.
+    Router::instance().back();
+    ASSERT_TRUE(at(VisaOutboundTransferNav::startRoute));
+}
+
 TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
 {
     openStart();
@@ -369,6 +419,8 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     payer.insert({{"certType", "PASSPORT"}, {"certNumber", "K4419022"}});
     flow()->editPayer(payer);
     ASSERT_TRUE(page->waitFor([&] { return view().canRecipientNext; }));
+    ASSERT_TRUE(page->waitForStackIdle());
+    page->screenshot(shot("visa_outbound_payer_form"));
     EXPECT_EQ(sandbox().requests(VisaRepository::remittanceOrdersPath).size(), ordersBefore) << "the payee lists wait for the payer";
     page->tap("visaOutboundRecipientNext");
     EXPECT_TRUE(Loading::isShowing()) << "the overlay covers the page while the payer goes out";

@@ -13,7 +13,7 @@ Column {
         x: 16
         text: Lt.text("my_team_account_balance")
         color: AppTheme.colors.textPrimary
-        font.pointSize: ScreenUtil.spFont(16)
+        font.pointSize: ScreenUtil.pxFont(16)
         font.weight: Font.Bold
     }
     Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
@@ -25,7 +25,7 @@ Column {
             x: 16
             width: dialog.width - 32
             spacing: 4
-            Text { textFormat: Text.PlainText; text: modelData[1]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+            Text { textFormat: Text.PlainText; text: modelData[1]; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(13) }
             Item {
                 width: parent.width
                 height: amount.implicitHeight
@@ -35,10 +35,10 @@ Column {
                     textFormat: Text.PlainText
                     text: dialog.rows[modelData[0]] || "--"
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(20)
+                    font.pointSize: ScreenUtil.pxFont(20)
                     font.weight: Font.Bold
                 }
-                Text { anchors.right: parent.right; anchors.baseline: amount.baseline; text: "USDT"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                Text { anchors.right: parent.right; anchors.baseline: amount.baseline; text: "USDT"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(13) }
             }
         }
     }
@@ -49,7 +49,7 @@ Column {
         height: 44
         radius: 22
         color: AppTheme.colors.btnPrimary
-        Text { anchors.centerIn: parent; text: Lt.text("confirm"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(15); font.weight: Font.Medium }
+        Text { anchors.centerIn: parent; text: Lt.text("confirm"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.pxFont(15); font.weight: Font.Medium }
         TapHandler { onTapped: Router.closeBottomSheet() }
     }
 }

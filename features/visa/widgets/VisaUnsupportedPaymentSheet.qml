@@ -27,7 +27,7 @@ Rectangle {
             height: 56
             radius: 28
             color: AppTheme.colors.warningBg
-            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "!"; color: AppTheme.colors.warningDefault; font.pointSize: ScreenUtil.spFont(28); font.weight: Font.Bold }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "!"; color: AppTheme.colors.warningDefault; font.pointSize: ScreenUtil.pxFont(28); font.weight: Font.Bold }
         }
         Text {
             objectName: "visaUnsupportedMessage"
@@ -38,7 +38,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: Lt.message("visa_card_unsupported_payment", [sheet.paymentMethod])
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
             font.weight: Font.Bold
         }
         Row {
@@ -51,7 +51,7 @@ Rectangle {
                 height: 44
                 radius: 22
                 color: AppTheme.colors.btnSecondary
-                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("visa_card_go_back"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(15); font.weight: Font.Medium }
+                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("visa_card_go_back"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(15); font.weight: Font.Medium }
                 TapHandler { onTapped: Router.closeBottomSheet(false) }
             }
             Rectangle {
@@ -60,7 +60,7 @@ Rectangle {
                 height: 44
                 radius: 22
                 color: AppTheme.colors.btnPrimary
-                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("confirm"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(15); font.weight: Font.Medium }
+                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("confirm"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.pxFont(15); font.weight: Font.Medium }
                 TapHandler { onTapped: Router.closeBottomSheet(true) }
             }
         }

@@ -131,7 +131,7 @@ VisaOutboundTransferFlowController::filterAndSortOutgoingTransferCards(const QLi
 {
     QList<VisaAccountCardData> kept;
     for (const VisaAccountCardData& c : cards)
-        if (c.isOutboundTransferEligible())
+        if (isSelectableOutgoingCard(c))
             kept.append(c);
     return sortOutgoingTransferCards(kept);
 }
@@ -360,6 +360,15 @@ bool VisaOutboundTransferFlowController::hasRemittanceParams() const
 {
     return _remittanceParams && !trimmed(_remittanceParams->gsTransferMinFee).isEmpty()
            && !trimmed(_remittanceParams->gsTransferFeeRate).isEmpty();
+}
+
+void VisaOutboundTransferFlowController::prefetchRemittanceParams()
+{
+    // Only on an edit or a page opening, not on every change: a failing load would otherwise be
+    // asked again by its own change notice.
+    if (_amountText.trimmed().isEmpty() || hasRemittanceParams() || (_paramsInFlight && !_paramsInFlight->done))
+        return;
+    AppErrorZone::run(ensureRemittanceParams());
 }
 
 QCoro::Task<> VisaOutboundTransferFlowController::ensureRemittanceParams()

@@ -82,8 +82,12 @@ public:
     void onClose() override;
 
     int revision() const { return _revision; }
+    /// The card to select when the cards arrive (the start route's "cardId").
+    QString initialCardId() const { return _initialCardId; }
 
     // Cards and balances.
+    /// Active, and a virtual or a physical card.
+    static bool isSelectableOutgoingCard(const VisaAccountCardData& card) { return card.isOutboundTransferEligible(); }
     static QList<VisaAccountCardData> filterAndSortOutgoingTransferCards(const QList<VisaAccountCardData>& cards);
     static QList<VisaAccountCardData> sortOutgoingTransferCards(const QList<VisaAccountCardData>& cards);
     const QList<VisaAccountCardData>& outgoingCards() const { return _outgoingCards; }
@@ -124,6 +128,9 @@ public:
     const std::optional<VisaRemittanceParams>& remittanceParams() const { return _remittanceParams; }
     void setRemittanceParams(const std::optional<VisaRemittanceParams>& params);
     bool hasRemittanceParams() const;
+    /// The running parameters request's token, and the load ensureRemittanceParams joins.
+    const std::shared_ptr<CancelToken>& paramsCancelToken() const { return _paramsCancelToken; }
+    const std::shared_ptr<ParamsJoin>& paramsInFlight() const { return _paramsInFlight; }
     QCoro::Task<> ensureRemittanceParams();
     QCoro::Task<> refreshRemittanceParams();
     const std::optional<VisaRemittanceQuote>& remittanceQuote() const { return _remittanceQuote; }
@@ -137,6 +144,15 @@ public:
 
     // Payer and payee.
     VisaRemittancePayerInput payerInput() const { return _payer; }
+    QString payerFirstName() const { return _payer.firstName; }
+    QString payerLastName() const { return _payer.lastName; }
+    QString payerCertType() const { return _payer.certType; }
+    QString payerCertNumber() const { return _payer.certNumber; }
+    QString payerRegion() const { return _payer.region; }
+    QString payerBirthday() const { return _payer.birthday; }
+    QString payerMobile() const { return _payer.mobile; }
+    /// The dialling code, without "+".
+    QString payerNationCode() const { return _payer.nationCode; }
     void setPayerInput(const VisaRemittancePayerInput& payer);
     QString payeeFirstName() const { return _payeeFirstName; }
     QString payeeLastName() const { return _payeeLastName; }
@@ -218,13 +234,24 @@ public:
     OptText exchangeFiatEstimateValue() const;
     OptText lockedExchangeRateLine() const;
     void cacheAmountPageExchangeRateLine();
+    /// The rate line the amount page left for the confirm page.
+    QString amountPageExchangeRateLine() const { return _amountPageExchangeRateLine; }
     QString confirmPageExchangeRateDisplay() const;
 
     // ---- page actions (visa_outbound_transfer_page_actions.cpp) -----------------------------
     /// The registered flow, or a new one for cardId registered now (the start page's lookup).
     static VisaOutboundTransferFlowController* findOrStart(const QString& cardId);
     VisaOutboundTransferView view() const;
-    Q_INVOKABLE void setAmount(const QString& text) { setAmountText(text); }
+    /// The amount as typed on the start or amount page; a typed amount also fetches the missing
+    /// remittance parameters in the background.
+    Q_INVOKABLE void setAmount(const QString& text)
+    {
+        setAmountText(text);
+        prefetchRemittanceParams();
+    }
+    /// Starts the parameters load when an amount is typed and they are missing (not awaited; one load
+    /// at a time).
+    void prefetchRemittanceParams();
     /// The card picker sheet, opened once the balances are fresh; a pick selects that card.
     Q_INVOKABLE void _pickCard();
     /// The shared display-currency sheet, fiat only; the pick changes this flow's estimate alone.
@@ -276,9 +303,8 @@ public:
     /// "+" and the code without its own plus signs, or empty.
     static QString dialCodeDisplay(const QString& nationCode);
     Q_INVOKABLE void amountBack();
-    /// Confirm page: the receive fiat, then a quote; retryQuote asks again in place.
+    /// Confirm page: the receive fiat, then a quote (once per opening of the page).
     Q_INVOKABLE void confirmStart();
-    Q_INVOKABLE void retryQuote();
     Q_INVOKABLE void confirmNext();
     /// The passkey sheet's Start Verification.
     Q_INVOKABLE void passkeyStart();
@@ -294,7 +320,6 @@ public:
     QCoro::Task<> _quoteOnEntry();
     /// Places the order with the proof and replaces the confirm page with the status page.
     QCoro::Task<bool> _placeAndShow(QString faResultId);
-    bool quoteFailed() const { return _quoteFailed; }
 
     /// The conversion rates in use: the currency service's, or a table a test set.
     ConvertMap rates() const;
@@ -328,6 +353,8 @@ private:
     std::optional<std::pair<Decimal, QString>> _remittanceQuoteAmountPayload() const;
     /// The minimum without a server figure (no build carries a test environment name).
     static inline const Decimal _defaultMinTransferAmountProd = Decimal(20);
+    /// The test and dev environments' default; no build carries such an environment name.
+    static inline const Decimal _defaultMinTransferAmountTest = Decimal(6);
 
     QString _initialCardId;
     QList<VisaAccountCardData> _outgoingCards;
@@ -355,7 +382,6 @@ private:
     std::optional<VisaOutboundOrderDetail> _outboundOrderDetail;
     bool _isPasskeyAvailable = false;
     bool _orderInFlight = false;
-    bool _quoteFailed = false;
     bool _passkeyBusy = false;
     bool _recipientBusy = false;
     /// 0: the payer form; 1: the payee form.

@@ -63,7 +63,7 @@ QString _availableUsdtLine(const QString& t)
 
 QString joinName(const QString& first, const QString& last)
 {
-    return (first + QLatin1Char(' ') + last).trimmed();
+    return (first.trimmed() + QLatin1Char(' ') + last.trimmed()).trimmed();
 }
 
 QString withoutPlus(QString code)
@@ -205,7 +205,6 @@ VisaOutboundTransferView VisaOutboundTransferFlowController::view() const
     v.rateHint = lt(isPayPal() ? "visa_outbound_paypal_receive_fiat_hint" : "visa_outbound_exchange_rate_locked_hint");
     // Next Step needs the quote's own figures and no order in flight.
     v.canConfirm = ready && confirmPagePaymentAmount().has_value() && !_orderInFlight;
-    v.quoteFailed = _quoteFailed && !_isQuoteLoading;
     v.isQuoteLoading = _isQuoteLoading;
     v.orderInFlight = _orderInFlight;
     v.passkeyBusy = _passkeyBusy;
@@ -492,7 +491,6 @@ QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
     _touch();
     // Its clear mask keeps a second tap off the page while the payer goes out.
     Loading::show(LoadingMaskType::clear);
-    const quint64 mark = toastMark();
     const bool ok = co_await submitRemittancePayer();
     if (alive.expired()) {
         Loading::dismiss();
@@ -510,11 +508,12 @@ QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
         }
         _recipientStep = 1;
     }
+    // A refusal was said by the HTTP client; the page's own "Unknown exception" is the silent kind.
+    if (!ok || !hasRemittancePayerId())
+        CommonSnackBar::showError(lt("unknown_error_msg"));
     Loading::dismiss();
     _recipientBusy = false;
     _touch();
-    if (!ok)
-        warnUnlessTold(mark);
 }
 
 QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
@@ -525,7 +524,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     }
     std::weak_ptr<bool> alive = _alive;
     // Next is off until the form is complete; the form can still change between the two.
-    if (!isRecipientNamesComplete()) {
+    if (!isRecipientComplete()) {
         CommonSnackBar::showWarn(lt("APP_1001"));
         co_return;
     }
@@ -533,13 +532,8 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
         CommonSnackBar::showWarn(invalid);
         co_return;
     }
-    if (!isRecipientComplete()) {
-        CommonSnackBar::showWarn(lt("APP_1001"));
-        co_return;
-    }
     _recipientBusy = true;
     _touch();
-    const quint64 mark = toastMark();
     bool ok = true;
     Loading::show(LoadingMaskType::clear);
     syncRemittancePayeeAccountIdFromList();
@@ -548,15 +542,19 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     Loading::dismiss();
     if (alive.expired())
         co_return;
-    if (ok) {
-        ok = co_await ensureRemittanceIdsForTransfer();
-        if (alive.expired())
-            co_return;
+    if (!ok) {
+        // The payee's refusal was said by the HTTP client; the page adds nothing.
+        _recipientBusy = false;
+        _touch();
+        co_return;
     }
+    ok = co_await ensureRemittanceIdsForTransfer();
+    if (alive.expired())
+        co_return;
     _recipientBusy = false;
     _touch();
     if (!ok) {
-        warnUnlessTold(mark);
+        CommonSnackBar::showError(lt("unknown_error_msg"));
         co_return;
     }
     (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::amountRoute);
@@ -642,16 +640,6 @@ void VisaOutboundTransferFlowController::amountBack()
 void VisaOutboundTransferFlowController::confirmStart()
 {
     _remittanceQuote.reset();
-    _quoteFailed = false;
-    setQuoteLoading(true);
-    AppErrorZone::run(_quoteOnEntry());
-}
-
-void VisaOutboundTransferFlowController::retryQuote()
-{
-    if (_isQuoteLoading)
-        return;
-    _quoteFailed = false;
     setQuoteLoading(true);
     AppErrorZone::run(_quoteOnEntry());
 }
@@ -663,6 +651,8 @@ QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
     if (alive.expired())
         co_return;
     Loading::show();
+    if (!hasRemittancePayeeAccountId())
+        syncRemittancePayeeAccountIdFromList();
     if (!hasRemittancePayerId() || !hasRemittancePayeeAccountId())
         (void)co_await resolveRemittanceIds();
     if (alive.expired()) {
@@ -679,18 +669,13 @@ QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
         co_return;
     }
     setQuoteLoading(false);
-    const quint64 mark = toastMark();
-    const bool ok = co_await requestQuote();
+    // A quote that cannot be made leaves "--" and Next Step off, with no message of the page's own;
+    // opening the page again asks anew.
+    (void)co_await requestQuote();
     Loading::dismiss();
     if (alive.expired())
         co_return;
     setQuoteLoading(false);
-    if (!ok) {
-        // Without a quote nothing can be confirmed: say so and offer to ask again.
-        _quoteFailed = true;
-        _touch();
-        warnUnlessTold(mark);
-    }
 }
 
 void VisaOutboundTransferFlowController::confirmNext()

@@ -86,7 +86,6 @@ struct VisaOutboundTransferView
     Q_PROPERTY(QString lockedRate MEMBER lockedRate)
     Q_PROPERTY(QString rateHint MEMBER rateHint)
     Q_PROPERTY(bool canConfirm MEMBER canConfirm)
-    Q_PROPERTY(bool quoteFailed MEMBER quoteFailed)
     Q_PROPERTY(bool isQuoteLoading MEMBER isQuoteLoading)
     Q_PROPERTY(bool orderInFlight MEMBER orderInFlight)
     Q_PROPERTY(bool passkeyBusy MEMBER passkeyBusy)
@@ -144,7 +143,6 @@ public:
     QString lockedRate;
     QString rateHint;
     bool canConfirm = false;
-    bool quoteFailed = false;
     bool isQuoteLoading = false;
     bool orderInFlight = false;
     bool passkeyBusy = false;

@@ -44,12 +44,21 @@ Rectangle {
 
     Text { textFormat: Text.PlainText; id: measure; visible: false; font.weight: Font.Medium; font.pixelSize: 20 }
 
+    // 24 design units in a circle: the placeholder coin when there is no picture or it fails; the fiat
+    // icon shows the default currency while it loads.
     component CoinIcon: NetWorkImage {
         id: icon
-        width: 24
-        height: 24
-        radius: 12
-        placeholder: Component { ThemedImage { width: 24; height: 24; source: ImageLoader.emptyCoin(icon).source } }
+        property bool defaultWhileLoading: false
+        width: ScreenUtil.w(24)
+        height: ScreenUtil.w(24)
+        radius: width / 2
+        placeholder: Component {
+            ThemedImage {
+                width: icon.width
+                height: icon.height
+                source: icon.defaultWhileLoading && icon.status === Image.Loading ? ImageLoader.defaultCurrency().source : ImageLoader.emptyCoin(icon).source
+            }
+        }
     }
 
     Column {
@@ -71,7 +80,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "USDT"
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(14)
+                    font.pointSize: ScreenUtil.pxFont(14)
                     font.weight: Font.Medium
                 }
             }
@@ -109,14 +118,14 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
-                CoinIcon { objectName: "visaOutboundFiatIcon"; anchors.verticalCenter: parent.verticalCenter; url: box.fiatLogo }
+                CoinIcon { objectName: "visaOutboundFiatIcon"; anchors.verticalCenter: parent.verticalCenter; url: box.fiatLogo; defaultWhileLoading: true }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     objectName: "visaOutboundFiatCode"
                     textFormat: Text.PlainText
                     text: box.fiatCode
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(14)
+                    font.pointSize: ScreenUtil.pxFont(14)
                     font.weight: Font.Medium
                 }
                 ThemedImage {

@@ -18,7 +18,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: button.text
         color: button.enabled ? AppTheme.colors.textOnBtn : button.disabledLabelColor
-        font.pointSize: ScreenUtil.spFont(button.labelSize)
+        font.pointSize: ScreenUtil.pxFont(button.labelSize)
         font.weight: Font.Medium
     }
     MouseArea {

@@ -22,7 +22,7 @@ Item {
         radius: 3
         color: "transparent"
         border.color: AppTheme.colors.border
-        Text { id: badgeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+        Text { id: badgeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(10) }
     }
 
     Flickable {
@@ -52,10 +52,10 @@ Item {
                         spacing: 4
                         Row {
                             spacing: 6
-                            Text { textFormat: Text.PlainText; text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
+                            Text { textFormat: Text.PlainText; text: modelData.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14) }
                             Badge { text: modelData.badge }
                         }
-                        Text { textFormat: Text.PlainText; text: modelData.available; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                        Text { textFormat: Text.PlainText; text: modelData.available; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                     }
                     ThemedImage {
                         objectName: "visaOutboundPickCardSelected" + index
@@ -63,8 +63,8 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
+                        width: ScreenUtil.w(20)
+                        height: ScreenUtil.w(20)
                         source: "assets/ravu_images/asset/list-item-selected.svg"
                         tint: AppTheme.colors.brand
                     }

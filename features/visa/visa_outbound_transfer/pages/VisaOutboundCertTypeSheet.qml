@@ -21,7 +21,7 @@ Column {
                 textFormat: Text.PlainText
                 text: Lt.text(parent.modelData[1])
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(15)
+                font.pointSize: ScreenUtil.pxFont(15)
             }
             ThemedImage {
                 objectName: "visaOutboundCertOptionMark_" + parent.modelData[0]

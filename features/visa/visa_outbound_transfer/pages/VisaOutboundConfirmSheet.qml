@@ -9,7 +9,8 @@ Rectangle {
     objectName: "visaOutboundConfirmSheet"
     property string question
     width: parent ? parent.width : ScreenUtil.w(375)
-    implicitHeight: column.implicitHeight + 36
+    // The panel sits above the bottom safe area.
+    implicitHeight: column.implicitHeight + 36 + ScreenUtil.bottomSafeInset
     height: implicitHeight
     radius: 16
     color: AppTheme.colors.bgCommonPrimary
@@ -34,7 +35,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: sheet.question
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
             font.weight: Font.DemiBold
         }
         VisaOutboundButton {
@@ -49,7 +50,7 @@ Rectangle {
             height: ScreenUtil.h(48)
             radius: height / 2
             color: AppTheme.colors.inputBackground
-            Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(16) }
+            Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(16) }
             MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet(false) }
         }
     }

@@ -24,10 +24,27 @@ Item {
             id: content
             x: 16
             width: sheet.width - 32
-            EmptyDataWidget {
+            // The recipient page's empty placeholder: picture, 8, the text; 12 above and below.
+            Column {
                 objectName: "visaOutboundFavouriteEmpty"
                 visible: sheet.payees.length === 0
                 width: parent.width
+                topPadding: 12
+                bottomPadding: 12
+                spacing: 8
+                ThemedImage {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 64
+                    height: 64
+                    source: "assets/images/visa/empty_data.svg"
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
+                    text: Lt.text("no_data")
+                    color: AppTheme.colors.textTertiary
+                    font.pointSize: ScreenUtil.pxFont(13)
+                }
             }
             Repeater {
                 model: sheet.payees
@@ -65,7 +82,7 @@ Item {
                                 textFormat: Text.PlainText
                                 text: modelData.name
                                 color: AppTheme.colors.textPrimary
-                                font.pointSize: ScreenUtil.spFont(16)
+                                font.pointSize: ScreenUtil.pxFont(16)
                             }
                             Text {
                                 objectName: "visaOutboundFavouriteAccount" + index
@@ -75,7 +92,7 @@ Item {
                                 textFormat: Text.PlainText
                                 text: (modelData.account || "").trim()
                                 color: AppTheme.colors.textSecondary
-                                font.pointSize: ScreenUtil.spFont(12)
+                                font.pointSize: ScreenUtil.pxFont(12)
                             }
                         }
                         TapHandler { onTapped: Router.closeBottomSheet(index) }

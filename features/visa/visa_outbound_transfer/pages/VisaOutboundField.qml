@@ -25,14 +25,14 @@ Column {
             textFormat: Text.PlainText
             text: "*"
             color: AppTheme.colors.accentError
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
         }
         Text {
             objectName: field.objectName + "Label"
             textFormat: Text.PlainText
             text: field.label
             color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
         }
     }
     Rectangle {
@@ -58,7 +58,7 @@ Column {
             verticalAlignment: TextInput.AlignVCenter
             clip: true
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.pxFont(14)
             onTextEdited: {
                 if (field.lettersOnly) {
                     const kept = input.text.replace(/[^A-Za-z ]/g, "")
@@ -79,7 +79,7 @@ Column {
             text: field.hint
             elide: Text.ElideRight
             color: AppTheme.colors.textTertiary
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.pxFont(14)
         }
     }
 }

@@ -13,6 +13,8 @@ Item {
     property int labelSize: 12
     property int valueSize: 12
     property int emphasisedSize: 15
+    /// The hint under the value: secondary on the confirm page, muted on the calculator pages.
+    property color hintColor: AppTheme.colors.textSecondary
     width: parent ? parent.width : 0
     height: Math.max(labelText.implicitHeight, valueColumn.implicitHeight)
     Text {
@@ -25,7 +27,7 @@ Item {
         maximumLineCount: 2
         elide: Text.ElideRight
         color: AppTheme.colors.textSecondary
-        font.pointSize: ScreenUtil.spFont(row.labelSize)
+        font.pointSize: ScreenUtil.pxFont(row.labelSize)
     }
     Column {
         id: valueColumn
@@ -40,10 +42,11 @@ Item {
             textFormat: Text.PlainText
             text: row.value
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(row.emphasised ? row.emphasisedSize : row.valueSize)
+            font.pointSize: ScreenUtil.pxFont(row.emphasised ? row.emphasisedSize : row.valueSize)
             font.weight: row.emphasised ? Font.Medium : Font.Normal
         }
         Text {
+            objectName: "visaOutboundHint_" + row.key
             width: parent.width
             visible: row.hint.length > 0
             horizontalAlignment: Text.AlignRight
@@ -52,8 +55,8 @@ Item {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: row.hint
-            color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(10)
+            color: row.hintColor
+            font.pointSize: ScreenUtil.pxFont(10)
         }
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
         radius: 3
         color: "transparent"
         border.color: AppTheme.colors.border
-        Text { id: badgeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(10) }
+        Text { id: badgeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: parent.text; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(10) }
     }
     height: tileColumn.implicitHeight + 24
     radius: 12
@@ -31,7 +31,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: tile.v.cardState === "none" ? Lt.text("ravu_card_no_available_card") : "--"
             color: AppTheme.colors.textTertiary
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.pxFont(14)
         }
         Row {
             visible: tile.v.cardState === "selected"
@@ -41,7 +41,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: tile.v.cardTitle || ""
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 font.weight: Font.Medium
             }
             Badge { id: _cardTypeBadge; text: tile.v.cardBadge || "" }
@@ -52,7 +52,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: tile.v.cardAvailableLine || ""
             color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
         }
     }
     ThemedImage {

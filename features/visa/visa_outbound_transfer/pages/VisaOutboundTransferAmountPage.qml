@@ -16,13 +16,16 @@ BasePage {
     appBar: Component { VisaOutboundTransferAppBar { backAction: function() { page.flow.amountBack() } } }
 
     Component.onCompleted: page.flow.enterAmountPage()
+    // The page is not popped by the back key: like its back arrow, it returns to the start page.
+    Keys.onBackPressed: (event) => { event.accepted = true; page.flow.amountBack() }
+    Keys.onEscapePressed: (event) => { event.accepted = true; page.flow.amountBack() }
 
     // The payee summary reads larger than the meta rows above it.
     component PayeeSummaryRow: VisaOutboundInfoRow { labelSize: 14; valueSize: 14; emphasisedSize: 16 }
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: nextButton.height + 24
+        anchors.bottomMargin: nextButton.height + 24 + ScreenUtil.bottomSafeInset
         contentHeight: body.implicitHeight + 24
         clip: true
         Column {
@@ -31,11 +34,13 @@ BasePage {
             y: 12
             width: page.width - 32
             spacing: 12
+            // A tap beside the fields takes the keyboard away.
+            TapHandler { onTapped: body.forceActiveFocus() }
             Text {
                 textFormat: Text.PlainText
                 text: Lt.text("visa_outbound_outgoing_account")
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 font.weight: Font.DemiBold
             }
             VisaOutboundSourceTile { width: parent.width; flow: page.flow; v: page.v }
@@ -43,7 +48,7 @@ BasePage {
                 textFormat: Text.PlainText
                 text: Lt.text("visa_outbound_transfer_amount")
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 font.weight: Font.DemiBold
             }
             VisaOutboundAmountBox {
@@ -57,7 +62,7 @@ BasePage {
                 decimals: page.v.usdtDecimals !== undefined ? page.v.usdtDecimals : 8
                 baseColor: page._amountBaseStyle
                 VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
-                VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
+                VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint"); hintColor: AppTheme.colors.textTertiary }
                 Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
                 Text {
                     objectName: "visaOutboundFeeNote"
@@ -66,14 +71,14 @@ BasePage {
                     wrapMode: Text.WordWrap
                     text: Lt.text("visa_outbound_calc_excludes_fee_hint")
                     color: AppTheme.colors.textTertiary
-                    font.pointSize: ScreenUtil.spFont(10)
+                    font.pointSize: ScreenUtil.pxFont(10)
                 }
             }
             Text {
                 textFormat: Text.PlainText
                 text: Lt.text("visa_outbound_payee_info")
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 font.weight: Font.DemiBold
             }
             Rectangle {
@@ -105,6 +110,8 @@ BasePage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // The bar keeps clear of the bottom safe area.
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         text: Lt.text("vevoz_next_step")
         enabled: !!page.v.hasValidAmount && !page.v.amountChecking
         onTapped: page.flow.amountNext(amountBox.amountInput.text)

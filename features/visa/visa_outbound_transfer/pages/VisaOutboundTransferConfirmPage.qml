@@ -20,7 +20,7 @@ BasePage {
         default property alias rows: box.data
         width: parent ? parent.width : 0
         spacing: 8
-        Text { textFormat: Text.PlainText; text: section.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
+        Text { textFormat: Text.PlainText; text: section.title; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.DemiBold }
         Rectangle {
             width: section.width
             height: box.implicitHeight + 24
@@ -33,7 +33,7 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: nextButton.height + 24
+        anchors.bottomMargin: nextButton.height + 24 + ScreenUtil.bottomSafeInset
         contentHeight: body.implicitHeight + 24
         clip: true
         Column {
@@ -69,20 +69,8 @@ BasePage {
                     wrapMode: Text.WordWrap
                     text: Lt.text("visa_outbound_confirm_notice")
                     color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                 }
-            }
-            // A quote that could not be made: ask again here instead of leaving the page.
-            Text {
-                textFormat: Text.PlainText
-                objectName: "visaOutboundRetryQuote"
-                visible: !!page.v.quoteFailed
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: Lt.text("ravu_payee_sign_rewrite")
-                color: AppTheme.colors.brand
-                font.pointSize: ScreenUtil.spFont(14)
-                font.weight: Font.Medium
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.retryQuote() }
             }
         }
     }
@@ -94,6 +82,8 @@ BasePage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // The bar keeps clear of the bottom safe area.
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         text: Lt.text("vevoz_next_step")
         enabled: !!page.v.canConfirm
         onTapped: page.flow.confirmNext()

@@ -9,7 +9,8 @@ Rectangle {
     readonly property QtObject flow: VisaOutboundServices.flow("")
     readonly property var v: sheet.flow ? sheet.flow.view : ({})
     width: parent ? parent.width : ScreenUtil.w(375)
-    implicitHeight: column.implicitHeight + 40
+    // Clear of the bottom safe area.
+    implicitHeight: column.implicitHeight + 40 + ScreenUtil.bottomSafeInset
     height: implicitHeight
     radius: 16
     color: AppTheme.colors.bgCommonPrimary
@@ -24,7 +25,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("visa_outbound_passkey_quick_verify_title")
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(18)
+            font.pointSize: ScreenUtil.pxFont(18)
             font.weight: Font.DemiBold
         }
         Text {
@@ -33,7 +34,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             text: Lt.text("visa_outbound_passkey_quick_verify_desc")
             color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(13)
+            font.pointSize: ScreenUtil.pxFont(13)
         }
         ThemedImage {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -47,7 +48,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             text: Lt.text("visa_outbound_passkey_quick_verify_hint")
             color: AppTheme.colors.textTertiary
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
         }
         Row {
             width: parent.width
@@ -58,7 +59,7 @@ Rectangle {
                 height: ScreenUtil.h(44)
                 radius: height / 2
                 color: AppTheme.colors.inputBackground
-                Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(15) }
+                Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(15) }
                 MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
             }
             VisaOutboundButton {

@@ -39,7 +39,7 @@ BasePage {
 
     component SectionTitle: Text {
         color: AppTheme.colors.textPrimary
-        font.pointSize: ScreenUtil.spFont(16)
+        font.pointSize: ScreenUtil.pxFont(16)
         font.weight: Font.DemiBold
     }
 
@@ -57,6 +57,8 @@ BasePage {
             y: 16
             width: page.width - 32
             spacing: 12
+            // A tap beside the fields takes the keyboard away.
+            TapHandler { onTapped: body.forceActiveFocus() }
 
             // Step 0: who pays; step 1: who receives, with the frequent payees and recent transfers.
             Column {
@@ -74,7 +76,7 @@ BasePage {
                 Column {
                 width: parent.width
                 spacing: 8
-                Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_id_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                 // A box with the stored type (a type outside the three shows as stored) or the hint.
                 Rectangle {
                     id: certType
@@ -91,23 +93,23 @@ BasePage {
                         return certType.stored
                     }
                     width: parent.width
-                    height: ScreenUtil.h(44)
+                    height: 48
                     radius: 8
                     color: AppTheme.colors.inputBackground
                     Text {
                         objectName: "visaOutboundCertTypeText"
-                        x: 12
-                        width: parent.width - 48
+                        x: 16
+                        width: parent.width - 52
                         anchors.verticalCenter: parent.verticalCenter
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: certType.shown
                         color: certType.stored === "" ? AppTheme.colors.textTertiary : AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                     }
                     ThemedImage {
                         anchors.right: parent.right
-                        anchors.rightMargin: 12
+                        anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16
                         height: 16
@@ -136,20 +138,21 @@ BasePage {
                 Column {
                     width: parent.width
                     spacing: 6
-                    Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_nationality"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_nationality"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                     Rectangle {
+                        objectName: "visaOutboundPayerNationalityBox"
                         width: parent.width
-                        height: ScreenUtil.h(44)
+                        height: 48
                         radius: 8
                         color: AppTheme.colors.inputBackground
                         Text {
                             objectName: "visaOutboundPayerNationality"
-                            x: 12
+                            x: 16
                             anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
                             text: page.v.nationality || "--"
                             color: AppTheme.colors.textPrimary
-                            font.pointSize: ScreenUtil.spFont(14)
+                            font.pointSize: ScreenUtil.pxFont(14)
                         }
                     }
                 }
@@ -181,9 +184,16 @@ BasePage {
                                 textFormat: Text.PlainText
                                 text: page.v.dialCode || ""
                                 color: AppTheme.colors.textPrimary
-                                font.pointSize: ScreenUtil.spFont(14)
+                                font.pointSize: ScreenUtil.pxFont(16)
                             }
-                            Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: "▾"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                            ThemedImage {
+                                objectName: "visaOutboundPayerDialCodeArrow"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                source: "assets/ravu_images/asset/caret_down.svg"
+                                tint: AppTheme.colors.textSecondary
+                            }
                             TapHandler { onTapped: { page.pushPayer(); page.flow.pickPayerCountry() } }
                         }
                     }
@@ -197,18 +207,18 @@ BasePage {
                 spacing: 0
                 SectionTitle { text: Lt.text("visa_outbound_payout_method") }
                 Item { width: 1; height: 24 }
-                Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_e_wallet"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                Text { textFormat: Text.PlainText; text: Lt.text("visa_outbound_e_wallet"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                 Item { width: 1; height: 8 }
                 // Looks like an input box; the wallet is chosen in a sheet.
                 Rectangle {
                     objectName: "visaOutboundWalletSelector"
                     width: parent.width
-                    height: ScreenUtil.h(48)
+                    height: 48
                     radius: 8
                     color: AppTheme.colors.inputBackground
                     ThemedImage {
                         id: walletIcon
-                        x: 12
+                        x: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: 24
                         height: 24
@@ -222,12 +232,12 @@ BasePage {
                         textFormat: Text.PlainText
                         text: Lt.text(page.v.isPayPal ? "visa_outbound_wallet_paypal" : "visa_outbound_wallet_alipay")
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(16)
+                        font.pointSize: ScreenUtil.pxFont(16)
                     }
                     ThemedImage {
                         objectName: "visaOutboundWalletArrow"
                         anchors.right: parent.right
-                        anchors.rightMargin: 12
+                        anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         width: 12
                         height: 12
@@ -245,7 +255,7 @@ BasePage {
                     textFormat: Text.PlainText
                     text: Lt.format("visa_outbound_alipay_daily_transfer_limit", ["2", "50000"])
                     color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(12)
+                    font.pointSize: ScreenUtil.pxFont(12)
                 }
                 Item { width: 1; height: 24 }
                 Item {
@@ -289,8 +299,8 @@ BasePage {
                     visible: (page.v.payeeAccountError || "").length > 0
                     textFormat: Text.PlainText
                     text: page.v.payeeAccountError || ""
-                    color: AppTheme.colors.negative
-                    font.pointSize: ScreenUtil.spFont(12)
+                    color: AppTheme.colors.errorDefault
+                    font.pointSize: ScreenUtil.pxFont(12)
                 }
                 Item { width: 1; height: 12 }
                 Rectangle {
@@ -309,7 +319,7 @@ BasePage {
                         wrapMode: Text.WordWrap
                         text: Lt.text("visa_outbound_payee_form_hint")
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                     }
                 }
                 Item { width: 1; height: 12 }
@@ -330,12 +340,12 @@ BasePage {
                         textFormat: Text.PlainText
                         text: page.v.payeeIsFavourite ? Lt.text("visa_outbound_added_favorite_payee") : Lt.text("visa_outbound_add_favorite_payee")
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                         font.weight: Font.Medium
                     }
                     TapHandler { enabled: parent.active; onTapped: { page.pushPayee(); page.flow.addFavourite() } }
                 }
-                Item { width: 1; height: 36 }
+                Item { width: 1; height: 24 }
 
                 Item {
                     width: parent.width
@@ -356,7 +366,7 @@ BasePage {
                             textFormat: Text.PlainText
                             text: page.v.isRecentEditing ? Lt.text("finish") : Lt.text("edit")
                             color: page.v.isRecentEditing ? AppTheme.colors.brand : AppTheme.colors.textSecondary
-                            font.pointSize: ScreenUtil.spFont(12)
+                            font.pointSize: ScreenUtil.pxFont(12)
                         }
                         ThemedImage {
                             objectName: "visaOutboundRecentEditIcon"
@@ -390,7 +400,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: Lt.text("no_data")
                         color: AppTheme.colors.textTertiary
-                        font.pointSize: ScreenUtil.spFont(13)
+                        font.pointSize: ScreenUtil.pxFont(13)
                     }
                 }
                 Repeater {
@@ -415,7 +425,7 @@ BasePage {
                             width: body.width - (page.v.isRecentEditing ? 32 : 0)
                             height: recentColumn.implicitHeight + 32
                             radius: 8
-                            color: AppTheme.colors.inputBackground
+                            color: AppTheme.colors.cardBg1
                             border.color: AppTheme.colors.dividerColor
                             Column {
                                 id: recentColumn
@@ -425,17 +435,17 @@ BasePage {
                                 spacing: 8
                                 Item {
                                     width: parent.width; height: nameText.implicitHeight
-                                    Text { id: nameText; textFormat: Text.PlainText; text: modelData.name; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-                                    Text { objectName: "visaOutboundRecentAmount" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.amount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.DemiBold }
+                                    Text { id: nameText; textFormat: Text.PlainText; text: modelData.name; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14) }
+                                    Text { objectName: "visaOutboundRecentAmount" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.amount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.DemiBold }
                                 }
                                 Item {
                                     width: parent.width; height: accountText.implicitHeight
-                                    Text { id: accountText; objectName: "visaOutboundRecentAccount" + index; textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                    Text { objectName: "visaOutboundRecentStatus" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.status; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                    Text { id: accountText; objectName: "visaOutboundRecentAccount" + index; textFormat: Text.PlainText; text: modelData.account; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
+                                    Text { objectName: "visaOutboundRecentStatus" + index; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.status; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                                 }
                                 Item {
                                     width: parent.width; height: Math.max(timeText.implicitHeight, 20)
-                                    Text { id: timeText; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                                    Text { id: timeText; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: modelData.time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                                     ThemedImage {
                                         objectName: "visaOutboundRecentWallet" + index
                                         anchors.right: parent.right
@@ -457,7 +467,7 @@ BasePage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Lt.text("visa_outbound_click_show_more")
                     color: AppTheme.colors.brand
-                    font.pointSize: ScreenUtil.spFont(14)
+                    font.pointSize: ScreenUtil.pxFont(14)
                     font.weight: Font.Medium
                     MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.flow.moreRecent() }
                 }

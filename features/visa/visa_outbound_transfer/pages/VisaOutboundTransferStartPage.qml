@@ -19,12 +19,12 @@ BasePage {
 
     component SectionTitle: Text {
         color: AppTheme.colors.textPrimary
-        font.pointSize: ScreenUtil.spFont(14)
+        font.pointSize: ScreenUtil.pxFont(14)
         font.weight: Font.DemiBold
     }
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: nextButton.height + 24
+        anchors.bottomMargin: nextButton.height + 24 + ScreenUtil.bottomSafeInset
         contentHeight: body.implicitHeight + 24
         clip: true
         Column {
@@ -33,6 +33,8 @@ BasePage {
             y: 12
             width: page.width - 32
             spacing: 12
+            // A tap beside the fields takes the keyboard away.
+            TapHandler { onTapped: body.forceActiveFocus() }
 
             SectionTitle { text: Lt.text("visa_outbound_outgoing_account") }
             VisaOutboundSourceTile { id: _sourceAccountCard; width: parent.width; flow: page.flow; v: page.v }
@@ -51,7 +53,7 @@ BasePage {
                 // The shared display-currency sheet, fiat only: the app's valuation stays.
                 onFiatTapped: page.flow.chooseDisplayFiat()
                 VisaOutboundInfoRow { key: "balance"; label: Lt.text("my_team_account_balance"); value: page.v.accountBalance || "--" }
-                VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint") }
+                VisaOutboundInfoRow { key: "rate"; label: Lt.text("exchange_rate"); value: page.v.rateLine || "--"; hint: Lt.text("visa_outbound_exchange_rate_locked_hint"); hintColor: AppTheme.colors.textTertiary }
                 Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
                 Text {
                     objectName: "visaOutboundFeeNote"
@@ -60,7 +62,7 @@ BasePage {
                     wrapMode: Text.WordWrap
                     text: Lt.text("visa_outbound_calc_excludes_fee_hint")
                     color: AppTheme.colors.textTertiary
-                    font.pointSize: ScreenUtil.spFont(10)
+                    font.pointSize: ScreenUtil.pxFont(10)
                 }
             }
 
@@ -76,7 +78,7 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Lt.text("visa_outbound_e_wallet")
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(14)
+                    font.pointSize: ScreenUtil.pxFont(14)
                 }
                 Rectangle {
                     anchors.right: parent.right
@@ -99,6 +101,8 @@ BasePage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // The bar keeps clear of the bottom safe area.
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         text: Lt.text("vevoz_next_step")
         onTapped: page._next()
     }

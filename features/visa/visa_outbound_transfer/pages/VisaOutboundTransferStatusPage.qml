@@ -30,7 +30,7 @@ BasePage {
             textFormat: Text.PlainText
             text: page.status.amount
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(24)
+            font.pointSize: ScreenUtil.pxFont(24)
             font.weight: Font.Bold
         }
         Text {
@@ -39,7 +39,7 @@ BasePage {
             textFormat: Text.PlainText
             text: page.status.title
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
             font.weight: Font.Medium
         }
         Text {
@@ -50,7 +50,7 @@ BasePage {
             textFormat: Text.PlainText
             text: page.status.description
             color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(13)
+            font.pointSize: ScreenUtil.pxFont(13)
         }
     }
 
@@ -60,6 +60,8 @@ BasePage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // The bar keeps clear of the bottom safe area.
+        anchors.bottomMargin: 16 + ScreenUtil.bottomSafeInset
         text: Lt.text("back")
         onTapped: page.status.finish()
     }

@@ -37,7 +37,7 @@ Item {
                     textFormat: Text.PlainText
                     text: Lt.text(modelData[1])
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(16)
+                    font.pointSize: ScreenUtil.pxFont(16)
                 }
                 ThemedImage {
                     objectName: "visaOutboundWalletSelected_" + modelData[0]
