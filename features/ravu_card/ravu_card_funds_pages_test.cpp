@@ -18,6 +18,7 @@
 
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,7 +170,7 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
         QQuickItem* deduction = page->item("ravuTransferDeductionValue");
         EXPECT_EQ(deduction->property("color").value<QColor>(), QColor("#00D98D"));
         EXPECT_EQ(deduction->property("weight").toString(), "semiBold");
-        EXPECT_DOUBLE_EQ(deduction->property("pixelSize").toDouble(), ScreenUtil::instance().sp(16));
+        EXPECT_DOUBLE_EQ(deduction->property("pixelSize").toDouble(), 16);
         EXPECT_EQ(page->item("ravuTransferBelowMinimum")->property("color").value<QColor>(), QColor("#EF454A"));
         EXPECT_EQ(page->item("ravuTransferRules")->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textSecondary());
         EXPECT_EQ(page->item("ravuTransferUnionPay")->width(), 30);
@@ -189,7 +190,7 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
         QQuickItem* title = page->item("ravuTransferRemarkTitle");
         QQuickItem* field = page->item("ravuTransferRemarkField");
         EXPECT_EQ(title->property("font").value<QFont>().weight(), QFont::Medium);
-        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(14));
+        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), 14);
         EXPECT_EQ(title->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary());
         EXPECT_DOUBLE_EQ(field->mapToScene({0, 0}).y() - title->mapToScene({0, title->height()}).y(), 8);
     }
@@ -240,6 +241,38 @@ TEST_P(RavuCardFundsPagesTest, PayeeFormInBothModes)
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_form_edit"));
     Get::remove<ravuCardPayeeCreateLogic>();
+}
+
+// These screens are drawn in logical pixels; only the document boxes and the blank under the payee
+// form are scaled, so on a wider phone they alone grow.
+TEST_P(RavuCardFundsPagesTest, OnAWiderScreenOnlyTheScaledLengthsGrow)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const ScreenUtil& su = ScreenUtil::instance();
+    ASSERT_GT(su.w(32), 32);
+    const auto fontPx = [&](const char* name) { return su.fontPixels(page->item(name)->property("font").value<QFont>()); };
+
+    ASSERT_TRUE(open("pages/transfer/RavuCardTransferPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuTransferDeductionValue") && page->exists("ravuTransferRemarkTitle"); }));
+    EXPECT_NEAR(fontPx("ravuTransferDeductionValue"), 16, 0.01);
+    EXPECT_NEAR(fontPx("ravuTransferRemarkTitle"), 14, 0.01);
+    EXPECT_NEAR(fontPx("ravuTransferRate"), 12, 0.01);
+    ASSERT_TRUE(answeredAndAtRest());
+
+    ravuCardPayeeDraft draft;
+    draft.map = {{"name", "x"}};
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreateUploadPage.qml", {{"routeArguments", QVariant::fromValue<QObject*>(&draft)}}));
+    EXPECT_NEAR(page->item("ravuPayeeFront")->width(), page->root()->property("width").toDouble() - su.w(32), 0.01);
+    ASSERT_TRUE(answeredAndAtRest());
+
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreatePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuPayee_mobileFieldTextInput"); }));
+    QQuickItem* rows = page->item("ravuPayeeFormRows");
+    auto* scroll = qobject_cast<QQuickItem*>(rows->parentItem()->parentItem());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NEAR(scroll->property("contentHeight").toDouble() - rows->y() - rows->height(), su.h(60), 0.01);
+    ASSERT_TRUE(answeredAndAtRest());
 }
 
 TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)
