@@ -99,7 +99,7 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
 
 TEST_P(RavuCardFundsPagesTest, PayeeBookFullAndEmpty)
 {
-    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(QJsonObject
         {{"name", "Zhang Min"}, {"idNumber", "310101198805061234"}, {"mobile", "13900139000"}, {"bankName", "Bank of Zhongzhou"},
          {"cardNumber", "6222020200998877665"}, {"address", "1 Nanjing Road"}, {"faceImage", "https://x/f.png"},
          {"backImage", "https://x/b.png"}, {"signatureImage", "https://x/s.png"}, {"isDefault", true}})));
