@@ -22,7 +22,7 @@ BasePage {
 
     component Heading: StyledText {
         width: parent.width
-        topPadding: 8
+        topPadding: ScreenUtil.w(8)
         text: ""
         weight: "semiBold"
         pixelSize: ScreenUtil.sp(16)
@@ -32,17 +32,17 @@ BasePage {
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.bottomMargin: 8
-        contentHeight: form.height + 24
+        anchors.bottomMargin: ScreenUtil.w(8)
+        contentHeight: form.height + ScreenUtil.w(24)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Column {
             id: form
-            x: 16
-            y: 12
-            width: parent.width - 32
-            spacing: 12
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.w(12)
+            width: parent.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(12)
 
             TipsMessage {
                 objectName: "ravuKycVerifyTips"
@@ -182,8 +182,8 @@ BasePage {
             XTextButton {
                 objectName: "ravuKycVerifyNext"
                 width: parent.width
-                height: 44
-                radius: 6
+                height: ScreenUtil.w(44)
+                radius: ScreenUtil.r(6)
                 enabled: page.ctl ? page.ctl.canVerifyNext : false
                 backgroundColor: AppTheme.colors.btnPrimary
                 disabledColor: AppTheme.colors.btnPrimaryDisabled
@@ -224,14 +224,14 @@ BasePage {
             anchors.bottom: parent.bottom
             width: parent.width
             height: parent.height * 0.46
-            radius: 12
+            radius: ScreenUtil.r(12)
             color: AppTheme.colors.bgPopup
             MouseArea { anchors.fill: parent }
             Column {
-                x: 16
-                y: 16
-                width: parent.width - 32
-                StyledText { text: Lt.text("kyc_verify_type"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary; bottomPadding: 8 }
+                x: ScreenUtil.w(16)
+                y: ScreenUtil.w(16)
+                width: parent.width - ScreenUtil.w(32)
+                StyledText { text: Lt.text("kyc_verify_type"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary; bottomPadding: ScreenUtil.w(8) }
                 Repeater {
                     model: page.ctl ? page.ctl.authTypeKeys : []
                     Item {
@@ -240,7 +240,7 @@ BasePage {
                         readonly property bool current: page.ctl && page.ctl.authTypeIndex === index
                         objectName: "ravuKycType" + index
                         width: parent.width
-                        height: 56
+                        height: ScreenUtil.w(56)
                         StyledText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: Lt.text(parent.modelData)
@@ -251,8 +251,8 @@ BasePage {
                             visible: parent.current
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
+                            width: ScreenUtil.w(12)
+                            height: ScreenUtil.w(12)
                             source: "assets/image/svg/icon_sheet_select.svg"
                             tint: AppTheme.colors.textPrimary
                         }
