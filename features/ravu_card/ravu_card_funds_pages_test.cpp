@@ -170,7 +170,7 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
         QQuickItem* deduction = page->item("ravuTransferDeductionValue");
         EXPECT_EQ(deduction->property("color").value<QColor>(), QColor("#00D98D"));
         EXPECT_EQ(deduction->property("weight").toString(), "semiBold");
-        EXPECT_DOUBLE_EQ(deduction->property("pixelSize").toDouble(), 16);
+        EXPECT_DOUBLE_EQ(deduction->property("pixelSize").toDouble(), ScreenUtil::instance().sp(16));
         EXPECT_EQ(page->item("ravuTransferBelowMinimum")->property("color").value<QColor>(), QColor("#EF454A"));
         EXPECT_EQ(page->item("ravuTransferRules")->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textSecondary());
         EXPECT_EQ(page->item("ravuTransferUnionPay")->width(), 30);
@@ -190,7 +190,7 @@ TEST_P(RavuCardFundsPagesTest, RemittanceAndItsResult)
         QQuickItem* title = page->item("ravuTransferRemarkTitle");
         QQuickItem* field = page->item("ravuTransferRemarkField");
         EXPECT_EQ(title->property("font").value<QFont>().weight(), QFont::Medium);
-        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), 14);
+        EXPECT_DOUBLE_EQ(title->property("pixelSize").toDouble(), ScreenUtil::instance().sp(14));
         EXPECT_EQ(title->property("color").value<QColor>(), AppThemeData::instance().currentColors()->textPrimary());
         EXPECT_DOUBLE_EQ(field->mapToScene({0, 0}).y() - title->mapToScene({0, title->height()}).y(), 8);
     }
@@ -243,8 +243,8 @@ TEST_P(RavuCardFundsPagesTest, PayeeFormInBothModes)
     Get::remove<ravuCardPayeeCreateLogic>();
 }
 
-// These screens are drawn in logical pixels; only the document boxes and the blank under the payee
-// form are scaled, so on a wider phone they alone grow.
+// The top-up and payee screens are drawn in logical pixels except the document boxes and the blank under the
+// form; the remittance form's type follows the screen. On a wider phone only those grow.
 TEST_P(RavuCardFundsPagesTest, OnAWiderScreenOnlyTheScaledLengthsGrow)
 {
     ScreenUtil::instance().configure(414, 896);
@@ -255,9 +255,15 @@ TEST_P(RavuCardFundsPagesTest, OnAWiderScreenOnlyTheScaledLengthsGrow)
 
     ASSERT_TRUE(open("pages/transfer/RavuCardTransferPage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuTransferDeductionValue") && page->exists("ravuTransferRemarkTitle"); }));
-    EXPECT_NEAR(fontPx("ravuTransferDeductionValue"), 16, 0.01);
-    EXPECT_NEAR(fontPx("ravuTransferRemarkTitle"), 14, 0.01);
-    EXPECT_NEAR(fontPx("ravuTransferRate"), 12, 0.01);
+    EXPECT_NEAR(fontPx("ravuTransferDeductionValue"), su.sp(16), 0.01);
+    EXPECT_NEAR(fontPx("ravuTransferRemarkTitle"), su.sp(14), 0.01);
+    EXPECT_NEAR(fontPx("ravuTransferBelowMinimum"), su.sp(12), 0.01);
+    ASSERT_TRUE(answeredAndAtRest());
+
+    ASSERT_TRUE(open("pages/deposit/RavuCardDepositPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuDepositRateLine"); }));
+    EXPECT_NEAR(fontPx("ravuDepositRateLine"), 12, 0.01) << "the top-up is drawn in logical pixels";
+    EXPECT_NEAR(fontPx("ravuDepositCardTitle"), 14, 0.01);
     ASSERT_TRUE(answeredAndAtRest());
 
     ravuCardPayeeDraft draft;

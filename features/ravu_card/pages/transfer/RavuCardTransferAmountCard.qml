@@ -26,8 +26,8 @@ Rectangle {
         height: 64
         Column {
             spacing: 4
-            StyledText { pixelSize: 14; text: Lt.text("ravu_card_remittance_amount"); color: AppTheme.colors.textPrimary; weight: "medium" }
-            StyledText { objectName: "ravuTransferMinimum"; text: Lt.text("ravu_transfer_single_payee_limit").replace("%1$s", card.minimumText); pixelSize: 12; color: AppTheme.colors.textSecondary }
+            StyledText { text: Lt.text("ravu_card_remittance_amount"); color: AppTheme.colors.textPrimary; weight: "medium" }
+            StyledText { objectName: "ravuTransferMinimum"; text: Lt.text("ravu_transfer_single_payee_limit").replace("%1$s", card.minimumText); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
         }
         Column {
             anchors.right: parent.right
@@ -42,13 +42,13 @@ Rectangle {
                 clip: true
                 color: AppTheme.colors.textPrimary
                 font.family: AppTheme.fontFamily
-                font.pointSize: ScreenUtil.pxFont(18)
+                font.pixelSize: ScreenUtil.sp(18)
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 validator: formatter
                 onTextChanged: card.amountEdited(text)
-                StyledText { anchors.right: parent.right; visible: amountInput.text.length === 0; text: Lt.text("input_money"); color: AppTheme.colors.textTertiary; pixelSize: 15 }
+                StyledText { anchors.right: parent.right; visible: amountInput.text.length === 0; text: Lt.text("input_money"); color: AppTheme.colors.textTertiary; pixelSize: ScreenUtil.sp(15) }
             }
-            StyledText { anchors.right: parent.right; text: card.unit; pixelSize: 12; color: AppTheme.colors.textSecondary }
+            StyledText { anchors.right: parent.right; text: card.unit; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
         }
     }
     Rectangle { x: 12; y: 84; width: parent.width - 24; height: 1; color: AppTheme.colors.dividerColor }
@@ -56,11 +56,11 @@ Rectangle {
         x: 12; y: 96
         width: parent.width - 48
         height: 40
-        StyledText { pixelSize: 14; text: Lt.text("ravu_card_actual_receipt"); color: AppTheme.colors.textSecondary }
+        StyledText { text: Lt.text("ravu_card_actual_receipt"); color: AppTheme.colors.textSecondary }
         Column {
             anchors.right: parent.right
-            StyledText { pixelSize: 14; objectName: "ravuTransferReceipt"; anchors.right: parent.right; text: card.receiptText; weight: "medium"; color: AppTheme.colors.textPrimary }
-            StyledText { anchors.right: parent.right; text: card.receiveCurrency; pixelSize: 12; color: AppTheme.colors.textSecondary }
+            StyledText { objectName: "ravuTransferReceipt"; anchors.right: parent.right; text: card.receiptText; weight: "medium"; color: AppTheme.colors.textPrimary }
+            StyledText { anchors.right: parent.right; text: card.receiveCurrency; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
         }
     }
     ThemedImage { anchors.right: parent.right; anchors.rightMargin: 8; y: 72; width: 24; height: 24; source: "assets/images/ravu_card/ic_transfer_down.svg" }

@@ -26,17 +26,17 @@ Column {
     objectName: "ravuTransferDescription"
     width: parent ? parent.width : 0
     spacing: 6
-    StyledText { pixelSize: 14; text: Lt.text("ravu_card_transfer_instructions"); weight: "medium"; color: AppTheme.colors.textPrimary }
+    StyledText { text: Lt.text("ravu_card_transfer_instructions"); weight: "medium"; color: AppTheme.colors.textPrimary }
     SearchHighlightText {
         width: parent.width
-        style: TextStyles.regular(AppTheme.colors.textSecondary, 14)
-        highlightStyle: TextStyles.medium(AppTheme.colors.primary, 14)
+        style: TextStyles.regular(AppTheme.colors.textSecondary, ScreenUtil.sp(14))
+        highlightStyle: TextStyles.medium(AppTheme.colors.primary, ScreenUtil.sp(14))
         text: Lt.text("ravu_card_transfer_instructions1").replace("%1$s", Lt.text("ravu_card_transaction_rule_param"))
         objectName: "ravuTransferNoteRules"
         keyword: Lt.text("ravu_card_transaction_rule_param")
         onTap: notes.helpTapped()
     }
-    StyledText { pixelSize: 14; objectName: "ravuTransferNoteMinimum"; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions2").replace("%1$s", notes.getLimitValue(notes.virtualLimits ? "VISAK_SINGLE" : "VISAH_SINGLE")) }
-    StyledText { pixelSize: 14; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions3").replace("%1$s", notes.getLimitValue(notes.virtualLimits ? "VISAK_PAY_SINGLE" : "VISAH_PAY_SINGLE")).replace("%2$s", notes.getLimitValue("DAY_LIMIT")).replace("%3$s", notes.getLimitValue("YEAR_LIMIT")) }
-    StyledText { pixelSize: 14; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions4") }
+    StyledText { objectName: "ravuTransferNoteMinimum"; width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions2").replace("%1$s", notes.getLimitValue(notes.virtualLimits ? "VISAK_SINGLE" : "VISAH_SINGLE")) }
+    StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions3").replace("%1$s", notes.getLimitValue(notes.virtualLimits ? "VISAK_PAY_SINGLE" : "VISAH_PAY_SINGLE")).replace("%2$s", notes.getLimitValue("DAY_LIMIT")).replace("%3$s", notes.getLimitValue("YEAR_LIMIT")) }
+    StyledText { width: parent.width; wrapMode: Text.Wrap; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_transfer_instructions4") }
 }

@@ -37,7 +37,6 @@ BasePage {
             title: Lt.text("ravu_card_remit")
             action: Component {
                 StyledText {
-                    pixelSize: 14
                     objectName: "ravuTransferRules"
                     text: Lt.text("futures_trading_rules")
                     maximumLineCount: 1
@@ -59,8 +58,8 @@ BasePage {
         property color valueColor: AppTheme.colors.textPrimary
         width: parent ? parent.width : 0
         height: lineTitle.height
-        StyledText { id: lineTitle; color: AppTheme.colors.textSecondary; pixelSize: 13 }
-        StyledText { id: lineValue; anchors.right: parent.right; color: parent.valueColor; weight: "medium"; pixelSize: 13 }
+        StyledText { id: lineTitle; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(13) }
+        StyledText { id: lineValue; anchors.right: parent.right; color: parent.valueColor; weight: "medium"; pixelSize: ScreenUtil.sp(13) }
     }
 
     Flickable {
@@ -92,9 +91,8 @@ BasePage {
                     Item {
                         width: parent.width
                         height: typeTitle.height
-                        StyledText { pixelSize: 14; id: typeTitle; objectName: "ravuTransferCardType"; text: page.ctl ? page.ctl.cardTypeTitle : ""; weight: "medium"; color: AppTheme.colors.textPrimary }
+                        StyledText { id: typeTitle; objectName: "ravuTransferCardType"; text: page.ctl ? page.ctl.cardTypeTitle : ""; weight: "medium"; color: AppTheme.colors.textPrimary }
                         StyledText {
-                            pixelSize: 14
                             objectName: "ravuTransferSwitch"
                             anchors.right: parent.right
                             visible: page.ctl ? page.ctl.hasBothCards : false
@@ -114,7 +112,7 @@ BasePage {
             Item {
                 width: parent.width
                 height: 28
-                StyledText { pixelSize: 14; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_remittance_to"); color: AppTheme.colors.textPrimary; weight: "medium" }
+                StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_remittance_to"); color: AppTheme.colors.textPrimary; weight: "medium" }
                 Rectangle {
                     anchors.right: parent.right
                     width: unionRow.width + 12
@@ -126,7 +124,7 @@ BasePage {
                         anchors.centerIn: parent
                         spacing: 4
                         Image { objectName: "ravuTransferUnionPay"; width: 30; height: 18; fillMode: Image.PreserveAspectFit; anchors.verticalCenter: parent.verticalCenter; source: "qrc:/assets/images/ravu_card/ic_logo_union_pay.png" }
-                        StyledText { text: Lt.text("ravu_card_union_pay"); pixelSize: 12; color: AppTheme.colors.textPrimary }
+                        StyledText { text: Lt.text("ravu_card_union_pay"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                     }
                 }
             }
@@ -150,7 +148,7 @@ BasePage {
                 wrapMode: Text.Wrap
                 visible: page.ctl ? page.ctl.isBelowMinimum : false
                 text: Lt.text("ravu_transfer_single_payee_limit_tips").replace("%1$s", page.ctl ? page.ctl.minimumText : "-")
-                pixelSize: 12
+                pixelSize: ScreenUtil.sp(12)
                 color: "#EF454A"
             }
 
@@ -159,7 +157,7 @@ BasePage {
                 objectName: "ravuTransferRemark"
                 width: parent.width
                 title: Lt.text("withdraw_address_note")
-                titleTextStyle: ({ "weight": "medium", "pixelSize": 14 })
+                titleTextStyle: ({ "weight": "medium", "pixelSize": ScreenUtil.sp(14) })
                 subTitle: Lt.text("ravu_card_transfer_memo")
                 maxLength: 60
                 onEdited: function(t) { remarkInput.text = t }
@@ -170,12 +168,12 @@ BasePage {
                 objectName: "ravuTransferDeduction"
                 width: parent.width
                 height: Math.max(deductionTitle.height, deductionValue.height)
-                StyledText { id: deductionTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_actual_deduction"); color: AppTheme.colors.textSecondary; pixelSize: 13 }
+                StyledText { id: deductionTitle; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_actual_deduction"); color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(13) }
                 Row {
                     id: deductionValue
                     anchors.right: parent.right
-                    StyledText { objectName: "ravuTransferDeductionValue"; text: page.ctl ? page.ctl.displayActualDeduction : ""; weight: "semiBold"; pixelSize: 16; color: "#00D98D" }
-                    StyledText { text: " " + (page.ctl ? page.ctl.currentUnit : ""); weight: "semiBold"; pixelSize: 16; color: AppTheme.colors.textPrimary }
+                    StyledText { objectName: "ravuTransferDeductionValue"; text: page.ctl ? page.ctl.displayActualDeduction : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#00D98D" }
+                    StyledText { text: " " + (page.ctl ? page.ctl.currentUnit : ""); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                 }
             }
 
@@ -186,9 +184,9 @@ BasePage {
                 content: Component {
                     Column {
                         spacing: 4
-                        StyledText { objectName: "ravuTransferRate"; width: parent.width; elide: Text.ElideRight; pixelSize: 12; color: AppTheme.colors.textPrimary; text: Lt.text("exchange_rate") + "\uFF1A" + (page.ctl ? page.ctl.exchangeRate : "") }
-                        StyledText { objectName: "ravuTransferFeeRate"; width: parent.width; elide: Text.ElideRight; pixelSize: 12; color: AppTheme.colors.textPrimary; text: Lt.text("ravu_card_transfer_fee_rate") + "\uFF1A" + (page.ctl ? page.ctl.feeRate : "") }
-                        StyledText { objectName: "ravuTransferRateNote"; width: parent.width; wrapMode: Text.Wrap; pixelSize: 12; lineHeight: 1.6; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_transfer_exchange_rate_description") }
+                        StyledText { objectName: "ravuTransferRate"; width: parent.width; elide: Text.ElideRight; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; text: Lt.text("exchange_rate") + "\uFF1A" + (page.ctl ? page.ctl.exchangeRate : "") }
+                        StyledText { objectName: "ravuTransferFeeRate"; width: parent.width; elide: Text.ElideRight; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; text: Lt.text("ravu_card_transfer_fee_rate") + "\uFF1A" + (page.ctl ? page.ctl.feeRate : "") }
+                        StyledText { objectName: "ravuTransferRateNote"; width: parent.width; wrapMode: Text.Wrap; pixelSize: ScreenUtil.sp(12); lineHeight: 1.6; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_transfer_exchange_rate_description") }
                     }
                 }
             }
@@ -206,7 +204,7 @@ BasePage {
                 backgroundColor: AppTheme.colors.btnPrimary
                 disabledColor: AppTheme.colors.btnPrimaryDisabled
                 onPressed: page.ctl.submit(remarkInput.text, amountCard.amountField.text)
-                StyledText { text: Lt.text("submit"); color: AppTheme.colors.textOnButton; pixelSize: 15; weight: "medium" }
+                StyledText { text: Lt.text("submit"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
             }
         }
     }

@@ -26,8 +26,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 44
         spacing: 4
-        StyledText { pixelSize: 14; objectName: "ravuTransferPayeeName"; width: parent.width; elide: Text.ElideRight; text: card.hasPayee ? (card.payee.name || card.payee.firstName || "") : Lt.text("ravu_card_payee_default_title"); weight: "medium"; color: AppTheme.colors.textPrimary }
-        StyledText { objectName: "ravuTransferPayeeBank"; width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: card.bankCardInfo; pixelSize: 12; color: AppTheme.colors.textSecondary }
+        StyledText { objectName: "ravuTransferPayeeName"; width: parent.width; elide: Text.ElideRight; text: card.hasPayee ? (card.payee.name || card.payee.firstName || "") : Lt.text("ravu_card_payee_default_title"); weight: "medium"; color: AppTheme.colors.textPrimary }
+        StyledText { objectName: "ravuTransferPayeeBank"; width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: card.bankCardInfo; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
     }
     ThemedImage { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; source: "assets/images/icon_arrow_right.svg"; tint: AppTheme.colors.textSecondary }
     TapHandler { onTapped: card.tapped() }
