@@ -21,8 +21,8 @@ BasePage {
 
     // A business type or region list in the app's bottom dialog; the tapped position comes back.
     function openChoices(kind, options, current) {
-        BottomSheets.showBottomDialog("qrc:/App/features/kyc/widgets/RavuVCardChoiceSheet.qml",
-                                      { "options": options, "current": current },
+        BottomSheets.showBottomDialog("qrc:/App/features/ravu_card/widgets/RavuCardChoiceSheet.qml",
+                                      { "options": options, "chosen": options.indexOf(current), "rowName": "vcardChoice" },
                                       kind === "business" ? Lt.text("ravu_card_kyc_business_type") : Lt.text("ravu_card_kyc__distribution_region"),
                                       { "fixedHeightFraction": 0.46, "isScrollControlled": true, "enableDrag": false },
                                       function(position) {

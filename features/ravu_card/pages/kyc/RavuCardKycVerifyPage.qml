@@ -106,7 +106,7 @@ BasePage {
                 subTitle: Lt.text("kyc_verify_type_hint")
                 text: page.ctl && page.ctl.authTypeIndex >= 0 && page.ctl.authTypeIndex <= 1
                        ? Lt.text(page.ctl.authTypeKeys[page.ctl.authTypeIndex]) : ""
-                onTap: typeSheet.visible = true
+                onTap: page.selectIdType()
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycIdNumber"
@@ -193,6 +193,16 @@ BasePage {
         }
     }
 
+    // The document types in the app's bottom dialog; a tapped row becomes the type.
+    function selectIdType() {
+        if (!page.ctl) return
+        BottomSheets.showBottomDialog("qrc:/App/features/ravu_card/widgets/RavuCardChoiceSheet.qml",
+                                      { "options": page.ctl.authTypeKeys.map(k => Lt.text(k)), "chosen": page.ctl.authTypeIndex, "rowName": "ravuKycType" },
+                                      Lt.text("kyc_verify_type"),
+                                      { "fixedHeightFraction": 0.46, "isScrollControlled": true, "enableDrag": false },
+                                      function(position) { if (position !== undefined && position !== null && page.ctl) page.ctl.chooseAuthType(position) })
+    }
+
     property bool pickingIssue: true
     function openPicker(issue) {
         page.pickingIssue = issue
@@ -206,63 +216,5 @@ BasePage {
         earliest: !page.ctl || page.pickingIssue ? "" : page.ctl.expiryDateEarliest
         initial: Qt.formatDate(new Date(), "yyyy-MM-dd")
         onPicked: function(date) { page.pickingIssue ? page.ctl.setIssueDate(date) : page.ctl.setExpiryDate(date) }
-    }
-
-    // The document type sheet.
-    Item {
-        id: typeSheet
-        objectName: "ravuKycTypeSheet"
-        anchors.fill: parent
-        visible: false
-        z: 100
-        Rectangle {
-            anchors.fill: parent
-            color: AppTheme.colors.paletteBlackA40
-            MouseArea { anchors.fill: parent; onClicked: typeSheet.visible = false }
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.height * 0.46
-            radius: ScreenUtil.r(12)
-            color: AppTheme.colors.bgPopup
-            MouseArea { anchors.fill: parent }
-            Column {
-                x: ScreenUtil.w(16)
-                y: ScreenUtil.w(16)
-                width: parent.width - ScreenUtil.w(32)
-                StyledText { text: Lt.text("kyc_verify_type"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary; bottomPadding: ScreenUtil.w(8) }
-                Repeater {
-                    model: page.ctl ? page.ctl.authTypeKeys : []
-                    Item {
-                        required property string modelData
-                        required property int index
-                        readonly property bool current: page.ctl && page.ctl.authTypeIndex === index
-                        objectName: "ravuKycType" + index
-                        width: parent.width
-                        height: ScreenUtil.w(56)
-                        StyledText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Lt.text(parent.modelData)
-                            weight: parent.current ? "medium" : "regular"
-                            color: parent.current ? "#00ADCB" : AppTheme.colors.textPrimary
-                        }
-                        ThemedImage {
-                            visible: parent.current
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: ScreenUtil.w(12)
-                            height: ScreenUtil.w(12)
-                            source: "assets/image/svg/icon_sheet_select.svg"
-                            tint: AppTheme.colors.textPrimary
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { page.ctl.chooseAuthType(parent.index); typeSheet.visible = false }
-                        }
-                    }
-                }
-            }
-        }
     }
 }

@@ -1,17 +1,19 @@
 import QtQuick
 import App
 
-// The card holder's business types or regions of issue in the app's bottom dialog, in the
-// server's order: one 56-high row each, the current one in the card cyan with a check; a tap
-// closes the dialog with the row's position.
+// A choice list of the card's identity forms in the app's bottom dialog (document types, business
+// types, regions of issue), in the given order: one 56-high row each, the current one in the card
+// cyan with a check; a tap closes the dialog with the row's position.
 ListView {
     id: root
 
     property string routeName
     property var options: []
-    property string current
+    property int chosen: -1
+    /// The rows' objectName prefix: rowName + position.
+    property string rowName: "ravuCardChoice"
 
-    objectName: "vcardChoiceList"
+    objectName: root.rowName + "List"
     width: parent ? parent.width : ScreenUtil.w(375)
     height: parent ? parent.height : implicitHeight
     implicitHeight: contentHeight
@@ -21,12 +23,12 @@ ListView {
     delegate: Item {
         required property string modelData
         required property int index
-        readonly property bool chosen: modelData === root.current
-        objectName: "vcardChoice" + index
+        readonly property bool chosen: root.chosen === index
+        objectName: root.rowName + index
         width: ListView.view.width
         height: ScreenUtil.w(56)
         StyledText {
-            objectName: "vcardChoiceLabel" + parent.index
+            objectName: root.rowName + "Label" + parent.index
             x: ScreenUtil.w(16)
             width: parent.width - ScreenUtil.w(48)
             anchors.verticalCenter: parent.verticalCenter
@@ -35,7 +37,7 @@ ListView {
             color: parent.chosen ? "#00ADCB" : AppTheme.colors.textPrimary
         }
         ThemedImage {
-            objectName: "vcardChoiceCheck" + parent.index
+            objectName: root.rowName + "Check" + parent.index
             visible: parent.chosen
             anchors.right: parent.right
             anchors.rightMargin: ScreenUtil.w(16)
@@ -43,6 +45,7 @@ ListView {
             width: ScreenUtil.w(12)
             height: ScreenUtil.w(12)
             source: "assets/image/svg/icon_sheet_select.svg"
+            tint: "#00ADCB"
         }
         TapHandler { onTapped: Router.closeBottomSheet(parent.index) }
     }
