@@ -589,14 +589,30 @@ TEST_P(KycPagesTest, LivenessPageShowsTheCameraInTheDisc)
 TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
 {
     await(status->refreshKycStatus());
-    ASSERT_TRUE(open("RavuVCardKycVerifyPage.qml", {{"kyc.orderNo", "VC-7"}, {"kyc.backTo", "/ravuCard/center"}}));
-    ASSERT_TRUE(page->waitFor([&] { return page->item("vcardBusinessType")->isEnabled(); }, 5000));
+    // Under the router: the choices open in the app's bottom dialog.
+    Router::instance().setRoutes({GetPage("/ravuCard/kyc/virtual/verify", QUrl(kKycPages + "RavuVCardKycVerifyPage.qml"))});
+    Router::instance().toNamed("/ravuCard/kyc/virtual/verify", {}, {{"kyc.orderNo", "VC-7"}, {"kyc.backTo", "/ravuCard/center"}});
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuVCardKycVerifyPage"); }, 5000));
+    ASSERT_TRUE(page->waitForStackIdle());
+    const auto businessTypes = [&] {
+        QObject* ctl = page->item("ravuVCardKycVerifyPage")->property("ctl").value<QObject*>();
+        return ctl ? ctl->property("businessTypes").toList().size() : 0;
+    };
+    ASSERT_TRUE(page->waitFor([&] { return businessTypes() == 3; }, 5000));
     EXPECT_EQ(page->text("commonAppBarTitle"), "Enter your details");
     // The demo's verified Latin names are locked; the birthday comes from the record.
     EXPECT_EQ(page->text("vcardFirstName"), "Demo");
-    EXPECT_FALSE(page->item("vcardFirstName")->isEnabled());
-    EXPECT_EQ(page->text("vcardBirthdayText"), QDateTime::fromMSecsSinceEpoch(647913600000).toLocalTime().date().toString("yyyy-MM-dd"));
-    EXPECT_EQ(page->text("vcardRegionText"), LtRuntime::textByKey("ravu_card_kyc__distribution_region_hint"));
+    EXPECT_FALSE(page->item("vcardFirstNameField")->isEnabled());
+    EXPECT_EQ(page->text("vcardBirthday"), QDateTime::fromMSecsSinceEpoch(647913600000).toLocalTime().date().toString("yyyy-MM-dd"));
+    EXPECT_EQ(page->text("vcardRegion"), "");
+    EXPECT_EQ(page->item("vcardRegionField")->property("hintText").toString(), LtRuntime::textByKey("ravu_card_kyc__distribution_region_hint"));
+    // Every row is the card form's row: its medium 12 title 8 above the field; the choices carry the down arrow.
+    for (const char* row : {"vcardFirstName", "vcardLastName", "vcardBusinessType", "vcardRegion", "vcardEmail", "vcardBirthday"}) {
+        EXPECT_EQ(page->item(row)->property("spacing").toDouble(), 8) << row;
+        EXPECT_EQ(page->item(row)->property("showArrowRight").toBool(), QByteArray(row) == "vcardBusinessType" || QByteArray(row) == "vcardRegion") << row;
+    }
+    EXPECT_EQ(QString(page->item("vcardSubmit")->metaObject()->className()).section('_', 0, 0), "XTextButton");
     EXPECT_FALSE(page->item("vcardSubmit")->isEnabled());
     {
         // Submit ends the form, 32 under the last row, and scrolls with it.
@@ -608,19 +624,24 @@ TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
     page->screenshot(shot("vcard_kyc_form"));
 
     // The region follows the business type: before one is chosen, a tap says so and opens nothing.
-    page->tap("vcardRegion");
+    page->tap("vcardRegionTap");
     ASSERT_FALSE(SnackBarState::instance().calls().isEmpty());
     EXPECT_EQ(SnackBarState::instance().calls().last().text, LtRuntime::textByKey("ravu_card_kyc_business_type_hint"));
-    EXPECT_FALSE(page->item("vcardChoices")->isVisible());
+    EXPECT_FALSE(Router::instance().isBottomSheetOpen());
 
-    page->tap("vcardBusinessType");
+    page->tap("vcardBusinessTypeTap");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("vcardChoice1"); }));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("vcard_kyc_business_types"));
     page->tap("vcardChoice1"); // the issuer's order: TRAVEL, ONLINE_SHOPPING, ADVERTISING
-    EXPECT_EQ(page->text("vcardBusinessTypeText"), "ONLINE_SHOPPING");
-    page->tap("vcardRegion");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("vcardBusinessType") == "ONLINE_SHOPPING"; }));
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    page->tap("vcardRegionTap");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("vcardChoice1"); }));
+    ASSERT_TRUE(page->waitForRest());
     page->tap("vcardChoice1"); // SG, HK
-    EXPECT_EQ(page->text("vcardRegionText"), "HK");
+    ASSERT_TRUE(page->waitFor([&] { return page->text("vcardRegion") == "HK"; }));
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     ASSERT_TRUE(page->waitForRest());
     page->screenshot(shot("vcard_kyc_filled"));
 }

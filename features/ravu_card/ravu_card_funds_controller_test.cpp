@@ -100,6 +100,7 @@ TEST_F(RavuCardFundsControllerTest, TopUpDropsALateRateAndPollsOnlyWhileShown)
     EXPECT_FALSE(ctl->rateTimerActive());
     ctl->onWidgetCreateOrVisible();
     EXPECT_TRUE(ctl->rateTimerActive());
+    EXPECT_EQ(ctl->rateTimer().interval(), 30000);
     ctl->onWidgetInvisible();
     EXPECT_FALSE(ctl->rateTimerActive());
     ctl->onWidgetCreateOrVisible();
@@ -289,6 +290,9 @@ TEST_F(RavuCardFundsControllerTest, MinimumFollowsTheTypeChosenAfterTheLimits)
     EXPECT_EQ(ctl->minLimitItem()->limitType, PayeeLimitType::VISAK_SINGLE) << "the late card list re-chooses the minimum";
     EXPECT_FALSE(ctl->isBelowMinimum()) << "the virtual minimum is 10";
     EXPECT_EQ(ctl->displayActualReceipt(), "355.00");
+    ASSERT_TRUE(ctl->payeeRates().has_value());
+    EXPECT_TRUE(ctl->actualReceiptAmount() == Decimal::fromString("355"));
+    EXPECT_TRUE(ctl->actualDeductionAmount() == Decimal::fromString("50") + ctl->transferFeeAmount()) << "exact, unrounded";
     ctl->switchCardType();
     EXPECT_EQ(ctl->minLimitItem()->limitType, PayeeLimitType::VISAH_SINGLE);
     EXPECT_TRUE(ctl->isBelowMinimum()) << "50 is below the physical 100";
@@ -352,9 +356,11 @@ TEST_F(RavuCardFundsControllerTest, DocumentsStepCreatesThenUpdatesAndLeavesNoSi
         return path;
     };
     ravuCardPayeeDraft draft;
-    draft.map = {{"idNumber", "11010119900307123X"}, {"name", QString::fromUtf8("\xe5\xbc\xa0\xe6\x95\x8f")}, {"firstName", "Zhang Min"},
-                 {"cardNumber", "6222020200998877665"}, {"bankName", "Bank of Zhongzhou"}, {"address", "1 Nanjing Road"},
-                 {"mobile", "13900139000"}, {"isDefault", false}};
+    for (const auto& [key, value] : std::initializer_list<std::pair<QString, QVariant>>{
+             {"idNumber", "11010119900307123X"}, {"name", QString::fromUtf8("\xe5\xbc\xa0\xe6\x95\x8f")}, {"firstName", "Zhang Min"},
+             {"cardNumber", "6222020200998877665"}, {"bankName", "Bank of Zhongzhou"}, {"address", "1 Nanjing Road"},
+             {"mobile", "13900139000"}, {"isDefault", false}})
+        draft.put(key, value);
     ravuCardPayeeCreateUploadLogic upload;
     upload.setDraft(&draft);
     EXPECT_FALSE(upload.canSubmit());
@@ -362,6 +368,8 @@ TEST_F(RavuCardFundsControllerTest, DocumentsStepCreatesThenUpdatesAndLeavesNoSi
     await(upload.uploadImage(picture("back.png", Qt::blue), ravuCardPayeeCreateUploadLogic::BackPic));
     EXPECT_FALSE(upload.faceImageUrl().isEmpty());
     EXPECT_NE(upload.faceImageUrl(), upload.backImageUrl());
+    EXPECT_EQ(upload.payeeMap().value("faceImage").toString(), upload.faceImageUrl()) << "written into the form's map";
+    EXPECT_EQ(draft.map.value("backImage").toString(), upload.backImageUrl());
     EXPECT_FALSE(upload.canSubmit()) << "the signature is still missing";
 
     RavuCardPayeeCreateSignLogic sign;
@@ -391,6 +399,17 @@ TEST_F(RavuCardFundsControllerTest, DocumentsStepCreatesThenUpdatesAndLeavesNoSi
 
     EXPECT_TRUE(await(upload.submit()));
     EXPECT_EQ(sandbox().requests(ravuCardPayeeRepository::createPath).size(), 1);
+    {
+        // The body keeps the form's key order, the pictures after the form's keys.
+        const QByteArray body = sandbox().requests(ravuCardPayeeRepository::createPath).last().body;
+        qsizetype at = -1;
+        for (const char* key : {"idNumber", "name", "firstName", "cardNumber", "bankName", "address", "mobile", "isDefault",
+                                "faceImage", "backImage", "signatureImage"}) {
+            const qsizetype next = body.indexOf(QByteArray("\"") + key + "\":");
+            EXPECT_GT(next, at) << key;
+            at = next;
+        }
+    }
     const auto list = await(ravuCardPayeeRepository::payeeList());
     ASSERT_EQ(list->size(), 2);
     const ravuCardPayee created = list->at(1);

@@ -264,6 +264,10 @@ TEST(RavuCardPayeeForm, FormKeepsOnlyValidTextInTheDraft)
     for (int i = 0; i < 7; ++i)
         add.setText(ravu_card_payee_form::textKeys()[i], values[i]);
     EXPECT_TRUE(add.canNext());
+    EXPECT_EQ(add.idNumberController()->text(), values[0]);
+    EXPECT_EQ(add.mobileController()->text(), values[6]);
+    EXPECT_EQ(add.payeeMap().value("bankName").toString(), values[4]);
+    EXPECT_EQ(add.autoValidateMode(), ravuCardPayeeCreateLogic::AutoValidateMode::onUserInteraction);
     add.setText("mobile", "138");
     EXPECT_FALSE(add.canNext()) << "an invalid input empties its key at once";
     EXPECT_EQ(add.draft()->map.value("mobile").toString(), "");
@@ -279,9 +283,22 @@ TEST(RavuCardPayeeForm, FormKeepsOnlyValidTextInTheDraft)
     EXPECT_TRUE(edit.canNext()) << "stored values are taken as they are until touched";
     EXPECT_TRUE(edit.isDefaultOn());
     EXPECT_EQ(edit.textOf("bankName"), "b");
+    EXPECT_EQ(edit.addressController()->text(), "a") << "the inputs start from the stored payee";
+    EXPECT_EQ(edit.errorOf("idNumber"), "") << "no error before the user touches an input";
     edit.setText("idNumber", "bad id!");
     EXPECT_FALSE(edit.canNext());
     EXPECT_EQ(edit.draft()->map.value("idType").toString(), "ID_CARD");
+    const auto keys = [](const ravuCardPayeeDraft* d) {
+        QStringList out;
+        const OrderedJson body = d->toOrderedJson();
+        for (const auto& [k, v] : body.items())
+            out.append(QString::fromStdString(k));
+        return out;
+    };
+    EXPECT_EQ(keys(add.draft()), QStringList({"idNumber", "name", "firstName", "cardNumber", "bankName", "address", "mobile", "isDefault"}));
+    EXPECT_EQ(keys(edit.draft()), QStringList({"id", "idNumber", "idType", "mobile", "bankName", "address", "firstName", "isDefault",
+                                               "name", "cardNumber"}))
+        << "an edited payee keeps its record's order";
 }
 
 TEST(RavuCardPayeeSignature, RendersATransparent512By256Png)

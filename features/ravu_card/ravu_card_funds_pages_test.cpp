@@ -18,6 +18,7 @@
 
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,7 +99,7 @@ TEST_P(RavuCardFundsPagesTest, TopUpWithoutACard)
 
 TEST_P(RavuCardFundsPagesTest, PayeeBookFullAndEmpty)
 {
-    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(
+    ASSERT_TRUE(await(ravuCardPayeeRepository::createPayee(QJsonObject
         {{"name", "Zhang Min"}, {"idNumber", "310101198805061234"}, {"mobile", "13900139000"}, {"bankName", "Bank of Zhongzhou"},
          {"cardNumber", "6222020200998877665"}, {"address", "1 Nanjing Road"}, {"faceImage", "https://x/f.png"},
          {"backImage", "https://x/b.png"}, {"signatureImage", "https://x/s.png"}, {"isDefault", true}})));
@@ -240,6 +241,44 @@ TEST_P(RavuCardFundsPagesTest, PayeeFormInBothModes)
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_payee_form_edit"));
     Get::remove<ravuCardPayeeCreateLogic>();
+}
+
+// The top-up and payee screens are drawn in logical pixels except the document boxes and the blank under the
+// form; the remittance form's type follows the screen. On a wider phone only those grow.
+TEST_P(RavuCardFundsPagesTest, OnAWiderScreenOnlyTheScaledLengthsGrow)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const ScreenUtil& su = ScreenUtil::instance();
+    ASSERT_GT(su.w(32), 32);
+    const auto fontPx = [&](const char* name) { return su.fontPixels(page->item(name)->property("font").value<QFont>()); };
+
+    ASSERT_TRUE(open("pages/transfer/RavuCardTransferPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuTransferDeductionValue") && page->exists("ravuTransferRemarkTitle"); }));
+    EXPECT_NEAR(fontPx("ravuTransferDeductionValue"), su.sp(16), 0.01);
+    EXPECT_NEAR(fontPx("ravuTransferRemarkTitle"), su.sp(14), 0.01);
+    EXPECT_NEAR(fontPx("ravuTransferBelowMinimum"), su.sp(12), 0.01);
+    ASSERT_TRUE(answeredAndAtRest());
+
+    ASSERT_TRUE(open("pages/deposit/RavuCardDepositPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuDepositRateLine"); }));
+    EXPECT_NEAR(fontPx("ravuDepositRateLine"), 12, 0.01) << "the top-up is drawn in logical pixels";
+    EXPECT_NEAR(fontPx("ravuDepositCardTitle"), 14, 0.01);
+    ASSERT_TRUE(answeredAndAtRest());
+
+    ravuCardPayeeDraft draft;
+    draft.map = {{"name", "x"}};
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreateUploadPage.qml", {{"routeArguments", QVariant::fromValue<QObject*>(&draft)}}));
+    EXPECT_NEAR(page->item("ravuPayeeFront")->width(), page->root()->property("width").toDouble() - su.w(32), 0.01);
+    ASSERT_TRUE(answeredAndAtRest());
+
+    ASSERT_TRUE(open("pages/payee/RavuCardPayeeCreatePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuPayee_mobileFieldTextInput"); }));
+    QQuickItem* rows = page->item("ravuPayeeFormRows");
+    auto* scroll = qobject_cast<QQuickItem*>(rows->parentItem()->parentItem());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NEAR(scroll->property("contentHeight").toDouble() - rows->y() - rows->height(), su.h(60), 0.01);
+    ASSERT_TRUE(answeredAndAtRest());
 }
 
 TEST_P(RavuCardFundsPagesTest, DocumentsAndSignatureScreens)

@@ -8,6 +8,7 @@
 #include "features/ravu_card/apis/ravu_card_repository.h"
 #include "features/ravu_card/ravu_card_fixture_test.h"
 #include "l10n/lt_runtime.h"
+#include "platform/router/router.h"
 #include "platform/vendors/image_picker/image_picker.h"
 #include "platform/vendors/permissions/device_permissions.h"
 #include "platform/vendors/recording/recording_vendor.h"
@@ -145,8 +146,12 @@ protected:
 
 TEST_P(RavuCardKycPagesTest, IdentityPagePrefilledThenEmptyWithErrors)
 {
-    ASSERT_TRUE(open("pages/kyc/RavuCardKycVerifyPage.qml",
-                     {{"routeParameters", QVariantMap{{"kyc.orderNo", "QV7000"}, {"kyc.backTo", "/ravuCard/center"}}}}));
+    // Under the router: the document types open in the app's bottom dialog.
+    Router::instance().setRoutes({GetPage("/ravuCard/kyc/verify", QUrl("qrc:/App/features/ravu_card/pages/kyc/RavuCardKycVerifyPage.qml"))});
+    Router::instance().toNamed("/ravuCard/kyc/verify", {}, {{"kyc.orderNo", "QV7000"}, {"kyc.backTo", "/ravuCard/center"}});
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuCardKycVerifyPage"); }, 5000));
+    ASSERT_TRUE(page->waitForStackIdle());
     auto* form = Get::find<RavuCardKycController>();
     ASSERT_TRUE(page->waitFor([&] { return page->text("ravuKycFirstNameField") == "Demo"; }));
     EXPECT_EQ(form->applyOrderNo, "QV7000");
@@ -192,7 +197,16 @@ TEST_P(RavuCardKycPagesTest, IdentityPagePrefilledThenEmptyWithErrors)
     EXPECT_FALSE(page->item("ravuKycVerifyNext")->isEnabled());
 
     page->tap("ravuKycIdTypeTap");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuKycType1"); }));
+    ASSERT_TRUE(page->waitForRest());
+    // The current type in the card cyan with the check.
+    EXPECT_EQ(page->item("ravuKycTypeLabel1")->property("color").value<QColor>(), QColor("#00ADCB"));
+    EXPECT_TRUE(page->item("ravuKycTypeCheck1")->isVisible());
+    EXPECT_FALSE(page->item("ravuKycTypeCheck0")->isVisible());
+    EXPECT_NEAR(page->item("ravuKycType0")->height(), 56, 0.01);
+    page->screenshot(shot("ravu_card_kyc_verify_types"));
     ASSERT_TRUE(page->tapShown("ravuKycType0"));
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_EQ(form->authTypeIndex, 0);
     EXPECT_TRUE(form->frontPicture.isEmpty()) << "the passport picture went with the passport";
     ASSERT_TRUE(answeredAndAtRest());

@@ -10,6 +10,7 @@
 #include "features/ravu_card/controller/ravu_card_person_info_controller.h"
 #include "features/ravu_card/ravu_card_fixture_test.h"
 #include "features/kyc/kyc_status_service.h"
+#include "common/theme/screen_util.h"
 #include "common/theme/themed_image.h"
 #include "l10n/lt_runtime.h"
 #include "sandbox/src/asset/sandbox_asset.h"
@@ -20,6 +21,7 @@
 #include <tuple>
 #include <QColor>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -352,6 +354,80 @@ TEST_P(RavuCardPagesTest, SubmittedPageAndCardFaces)
         page.reset();
     }
     page = std::make_unique<PageHarness>();
+}
+
+// The card screens are drawn in design units: on a wider phone their boxes, gaps, corners and type
+// grow with the screen.
+TEST_P(RavuCardPagesTest, LengthsScaleWithAWiderScreen)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const double k = ScreenUtil::instance().w(1);
+    ASSERT_GT(k, 1.05);
+    struct Case
+    {
+        const char* item;
+        const char* property; // "font" reads the drawn type size in pixels
+        double design;
+    };
+    const auto check = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            QQuickItem* item = page->item(c.item);
+            ASSERT_NE(item, nullptr) << c.item;
+            const double got = QByteArray(c.property) == "font"
+                ? ScreenUtil::instance().fontPixels(item->property("font").value<QFont>())
+                : item->property(c.property).toDouble();
+            // Corners follow the app's corner scale, every other length the width's.
+            const double want = QByteArray(c.property) == "radius" ? ScreenUtil::instance().r(c.design) : c.design * k;
+            EXPECT_NEAR(got, want, 0.05) << c.item << "." << c.property;
+        }
+    };
+    // The window is as wide as the screen it scales to.
+    PageLoadOptions wide;
+    wide.windowSize = {414, 896};
+    const auto openWide = [&](const QString& file, const QVariantMap& props = {}) {
+        return page->load(QStringLiteral("qrc:/App/features/ravu_card/") + file, props, wide);
+    };
+    const auto fresh = [&] {
+        page.reset();
+        page = std::make_unique<PageHarness>();
+    };
+
+    ASSERT_TRUE(openWide("pages/mine/RavuCardMinePage.qml"));
+    await(Get::find<RavuCardMineLogic>()->onRefresh());
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuMineHint"); }));
+    check({{"ravuMineMenu0", "height", 64}, {"ravuMineCard0", "radius", 8}, {"ravuMineHint", "radius", 6}, {"ravuMineHintText", "font", 12}});
+    {
+        QQuickItem* menu = page->item("ravuMineMenu");
+        EXPECT_NEAR(menu->x(), 16 * k, 0.05);
+        EXPECT_NEAR(page->item("ravuMineList")->mapToScene({0, 0}).y() - menu->mapToScene({0, menu->height()}).y(), 8 * k, 0.05);
+    }
+    page->screenshot(shot("ravu_card_mine_wide"));
+    fresh();
+    Get::remove<RavuCardMineLogic>();
+
+    const RavuCardCardItem card = await(RavuCardRepository::getMyCardList())->at(0);
+    ASSERT_TRUE(openWide("pages/detail/RavuCardDetailPage.qml", {{"routeArguments", toQJsonValue(card.toJson()).toObject().toVariantMap()}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("ravuDetailNumber") == "4000 **** **** 1234"; }));
+    check({{"ravuDetailBox", "radius", 8}, {"ravuDetailApply", "height", 44}, {"ravuDetailApply", "radius", 6}, {"ravuDetailStatus", "font", 12}});
+    fresh();
+    Get::remove<ravuCardDetailLogic>();
+
+    ASSERT_TRUE(openWide("pages/person_info/RavuCardPersonInfoPage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return Get::find<ravuCardPersonInfoController>()->phoneText() != "-"; }));
+    check({{"ravuPersonAvatar", "width", 32}, {"ravuPersonTip", "radius", 6}});
+    fresh();
+
+    ASSERT_TRUE(openWide("pages/landing/RavuCardLandingPage.qml"));
+    check({{"ravuLandingHero", "height", 192}, {"ravuLandingHotBadge", "height", 23 + 8}, {"ravuLandingTitle", "font", 26}});
+    page->screenshot(shot("ravu_card_landing_wide"));
+    fresh();
+
+    // The face keeps its 343 : 216 shape at the scaled design width.
+    QObject* face = openWide("widgets/RAVUVirtualCardWidget.qml", {{"cardNumber", "4000 **** **** 1234"}});
+    ASSERT_TRUE(face);
+    EXPECT_NEAR(face->property("implicitWidth").toDouble(), 343 * k, 0.05);
+    fresh();
 }
 
 INSTANTIATE_PAGE_THEMES(RavuCardPagesTest);

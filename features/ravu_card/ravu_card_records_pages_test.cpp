@@ -15,6 +15,7 @@
 #include "platform/router/router.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 namespace {
@@ -83,7 +84,7 @@ protected:
             if (!value || !value->isVisible())
                 continue;
             ++labels;
-            EXPECT_NEAR(label->width() + value->width() + ScreenUtil::instance().w(12), label->parentItem()->width(), 0.5)
+            EXPECT_NEAR(label->width() + value->width() + 12, label->parentItem()->width(), 0.5)
                 << name.toStdString() << ": " << key.toStdString();
         }
         EXPECT_GT(labels, 0) << name.toStdString();
@@ -239,6 +240,78 @@ TEST_P(RavuCardRecordsPageTest, TransactionHistoryWithDayChipsSheetsAndDetails)
         openDetailAndShoot("ravuRecordsAmount" + QString::number(i), "transaction_detail_kind" + QString::number(kind));
     }
     EXPECT_GE(seen.size(), 2);
+}
+
+// These screens are drawn in logical pixels: on a wider phone their type, gaps and boxes keep their size.
+TEST_P(RavuCardRecordsPageTest, SizesStayFixedOnAWiderScreen)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    ASSERT_GT(ScreenUtil::instance().w(12), 12);
+    struct Case
+    {
+        const char* item;
+        const char* property; // "font" reads the drawn type size in pixels
+        double value;
+    };
+    const auto check = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            QQuickItem* item = page->shown(c.item);
+            ASSERT_NE(item, nullptr) << c.item;
+            const double got = QByteArray(c.property) == "font"
+                ? ScreenUtil::instance().fontPixels(item->property("font").value<QFont>())
+                : item->property(c.property).toDouble();
+            EXPECT_NEAR(got, c.value, 0.01) << c.item << "." << c.property;
+        }
+    };
+
+    issuePhysical();
+    Router::instance().toNamed("/daRara/fundRecord");
+    ASSERT_TRUE(page->waitForStackIdle());
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundFiatTag0"); }));
+    ASSERT_TRUE(page->waitForRest());
+    check({{"ravuFundTabText0", "font", 12}, {"ravuFundFiatAmount0", "font", 14}, {"ravuFundTabBar", "height", 36}});
+    EXPECT_NEAR(page->shown("ravuFundPages")->y() - page->shown("ravuFundTabBar")->height(), 12, 0.01);
+
+    ASSERT_TRUE(page->tapShown("ravuFundFilter"));
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuFilterCard0"); }));
+    ASSERT_TRUE(page->waitForRest());
+    check({{"ravuFilterBill0", "height", 40}, {"ravuFilterBillGrid", "rowSpacing", 12}, {"ravuFilterBillGrid", "columnSpacing", 12},
+           {"ravuFilterBillTitle", "font", 14}, {"sheetConfirm", "height", 40}, {"sheetConfirm", "radius", 6},
+           {"ravuFilterButtons", "spacing", 12}, {"sheetConfirmLabel", "font", 16}, {"sheetResetLabel", "font", 16}});
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+
+    ASSERT_TRUE(page->tapShown("ravuFundFiatAmount0"));
+    ASSERT_TRUE(page->waitForStackIdle());
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuFundDetailStatusIcon"); }));
+    ASSERT_TRUE(page->waitForRest());
+    check({{"ravuFundDetailAmount", "font", 18}, {"ravuFundDetailStatusIcon", "width", 45}});
+    // Every value keeps to 180 pixels, every label to type size 12.
+    int values = 0;
+    QList<QQuickItem*> todo{page->window()->contentItem()};
+    while (!todo.isEmpty()) {
+        QQuickItem* item = todo.takeLast();
+        todo.append(item->childItems());
+        if (!item->isVisible())
+            continue;
+        if (item->objectName().startsWith("ravuFundDetailValue_")) {
+            ++values;
+            EXPECT_LE(item->width(), 180.01) << item->objectName().toStdString();
+        }
+        if (item->objectName().startsWith("ravuFundDetailLabel_")) {
+            EXPECT_NEAR(ScreenUtil::instance().fontPixels(item->property("font").value<QFont>()), 12, 0.01);
+        }
+    }
+    EXPECT_GT(values, 0);
+    back();
+
+    Router::instance().toNamed("/ravuCard/transaction/records");
+    ASSERT_TRUE(page->waitForStackIdle());
+    ASSERT_TRUE(page->waitFor([&] { return shows("ravuRecordsDay0") && page->text("ravuRecordsBalance") != "--"; }));
+    ASSERT_TRUE(page->waitForRest());
+    check({{"ravuRecordsBalance", "font", 14}, {"ravuRecordsIncome", "font", 12}, {"ravuRecordsAmount0", "font", 14}});
+    EXPECT_LE(page->item("ravuRecordsCardChipText")->width(), 82.0);
 }
 
 INSTANTIATE_PAGE_THEMES(RavuCardRecordsPageTest);

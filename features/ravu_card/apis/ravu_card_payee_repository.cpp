@@ -38,3 +38,17 @@ QCoro::Task<bool> ravuCardPayeeRepository::updatePayee(QJsonObject fields)
     o.data = QJsonValue(fields);
     co_return (co_await ApiClient::instance().put(updatePath, std::move(o))).has_value();
 }
+
+QCoro::Task<bool> ravuCardPayeeRepository::createPayee(OrderedJson fields)
+{
+    ApiClient::PostOptions o;
+    o.data = dumpCompact(fields);
+    co_return (co_await ApiClient::instance().post(createPath, std::move(o))).has_value();
+}
+
+QCoro::Task<bool> ravuCardPayeeRepository::updatePayee(OrderedJson fields)
+{
+    ApiClient::PutOptions o;
+    o.data = dumpCompact(fields);
+    co_return (co_await ApiClient::instance().put(updatePath, std::move(o))).has_value();
+}

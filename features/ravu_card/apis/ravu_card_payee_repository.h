@@ -2,6 +2,7 @@
 // The payee book's REST calls under "/v1/user/payee/". Failures are shown by the client and give
 // nothing or false.
 #include "features/ravu_card/models/ravu_card_fund_models.h"
+#include "platform/core/ordered_json.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -22,4 +23,7 @@ public:
     static QCoro::Task<bool> deletePayee(QString id);
     static QCoro::Task<bool> createPayee(QJsonObject fields);
     static QCoro::Task<bool> updatePayee(QJsonObject fields);
+    /// The form's map with its keys in the order the form holds them.
+    static QCoro::Task<bool> createPayee(OrderedJson fields);
+    static QCoro::Task<bool> updatePayee(OrderedJson fields);
 };

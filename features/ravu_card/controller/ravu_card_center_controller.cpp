@@ -4,6 +4,7 @@
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/string_ext.h"
 #include "common/service/user_service.h"
+#include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
@@ -289,7 +290,7 @@ void ravuCardCenterController::_showRiskWarning(RavuCardVisaCardType cardType, c
     o.title = lt("risk_warning");
     o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardDialogTitle.qml"));
     o.titleWidget.properties = {{QStringLiteral("icon"), QStringLiteral("assets/images/common/ic_tips_error.svg")},
-                                {QStringLiteral("iconSize"), 22},
+                                {QStringLiteral("iconSize"), ScreenUtil::instance().w(22)},
                                 {QStringLiteral("text"), o.title}};
     o.content = lt("ravu_card_open_dialog_content");
     o.okText = lt("button_i_see");
@@ -330,7 +331,7 @@ void ravuCardCenterController::_handleUnderReviewKYC()
     o.title = lt("ravu_card_under_review_title");
     o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardDialogTitle.qml"));
     o.titleWidget.properties = {{QStringLiteral("icon"), QStringLiteral("assets/images/common/ic_status_success.svg")},
-                                {QStringLiteral("iconSize"), 45},
+                                {QStringLiteral("iconSize"), ScreenUtil::instance().w(45)},
                                 {QStringLiteral("above"), true},
                                 {QStringLiteral("text"), o.title}};
     o.content = lt("ravu_card_under_review_content");
@@ -348,7 +349,7 @@ void ravuCardCenterController::_handleBasicKYC()
     o.title = lt("ravu_card_failure_reminder");
     o.titleWidget.source = QUrl(QStringLiteral("qrc:/App/features/ravu_card/widgets/RavuCardDialogTitle.qml"));
     o.titleWidget.properties = {{QStringLiteral("icon"), QStringLiteral("assets/images/common/ic_status_fail.svg")},
-                                {QStringLiteral("iconSize"), 45},
+                                {QStringLiteral("iconSize"), ScreenUtil::instance().w(45)},
                                 {QStringLiteral("above"), true},
                                 {QStringLiteral("text"), o.title}};
     o.content = StringExt::format(lt("ravu_card_failure_reminder_content"), {lt("ravu_card_failure_reminder_highlight")});

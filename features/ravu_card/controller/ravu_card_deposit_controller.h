@@ -81,6 +81,8 @@ public:
     QString feeRateText() const;
     bool depositEnabled() const;
     bool rateTimerActive() const { return _rateTimer.isActive(); }
+    /// Refreshes the rate every 30 s while the page is visible.
+    const QTimer& rateTimer() const { return _rateTimer; }
 
     const std::optional<RavuCardCardItem>& selectedCard() const { return _selectedCard; }
     const Decimal& exchangeRate() const { return _exchangeRate; }

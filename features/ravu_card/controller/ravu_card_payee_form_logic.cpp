@@ -135,10 +135,64 @@ bool canNext(const QVariantMap& map)
 
 } // namespace ravu_card_payee_form
 
+// ---- the draft ----
+
+void ravuCardPayeeDraft::reset(const QVariantMap& values, const QStringList& keyOrder)
+{
+    map.clear();
+    order.clear();
+    for (const QString& k : keyOrder)
+        if (values.contains(k))
+            put(k, values.value(k));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        put(it.key(), it.value());
+}
+
+OrderedJson ravuCardPayeeDraft::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    for (const QString& k : order)
+        if (map.contains(k))
+            o[k.toStdString()] = ::toOrderedJson(map.value(k));
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (!order.contains(it.key()))
+            o[it.key().toStdString()] = ::toOrderedJson(it.value());
+    return o;
+}
+
 // ---- the form ----
 
-ravuCardPayeeCreateLogic::ravuCardPayeeCreateLogic(QObject* parent) : BaseController(parent), _draft(new ravuCardPayeeDraft(this))
+ravuCardPayeeCreateLogic::ravuCardPayeeCreateLogic(QObject* parent)
+    : BaseController(parent), _draft(new ravuCardPayeeDraft(this)), _idNumber(new ExTextEditingController(this)),
+      _name(new ExTextEditingController(this)), _firstName(new ExTextEditingController(this)),
+      _cardNumber(new ExTextEditingController(this)), _bankName(new ExTextEditingController(this)),
+      _address(new ExTextEditingController(this)), _mobile(new ExTextEditingController(this))
 {
+}
+
+ExTextEditingController* ravuCardPayeeCreateLogic::_controllerOf(const QString& key) const
+{
+    if (key == QLatin1String("idNumber"))
+        return _idNumber;
+    if (key == QLatin1String("name"))
+        return _name;
+    if (key == QLatin1String("firstName"))
+        return _firstName;
+    if (key == QLatin1String("cardNumber"))
+        return _cardNumber;
+    if (key == QLatin1String("bankName"))
+        return _bankName;
+    if (key == QLatin1String("address"))
+        return _address;
+    if (key == QLatin1String("mobile"))
+        return _mobile;
+    return nullptr;
+}
+
+QString ravuCardPayeeCreateLogic::textOf(const QString& key) const
+{
+    const ExTextEditingController* c = _controllerOf(key);
+    return c ? c->text() : QString();
 }
 
 void ravuCardPayeeCreateLogic::start(const QVariant& arguments)
@@ -146,12 +200,19 @@ void ravuCardPayeeCreateLogic::start(const QVariant& arguments)
     const QVariantMap edit = arguments.toMap();
     if (edit.isEmpty()) {
         for (const QString& k : ravu_card_payee_form::textKeys())
-            _draft->map.insert(k, QString());
-        _draft->map.insert(QStringLiteral("isDefault"), false);
+            _draft->put(k, QString());
+        _draft->put(QStringLiteral("isDefault"), false);
     } else {
-        _draft->map = edit;
+        // The stored payee's keys in its record's order; the pictures and the id pass through.
+        static const QStringList payeeKeys{QStringLiteral("id"),        QStringLiteral("idNumber"),  QStringLiteral("idType"),
+                                           QStringLiteral("mobile"),    QStringLiteral("bankName"),  QStringLiteral("address"),
+                                           QStringLiteral("faceImage"), QStringLiteral("passImage"), QStringLiteral("backImage"),
+                                           QStringLiteral("firstName"), QStringLiteral("isDefault"), QStringLiteral("name"),
+                                           QStringLiteral("cardNumber"), QStringLiteral("signatureImage")};
+        _draft->reset(edit, payeeKeys);
         for (const QString& k : ravu_card_payee_form::textKeys())
-            _texts.insert(k, edit.value(k).toString());
+            if (ExTextEditingController* c = _controllerOf(k))
+                c->setText(edit.value(k).toString());
         _canNext = ravu_card_payee_form::canNext(_draft->map);
     }
     connect(_draft, &ravuCardPayeeDraft::changed, this, [this] {
@@ -168,7 +229,8 @@ void ravuCardPayeeCreateLogic::setText(const QString& key, const QString& text)
     const Field* f = fieldOf(key);
     if (!f)
         return;
-    _texts.insert(key, text);
+    if (ExTextEditingController* c = _controllerOf(key))
+        c->setText(text);
     _touched.insert(key);
     if (f->validated) {
         _draft->set(key, QString());
@@ -181,7 +243,8 @@ void ravuCardPayeeCreateLogic::setText(const QString& key, const QString& text)
 
 QString ravuCardPayeeCreateLogic::errorOf(const QString& key) const
 {
-    return _touched.contains(key) ? ravu_card_payee_form::validate(key, _texts.value(key)) : QString();
+    const bool shown = autoValidateMode() == AutoValidateMode::onUserInteraction && _touched.contains(key);
+    return shown ? ravu_card_payee_form::validate(key, textOf(key)) : QString();
 }
 
 void ravuCardPayeeCreateLogic::setDefaultOn(bool on)
@@ -200,7 +263,7 @@ QVariantList ravuCardPayeeCreateLogic::formItems() const
         row.key = QLatin1String(f.key);
         row.maxLength = f.maxLength;
         row.digitsOnly = f.digits;
-        row.text = _texts.value(row.key);
+        row.text = textOf(row.key);
         row.error = errorOf(row.key);
         rows.append(row);
     }
@@ -358,7 +421,7 @@ QCoro::Task<bool> ravuCardPayeeCreateUploadLogic::submit()
         co_return false;
     if (!_draft)
         co_return false;
-    const QJsonObject body = QJsonObject::fromVariantMap(_draft->map);
+    const OrderedJson body = _draft->toOrderedJson();
     bool ok = false;
     if (_draft->map.contains(QStringLiteral("id")))
         ok = co_await ravuCardPayeeRepository::updatePayee(body);

@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QSet>
 #include <QVariantList>
+#include "common/widgets/ex_text_editing_controller.h"
+#include "platform/core/ordered_json.h"
+
 #include <QVariantMap>
 #include <functional>
 
@@ -24,11 +27,24 @@ class ravuCardPayeeDraft : public QObject
 public:
     using QObject::QObject;
     QVariantMap map;
+    /// The keys in the order they were first written (a QVariantMap sorts them).
+    QStringList order;
     void set(const QString& key, const QVariant& value)
     {
-        map.insert(key, value);
+        put(key, value);
         Q_EMIT changed();
     }
+    /// Writes without telling anyone: for filling the map before it is watched.
+    void put(const QString& key, const QVariant& value)
+    {
+        if (!map.contains(key))
+            order.append(key);
+        map.insert(key, value);
+    }
+    /// Takes a whole map: its keys in the given order first, any others after them.
+    void reset(const QVariantMap& values, const QStringList& keyOrder);
+    /// The request body: every key once, in `order`.
+    OrderedJson toOrderedJson() const;
 Q_SIGNALS:
     void changed();
 };
@@ -62,10 +78,24 @@ public:
     Q_INVOKABLE void start(const QVariant& arguments);
     /// A change of an input's text (typed or cursor moved): validated rows keep only valid text in the map.
     Q_INVOKABLE void setText(const QString& key, const QString& text);
-    Q_INVOKABLE QString textOf(const QString& key) const { return _texts.value(key); }
+    Q_INVOKABLE QString textOf(const QString& key) const;
     Q_INVOKABLE QString errorOf(const QString& key) const;
     Q_INVOKABLE void next();
     QCoro::Task<bool> nextTask();
+
+    /// Errors show once the user has touched an input, never before.
+    enum class AutoValidateMode { disabled, onUserInteraction };
+    AutoValidateMode autoValidateMode() const { return AutoValidateMode::onUserInteraction; }
+    /// The seven inputs, in the form's order.
+    ExTextEditingController* idNumberController() const { return _idNumber; }
+    ExTextEditingController* nameController() const { return _name; }
+    ExTextEditingController* firstNameController() const { return _firstName; }
+    ExTextEditingController* cardNumberController() const { return _cardNumber; }
+    ExTextEditingController* bankNameController() const { return _bankName; }
+    ExTextEditingController* addressController() const { return _address; }
+    ExTextEditingController* mobileController() const { return _mobile; }
+    /// The payee being added or edited: the body of the whole flow.
+    const QVariantMap& payeeMap() const { return _draft->map; }
 
     bool isEdit() const { return _draft->map.contains(QStringLiteral("id")); }
     bool isDefaultOn() const { return _draft->map.value(QStringLiteral("isDefault")).toBool(); }
@@ -81,8 +111,16 @@ Q_SIGNALS:
     void finished();
 
 private:
+    ExTextEditingController* _controllerOf(const QString& key) const;
+
     ravuCardPayeeDraft* _draft;
-    QHash<QString, QString> _texts;
+    ExTextEditingController* _idNumber;
+    ExTextEditingController* _name;
+    ExTextEditingController* _firstName;
+    ExTextEditingController* _cardNumber;
+    ExTextEditingController* _bankName;
+    ExTextEditingController* _address;
+    ExTextEditingController* _mobile;
     QSet<QString> _touched;
     bool _canNext = false;
     int _revision = 0;
@@ -120,6 +158,8 @@ public:
     QString backImageUrl() const { return text(QStringLiteral("backImage")); }
     QString signatureImageUrl() const { return text(QStringLiteral("signatureImage")); }
     bool canSubmit() const { return _canSubmit; }
+    /// The map shared with the form (not a copy): the body of the create or update request.
+    QVariantMap payeeMap() const { return _draft ? _draft->map : QVariantMap(); }
     /// The last signature file written (gone once its upload ended).
     QString lastSignatureFile() const { return _lastSignatureFile; }
 

@@ -98,6 +98,11 @@ public:
     QVariantList payeeLimitsList() const;
     bool refreshTimerActive() const { return _refreshTimer.isActive(); }
 
+    const std::optional<QList<CardPayeeRate>>& payeeRates() const { return _payeeRates; }
+    /// The exact figures of the typed amount; only the display texts round.
+    const Decimal& transferFeeAmount() const { return _figures.transferFee; }
+    const Decimal& actualDeductionAmount() const { return _figures.actualDeduction; }
+    const Decimal& actualReceiptAmount() const { return _figures.actualReceipt; }
     std::optional<CardPayeeRate> cardPayeeRate() const { return ravu_card_transfer::rateFor(_payeeRates, _selectedCardType); }
     std::optional<RavuCardVisaCardType> selectedCardType() const { return _selectedCardType; }
     const std::optional<CardPayeeLimitItem>& minLimitItem() const { return _minLimitItem; }

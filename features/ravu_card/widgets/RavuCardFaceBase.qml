@@ -14,7 +14,7 @@ Item {
     property bool numberShadow: false
 
     objectName: "ravuCardFace"
-    implicitWidth: 343
+    implicitWidth: ScreenUtil.w(343)
     height: width * 216 / 343
 
     Image {
@@ -25,42 +25,42 @@ Item {
         smooth: true
     }
     Row {
-        x: 16
-        y: 16
-        spacing: 5
-        ThemedImage { width: 24; height: 24; source: face.logo }
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(16)
+        spacing: ScreenUtil.w(5)
+        ThemedImage { width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: face.logo }
         ThemedImage {
             objectName: "ravuCardFaceName"
             anchors.verticalCenter: parent.verticalCenter
-            width: 47
-            height: 14
+            width: ScreenUtil.w(47)
+            height: ScreenUtil.w(14)
             source: AppThemeData.asset("assets/images/ravu_card/ic_ravu_card_name.svg")
             tint: face.nameTint
         }
     }
-    ThemedImage { x: 13; y: 62; width: 45; height: 39; source: "assets/images/ravu_card/ic_ravu_card_chip.svg" }
+    ThemedImage { x: ScreenUtil.w(13); y: ScreenUtil.w(62); width: ScreenUtil.w(45); height: ScreenUtil.w(39); source: "assets/images/ravu_card/ic_ravu_card_chip.svg" }
     ThemedImage {
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: ScreenUtil.w(14)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 19
-        width: 63
-        height: 20
+        anchors.bottomMargin: ScreenUtil.w(19)
+        width: ScreenUtil.w(63)
+        height: ScreenUtil.w(20)
         source: "assets/images/ravu_card/ic_visa.svg"
     }
     ThemedImage {
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: ScreenUtil.w(16)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 11
-        width: 34
-        height: 6
+        anchors.bottomMargin: ScreenUtil.w(11)
+        width: ScreenUtil.w(34)
+        height: ScreenUtil.w(6)
         source: "assets/images/ravu_card/ic_platinum.svg"
     }
     // The physical face's number carries two blurred shadows of #213732: 80 % one right and two
     // down, 40 % one left, both of blur 3.7.
     Repeater {
-        model: face.numberShadow && number.shown ? [{ "a": 0.8, "dx": 1, "dy": 2 }, { "a": 0.4, "dx": -1, "dy": 0 }] : []
+        model: face.numberShadow && number.shown ? [{ "a": 0.8, "dx": ScreenUtil.w(1), "dy": ScreenUtil.w(2) }, { "a": 0.4, "dx": -ScreenUtil.w(1), "dy": 0 }] : []
         delegate: RavuCardTextShadow {
             required property var modelData
             objectName: "ravuCardFaceNumberShadow"
@@ -71,7 +71,7 @@ Item {
             text: number.text
             font: number.font
             color: Qt.rgba(0x21 / 255, 0x37 / 255, 0x32 / 255, modelData.a)
-            blurRadius: 3.7
+            blurRadius: ScreenUtil.w(3.7)
             offsetX: modelData.dx
             offsetY: modelData.dy
         }
@@ -81,9 +81,9 @@ Item {
         readonly property bool shown: face.cardNumber !== null && face.cardNumber !== undefined && String(face.cardNumber) !== ""
         objectName: "ravuCardFaceNumber"
         visible: number.shown
-        x: 12
+        x: ScreenUtil.w(12)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.bottomMargin: ScreenUtil.w(20)
         text: number.shown ? String(face.cardNumber) : ""
         weight: "semiBold"
         pixelSize: ScreenUtil.sp(14)
@@ -94,8 +94,8 @@ Item {
         visible: face.cornerBadge !== ""
         anchors.right: parent.right
         anchors.top: parent.top
-        width: 48
-        height: 48
+        width: ScreenUtil.w(48)
+        height: ScreenUtil.w(48)
         source: face.cornerBadge !== "" ? "qrc:/" + face.cornerBadge : ""
     }
 }

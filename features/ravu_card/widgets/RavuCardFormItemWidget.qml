@@ -36,7 +36,7 @@ Column {
     readonly property string currentText: field.text
 
     // The title, 8 above the field.
-    spacing: 8
+    spacing: ScreenUtil.w(8)
 
     StyledText {
         objectName: root.objectName + "Title"
@@ -61,7 +61,7 @@ Column {
             keyboardType: root.keyboardType
             textInputAction: root.textInputAction
             textAlign: root.textAlign
-            contentPadding: ({ "left": root.sidePadding, "right": root.sidePadding, "top": (48 - 1.2 * ScreenUtil.sp(14)) / 2, "bottom": (48 - 1.2 * ScreenUtil.sp(14)) / 2 })
+            contentPadding: ({ "left": root.sidePadding, "right": root.sidePadding, "top": (ScreenUtil.w(48) - 1.2 * ScreenUtil.sp(14)) / 2, "bottom": (ScreenUtil.w(48) - 1.2 * ScreenUtil.sp(14)) / 2 })
             errorText: root.touched ? root.error : ""
             inputFormatters: root.allowed === "" ? [] : [{ formatText: (old, t) => t.replace(new RegExp("[^" + root.allowed + "]", "g"), "") }]
             onTextChanged: if (field.text !== root.text) { root.touched = true; root.edited(field.text) }
@@ -81,8 +81,8 @@ Column {
         id: arrowRight
         ThemedImage {
             objectName: root.objectName + "Arrow"
-            width: 16
-            height: 16
+            width: ScreenUtil.w(16)
+            height: ScreenUtil.w(16)
             source: "assets/images/common/ic_arrow_down.svg"
             tint: AppTheme.colors.textPrimary
         }

@@ -9,7 +9,7 @@ Row {
     property var ctl: null
     property var keys: []
     property var values: []
-    readonly property real cell: (root.width - 2 * 16) / 3
+    readonly property real cell: (root.width - 2 * ScreenUtil.w(16)) / 3
 
     spacing: 0
 
@@ -24,15 +24,15 @@ Row {
                 subTitle: Lt.text(parent.modelData.hint)
                 maxLength: 100
                 textAlign: TextInput.AlignHCenter
-                sidePadding: 6
+                sidePadding: ScreenUtil.w(6)
                 text: root.values[parent.index] || ""
                 onEdited: function(t) { root.ctl.setField(root.keys[parent.index], t) }
             }
             Item {
                 visible: parent.index < 2
-                width: 16
-                height: 48
-                ThemedImage { anchors.centerIn: parent; width: 16; height: 16; source: "assets/images/ravu_card/ic_ravu_address_gap.svg"; tint: AppTheme.colors.textSecondary }
+                width: ScreenUtil.w(16)
+                height: ScreenUtil.w(48)
+                ThemedImage { anchors.centerIn: parent; width: ScreenUtil.w(16); height: ScreenUtil.w(16); source: "assets/images/ravu_card/ic_ravu_address_gap.svg"; tint: AppTheme.colors.textSecondary }
             }
         }
     }

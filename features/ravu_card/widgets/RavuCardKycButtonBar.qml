@@ -13,18 +13,18 @@ Item {
     anchors.left: parent.left
     anchors.right: parent.right
     anchors.bottom: parent.bottom
-    height: 68
+    height: ScreenUtil.w(68)
 
     Row {
-        x: 16
-        y: 12
-        spacing: 12
-        readonly property real cell: (root.width - 32 - 12) / 2
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(12)
+        spacing: ScreenUtil.w(12)
+        readonly property real cell: (root.width - ScreenUtil.w(32 + 12)) / 2
         XTextButton {
             objectName: "ravuKycBack"
             width: parent.cell
-            height: 44
-            radius: 6
+            height: ScreenUtil.w(44)
+            radius: ScreenUtil.r(6)
             outlined: true
             onPressed: Router.back()
             StyledText { text: Lt.text("previous"); color: AppTheme.colors.textPrimary; pixelSize: ScreenUtil.sp(15); weight: "medium" }
@@ -32,8 +32,8 @@ Item {
         XTextButton {
             objectName: root.nextObjectName
             width: parent.cell
-            height: 44
-            radius: 6
+            height: ScreenUtil.w(44)
+            radius: ScreenUtil.r(6)
             enabled: root.nextEnabled
             backgroundColor: AppTheme.colors.btnPrimary
             disabledColor: AppTheme.colors.btnPrimaryDisabled

@@ -11,24 +11,24 @@ Rectangle {
     signal tapped()
 
     width: parent ? parent.width : 0
-    height: 48
-    radius: 4
+    height: ScreenUtil.w(48)
+    radius: ScreenUtil.r(4)
     color: AppTheme.colors.cardBg1
 
     Row {
-        x: 12
+        x: ScreenUtil.w(12)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: ScreenUtil.w(8)
         NetImageWidget {
             visible: root.countryName !== ""
-            width: 18
-            height: 18
-            radius: 9
+            width: ScreenUtil.w(18)
+            height: ScreenUtil.w(18)
+            radius: ScreenUtil.r(9)
             url: root.countryFlag
         }
         StyledText {
             objectName: root.objectName + "Text"
-            width: root.width - 72
+            width: root.width - ScreenUtil.w(72)
             elide: Text.ElideRight
             text: root.countryName !== "" ? root.countryName : root.hint
             color: root.countryName !== "" ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
@@ -36,10 +36,10 @@ Rectangle {
     }
     ThemedImage {
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: ScreenUtil.w(12)
         anchors.verticalCenter: parent.verticalCenter
-        width: 16
-        height: 16
+        width: ScreenUtil.w(16)
+        height: ScreenUtil.w(16)
         source: "assets/images/common/ic_arrow_down.svg"
     }
     MouseArea { anchors.fill: parent; onClicked: root.tapped() }

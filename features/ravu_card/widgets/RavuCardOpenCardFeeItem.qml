@@ -8,13 +8,13 @@ Item {
     property var item: ({})
 
     objectName: "ravuCardOpenCardFeeItem"
-    implicitWidth: parent ? parent.width : 300
-    height: Math.max(title.height, value.height) + 8
+    implicitWidth: parent ? parent.width : ScreenUtil.w(300)
+    height: Math.max(title.height, value.height) + ScreenUtil.w(8)
 
     StyledText {
         id: title
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, root.width - value.width - 8)
+        width: Math.min(implicitWidth, root.width - value.width - ScreenUtil.w(8))
         maximumLineCount: 1
         elide: Text.ElideRight
         text: Lt.text("ravu_card_open_fee")

@@ -16,8 +16,8 @@ BasePage {
     createController: false
     deleteOnClose: false
     bodyOnly: true
-    implicitHeight: body.height + 32
-    width: parent ? parent.width : 375
+    implicitHeight: body.height + ScreenUtil.w(32)
+    width: parent ? parent.width : ScreenUtil.w(375)
 
     component Line: Item {
         id: line
@@ -29,16 +29,16 @@ BasePage {
         property string unit
         signal infoTapped()
         width: parent.width
-        height: Math.max(24, v.height) + 6
+        height: Math.max(ScreenUtil.w(24), v.height) + ScreenUtil.w(6)
         StyledText { id: t; anchors.verticalCenter: parent.verticalCenter; text: parent.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
         ThemedImage {
             objectName: line.objectName + "Tips"
             visible: line.info
             anchors.left: t.right
-            anchors.leftMargin: 4
+            anchors.leftMargin: ScreenUtil.w(4)
             anchors.verticalCenter: parent.verticalCenter
-            width: 12
-            height: 12
+            width: ScreenUtil.w(12)
+            height: ScreenUtil.w(12)
             source: "assets/ravu_images/account/tips.svg"
             tint: AppTheme.colors.textSecondary
             TapHandler { onTapped: line.infoTapped() }
@@ -55,25 +55,25 @@ BasePage {
 
     Column {
         id: body
-        x: 16
-        y: 8
-        width: parent.width - 32
-        spacing: 8
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(8)
+        width: parent.width - ScreenUtil.w(32)
+        spacing: ScreenUtil.w(8)
 
         Rectangle {
             objectName: "ravuConfirmBalanceTip"
             visible: !!sheet.view.insufficientBalance
             width: parent.width
-            height: visible ? tipText.height + 16 : 0
-            radius: 6
+            height: visible ? tipText.height + ScreenUtil.w(16) : 0
+            radius: ScreenUtil.r(6)
             color: Qt.rgba(0xEF / 255, 0x45 / 255, 0x4A / 255, 0.1)
             Row {
-                x: 8; y: 8
-                spacing: 6
-                ThemedImage { width: 18; height: 18; source: "assets/images/common/ic_tips_error.svg" }
+                x: ScreenUtil.w(8); y: ScreenUtil.w(8)
+                spacing: ScreenUtil.w(6)
+                ThemedImage { width: ScreenUtil.w(18); height: ScreenUtil.w(18); source: "assets/images/common/ic_tips_error.svg" }
                 Text {
                     id: tipText
-                    width: body.width - 48
+                    width: body.width - ScreenUtil.w(48)
                     wrapMode: Text.Wrap
                     font.family: AppTheme.fontFamily
                     font.pointSize: ScreenUtil.spFont(12)
@@ -108,17 +108,17 @@ BasePage {
         TipsMessage { width: parent.width; level: "warn"; message: Lt.text("ravu_card_pay_tips") }
         Row {
             width: parent.width
-            spacing: 12
+            spacing: ScreenUtil.w(12)
             Rectangle {
                 objectName: "ravuConfirmCancel"
-                width: (parent.width - 12) / 2; height: 44; radius: 6
+                width: (parent.width - ScreenUtil.w(12)) / 2; height: ScreenUtil.w(44); radius: ScreenUtil.r(6)
                 color: AppTheme.colors.inputBg
                 StyledText { anchors.centerIn: parent; text: Lt.text("cancel"); weight: "medium"; color: AppTheme.colors.textPrimary }
                 MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
             }
             Rectangle {
                 objectName: "ravuConfirmNext"
-                width: (parent.width - 12) / 2; height: 44; radius: 6
+                width: (parent.width - ScreenUtil.w(12)) / 2; height: ScreenUtil.w(44); radius: ScreenUtil.r(6)
                 color: AppTheme.colors.navigationTabSelectedColor
                 StyledText { anchors.centerIn: parent; text: Lt.text("next"); weight: "medium"; color: AppTheme.colors.bgCommonPrimary }
                 MouseArea { anchors.fill: parent; onClicked: sheet.ctl.next(sheet.cardType) }

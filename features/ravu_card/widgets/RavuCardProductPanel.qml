@@ -17,8 +17,8 @@ Rectangle {
     signal stake()
 
     objectName: panel.physical ? "ravuCardOpenPhysicalCard" : "ravuCardOpenVirtualCard"
-    height: body.height + 32
-    radius: 8
+    height: body.height + ScreenUtil.w(32)
+    radius: ScreenUtil.r(8)
     color: "transparent"
     border.width: 1
     border.color: AppTheme.colors.dividerColor
@@ -33,7 +33,7 @@ Rectangle {
         property bool big: false
         property bool struck: false
         width: parent.width
-        height: Math.max(t.height, v.height) + 8
+        height: Math.max(t.height, v.height) + ScreenUtil.w(8)
         StyledText { id: t; anchors.verticalCenter: parent.verticalCenter; text: line.title; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
         Row {
             id: v
@@ -61,10 +61,10 @@ Rectangle {
 
     Column {
         id: body
-        x: 16
-        y: 16
-        width: parent.width - 32
-        spacing: 6
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        spacing: ScreenUtil.w(6)
 
         StyledText { objectName: "ravuPanelTitle"; text: panel.item.title || ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
         Loader {
@@ -130,8 +130,8 @@ Rectangle {
         Rectangle {
             objectName: panel.physical ? "ravuOpenPhysical" : "ravuOpenVirtual"
             width: parent.width
-            height: 44
-            radius: 6
+            height: ScreenUtil.w(44)
+            radius: ScreenUtil.r(6)
             color: panel.hasCard ? AppTheme.colors.btnPrimaryDisabled : AppTheme.colors.navigationTabSelectedColor
             StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_open_button"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: panel.hasCard ? AppTheme.colors.btnNormalTextDisabled : AppTheme.colors.bgCommonPrimary }
             MouseArea { anchors.fill: parent; onClicked: panel.open() }

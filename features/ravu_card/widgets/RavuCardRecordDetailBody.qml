@@ -15,14 +15,14 @@ Flickable {
     property string signWeight: "semiBold"
     signal feeHintTapped()
 
-    contentHeight: body.height + ScreenUtil.h(32)
+    contentHeight: body.height + 32
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
     component Divider: Item {
         width: parent ? parent.width : 0
-        height: ScreenUtil.h(20.5)
-        Rectangle { y: ScreenUtil.h(10); width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+        height: 20.5
+        Rectangle { y: 10; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
     }
 
     component Field: Item {
@@ -31,43 +31,43 @@ Flickable {
         property string prefix
         signal hintTapped()
         width: parent ? parent.width : 0
-        height: Math.max(label.implicitHeight, value.height, hint.height) + ScreenUtil.h(12)
+        height: Math.max(label.implicitHeight, value.height, hint.height) + 12
         StyledText {
             id: label
             objectName: field.prefix + "Label_" + (field.row.label || "")
-            y: ScreenUtil.h(6)
+            y: 6
             // The row less what its value actually takes, 12 apart.
-            width: Math.max(0, field.width - (value.visible ? value.width : hint.width) - ScreenUtil.w(12))
+            width: Math.max(0, field.width - (value.visible ? value.width : hint.width) - 12)
             elide: Text.ElideRight
             maximumLineCount: 1
             text: field.row.label || ""
             weight: root.labelWeight
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textSecondary
         }
         StyledText {
             id: value
             objectName: field.prefix + "Value_" + (field.row.label || "")
             visible: !field.row.feeHint
-            y: ScreenUtil.h(6)
+            y: 6
             anchors.right: parent.right
-            width: Math.min(implicitWidth, ScreenUtil.w(180))
+            width: Math.min(implicitWidth, 180)
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.Wrap
             text: field.row.value || ""
             weight: "medium"
-            pixelSize: ScreenUtil.sp(12)
+            pixelSize: 12
             color: AppTheme.colors.textPrimary
         }
         Row {
             id: hint
             objectName: field.prefix + "FeeHint"
             visible: !!field.row.feeHint
-            y: ScreenUtil.h(6)
+            y: 6
             anchors.right: parent.right
-            spacing: ScreenUtil.w(2)
+            spacing: 2
             height: visible ? 18 : 0
-            StyledText { anchors.verticalCenter: parent.verticalCenter; text: field.row.value || ""; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+            StyledText { anchors.verticalCenter: parent.verticalCenter; text: field.row.value || ""; weight: "medium"; pixelSize: 12; color: AppTheme.colors.textPrimary }
             ThemedImage { width: 18; height: 18; source: "assets/images/ravu_card/ic_warning.svg" }
             TapHandler { onTapped: field.hintTapped() }
         }
@@ -75,11 +75,11 @@ Flickable {
 
     Column {
         id: body
-        x: ScreenUtil.w(16)
-        y: ScreenUtil.h(16)
-        width: root.width - ScreenUtil.w(32)
+        x: 16
+        y: 16
+        width: root.width - 32
 
-        Item { width: 1; height: ScreenUtil.h(8) }
+        Item { width: 1; height: 8 }
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 45; height: 45
@@ -96,26 +96,26 @@ Flickable {
                 color: AppTheme.colors.bgCommonSecondary
             }
         }
-        Item { width: 1; height: ScreenUtil.h(4) }
+        Item { width: 1; height: 4 }
         Row {
             objectName: root.prefix + "Header"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 0
-            StyledText { anchors.baseline: amount.baseline; text: root.view.sign || ""; weight: root.signWeight; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
-            StyledText { id: amount; objectName: root.prefix + "Amount"; text: root.view.amount || ""; weight: "bold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
-            Item { width: ScreenUtil.w(4); height: 1 }
-            StyledText { anchors.baseline: amount.baseline; text: root.view.currency || "-"; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+            StyledText { anchors.baseline: amount.baseline; text: root.view.sign || ""; weight: root.signWeight; pixelSize: 18; color: AppTheme.colors.textPrimary }
+            StyledText { id: amount; objectName: root.prefix + "Amount"; text: root.view.amount || ""; weight: "bold"; pixelSize: 18; color: AppTheme.colors.textPrimary }
+            Item { width: 4; height: 1 }
+            StyledText { anchors.baseline: amount.baseline; text: root.view.currency || "-"; weight: "medium"; pixelSize: 14; color: AppTheme.colors.textSecondary }
         }
-        Item { width: 1; height: ScreenUtil.h(6) }
+        Item { width: 1; height: 6 }
         Divider {}
-        Item { width: 1; height: ScreenUtil.h(6) }
+        Item { width: 1; height: 6 }
         Repeater {
             model: root.view.base || []
             delegate: Field { required property var modelData; row: modelData; prefix: root.prefix; onHintTapped: root.feeHintTapped() }
         }
-        Item { width: 1; height: ScreenUtil.h(6) }
+        Item { width: 1; height: 6 }
         Divider { objectName: root.prefix + "BaseDivider" }
-        Item { width: 1; height: ScreenUtil.h(6) }
+        Item { width: 1; height: 6 }
         Repeater {
             model: root.view.groups || []
             delegate: Column {
@@ -126,12 +126,12 @@ Flickable {
                 width: body.width
                 Divider { visible: group.index > 0 }
                 StyledText {
-                    topPadding: ScreenUtil.h(4)
-                    bottomPadding: ScreenUtil.h(4)
+                    topPadding: 4
+                    bottomPadding: 4
                     objectName: root.prefix + "GroupTitle" + group.index
                     text: group.modelData.title
                     weight: root.groupWeight
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: AppTheme.colors.textPrimary
                 }
                 Repeater {

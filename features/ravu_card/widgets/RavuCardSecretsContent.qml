@@ -9,18 +9,18 @@ Column {
     property string expiry
 
     objectName: "ravuSecretsContent"
-    width: parent ? parent.width : 300
-    spacing: 8
+    width: parent ? parent.width : ScreenUtil.w(300)
+    spacing: ScreenUtil.w(8)
 
     component SecretRow: Rectangle {
         property string label
         property string value
         width: root.width
-        height: Math.max(labelText.height, valueText.height) + 20
-        radius: 6
+        height: Math.max(labelText.height, valueText.height) + ScreenUtil.w(20)
+        radius: ScreenUtil.r(6)
         color: AppTheme.colors.inputBg
-        StyledText { id: labelText; x: 12; width: parent.width * 0.35; anchors.verticalCenter: parent.verticalCenter; text: parent.label; wrapMode: Text.Wrap; maximumLineCount: 2; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-        StyledText { id: valueText; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: parent.value; maximumLineCount: 1; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+        StyledText { id: labelText; x: ScreenUtil.w(12); width: parent.width * 0.35; anchors.verticalCenter: parent.verticalCenter; text: parent.label; wrapMode: Text.Wrap; maximumLineCount: 2; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        StyledText { id: valueText; anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: parent.value; maximumLineCount: 1; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
     }
 
     StyledText { width: root.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: Lt.text("ravu_display_bank_num_hint"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }

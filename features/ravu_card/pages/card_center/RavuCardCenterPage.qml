@@ -25,9 +25,9 @@ BasePage {
 
     Item {
         id: header
-        x: 16
-        width: parent.width - 32
-        height: 40
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        height: ScreenUtil.w(40)
         VisibilityDetector {
             objectName: "ravuCardCenterVisibility"
             key: "ravu_card_center_page"
@@ -46,17 +46,17 @@ BasePage {
             objectName: "ravuCardCenterMine"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: chipRow.width + 16
-            height: 30
-            radius: 6
+            width: chipRow.width + ScreenUtil.w(16)
+            height: ScreenUtil.w(30)
+            radius: ScreenUtil.r(6)
             color: "transparent"
             border.width: 1
             border.color: Qt.rgba(0, 0xAD / 255, 0xCB / 255, 0.3)
             Row {
                 id: chipRow
                 anchors.centerIn: parent
-                spacing: 4
-                ThemedImage { width: 18; height: 18; source: AppThemeData.asset("assets/images/ravu_card/ic_my_card.svg") }
+                spacing: ScreenUtil.w(4)
+                ThemedImage { width: ScreenUtil.w(18); height: ScreenUtil.w(18); source: AppThemeData.asset("assets/images/ravu_card/ic_my_card.svg") }
                 StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_my_card"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
             }
             MouseArea { anchors.fill: parent; onClicked: page.ctl.toMyCards() }
@@ -70,20 +70,20 @@ BasePage {
 
     PullToRefresh {
         anchors.fill: parent
-        anchors.topMargin: header.height + 28
+        anchors.topMargin: header.height + ScreenUtil.w(28)
         controller: page.ctl ? page.ctl.refreshController : null
         onRefresh: page.ctl.pullRefresh()
         ListView {
             objectName: "ravuCardCenterList"
             anchors.fill: parent
             boundsBehavior: Flickable.DragOverBounds
-            spacing: 16
+            spacing: ScreenUtil.w(16)
             model: page.ctl ? page.ctl.products : []
             delegate: Item {
                 id: entry
                 required property var modelData
-                x: 16
-                width: ListView.view.width - 32
+                x: ScreenUtil.w(16)
+                width: ListView.view.width - ScreenUtil.w(32)
                 height: panelLoader.height
                 Loader {
                     id: panelLoader
@@ -110,7 +110,7 @@ BasePage {
                     }
                 }
             }
-            footer: Item { width: 1; height: 24 }
+            footer: Item { width: 1; height: ScreenUtil.w(24) }
         }
     }
 }

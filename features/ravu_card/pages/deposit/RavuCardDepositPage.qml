@@ -54,9 +54,9 @@ BasePage {
         property alias sub: lineSub.text
         width: parent ? parent.width : 0
         height: Math.max(lineTitle.height, lineValue.height + (lineSub.text.length > 0 ? lineSub.height + 2 : 0))
-        StyledText { id: lineTitle; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(13) }
-        StyledText { id: lineValue; anchors.right: parent.right; color: AppTheme.colors.textPrimary; weight: "medium"; pixelSize: ScreenUtil.sp(13) }
-        StyledText { id: lineSub; anchors.right: parent.right; anchors.top: lineValue.bottom; anchors.topMargin: 2; visible: text.length > 0; color: AppTheme.colors.textSecondary; pixelSize: ScreenUtil.sp(12) }
+        StyledText { id: lineTitle; color: AppTheme.colors.textSecondary; pixelSize: 13 }
+        StyledText { id: lineValue; anchors.right: parent.right; color: AppTheme.colors.textPrimary; weight: "medium"; pixelSize: 13 }
+        StyledText { id: lineSub; anchors.right: parent.right; anchors.top: lineValue.bottom; anchors.topMargin: 2; visible: text.length > 0; color: AppTheme.colors.textSecondary; pixelSize: 12 }
     }
 
     Flickable {
@@ -90,6 +90,7 @@ BasePage {
                         width: parent.width
                         height: cardTitle.height
                         StyledText {
+                            pixelSize: 14
                             id: cardTitle
                             objectName: "ravuDepositCardTitle"
                             text: Lt.text(page.ctl && page.ctl.isVirtualCard ? "ravu_virtual_visa_card" : "ravu_physical_visa_card")
@@ -97,6 +98,7 @@ BasePage {
                             color: AppTheme.colors.textPrimary
                         }
                         StyledText {
+                            pixelSize: 14
                             objectName: "ravuDepositSwitch"
                             anchors.right: parent.right
                             visible: page.ctl ? page.ctl.canSwitch : false
@@ -112,7 +114,7 @@ BasePage {
                     Item {
                         width: parent.width
                         height: balance.height
-                        StyledText { text: Lt.text("available_balance"); color: AppTheme.colors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                        StyledText { pixelSize: 14; text: Lt.text("available_balance"); color: AppTheme.colors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                         AutoSizeText {
                             id: balance
                             objectName: "ravuDepositCardBalance"
@@ -126,7 +128,7 @@ BasePage {
                 }
             }
 
-            StyledText { text: Lt.text("deposit_amount"); weight: "medium"; color: AppTheme.colors.textPrimary }
+            StyledText { pixelSize: 14; text: Lt.text("deposit_amount"); weight: "medium"; color: AppTheme.colors.textPrimary }
 
             Column {
                 width: parent.width
@@ -145,7 +147,7 @@ BasePage {
                         clip: true
                         color: AppTheme.colors.textPrimary
                         font.family: AppTheme.fontFamily
-                        font.pixelSize: ScreenUtil.sp(15)
+                        font.pointSize: ScreenUtil.pxFont(15)
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         EnterKey.type: Qt.EnterKeyDone
                         onAccepted: amountField.focus = false
@@ -156,7 +158,7 @@ BasePage {
                             visible: amountField.text.length === 0
                             text: Lt.text("minimum_deposit_amount") + " " + (page.ctl ? page.ctl.minDepositText : "0")
                             color: AppTheme.colors.textHintColor
-                            pixelSize: ScreenUtil.sp(15)
+                            pixelSize: 15
                         }
                     }
                     Row {
@@ -165,9 +167,10 @@ BasePage {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 10
-                        StyledText { objectName: "ravuDepositFiat"; text: page.ctl ? page.ctl.fiatCurrency : "HKD"; color: AppTheme.colors.textPrimary; anchors.verticalCenter: parent.verticalCenter }
+                        StyledText { pixelSize: 14; objectName: "ravuDepositFiat"; text: page.ctl ? page.ctl.fiatCurrency : "HKD"; color: AppTheme.colors.textPrimary; anchors.verticalCenter: parent.verticalCenter }
                         Rectangle { width: 1; height: 14; color: AppTheme.colors.dividerColor; anchors.verticalCenter: parent.verticalCenter }
                         StyledText {
+                            pixelSize: 14
                             objectName: "ravuDepositAll"
                             text: Lt.text("transfer_all")
                             color: AppTheme.colors.primary
@@ -181,7 +184,7 @@ BasePage {
                     visible: text.length > 0
                     text: page.ctl ? page.ctl.errorText : ""
                     color: AppTheme.colors.errorDefault
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                 }
             }
 
@@ -205,8 +208,8 @@ BasePage {
                     x: 30; y: 10
                     width: parent.width - 40
                     spacing: 4
-                    StyledText { objectName: "ravuDepositRateLine"; width: parent.width; wrapMode: Text.Wrap; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_exchange_rate_tip").replace("%1$s", page.ctl ? page.ctl.exchangeRateText : "") }
-                    StyledText { objectName: "ravuDepositFeeRateLine"; width: parent.width; wrapMode: Text.Wrap; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_deposit_fee_rate_tip").replace("%1$s", page.ctl ? page.ctl.feeRateText : "") }
+                    StyledText { objectName: "ravuDepositRateLine"; width: parent.width; wrapMode: Text.Wrap; pixelSize: 12; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_exchange_rate_tip").replace("%1$s", page.ctl ? page.ctl.exchangeRateText : "") }
+                    StyledText { objectName: "ravuDepositFeeRateLine"; width: parent.width; wrapMode: Text.Wrap; pixelSize: 12; color: AppTheme.colors.textSecondary; text: Lt.text("ravu_card_deposit_fee_rate_tip").replace("%1$s", page.ctl ? page.ctl.feeRateText : "") }
                 }
             }
         }
@@ -229,7 +232,7 @@ BasePage {
             // Drawn disabled but still taking taps: the controller ignores them then.
             backgroundColor: page.ctl && page.ctl.depositEnabled ? AppTheme.colors.btnPrimary : AppTheme.colors.btnPrimaryDisabled
             onPressed: if (page.ctl) page.ctl.submit()
-            StyledText { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+            StyledText { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; pixelSize: 15; weight: "medium" }
         }
     }
 }

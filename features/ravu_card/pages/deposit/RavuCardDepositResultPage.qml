@@ -27,7 +27,7 @@ BasePage {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("wallet_withdraw_status_submit")
             weight: "semiBold"
-            pixelSize: ScreenUtil.sp(18)
+            pixelSize: 18
             color: AppTheme.colors.textPrimary
         }
         SearchHighlightText {
@@ -36,8 +36,8 @@ BasePage {
             text: Lt.text("ravu_card_deposit_submitted_desc").replace("%1$s", page.highlight)
             keyword: page.highlight
             tappable: false
-            style: TextStyles.regular(AppTheme.colors.textSecondary, ScreenUtil.sp(14))
-            highlightStyle: TextStyles.medium(AppTheme.colors.primary, ScreenUtil.sp(14))
+            style: TextStyles.regular(AppTheme.colors.textSecondary, 14)
+            highlightStyle: TextStyles.medium(AppTheme.colors.primary, 14)
             textAlign: Text.AlignHCenter
         }
     }
@@ -55,7 +55,7 @@ BasePage {
             backgroundColor: AppTheme.colors.primary
             onPressed: Router.back()
             // Near-black on the cyan keeps the label readable in both themes.
-            StyledText { text: Lt.text("i_see"); color: AppTheme.colors.textBlackFixed; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+            StyledText { text: Lt.text("i_see"); color: AppTheme.colors.textBlackFixed; pixelSize: 15; weight: "medium" }
         }
     }
 }

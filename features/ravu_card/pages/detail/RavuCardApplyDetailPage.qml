@@ -23,26 +23,26 @@ BasePage {
         function onCloseRequested() { Router.back() }
     }
 
-    component Heading: StyledText { weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary; topPadding: 8 }
+    component Heading: StyledText { weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary; topPadding: ScreenUtil.w(8) }
 
     Flickable {
         anchors.fill: parent
-        contentHeight: body.height + 40
+        contentHeight: body.height + ScreenUtil.w(40)
         clip: true
         Column {
             id: body
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 8
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.w(16)
+            width: parent.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(8)
 
             Column {
                 objectName: "ravuApplyStatus"
                 width: parent.width
-                spacing: 8
+                spacing: ScreenUtil.w(8)
                 ThemedImage {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 48; height: 48
+                    width: ScreenUtil.w(48); height: ScreenUtil.w(48)
                     visible: !!page.view.loaded
                     source: page.view.icon || ""
                 }
@@ -67,20 +67,20 @@ BasePage {
                 objectName: "ravuApplyAddress"
                 visible: !!page.view.showAddress
                 width: parent.width
-                height: visible ? addressText.height + 20 : 0
-                radius: 6
+                height: visible ? addressText.height + ScreenUtil.w(20) : 0
+                radius: ScreenUtil.r(6)
                 color: AppTheme.colors.inputBg
-                StyledText { id: addressText; x: 10; y: 10; width: parent.width - 20; wrapMode: Text.Wrap; text: page.view.address || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                StyledText { id: addressText; x: ScreenUtil.w(10); y: ScreenUtil.w(10); width: parent.width - ScreenUtil.w(20); wrapMode: Text.Wrap; text: page.view.address || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
             }
             Rectangle {
                 objectName: "ravuApplyShippingTip"
                 visible: !!page.view.showShippingTip
                 width: parent.width
-                height: visible ? shipText.height + 20 : 0
-                radius: 6
+                height: visible ? shipText.height + ScreenUtil.w(20) : 0
+                radius: ScreenUtil.r(6)
                 color: Qt.rgba(0xFF / 255, 0xA2 / 255, 0x16 / 255, 0.1)
-                ThemedImage { x: 10; y: 10; width: 16; height: 16; source: "assets/images/common/ic_tips_info.svg"; tint: "#F8872B" }
-                StyledText { id: shipText; x: 32; y: 10; width: parent.width - 42; wrapMode: Text.Wrap; text: Lt.text("ravu_apply_progress_receive_hint"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                ThemedImage { x: ScreenUtil.w(10); y: ScreenUtil.w(10); width: ScreenUtil.w(16); height: ScreenUtil.w(16); source: "assets/images/common/ic_tips_info.svg"; tint: "#F8872B" }
+                StyledText { id: shipText; x: ScreenUtil.w(32); y: ScreenUtil.w(10); width: parent.width - ScreenUtil.w(42); wrapMode: Text.Wrap; text: Lt.text("ravu_apply_progress_receive_hint"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
             }
             Heading { text: Lt.text("ravu_apply_progress_other_info") }
             LeftTitleRightValueWidget { objectName: "ravuApplyOrder"; width: parent.width; title: Lt.text("ravu_apply_progress_platform_order_num"); value: page.view.merOrderNo || "" }
@@ -96,7 +96,7 @@ BasePage {
                 visible: !!page.view.showReVerify
                 width: parent.width
                 height: visible ? 44 : 0
-                radius: 6
+                radius: ScreenUtil.r(6)
                 color: AppTheme.colors.navigationTabSelectedColor
                 StyledText { anchors.centerIn: parent; text: Lt.text("ravu_card_kyc_re_certification"); weight: "medium"; color: AppTheme.colors.bgCommonPrimary }
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.kycReCertification() }

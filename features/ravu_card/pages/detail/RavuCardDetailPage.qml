@@ -30,28 +30,28 @@ BasePage {
 
         Rectangle {
             objectName: "ravuDetailBox"
-            x: 16
-            y: 12
-            width: parent.width - 32
-            height: box.height + 24
-            radius: 8
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.w(12)
+            width: parent.width - ScreenUtil.w(32)
+            height: box.height + ScreenUtil.w(24)
+            radius: ScreenUtil.r(8)
             color: "transparent"
             border.width: 0.5
             border.color: AppTheme.colors.dividerColor
             Column {
                 id: box
-                x: 12; y: 12
-                width: parent.width - 24
-                spacing: 12
+                x: ScreenUtil.w(12); y: ScreenUtil.w(12)
+                width: parent.width - ScreenUtil.w(24)
+                spacing: ScreenUtil.w(12)
                 Item {
                     width: parent.width
-                    height: 22
+                    height: ScreenUtil.w(22)
                     StyledText { objectName: "ravuDetailType"; anchors.verticalCenter: parent.verticalCenter; text: page.view.typeText || ""; weight: "medium"; color: AppTheme.colors.textPrimary }
                     Rectangle {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         readonly property color tone: page.view.statusColor ? page.view.statusColor : AppTheme.colors.textPrimary
-                        width: statusText.implicitWidth + 12; height: 20; radius: 2
+                        width: statusText.implicitWidth + ScreenUtil.w(12); height: ScreenUtil.w(20); radius: ScreenUtil.r(2)
                         color: Qt.rgba(tone.r, tone.g, tone.b, 0.1)
                         StyledText { id: statusText; objectName: "ravuDetailStatus"; anchors.centerIn: parent; text: page.view.statusText || ""; pixelSize: ScreenUtil.sp(12); color: parent.tone }
                     }
@@ -70,7 +70,7 @@ BasePage {
                     Column {
                         id: numberColumn
                         anchors.right: parent.right
-                        spacing: 4
+                        spacing: ScreenUtil.w(4)
                         StyledText { objectName: "ravuDetailNumber"; anchors.right: parent.right; text: page.view.number || "-"; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                         StyledText {
                             objectName: "ravuDetailReveal"
@@ -87,18 +87,18 @@ BasePage {
         }
 
         Row {
-            x: 16
+            x: ScreenUtil.w(16)
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
-            width: parent.width - 32
-            spacing: 12
+            anchors.bottomMargin: ScreenUtil.w(20)
+            width: parent.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(12)
             Repeater {
                 model: [{ "name": "ravuDetailApply", "key": "ravu_card_apply_detail" }, { "name": "ravuDetailRecords", "key": "ravu_transfer_record" }]
                 delegate: Rectangle {
                     required property var modelData
                     required property int index
                     objectName: modelData.name
-                    width: (parent.width - 12) / 2; height: 44; radius: 6
+                    width: (parent.width - ScreenUtil.w(12)) / 2; height: ScreenUtil.w(44); radius: ScreenUtil.r(6)
                     color: AppTheme.colors.inputBg
                     StyledText { anchors.centerIn: parent; text: Lt.text(modelData.key); weight: "medium"; color: AppTheme.colors.textPrimary }
                     MouseArea { anchors.fill: parent; onClicked: index === 0 ? page.ctl.openApplyDetail() : page.ctl.openRecords() }

@@ -9,7 +9,7 @@ Item {
     objectName: "ravuFundFilterSheet"
     property QtObject sheetState: null
     width: parent ? parent.width : 375
-    implicitHeight: column.implicitHeight + ScreenUtil.h(24)
+    implicitHeight: column.implicitHeight + 24
 
     component Grid3: Grid {
         id: grid
@@ -18,8 +18,8 @@ Item {
         signal picked(int index)
         width: parent ? parent.width : 0
         columns: 3
-        columnSpacing: ScreenUtil.w(12)
-        rowSpacing: ScreenUtil.w(12)
+        columnSpacing: 12
+        rowSpacing: 12
         Repeater {
             model: grid.options
             delegate: SelectableContainer {
@@ -28,12 +28,12 @@ Item {
                 required property int index
                 objectName: grid.prefix + cell.index
                 width: (grid.width - 2 * grid.columnSpacing) / 3
-                height: ScreenUtil.h(40)
+                height: 40
                 selected: !!cell.modelData.selected
                 StyledText {
-                    width: cell.width - ScreenUtil.w(8)
+                    width: cell.width - 8
                     height: cell.height
-                    x: ScreenUtil.w(4)
+                    x: 4
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
@@ -41,7 +41,7 @@ Item {
                     elide: Text.ElideRight
                     text: cell.modelData.name
                     weight: cell.selected ? "medium" : "regular"
-                    pixelSize: ScreenUtil.sp(12)
+                    pixelSize: 12
                     color: cell.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
                 }
                 onTap: grid.picked(cell.index)
@@ -51,32 +51,33 @@ Item {
 
     Column {
         id: column
-        x: ScreenUtil.w(16)
-        y: ScreenUtil.h(12)
-        width: root.width - ScreenUtil.w(32)
+        x: 16
+        y: 12
+        width: root.width - 32
         spacing: 0
 
-        Item { width: 1; height: ScreenUtil.h(12) }
-        StyledText { text: Lt.text("ravu_card_bill_type"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
-        Item { width: 1; height: ScreenUtil.h(12) }
+        Item { width: 1; height: 12 }
+        StyledText { objectName: "ravuFilterBillTitle"; text: Lt.text("ravu_card_bill_type"); weight: "medium"; pixelSize: 14; color: AppTheme.colors.textPrimary }
+        Item { width: 1; height: 12 }
         Grid3 {
+            objectName: "ravuFilterBillGrid"
             prefix: "ravuFilterBill"
             options: root.sheetState ? root.sheetState.billOptions : []
             onPicked: (index) => root.sheetState.tapBill(index)
         }
-        Item { width: 1; height: ScreenUtil.h(12) }
+        Item { width: 1; height: 12 }
         StyledText {
             visible: !!root.sheetState && root.sheetState.isFiat
-            text: Lt.text("ravu_card_type"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary
+            text: Lt.text("ravu_card_type"); weight: "medium"; pixelSize: 14; color: AppTheme.colors.textPrimary
         }
-        Item { visible: !!root.sheetState && root.sheetState.isFiat; width: 1; height: ScreenUtil.h(12) }
+        Item { visible: !!root.sheetState && root.sheetState.isFiat; width: 1; height: 12 }
         Grid3 {
             visible: !!root.sheetState && root.sheetState.isFiat
             prefix: "ravuFilterCard"
             options: root.sheetState ? root.sheetState.cardOptions : []
             onPicked: (index) => root.sheetState.tapCard(index)
         }
-        Item { visible: !!root.sheetState && root.sheetState.isFiat; width: 1; height: ScreenUtil.h(12) }
+        Item { visible: !!root.sheetState && root.sheetState.isFiat; width: 1; height: 12 }
         DateFilterWidget {
             objectName: "ravuFilterDates"
             width: parent.width
@@ -86,10 +87,14 @@ Item {
             onDateRangeChanged: (range) => root.sheetState.setDateRange(range.startTime, range.endTime)
             onCustomRangePicked: (range) => { if (range) root.sheetState.setDateRange(range.startTime, range.endTime) }
         }
-        Item { width: 1; height: ScreenUtil.h(20) }
+        Item { width: 1; height: 20 }
         SheetButtons {
             objectName: "ravuFilterButtons"
             width: parent.width
+            radius: 6
+            spacing: 12
+            buttonHeight: 40
+            labelPixelSize: 16
             onReset: root.sheetState.resetFilter()
             onConfirm: root.sheetState.selectFilter()
         }

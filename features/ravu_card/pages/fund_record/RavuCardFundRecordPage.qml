@@ -29,7 +29,7 @@ BasePage {
     Item {
         id: bar
         width: parent.width
-        height: ScreenUtil.h(36)
+        height: 36
         // Scrolls sideways when long labels outgrow the room left of the filter.
         Flickable {
             objectName: "ravuFundTabBar"
@@ -42,9 +42,9 @@ BasePage {
             clip: true
             Row {
                 id: tabRow
-                x: ScreenUtil.w(16)
+                x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: ScreenUtil.w(8)
+                spacing: 8
                 Repeater {
                     model: ["crypto_currency", "fiat_currency"]
                     delegate: Rectangle {
@@ -52,16 +52,17 @@ BasePage {
                         required property string modelData
                         required property int index
                         objectName: "ravuFundTab" + tab.index
-                        width: tabText.implicitWidth + ScreenUtil.w(16)
-                        height: ScreenUtil.h(28)
+                        width: tabText.implicitWidth + 16
+                        height: 28
                         radius: 4
                         color: AppTheme.colors.bgCommonSecondary
                         StyledText {
                             id: tabText
+                            objectName: "ravuFundTabText" + tab.index
                             anchors.centerIn: parent
                             text: Lt.text(tab.modelData)
                             weight: "medium"
-                            pixelSize: ScreenUtil.sp(12)
+                            pixelSize: 12
                             color: page.tabIndex === tab.index ? AppTheme.colors.theme1 : AppTheme.colors.textSecondary
                         }
                         MouseArea { anchors.fill: parent; onClicked: if (page.ctl) page.ctl.currentTabIndex = tab.index }
@@ -73,7 +74,7 @@ BasePage {
             id: filterArea
             objectName: "ravuFundFilter"
             anchors.right: parent.right
-            width: ScreenUtil.w(52)
+            width: 52
             height: parent.height
             ThemedImage {
                 anchors.centerIn: parent
@@ -91,31 +92,31 @@ BasePage {
         property int index: 0
         property string tab
         width: parent ? parent.width : 0
-        height: ScreenUtil.h(48)
+        height: 48
         Column {
-            x: ScreenUtil.w(16)
-            width: row.width - ScreenUtil.w(32)
-            spacing: ScreenUtil.h(6)
+            x: 16
+            width: row.width - 32
+            spacing: 6
             Item {
                 width: parent.width
                 height: currency.implicitHeight
-                StyledText { id: currency; text: row.item.currency || ""; weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
-                StyledText { objectName: "ravuFund" + row.tab + "Amount" + row.index; anchors.right: parent.right; text: row.item.amount || ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                StyledText { id: currency; text: row.item.currency || ""; weight: "medium"; pixelSize: 14; color: AppTheme.colors.textPrimary }
+                StyledText { objectName: "ravuFund" + row.tab + "Amount" + row.index; anchors.right: parent.right; text: row.item.amount || ""; weight: "semiBold"; pixelSize: 14; color: AppTheme.colors.textPrimary }
             }
             Item {
                 width: parent.width
                 height: Math.max(time.implicitHeight, tag.height)
-                StyledText { id: time; anchors.verticalCenter: parent.verticalCenter; text: row.item.time || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                StyledText { id: time; anchors.verticalCenter: parent.verticalCenter; text: row.item.time || ""; pixelSize: 12; color: AppTheme.colors.textSecondary }
                 Rectangle {
                     id: tag
                     objectName: "ravuFund" + row.tab + "Tag" + row.index
                     anchors.right: parent.right
-                    width: tagText.implicitWidth + ScreenUtil.w(12)
-                    height: tagText.implicitHeight + ScreenUtil.h(4)
+                    width: tagText.implicitWidth + 12
+                    height: tagText.implicitHeight + 4
                     radius: 4
                     readonly property color tone: row.item.tagColor || AppTheme.colors.textSecondary
                     color: Qt.rgba(tag.tone.r, tag.tone.g, tag.tone.b, 0.1)
-                    StyledText { id: tagText; anchors.centerIn: parent; text: row.item.tag || ""; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: tag.tone }
+                    StyledText { id: tagText; anchors.centerIn: parent; text: row.item.tag || ""; weight: "medium"; pixelSize: 12; color: tag.tone }
                 }
             }
         }
@@ -125,7 +126,7 @@ BasePage {
         id: pages
         objectName: "ravuFundPages"
         anchors.top: bar.bottom
-        anchors.topMargin: ScreenUtil.h(12)
+        anchors.topMargin: 12
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true

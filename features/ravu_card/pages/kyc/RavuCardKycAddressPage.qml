@@ -27,15 +27,15 @@ BasePage {
     Flickable {
         anchors.fill: parent
         anchors.bottomMargin: buttons.height
-        contentHeight: form.height + 24
+        contentHeight: form.height + ScreenUtil.w(24)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         Column {
             id: form
-            x: 16
-            y: 12
-            width: parent.width - 32
-            spacing: 12
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.w(12)
+            width: parent.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(12)
             StyledText { text: Lt.text("country_or_region"); pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textSecondary }
             RavuCardKycCountryBox {
                 objectName: "ravuKycDeliveryCountry"
@@ -43,7 +43,7 @@ BasePage {
                 countryFlag: page.ctl ? page.ctl.deliveryFlag : ""
                 onTapped: page._handleSelectCountry()
             }
-            StyledText { width: parent.width; topPadding: 8; text: Lt.text("ravu_card_detail_address"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+            StyledText { width: parent.width; topPadding: ScreenUtil.w(8); text: Lt.text("ravu_card_detail_address"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             TipsMessage { width: parent.width; level: "warn"; message: Lt.text("ravu_card_detail_address_tip") }
             RavuCardKycAddressRow {
                 objectName: "ravuKycDelivery"

@@ -11,7 +11,7 @@ BasePage {
     property var routeArguments: ({})
     readonly property var ctl: page.safeController
     readonly property bool passport: !!page.ctl && page.ctl.authTypeIndex === 1
-    readonly property real slotWidth: page.width - 32
+    readonly property real slotWidth: page.width - ScreenUtil.w(32)
     property int pickSlot: -1
 
     objectName: "ravuCardKycUploadPicPage"
@@ -28,12 +28,12 @@ BasePage {
         property string placeholder
         property int slot
         width: page.slotWidth
-        spacing: 8
+        spacing: ScreenUtil.w(8)
         Rectangle {
             objectName: box.objectName + "Box"
             width: parent.width
             height: parent.width * 180 / 343
-            radius: 8
+            radius: ScreenUtil.r(8)
             color: AppTheme.colors.inputBg
             clip: true
             UrlOrBase64ImageWidget {
@@ -55,20 +55,20 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        anchors.bottomMargin: buttons.height + 8
-        contentHeight: body.height + 12 + 60
+        anchors.bottomMargin: buttons.height + ScreenUtil.w(8)
+        contentHeight: body.height + ScreenUtil.w(12) + ScreenUtil.w(60)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         Column {
             id: body
-            x: 16
-            y: 12
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.w(12)
             width: page.slotWidth
-            spacing: 16
+            spacing: ScreenUtil.w(16)
             TipsMessage { width: parent.width; level: "warn"; message: Lt.text("kyc_upload_picture_tip") }
             Column {
                 width: parent.width
-                spacing: 24
+                spacing: ScreenUtil.w(24)
                 PicSlot {
                     objectName: "ravuKycFrontPic"
                     slot: 0
@@ -107,15 +107,15 @@ BasePage {
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
-            height: Math.max(sheetColumn.height + 32, parent.height * 0.3)
-            radius: 12
+            height: Math.max(sheetColumn.height + ScreenUtil.w(32), parent.height * 0.3)
+            radius: ScreenUtil.r(12)
             color: AppTheme.colors.bgPopup
             MouseArea { anchors.fill: parent }
             Column {
                 id: sheetColumn
-                y: 16
+                y: ScreenUtil.w(16)
                 width: parent.width
-                StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_select_picture"); weight: "medium"; color: AppTheme.colors.textPrimary; bottomPadding: 12 }
+                StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_select_picture"); weight: "medium"; color: AppTheme.colors.textPrimary; bottomPadding: ScreenUtil.w(12) }
                 Repeater {
                     model: [{ "key": "upload_photograph", "source": 0 }, { "key": "upload_album", "source": 1 }]
                     delegate: Item {
@@ -123,7 +123,7 @@ BasePage {
                         required property int index
                         objectName: "ravuKycSource" + index
                         width: sheetColumn.width
-                        height: 48
+                        height: ScreenUtil.w(48)
                         StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); color: AppTheme.colors.textPrimary }
                         MouseArea {
                             anchors.fill: parent
@@ -131,10 +131,10 @@ BasePage {
                         }
                     }
                 }
-                Rectangle { width: parent.width; height: 6; color: AppTheme.colors.inputBg }
+                Rectangle { width: parent.width; height: ScreenUtil.w(6); color: AppTheme.colors.inputBg }
                 Item {
                     width: sheetColumn.width
-                    height: 48
+                    height: ScreenUtil.w(48)
                     StyledText { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textSecondary }
                     MouseArea { anchors.fill: parent; onClicked: page.pickSlot = -1 }
                 }

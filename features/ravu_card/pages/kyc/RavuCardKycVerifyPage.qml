@@ -22,7 +22,7 @@ BasePage {
 
     component Heading: StyledText {
         width: parent.width
-        topPadding: 8
+        topPadding: ScreenUtil.w(8)
         text: ""
         weight: "semiBold"
         pixelSize: ScreenUtil.sp(16)
@@ -32,17 +32,17 @@ BasePage {
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.bottomMargin: 8
-        contentHeight: form.height + 24
+        anchors.bottomMargin: ScreenUtil.w(8)
+        contentHeight: form.height + ScreenUtil.w(24)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Column {
             id: form
-            x: 16
-            y: 12
-            width: parent.width - 32
-            spacing: 12
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.w(12)
+            width: parent.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(12)
 
             TipsMessage {
                 objectName: "ravuKycVerifyTips"
@@ -106,7 +106,7 @@ BasePage {
                 subTitle: Lt.text("kyc_verify_type_hint")
                 text: page.ctl && page.ctl.authTypeIndex >= 0 && page.ctl.authTypeIndex <= 1
                        ? Lt.text(page.ctl.authTypeKeys[page.ctl.authTypeIndex]) : ""
-                onTap: typeSheet.visible = true
+                onTap: page.selectIdType()
             }
             RavuCardFormItemWidget {
                 objectName: "ravuKycIdNumber"
@@ -182,8 +182,8 @@ BasePage {
             XTextButton {
                 objectName: "ravuKycVerifyNext"
                 width: parent.width
-                height: 44
-                radius: 6
+                height: ScreenUtil.w(44)
+                radius: ScreenUtil.r(6)
                 enabled: page.ctl ? page.ctl.canVerifyNext : false
                 backgroundColor: AppTheme.colors.btnPrimary
                 disabledColor: AppTheme.colors.btnPrimaryDisabled
@@ -191,6 +191,16 @@ BasePage {
                 StyledText { text: Lt.text("next"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
             }
         }
+    }
+
+    // The document types in the app's bottom dialog; a tapped row becomes the type.
+    function selectIdType() {
+        if (!page.ctl) return
+        BottomSheets.showBottomDialog("qrc:/App/features/ravu_card/widgets/RavuCardChoiceSheet.qml",
+                                      { "options": page.ctl.authTypeKeys.map(k => Lt.text(k)), "chosen": page.ctl.authTypeIndex, "rowName": "ravuKycType" },
+                                      Lt.text("kyc_verify_type"),
+                                      { "fixedHeightFraction": 0.46, "isScrollControlled": true, "enableDrag": false },
+                                      function(position) { if (position !== undefined && position !== null && page.ctl) page.ctl.chooseAuthType(position) })
     }
 
     property bool pickingIssue: true
@@ -206,63 +216,5 @@ BasePage {
         earliest: !page.ctl || page.pickingIssue ? "" : page.ctl.expiryDateEarliest
         initial: Qt.formatDate(new Date(), "yyyy-MM-dd")
         onPicked: function(date) { page.pickingIssue ? page.ctl.setIssueDate(date) : page.ctl.setExpiryDate(date) }
-    }
-
-    // The document type sheet.
-    Item {
-        id: typeSheet
-        objectName: "ravuKycTypeSheet"
-        anchors.fill: parent
-        visible: false
-        z: 100
-        Rectangle {
-            anchors.fill: parent
-            color: AppTheme.colors.paletteBlackA40
-            MouseArea { anchors.fill: parent; onClicked: typeSheet.visible = false }
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.height * 0.46
-            radius: 12
-            color: AppTheme.colors.bgPopup
-            MouseArea { anchors.fill: parent }
-            Column {
-                x: 16
-                y: 16
-                width: parent.width - 32
-                StyledText { text: Lt.text("kyc_verify_type"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary; bottomPadding: 8 }
-                Repeater {
-                    model: page.ctl ? page.ctl.authTypeKeys : []
-                    Item {
-                        required property string modelData
-                        required property int index
-                        readonly property bool current: page.ctl && page.ctl.authTypeIndex === index
-                        objectName: "ravuKycType" + index
-                        width: parent.width
-                        height: 56
-                        StyledText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Lt.text(parent.modelData)
-                            weight: parent.current ? "medium" : "regular"
-                            color: parent.current ? "#00ADCB" : AppTheme.colors.textPrimary
-                        }
-                        ThemedImage {
-                            visible: parent.current
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
-                            source: "assets/image/svg/icon_sheet_select.svg"
-                            tint: AppTheme.colors.textPrimary
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { page.ctl.chooseAuthType(parent.index); typeSheet.visible = false }
-                        }
-                    }
-                }
-            }
-        }
     }
 }

@@ -21,8 +21,8 @@ BasePage {
             action: Component {
                 ThemedImage {
                     objectName: "ravuLandingFaq"
-                    width: 22
-                    height: 22
+                    width: ScreenUtil.w(22)
+                    height: ScreenUtil.w(22)
                     source: "assets/images/ravu_card/ic_ravu_card_faq.svg"
                     tint: AppTheme.colors.textPrimary
                     MouseArea { anchors.fill: parent; onClicked: page.ctl.openHelp() }
@@ -50,37 +50,41 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: content.height + 24
+        contentHeight: content.height + ScreenUtil.w(24)
         clip: true
 
         Column {
             id: content
             width: parent.width
-            spacing: 16
+            spacing: ScreenUtil.w(16)
 
             Item {
                 objectName: "ravuLandingHero"
                 width: parent.width
-                height: 192
+                height: ScreenUtil.w(192)
                 Rectangle {
                     id: heroCard
-                    x: 16
-                    width: parent.width - 32
-                    height: (parent.width - 32) * 164 / 343
-                    radius: 8
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    height: (parent.width - ScreenUtil.w(32)) * 164 / 343
+                    radius: ScreenUtil.r(8)
                     color: "#151517"
                     // The badge: corners 8 top-left, 15 on the right, square bottom-left, and under that
                     // corner a small concave piece of the same gradient, so it reads folded over the edge.
                     Canvas {
                         id: badge
                         objectName: "ravuLandingHotBadge"
-                        height: 23 + 8
-                        width: hotRow.width + 16
+                        height: ScreenUtil.w(23) + ScreenUtil.w(8)
+                        width: hotRow.width + ScreenUtil.w(16)
                         onWidthChanged: requestPaint()
+                        onHeightChanged: requestPaint()
                         onPaint: {
                             const c = getContext("2d")
-                            const w = badge.width, h = 23
+                            // Drawn in design units, scaled to the screen.
+                            const s = ScreenUtil.w(1)
+                            const w = badge.width / s, h = 23
                             c.reset()
+                            c.scale(s, s)
                             const g = c.createLinearGradient(0, 0, w, 0)
                             g.addColorStop(0, "#F65354")
                             g.addColorStop(1, "#FFA216")
@@ -111,30 +115,30 @@ BasePage {
                         }
                         Row {
                             id: hotRow
-                            x: 8
-                            y: (23 - height) / 2
-                            spacing: 4
-                            ThemedImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "assets/images/ravu_card/ic_hot.svg" }
+                            x: ScreenUtil.w(8)
+                            y: (ScreenUtil.w(23) - height) / 2
+                            spacing: ScreenUtil.w(4)
+                            ThemedImage { width: ScreenUtil.w(12); height: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; source: "assets/images/ravu_card/ic_hot.svg" }
                             StyledText { text: Lt.text("ravu_card_hot_request"); weight: "bold"; pixelSize: ScreenUtil.sp(11); color: "white" }
                         }
                     }
                     Row {
                         anchors.right: parent.right
-                        anchors.rightMargin: 19
-                        y: 16
-                        spacing: 4.5
-                        ThemedImage { width: 24; height: 24; source: "assets/images/ravu_card/ic_ravu_logo.svg" }
+                        anchors.rightMargin: ScreenUtil.w(19)
+                        y: ScreenUtil.w(16)
+                        spacing: ScreenUtil.w(4.5)
+                        ThemedImage { width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: "assets/images/ravu_card/ic_ravu_logo.svg" }
                         ThemedImage {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 42; height: 13
+                            width: ScreenUtil.w(42); height: ScreenUtil.w(13)
                             source: AppThemeData.asset("assets/images/ravu_card/ic_ravu_card_name.svg")
                             tint: "white"
                         }
                     }
                     Column {
-                        x: 22
-                        y: 52
-                        width: Math.min(300, parent.width - 44)
+                        x: ScreenUtil.w(22)
+                        y: ScreenUtil.w(52)
+                        width: Math.min(ScreenUtil.w(300), parent.width - ScreenUtil.w(44))
                         StyledText { objectName: "ravuLandingTitle"; text: Lt.text("ravu_card_detail_title"); weight: "bold"; pixelSize: ScreenUtil.sp(26); color: "white" }
                         StyledText {
                             width: parent.width
@@ -145,9 +149,9 @@ BasePage {
                     }
                 }
                 Rectangle {
-                    y: (375 - 32) * 164 / 343 - 20
+                    y: ScreenUtil.w((375 - 32) * 164 / 343 - 20)
                     width: parent.width
-                    height: 50
+                    height: ScreenUtil.w(50)
                     gradient: Gradient {
                         GradientStop { position: 0; color: AppTheme.isDarkMode ? "#182523" : "#ecf6f3" }
                         GradientStop { position: 1; color: AppTheme.isDarkMode ? "black" : "white" }
@@ -166,8 +170,8 @@ BasePage {
                                 height: parent.height
                                 Row {
                                     anchors.centerIn: parent
-                                    spacing: 6
-                                    ThemedImage { width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter; source: AppThemeData.asset("assets/images/ravu_card/" + modelData.icon) }
+                                    spacing: ScreenUtil.w(6)
+                                    ThemedImage { width: ScreenUtil.w(20); height: ScreenUtil.w(20); anchors.verticalCenter: parent.verticalCenter; source: AppThemeData.asset("assets/images/ravu_card/" + modelData.icon) }
                                     StyledText { text: Lt.text(modelData.key); weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                 }
                                 MouseArea { anchors.fill: parent; onClicked: Router.push(modelData.route) }
@@ -179,9 +183,9 @@ BasePage {
 
             Column {
                 objectName: "ravuLandingPoints"
-                x: 16
-                width: parent.width - 32
-                spacing: 20
+                x: ScreenUtil.w(16)
+                width: parent.width - ScreenUtil.w(32)
+                spacing: ScreenUtil.w(20)
                 // The section's 1-unit top border.
                 Rectangle {
                     objectName: "ravuLandingPointsBorder"
@@ -202,11 +206,11 @@ BasePage {
                         // " Visa ATM " with unbreakable blanks: rich text would fold them into the template's.
                         readonly property string fill: modelData.fee ? (page.ctl ? page.ctl.feeText : "-") : (modelData.atm ? "\u00a0Visa ATM\u00a0" : "")
                         width: parent.width
-                        spacing: 12
-                        ThemedImage { width: 36; height: 36; source: AppThemeData.asset("assets/images/ravu_card/" + modelData.icon) }
+                        spacing: ScreenUtil.w(12)
+                        ThemedImage { width: ScreenUtil.w(36); height: ScreenUtil.w(36); source: AppThemeData.asset("assets/images/ravu_card/" + modelData.icon) }
                         Column {
-                            width: parent.width - 48
-                            spacing: 4
+                            width: parent.width - ScreenUtil.w(48)
+                            spacing: ScreenUtil.w(4)
                             StyledText { text: Lt.text(modelData.label); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                             Highlighted {
                                 objectName: "ravuLandingPoint" + index
@@ -221,10 +225,10 @@ BasePage {
 
             Rectangle {
                 objectName: "ravuLandingUsage"
-                x: 16
-                width: parent.width - 32
+                x: ScreenUtil.w(16)
+                width: parent.width - ScreenUtil.w(32)
                 height: usage.height
-                radius: 8
+                radius: ScreenUtil.r(8)
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.inputBg
@@ -233,12 +237,12 @@ BasePage {
                     width: parent.width
                     Rectangle {
                         width: parent.width
-                        height: 48
-                        radius: 8
+                        height: ScreenUtil.w(48)
+                        radius: ScreenUtil.r(8)
                         color: AppTheme.isDarkMode ? "#222423" : "#F7F9F8"
                         // Only the top corners are round.
-                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 8; color: parent.color }
-                        StyledText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_detail_usage"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: ScreenUtil.w(8); color: parent.color }
+                        StyledText { x: ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_card_detail_usage"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                     }
                     Repeater {
                         model: [
@@ -251,15 +255,15 @@ BasePage {
                             required property var modelData
                             required property int index
                             readonly property var block: modelData
-                            x: 16
-                            width: parent.width - 32
-                            topPadding: 16
+                            x: ScreenUtil.w(16)
+                            width: parent.width - ScreenUtil.w(32)
+                            topPadding: ScreenUtil.w(16)
                             bottomPadding: index === 3 ? 16 : 0
-                            spacing: 8
+                            spacing: ScreenUtil.w(8)
                             Row {
-                                spacing: 8
+                                spacing: ScreenUtil.w(8)
                                 Rectangle {
-                                    width: 16; height: 16; radius: 3; color: page.brand
+                                    width: ScreenUtil.w(16); height: ScreenUtil.w(16); radius: ScreenUtil.r(3); color: page.brand
                                     StyledText { anchors.centerIn: parent; text: String(index + 1); weight: "medium"; pixelSize: ScreenUtil.sp(11); color: AppTheme.isDarkMode ? "black" : "white" }
                                 }
                                 StyledText { text: Lt.text(block.title); weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
@@ -269,16 +273,16 @@ BasePage {
                                 delegate: Row {
                                     required property var modelData
                                     width: parent.width
-                                    spacing: 8
+                                    spacing: ScreenUtil.w(8)
                                     Rectangle {
-                                        y: 6
-                                        width: 8; height: 8; radius: 4
+                                        y: ScreenUtil.w(6)
+                                        width: ScreenUtil.w(8); height: ScreenUtil.w(8); radius: ScreenUtil.r(4)
                                         objectName: "ravuLandingBullet"
                                         color: block.steps.length >= 2 ? AppTheme.colors.progressGrey : "transparent"
                                     }
                                     Highlighted {
                                         objectName: modelData[1] ? "ravuLandingApply" : ""
-                                        width: parent.width - 16
+                                        width: parent.width - ScreenUtil.w(16)
                                         full: modelData[1] ? Lt.format(modelData[0], [Lt.text("ravu_card_request_open_card")]) : Lt.text(modelData[0])
                                         highlight: modelData[1] ? Lt.text("ravu_card_request_open_card") : ""
                                         tappable: true

@@ -32,8 +32,8 @@ BasePage {
     Row {
         id: menu
         objectName: "ravuMineMenu"
-        x: 16
-        width: parent.width - 32
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
         Repeater {
             model: page.ctl ? page.ctl.menuEntries : []
             delegate: Item {
@@ -41,17 +41,17 @@ BasePage {
                 required property int index
                 objectName: "ravuMineMenu" + index
                 width: menu.width / 4
-                height: 64
+                height: ScreenUtil.w(64)
                 Column {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 6
+                    spacing: ScreenUtil.w(6)
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 40; height: 40; radius: 4
+                        width: ScreenUtil.w(40); height: ScreenUtil.w(40); radius: ScreenUtil.r(4)
                         color: "transparent"
                         border.width: 0.5
                         border.color: AppTheme.colors.dividerColor
-                        ThemedImage { anchors.fill: parent; anchors.margins: 10; source: AppTheme.isDarkMode ? modelData.darkIcon : modelData.icon }
+                        ThemedImage { anchors.fill: parent; anchors.margins: ScreenUtil.w(10); source: AppTheme.isDarkMode ? modelData.darkIcon : modelData.icon }
                     }
                     StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.title; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary }
                 }
@@ -62,7 +62,7 @@ BasePage {
 
     PullToRefresh {
         anchors.fill: parent
-        anchors.topMargin: menu.y + menu.height + 8
+        anchors.topMargin: menu.y + menu.height + ScreenUtil.w(8)
         controller: page.ctl ? page.ctl.refreshController : null
         onRefresh: page.ctl.refresh()
         ListView {
@@ -70,7 +70,7 @@ BasePage {
             objectName: "ravuMineList"
             anchors.fill: parent
             boundsBehavior: Flickable.DragOverBounds
-            spacing: 12
+            spacing: ScreenUtil.w(12)
             readonly property int count_: page.ctl ? page.ctl.cardCount : 0
             model: list.count_ === 0 ? 1 : list.count_ + 1
             delegate: Item {
@@ -79,8 +79,8 @@ BasePage {
                 height: loader.height
                 Loader {
                     id: loader
-                    x: 16
-                    width: parent.width - 32
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
                     sourceComponent: list.count_ === 0 ? empty : (index < list.count_ ? tile : hint)
                     property int cardIndex: index
                 }
@@ -92,15 +92,15 @@ BasePage {
         id: empty
         Column {
             objectName: "ravuMineEmpty"
-            spacing: 16
+            spacing: ScreenUtil.w(16)
             // The button sits 16 under the text.
             EmptyDataWidget { width: parent.width; bottomSpace: 0 }
             Rectangle {
                 objectName: "ravuMineApply"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: applyText.implicitWidth + 40
-                height: 40
-                radius: 6
+                width: applyText.implicitWidth + ScreenUtil.w(40)
+                height: ScreenUtil.w(40)
+                radius: ScreenUtil.r(6)
                 color: AppTheme.isDarkMode ? page.brandColour : "black"
                 StyledText { id: applyText; anchors.centerIn: parent; text: Lt.text("ravu_card_request_open_card"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.isDarkMode ? "black" : "white" }
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.toCardCenter() }
@@ -112,24 +112,24 @@ BasePage {
         Rectangle {
             readonly property var card: page.ctl ? page.ctl.cards[parent.cardIndex] : ({})
             objectName: "ravuMineCard" + parent.cardIndex
-            height: tileBody.height + 24
-            radius: 8
+            height: tileBody.height + ScreenUtil.w(24)
+            radius: ScreenUtil.r(8)
             color: "transparent"
             border.width: 0.5
             border.color: AppTheme.isDarkMode ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.08)
             Column {
                 id: tileBody
-                x: 12; y: 12
-                width: parent.width - 24
-                spacing: 12
+                x: ScreenUtil.w(12); y: ScreenUtil.w(12)
+                width: parent.width - ScreenUtil.w(24)
+                spacing: ScreenUtil.w(12)
                 Item {
                     width: parent.width
-                    height: 22
+                    height: ScreenUtil.w(22)
                     StyledText { anchors.verticalCenter: parent.verticalCenter; text: card.title || ""; weight: "medium"; color: AppTheme.colors.textPrimary }
                     Rectangle {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: chipText.implicitWidth + 12; height: 20; radius: 2
+                        width: chipText.implicitWidth + ScreenUtil.w(12); height: ScreenUtil.w(20); radius: ScreenUtil.r(2)
                         readonly property color tone: card.statusColor ? card.statusColor : AppTheme.colors.textPrimary
                         color: Qt.rgba(tone.r, tone.g, tone.b, 0.1)
                         StyledText { id: chipText; anchors.centerIn: parent; text: card.status || ""; pixelSize: ScreenUtil.sp(12); color: parent.tone }
@@ -149,15 +149,15 @@ BasePage {
         id: hint
         Rectangle {
             objectName: "ravuMineHint"
-            height: hintText.height + 20
-            radius: 6
+            height: hintText.height + ScreenUtil.w(20)
+            radius: ScreenUtil.r(6)
             color: Qt.rgba(0xFF / 255, 0xA2 / 255, 0x16 / 255, 0.1)
-            ThemedImage { x: 10; y: 10; width: 18; height: 18; source: "assets/images/common/ic_tips_info.svg"; tint: "#F8872B" }
+            ThemedImage { x: ScreenUtil.w(10); y: ScreenUtil.w(10); width: ScreenUtil.w(18); height: ScreenUtil.w(18); source: "assets/images/common/ic_tips_info.svg"; tint: "#F8872B" }
             Text {
                 id: hintText
                 objectName: "ravuMineHintText"
-                x: 36; y: 10
-                width: parent.width - 46
+                x: ScreenUtil.w(36); y: ScreenUtil.w(10)
+                width: parent.width - ScreenUtil.w(46)
                 wrapMode: Text.Wrap
                 font.family: AppTheme.fontFamily
                 font.pointSize: ScreenUtil.spFont(12)

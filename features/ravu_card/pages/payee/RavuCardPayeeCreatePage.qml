@@ -26,6 +26,7 @@ BasePage {
         clip: true
         Column {
             id: rows
+            objectName: "ravuPayeeFormRows"
             x: 16
             y: 8
             width: parent.width - 32
@@ -57,7 +58,7 @@ BasePage {
                     Item {
                         visible: row.modelData.kind === "switcher"
                         anchors.fill: parent
-                        StyledText { anchors.verticalCenter: parent.verticalCenter; text: row.modelData.title || ""; color: AppTheme.colors.textPrimary }
+                        StyledText { pixelSize: 14; anchors.verticalCenter: parent.verticalCenter; text: row.modelData.title || ""; color: AppTheme.colors.textPrimary }
                         ToggleSwitch {
                             objectName: "ravuPayeeDefaultSwitch"
                             anchors.right: parent.right
@@ -72,7 +73,7 @@ BasePage {
                         width: parent.width
                         spacing: 6
                         ThemedImage { width: 14; height: 14; y: 2; source: row.modelData.icon || "" }
-                        StyledText { width: parent.width - 20; wrapMode: Text.Wrap; text: row.modelData.kind === "hint" ? row.modelData.title : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        StyledText { width: parent.width - 20; wrapMode: Text.Wrap; text: row.modelData.kind === "hint" ? row.modelData.title : ""; pixelSize: 12; color: AppTheme.colors.textSecondary }
                     }
                 }
             }
@@ -93,7 +94,7 @@ BasePage {
             opacity: page.ctl && page.ctl.canNext ? 1 : 0.59
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: if (page.ctl) page.ctl.next()
-            StyledText { text: Lt.text("next"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+            StyledText { text: Lt.text("next"); color: AppTheme.colors.textOnButton; pixelSize: 15; weight: "medium" }
         }
     }
 }

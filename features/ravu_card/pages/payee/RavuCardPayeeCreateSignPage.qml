@@ -23,7 +23,7 @@ BasePage {
         anchors.centerIn: parent
         rotation: 90
         Rectangle { anchors.fill: parent; color: AppTheme.colors.inputBg }
-        StyledText { x: 16; y: 16; text: Lt.text("ravu_payee_sign_placeholder"); color: AppTheme.colors.textTertiary }
+        StyledText { pixelSize: 14; x: 16; y: 16; text: Lt.text("ravu_payee_sign_placeholder"); color: AppTheme.colors.textTertiary }
         SignaturePad {
             objectName: "ravuPayeeSignPad"
             anchors.fill: parent
@@ -39,13 +39,13 @@ BasePage {
                 objectName: "ravuPayeeSignRetry"
                 outlined: true
                 onPressed: page.ctl.onReset()
-                StyledText { text: Lt.text("ravu_payee_sign_rewrite"); color: AppTheme.colors.textPrimary; pixelSize: ScreenUtil.sp(14) }
+                StyledText { text: Lt.text("ravu_payee_sign_rewrite"); color: AppTheme.colors.textPrimary; pixelSize: 14 }
             }
             XTextButton {
                 objectName: "ravuPayeeSignConfirm"
                 backgroundColor: AppTheme.colors.btnPrimary
                 onPressed: page.ctl.onConfirm(AppTheme.colors.textPrimary)
-                StyledText { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(14) }
+                StyledText { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; pixelSize: 14 }
             }
         }
     }

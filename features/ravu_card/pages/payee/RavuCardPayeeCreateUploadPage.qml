@@ -52,7 +52,7 @@ BasePage {
             Image { anchors.fill: parent; visible: !shown.visible; source: "qrc:/" + box.sample + (AppTheme.isDarkMode ? "_dark.png" : ".png"); fillMode: Image.PreserveAspectFit }
             TapHandler { onTapped: page.choosePicture(box.kind) }
         }
-        StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: box.label; color: AppTheme.colors.textSecondary }
+        StyledText { pixelSize: 14; anchors.horizontalCenter: parent.horizontalCenter; text: box.label; color: AppTheme.colors.textSecondary }
     }
 
     Flickable {
@@ -97,7 +97,7 @@ BasePage {
                         TapHandler { onTapped: page.ctl.clearSignPic() }
                     }
                 }
-                StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_idcard_sign"); color: AppTheme.colors.textSecondary; TapHandler { onTapped: page.ctl.toSignPage() } }
+                StyledText { pixelSize: 14; anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_idcard_sign"); color: AppTheme.colors.textSecondary; TapHandler { onTapped: page.ctl.toSignPage() } }
             }
         }
     }
@@ -117,7 +117,7 @@ BasePage {
             backgroundColor: AppTheme.colors.btnPrimary
             disabledColor: AppTheme.colors.btnPrimaryDisabled
             onPressed: page.ctl.confirm()
-            StyledText { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+            StyledText { text: Lt.text("confirm"); color: AppTheme.colors.textOnButton; pixelSize: 15; weight: "medium" }
         }
     }
 }

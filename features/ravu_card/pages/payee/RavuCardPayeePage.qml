@@ -23,7 +23,7 @@ BasePage {
         x: 16
         width: parent.width - 32
         height: 48
-        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_payee_profile"); weight: "medium"; pixelSize: ScreenUtil.sp(15); color: AppTheme.colors.textPrimary }
+        StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("ravu_payee_profile"); weight: "medium"; pixelSize: 15; color: AppTheme.colors.textPrimary }
         Rectangle {
             objectName: "ravuPayeeAdd"
             anchors.right: parent.right
@@ -39,7 +39,7 @@ BasePage {
                 anchors.centerIn: parent
                 spacing: 4
                 ThemedImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "assets/images/icon_add.svg"; tint: AppTheme.colors.textPrimary }
-                StyledText { text: Lt.text("ravu_payee_add"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                StyledText { text: Lt.text("ravu_payee_add"); pixelSize: 12; color: AppTheme.colors.textPrimary }
             }
             TapHandler { onTapped: page.ctl.addPayee() }
         }
@@ -89,7 +89,7 @@ BasePage {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
-                    StyledText { objectName: "ravuPayeeName"; text: row.modelData.name; weight: "medium"; pixelSize: ScreenUtil.sp(15); color: AppTheme.colors.textPrimary; anchors.verticalCenter: parent.verticalCenter }
+                    StyledText { objectName: "ravuPayeeName"; text: row.modelData.name; weight: "medium"; pixelSize: 15; color: AppTheme.colors.textPrimary; anchors.verticalCenter: parent.verticalCenter }
                     Rectangle {
                         objectName: "ravuPayeeDefault"
                         visible: row.modelData.isDefault
@@ -98,7 +98,7 @@ BasePage {
                         radius: 3
                         color: AppTheme.colors.warningBg
                         anchors.verticalCenter: parent.verticalCenter
-                        StyledText { id: badge; anchors.centerIn: parent; text: Lt.text("default_text"); pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.warningDefault }
+                        StyledText { id: badge; anchors.centerIn: parent; text: Lt.text("default_text"); pixelSize: 10; color: AppTheme.colors.warningDefault }
                     }
                 }
                 TapHandler { onTapped: page.ctl.selectPayee(row.index) }

@@ -21,37 +21,37 @@ BasePage {
         property string title
         property string value
         width: parent.width
-        height: Math.max(t.height, v.height) + 16
-        StyledText { id: t; y: 8; text: parent.title; color: AppTheme.colors.textSecondary }
-        StyledText { id: v; y: 8; anchors.right: parent.right; width: parent.width * 0.6; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; text: parent.value; weight: "medium"; color: AppTheme.colors.textPrimary }
+        height: Math.max(t.height, v.height) + ScreenUtil.w(16)
+        StyledText { id: t; y: ScreenUtil.w(8); text: parent.title; color: AppTheme.colors.textSecondary }
+        StyledText { id: v; y: ScreenUtil.w(8); anchors.right: parent.right; width: parent.width * 0.6; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; text: parent.value; weight: "medium"; color: AppTheme.colors.textPrimary }
     }
 
     Rectangle {
-        x: 16
-        y: 12
-        width: parent.width - 32
-        height: box.height + 32
-        radius: 8
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(12)
+        width: parent.width - ScreenUtil.w(32)
+        height: box.height + ScreenUtil.w(32)
+        radius: ScreenUtil.r(8)
         color: "transparent"
         border.width: 1
         border.color: AppTheme.colors.dividerColor
         Column {
             id: box
-            x: 16; y: 16
-            width: parent.width - 32
+            x: ScreenUtil.w(16); y: ScreenUtil.w(16)
+            width: parent.width - ScreenUtil.w(32)
             // The only gaps are the two 8s around the rows; the rows carry their own padding.
             Row {
-                spacing: 8
+                spacing: ScreenUtil.w(8)
                 CircleUserAvatar {
                     objectName: "ravuPersonAvatar"
-                    width: 32; height: 32
+                    width: ScreenUtil.w(32); height: ScreenUtil.w(32)
                     imageUrl: page.ctl ? page.ctl.headImg : ""
                 }
                 StyledText {
                     id: userName
                     objectName: "ravuPersonName"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: box.width - 40
+                    width: box.width - ScreenUtil.w(40)
                     elide: Text.ElideRight
                     text: page.ctl ? page.ctl.userName : ""
                     weight: "medium"
@@ -59,22 +59,22 @@ BasePage {
                     color: AppTheme.colors.textPrimary
                 }
             }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: ScreenUtil.w(8) }
             TitleValue { objectName: "ravuPersonPhone"; title: Lt.text("ravu_card_pre_mobile"); value: page.ctl ? page.ctl.phoneText : "-" }
             TitleValue { objectName: "ravuPersonEmail"; title: Lt.text("ravu_card_personal_email"); value: page.ctl ? page.ctl.emailText : "-" }
             TitleValue { objectName: "ravuPersonAddress"; title: Lt.text("ravu_apply_progress_receive_addr"); value: page.ctl ? page.ctl.addressText : "-" }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: ScreenUtil.w(8) }
             Rectangle {
                 objectName: "ravuPersonTip"
                 width: parent.width
-                height: tip.height + 16
-                radius: 6
+                height: tip.height + ScreenUtil.w(16)
+                radius: ScreenUtil.r(6)
                 color: AppTheme.colors.inputInfoColor
                 Row {
-                    x: 8; y: 8
-                    spacing: 4
+                    x: ScreenUtil.w(8); y: ScreenUtil.w(8)
+                    spacing: ScreenUtil.w(4)
                     StyledText { text: "*"; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
-                    StyledText { id: tip; width: box.width - 32; wrapMode: Text.Wrap; text: Lt.text("ravu_card_profile_tip"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                    StyledText { id: tip; width: box.width - ScreenUtil.w(32); wrapMode: Text.Wrap; text: Lt.text("ravu_card_profile_tip"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
                 }
             }
         }

@@ -8,7 +8,7 @@ Flickable {
     objectName: "ravuBankCardSheet"
     width: parent ? parent.width : 375
     implicitHeight: contentHeight
-    contentHeight: Math.max(list.implicitHeight, empty.visible ? ScreenUtil.h(200) : 0) + ScreenUtil.h(16)
+    contentHeight: Math.max(list.implicitHeight, empty.visible ? 200 : 0) + 16
     interactive: contentHeight > height
     boundsBehavior: Flickable.StopAtBounds
     clip: true
@@ -28,19 +28,19 @@ Flickable {
                 required property int index
                 objectName: "ravuBankCard" + cardRow.index
                 width: list.width
-                height: ScreenUtil.h(52)
+                height: 52
                 StyledText {
-                    x: ScreenUtil.w(16)
+                    x: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: cardRow.modelData.name
                     weight: "medium"
-                    pixelSize: ScreenUtil.sp(14)
+                    pixelSize: 14
                     color: cardRow.modelData.selected ? AppTheme.colors.theme1 : AppTheme.colors.textPrimary
                 }
                 ThemedImage {
                     visible: !!cardRow.modelData.selected
                     anchors.right: parent.right
-                    anchors.rightMargin: ScreenUtil.w(16)
+                    anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20; height: 20
                     source: "assets/images/ravu_card/ic_radio_selected.svg"
@@ -60,6 +60,6 @@ Flickable {
         objectName: "ravuBankCardEmpty"
         visible: root.cards.length === 0
         anchors.horizontalCenter: parent.horizontalCenter
-        y: ScreenUtil.h(16)
+        y: 16
     }
 }

@@ -26,14 +26,14 @@ BasePage {
         property string text
         property string digits
         signal tapped()
-        width: chipRow.implicitWidth + ScreenUtil.w(20)
-        height: ScreenUtil.h(28)
+        width: chipRow.implicitWidth + 20
+        height: 28
         radius: 4
         color: AppTheme.colors.bgCommonSecondary
         Row {
             id: chipRow
             anchors.centerIn: parent
-            spacing: ScreenUtil.w(4)
+            spacing: 4
             StyledText {
                 objectName: chip.objectName + "Text"
                 anchors.verticalCenter: parent.verticalCenter
@@ -41,14 +41,14 @@ BasePage {
                 width: chip.digits.length > 0 ? Math.min(implicitWidth, 82) : implicitWidth
                 elide: Text.ElideRight
                 text: chip.text
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textPrimary
             }
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: chip.digits.length > 0
                 text: chip.digits
-                pixelSize: ScreenUtil.sp(12)
+                pixelSize: 12
                 color: AppTheme.colors.textPrimary
             }
             // The drop-down mark: a small solid triangle pointing down.
@@ -65,9 +65,9 @@ BasePage {
 
     Row {
         id: filters
-        x: ScreenUtil.w(16)
-        y: ScreenUtil.h(8)
-        spacing: ScreenUtil.w(8)
+        x: 16
+        y: 8
+        spacing: 8
         Chip {
             objectName: "ravuRecordsDateChip"
             text: page.ctl ? page.ctl.dateText : ""
@@ -84,19 +84,19 @@ BasePage {
     Rectangle {
         id: figures
         objectName: "ravuRecordsFigures"
-        x: ScreenUtil.w(16)
+        x: 16
         anchors.top: filters.bottom
-        anchors.topMargin: ScreenUtil.h(12)
-        width: parent.width - ScreenUtil.w(32)
-        height: figureColumn.implicitHeight + ScreenUtil.h(24)
+        anchors.topMargin: 12
+        width: parent.width - 32
+        height: figureColumn.implicitHeight + 24
         radius: 6
         color: AppTheme.colors.bgCommonSecondary
         Column {
             id: figureColumn
-            x: ScreenUtil.w(12)
-            y: ScreenUtil.h(12)
-            width: parent.width - ScreenUtil.w(24)
-            spacing: ScreenUtil.h(8)
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 8
             Repeater {
                 model: [
                     { key: "ravu_transaction_record_surplus", name: "Balance", strong: true },
@@ -108,7 +108,7 @@ BasePage {
                     required property var modelData
                     width: figureColumn.width
                     height: figureValue.implicitHeight
-                    StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text(figure.modelData.key); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    StyledText { anchors.verticalCenter: parent.verticalCenter; text: Lt.text(figure.modelData.key); pixelSize: 12; color: AppTheme.colors.textSecondary }
                     StyledText {
                         id: figureValue
                         objectName: "ravuRecords" + figure.modelData.name
@@ -116,7 +116,7 @@ BasePage {
                         text: !page.ctl ? "--" : figure.modelData.name === "Balance" ? page.ctl.balanceText
                               : figure.modelData.name === "Income" ? page.ctl.incomeText : page.ctl.expenseText
                         weight: figure.modelData.strong ? "bold" : "medium"
-                        pixelSize: ScreenUtil.sp(figure.modelData.strong ? 14 : 12)
+                        pixelSize: (figure.modelData.strong ? 14 : 12)
                         color: figure.modelData.strong ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
                     }
                 }
@@ -127,7 +127,7 @@ BasePage {
     PagingListWidget {
         objectName: "ravuRecordsList"
         anchors.top: figures.bottom
-        anchors.topMargin: ScreenUtil.h(12)
+        anchors.topMargin: 12
         anchors.bottom: parent.bottom
         width: parent.width
         controller: records.safeController
@@ -139,32 +139,32 @@ BasePage {
                 property var item: ({})
                 property int index: 0
                 width: parent ? parent.width : 0
-                spacing: ScreenUtil.h(8)
+                spacing: 8
                 Rectangle {
                     objectName: "ravuRecordsDay" + row.index
                     visible: (row.item.dayChip || "").length > 0
-                    x: ScreenUtil.w(16)
-                    width: dayText.implicitWidth + ScreenUtil.w(12)
-                    height: visible ? dayText.implicitHeight + ScreenUtil.h(4) : 0
+                    x: 16
+                    width: dayText.implicitWidth + 12
+                    height: visible ? dayText.implicitHeight + 4 : 0
                     radius: 4
                     color: AppTheme.colors.bgCommonSecondary
-                    StyledText { id: dayText; anchors.centerIn: parent; text: row.item.dayChip || ""; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                    StyledText { id: dayText; anchors.centerIn: parent; text: row.item.dayChip || ""; weight: "medium"; pixelSize: 12; color: AppTheme.colors.textSecondary }
                 }
                 Column {
-                    x: ScreenUtil.w(16)
-                    width: row.width - ScreenUtil.w(32)
-                    spacing: ScreenUtil.h(4)
+                    x: 16
+                    width: row.width - 32
+                    spacing: 4
                     Item {
                         width: parent.width
                         height: kindText.implicitHeight
-                        StyledText { id: kindText; text: row.item.kind || ""; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
-                        StyledText { objectName: "ravuRecordsAmount" + row.index; anchors.right: parent.right; text: row.item.amount || ""; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+                        StyledText { id: kindText; text: row.item.kind || ""; weight: "bold"; pixelSize: 14; color: AppTheme.colors.textPrimary }
+                        StyledText { objectName: "ravuRecordsAmount" + row.index; anchors.right: parent.right; text: row.item.amount || ""; weight: "bold"; pixelSize: 14; color: AppTheme.colors.textPrimary }
                     }
                     Item {
                         width: parent.width
                         height: cardText.implicitHeight
-                        StyledText { id: cardText; text: row.item.card || ""; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                        StyledText { anchors.right: parent.right; text: row.item.time || ""; weight: "medium"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        StyledText { id: cardText; text: row.item.card || ""; weight: "medium"; pixelSize: 12; color: AppTheme.colors.textSecondary }
+                        StyledText { anchors.right: parent.right; text: row.item.time || ""; weight: "medium"; pixelSize: 12; color: AppTheme.colors.textSecondary }
                     }
                     TapHandler { onTapped: if (records.safeController) records.safeController.tapRecord(row.index) }
                 }

@@ -20,15 +20,15 @@ BasePage {
         width: parent.width - 48
         spacing: 16
         ThemedImage { anchors.horizontalCenter: parent.horizontalCenter; width: 72; height: 72; source: "assets/images/common/ic_status_success.svg" }
-        StyledText { objectName: "ravuTransferResultTitle"; anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("wallet_withdraw_status_submit"); weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
+        StyledText { objectName: "ravuTransferResultTitle"; anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("wallet_withdraw_status_submit"); weight: "semiBold"; pixelSize: 18; color: AppTheme.colors.textPrimary }
         SearchHighlightText {
             objectName: "ravuTransferResultDesc"
             width: parent.width
             text: Lt.text("ravu_card_transfer_result_description").replace("%1$s", page.highlight)
             keyword: page.highlight
             tappable: false
-            style: TextStyles.regular(AppTheme.colors.textSecondary, ScreenUtil.sp(14))
-            highlightStyle: TextStyles.medium(AppTheme.colors.primary, ScreenUtil.sp(14))
+            style: TextStyles.regular(AppTheme.colors.textSecondary, 14)
+            highlightStyle: TextStyles.medium(AppTheme.colors.primary, 14)
             textAlign: Text.AlignHCenter
         }
     }
@@ -45,7 +45,7 @@ BasePage {
             width: parent.width - 32
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: Router.popUntil("/")
-            StyledText { text: Lt.text("i_see"); color: AppTheme.colors.textOnButton; pixelSize: ScreenUtil.sp(15); weight: "medium" }
+            StyledText { text: Lt.text("i_see"); color: AppTheme.colors.textOnButton; pixelSize: 15; weight: "medium" }
         }
     }
 }
