@@ -228,22 +228,28 @@ TEST(ActivityRules, ChooserExpiryReadsNumbersAndDateTimes)
     EXPECT_FALSE(chooserIsExpiringSoon(ms(kNow + 4 * kDay), kNow));
 }
 
-TEST(ActivityRecords, ReadersAreLenientAndWritersKeepEveryKey)
+TEST(ActivityRecords, ReadersRaiseOnAValueOfAnotherKindAndWritersKeepEveryKey)
 {
     const auto obj = [](const char* text) { return QJsonDocument::fromJson(text).object(); };
     const ActivityTaskEntity tasks = ActivityTaskEntity::fromJson(
-        obj(R"({"code":0,"data":[{"taskId":"12","taskStatus":2.9,"taskType":3},7,{"taskId":13}],"msgInfo":{"args":[1]}})"));
+        obj(R"({"code":0,"data":[{"taskId":"12","taskStatus":2.9,"taskType":3},{"taskId":"13"}],"msgInfo":{"args":null}})"));
     ASSERT_TRUE(tasks.data.has_value());
-    ASSERT_EQ(tasks.data->size(), 2) << "a non-object element is left out";
+    ASSERT_EQ(tasks.data->size(), 2);
     EXPECT_EQ(tasks.data->at(0).taskStatus, 2) << "2.9 reads as 2";
     EXPECT_EQ(tasks.data->at(1).taskId, "13");
     EXPECT_FALSE(tasks.msgInfo->args.has_value());
+    EXPECT_FALSE(ActivityTaskEntity::fromJson(obj(R"({"data":null})")).data.has_value());
+    for (const char* bad : {R"({"data":[{"taskId":"12"},7]})", R"({"data":[{"taskId":13}]})", R"({"data":{"taskId":"1"}})",
+                            R"({"msgInfo":{"args":[1]}})", R"({"msgInfo":"x"})", R"({"msg":3})", R"({"data":[{"taskStatus":"2"}]})"})
+        EXPECT_THROW(ActivityTaskEntity::fromJson(obj(bad)), std::exception) << bad;
+    EXPECT_THROW(ActivityCheckData::fromJson(obj(R"({"isInAct":1})")), std::exception);
+    EXPECT_THROW(ActivityAwaitCouponEntity::fromJson(obj(R"({"data":[{"couponNameCode":5}]})")), std::exception);
+
     EXPECT_EQ(tasks.toJson().dump(),
               R"({"code":0,"msg":null,"msgInfo":{"template":null,"args":null,"code":null},"data":[)"
               R"({"inviteNum":null,"limitInviteNum":null,"taskId":"12","taskStatus":2,"taskType":3,"userId":null,"value":null,"couponStatus":null},)"
               R"({"inviteNum":null,"limitInviteNum":null,"taskId":"13","taskStatus":null,"taskType":null,"userId":null,"value":null,"couponStatus":null}],"ts":null})")
         << "every key, in the table's order";
-
     ActivityAwaitCouponItem c;
     c.couponId = 4;
     EXPECT_EQ(c.toJson().dump(), R"({"couponNameCode":null,"couponStatus":null,"couponType":null,"expireTime":null,"taskId":null,)"
@@ -255,7 +261,7 @@ TEST(ActivityRecords, ReadersAreLenientAndWritersKeepEveryKey)
 TEST(ActivityRecords, IdsPast2To53KeepTheirLastDigit)
 {
     const auto obj = [](const char* text) { return QJsonDocument::fromJson(text).object(); };
-    const ActivityTaskItem t = ActivityTaskItem::fromJson(obj(R"({"taskId":9007199254740993,"userId":9007199254740993})"));
+    const ActivityTaskItem t = ActivityTaskItem::fromJson(obj(R"({"taskId":"9007199254740993","userId":9007199254740993})"));
     EXPECT_EQ(t.taskId, "9007199254740993");
     EXPECT_EQ(t.userId, 9007199254740993LL);
     EXPECT_EQ(t.numericTaskId(), 9007199254740993LL) << "the claim goes out for this task, not its neighbour";

@@ -633,11 +633,12 @@ TEST(HomeRules, InviteWindowIncludesBothEnds)
     EXPECT_FALSE(HomeController::inInviteWindow(w, 2001));
     w.endTime.reset();
     EXPECT_FALSE(HomeController::inInviteWindow(w, 1500)) << "no end: never open";
-    const ActivityTaskItem t = ActivityTaskItem::fromJson(QJsonObject{{"taskId", "x7"}, {"taskType", "1"}, {"value", true}});
+    const ActivityTaskItem t = ActivityTaskItem::fromJson(QJsonObject{{"taskId", "x7"}, {"taskType", 1}});
     EXPECT_FALSE(t.numericTaskId().has_value());
     EXPECT_EQ(t.taskType, 1);
-    EXPECT_FALSE(t.value.has_value()) << "a mistyped field is absent";
-    EXPECT_FALSE(ActivityCheckData::fromJson(QJsonObject{{"isInAct", "true"}}).inActivity()) << "only the value true";
+    EXPECT_THROW(ActivityTaskItem::fromJson(QJsonObject{{"taskType", "1"}}), std::exception) << "a mistyped field is an error";
+    EXPECT_THROW(ActivityCheckData::fromJson(QJsonObject{{"isInAct", "true"}}), std::exception);
+    EXPECT_FALSE(ActivityCheckData::fromJson(QJsonObject{{"isInAct", false}}).inActivity()) << "only the value true";
 }
 
 TEST(FlashNewsRecords, AFigureSentAsANumberKeepsAllItsDigits)

@@ -3,11 +3,37 @@
 #include "common/utils/json_record.h"
 #include "common/utils/safe_convert.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 using json_record::custom;
-constexpr auto intOf = &json_record::truncatedIntegerOrTextValue;
-constexpr auto textOf = &json_record::textOrIntegerValue;
+// Integers from any JSON number (cut toward zero), texts from strings only; a value of another kind
+// is a type error for the caller, not an absent field.
+constexpr auto intOf = &json_record::truncatedIntegerValue;
+constexpr auto textOf = &json_record::stringValue;
+
+[[noreturn]] void wrongKind(QLatin1String key)
+{
+    throw std::runtime_error("activity record: the value under \"" + std::string(key.data(), size_t(key.size()))
+                             + "\" is of another kind");
+}
+
+const json_record::WrongKind kRaise = [](QLatin1String key, const char*) { wrongKind(key); };
+
+/// The value under key read by read; a present, non-null value it refuses raises.
+template <class T>
+std::optional<T> strict(const QJsonObject& json, const char* key, std::optional<T> (*read)(const QJsonValue&))
+{
+    const QJsonValue v = json.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return std::nullopt;
+    std::optional<T> out = read(v);
+    if (!out)
+        wrongKind(QLatin1String(key));
+    return out;
+}
 
 using Asset = ActivityAssetData;
 const json_record::Fields<Asset> assetFields{custom("totalUsedValue", &Asset::totalUsedValue, intOf),
@@ -44,7 +70,7 @@ qint64 activityExpiryMs(qint64 expireTime)
 
 ActivityAssetData ActivityAssetData::fromJson(const QJsonObject& json)
 {
-    return assetFields.read(json);
+    return assetFields.read(json, kRaise);
 }
 
 OrderedJson ActivityAssetData::toJson() const
@@ -56,10 +82,9 @@ ActivityCheckData ActivityCheckData::fromJson(const QJsonObject& json)
 {
     ActivityCheckData d;
     d.endTime = json.value(QLatin1String("endTime"));
-    if (const QJsonValue v = json.value(QLatin1String("isInAct")); v.isBool())
-        d.isInAct = v.toBool();
+    d.isInAct = strict<bool>(json, "isInAct", &json_record::flagValue);
     d.nowTime = json.value(QLatin1String("nowTime"));
-    d.userId = intOf(json.value(QLatin1String("userId")));
+    d.userId = strict<qint64>(json, "userId", intOf);
     return d;
 }
 
@@ -75,7 +100,7 @@ OrderedJson ActivityCheckData::toJson() const
 
 ActivityInviteTimeData ActivityInviteTimeData::fromJson(const QJsonObject& json)
 {
-    return inviteTimeFields.read(json);
+    return inviteTimeFields.read(json, kRaise);
 }
 
 OrderedJson ActivityInviteTimeData::toJson() const
@@ -85,7 +110,7 @@ OrderedJson ActivityInviteTimeData::toJson() const
 
 ActivityTaskItem ActivityTaskItem::fromJson(const QJsonObject& json)
 {
-    return taskFields.read(json);
+    return taskFields.read(json, kRaise);
 }
 
 OrderedJson ActivityTaskItem::toJson() const
@@ -104,7 +129,7 @@ std::optional<qint64> ActivityTaskItem::numericTaskId() const
 
 ActivityAwaitCouponItem ActivityAwaitCouponItem::fromJson(const QJsonObject& json)
 {
-    return couponFields.read(json);
+    return couponFields.read(json, kRaise);
 }
 
 OrderedJson ActivityAwaitCouponItem::toJson() const
@@ -115,10 +140,12 @@ OrderedJson ActivityAwaitCouponItem::toJson() const
 ActivityTaskMsgInfo ActivityTaskMsgInfo::fromJson(const QJsonObject& json)
 {
     ActivityTaskMsgInfo m;
-    m.templ = textOf(json.value(QLatin1String("template")));
-    m.code = textOf(json.value(QLatin1String("code")));
+    m.templ = strict<QString>(json, "template", textOf);
+    m.code = strict<QString>(json, "code", textOf);
     if (const QJsonValue a = json.value(QLatin1String("args")); a.isObject())
         m.args = a.toObject();
+    else if (!a.isUndefined() && !a.isNull())
+        wrongKind(QLatin1String("args"));
     return m;
 }
 
@@ -135,12 +162,24 @@ template <class Item, class MsgInfo>
 ActivityListEntity<Item, MsgInfo> ActivityListEntity<Item, MsgInfo>::fromJson(const QJsonObject& json)
 {
     ActivityListEntity e;
-    e.code = intOf(json.value(QLatin1String("code")));
-    e.msg = textOf(json.value(QLatin1String("msg")));
-    e.ts = intOf(json.value(QLatin1String("ts")));
+    e.code = strict<qint64>(json, "code", intOf);
+    e.msg = strict<QString>(json, "msg", textOf);
+    e.ts = strict<qint64>(json, "ts", intOf);
     if (const QJsonValue m = json.value(QLatin1String("msgInfo")); m.isObject())
         e.msgInfo = MsgInfo::fromJson(m.toObject());
-    e.data = json_record::records<Item>(json, "data");
+    else if (!m.isUndefined() && !m.isNull())
+        wrongKind(QLatin1String("msgInfo"));
+    if (const QJsonValue d = json.value(QLatin1String("data")); d.isArray()) {
+        QList<Item> items;
+        for (const QJsonValue& v : d.toArray()) {
+            if (!v.isObject())
+                wrongKind(QLatin1String("data"));
+            items.append(Item::fromJson(v.toObject()));
+        }
+        e.data = std::move(items);
+    } else if (!d.isUndefined() && !d.isNull()) {
+        wrongKind(QLatin1String("data"));
+    }
     return e;
 }
 

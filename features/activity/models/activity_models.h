@@ -1,7 +1,7 @@
 #pragma once
 // The activity records: the user's reward totals, the invite window, the user's new-user activity
-// state, the user's tasks and the reward coupons. Readers are lenient: a missing or mistyped field
-// is absent, never a failed record, so one odd field never stops a whole screen.
+// state, the user's tasks and the reward coupons. A missing or null field is absent; a value of
+// another kind (a number for a text, a list entry that is no object) raises std::runtime_error.
 #include "platform/core/ordered_json.h"
 
 #include <QJsonArray>
@@ -73,7 +73,7 @@ struct ActivityTaskMsgInfo
 };
 using ActivityAwaitCouponMsgInfo = ActivityTaskMsgInfo;
 
-/// A list result: the envelope's fields and the list under "data" (non-object elements are left out).
+/// A list result: the envelope's fields and the list under "data".
 template <class Item, class MsgInfo> struct ActivityListEntity
 {
     std::optional<qint64> code, ts;
