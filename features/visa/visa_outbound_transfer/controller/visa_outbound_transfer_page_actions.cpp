@@ -200,7 +200,9 @@ VisaOutboundTransferView VisaOutboundTransferFlowController::view() const
     v.payeeAccount = orDash(_payeeAccountNo);
     v.paymentAmount = ready ? orDash(confirmPagePaymentAmountText()) : QStringLiteral("--");
     v.fee = ready ? orDash(confirmPageTransferFeeUsdtText()) : QStringLiteral("--");
-    v.receiveAmount = ready ? orDash(confirmPageReceiveAmountText()) : QStringLiteral("--");
+    // Shown at once, also while the quote loads.
+    v.receiveAmount = !isNetTransferAmountPositive() ? QStringLiteral("0 ") + remittanceReceiveCurrency()
+                                                     : orDash(confirmPageReceiveAmountText());
     v.lockedRate = confirmPageExchangeRateDisplay();
     v.rateHint = lt(isPayPal() ? "visa_outbound_paypal_receive_fiat_hint" : "visa_outbound_exchange_rate_locked_hint");
     // Next Step needs the quote's own figures and no order in flight.
