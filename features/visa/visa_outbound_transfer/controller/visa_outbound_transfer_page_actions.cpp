@@ -36,7 +36,7 @@ QCoro::Task<QVariant> pickInSheet(QString page, const char* titleKey)
     o.isScrollControlled = true;
     o.enableDrag = false;
     const RoutePage sheet{QUrl(page), {}};
-    const QString title = lt(titleKey);
+    const QString title = titleKey ? lt(titleKey) : QString();
     co_return co_await showBottomDialog(sheet, title, o);
 }
 
@@ -222,7 +222,7 @@ void VisaOutboundTransferFlowController::_pickCard()
         if (!self)
             co_return;
         const QVariant picked = co_await pickInSheet(
-            QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml"), "visa_outbound_select_outgoing_account");
+            QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml"), nullptr);
         if (!self || picked.typeId() != QMetaType::QString)
             co_return;
         co_await self->selectCard(picked.toString());
