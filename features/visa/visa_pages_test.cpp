@@ -5,6 +5,7 @@
 #include "features/account/account_fixture_test.h"
 #include "features/visa/controller/visa_asset_tab_state.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/controller/visa_profile_controller.h"
 #include "features/visa/apis/visa_repository.h"
 #include "common/constant/router_name.h"
 #include "common/theme/screen_util.h"
@@ -102,7 +103,7 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     for (const auto& [name, size] : {std::pair{"visaCard0Status", 10.0}, std::pair{"visaCard0Type", 12.0},
                                      std::pair{"visaCard0Number", 14.0}}) {
         SCOPED_TRACE(name);
-        EXPECT_DOUBLE_EQ(pixels(name), su.sp(size));
+        EXPECT_DOUBLE_EQ(pixels(name), size);
     }
     EXPECT_DOUBLE_EQ(page->item("visaCard0Number")->property("font").value<QFont>().letterSpacing(), 1.5);
     EXPECT_EQ(page->item("visaDetailGlass")->property("color").value<QColor>(), QColor::fromRgbF(1, 1, 1, 0.15));
@@ -123,6 +124,64 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaPanelAction_activate"); }));
     EXPECT_EQ(page->text("visaCard1Status"), "Activating");
     page->screenshot(shot("visa_card_physical"));
+}
+
+// Type sizes are plain pixels, lengths design units: on a wider phone the first stay and the second
+// grow, on the card tab, the profile and the management page alike.
+TEST_P(VisaPagesTest, TypeStaysAndLengthsGrowOnAWidePhone)
+{
+    struct Reset { ~Reset() { ScreenUtil::instance().resetForTest(); } } reset;
+    ScreenUtil::instance().configure(430, 932);
+    const ScreenUtil& su = ScreenUtil::instance();
+    ASSERT_GT(su.scaleWidth(), 1.1);
+    const auto pixels = [&](const char* name) {
+        QQuickItem* item = page->item(name);
+        return item ? su.fontPixels(item->property("font").value<QFont>()) : -1.0;
+    };
+    struct Font { const char* name; double pixels; };
+    struct Box { const char* name; double width, height; };
+    const auto check = [&](std::initializer_list<Font> fonts, std::initializer_list<Box> boxes) {
+        for (const Font& f : fonts)
+            EXPECT_DOUBLE_EQ(pixels(f.name), f.pixels) << f.name;
+        for (const Box& b : boxes) {
+            QQuickItem* item = page->item(b.name);
+            ASSERT_TRUE(item) << b.name;
+            if (b.width >= 0) {
+                EXPECT_DOUBLE_EQ(item->width(), b.width) << b.name;
+            }
+            if (b.height >= 0) {
+                EXPECT_DOUBLE_EQ(item->height(), b.height) << b.name;
+            }
+        }
+    };
+
+    ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("visaCard1") && page->text("visaBalance") != "0.00"
+                                           && page->text("visaLimitAmount") != "0.0 USDT"; }, 8000));
+    ASSERT_TRUE(answeredAndAtRest());
+    check({{"visaOverviewLabel", 14}, {"visaBalance", 28}, {"visaBalanceUnit", 14}, {"visaCardTypeLabel0", 14},
+           {"visaCard0Status", 10}, {"visaCard0Type", 12}, {"visaCard0Number", 14}, {"visaCard0Brand", 22},
+           {"visaStatTitle", 16}, {"visaLimitTitle", 14}, {"visaLimitAmount", 14}},
+          {{"visaCard0", -1, su.h(216)}, {"visaCard0Logo", su.w(86), su.h(38)}, {"visaCard0Handle", su.w(28), su.h(40)},
+           {"visaCardTypeBar0", su.w(24), su.h(2)}});
+    // The balance shrinks no further than 12 px, whatever the screen.
+    QFont smallest;
+    smallest.setPointSizeF(page->item("visaBalance")->property("minimumPointSize").toDouble());
+    EXPECT_DOUBLE_EQ(su.fontPixels(smallest), 12);
+    page->screenshot(shot("visa_card_tab_wide"));
+
+    ASSERT_TRUE(loadVisa("VisaProfilePage.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->text("visaProfileRowValue1") == "Mira"; }, 8000));
+    ASSERT_TRUE(answeredAndAtRest());
+    check({{"visaProfileHeading", 14}, {"visaAddressHeading", 14}, {"visaProfileRowLabel0", 14}, {"visaProfileRowValue0", 14}}, {});
+    EXPECT_DOUBLE_EQ(page->item("visaProfileHeading")->mapToScene(QPointF(0, 0)).x(), su.w(20));
+    EXPECT_DOUBLE_EQ(page->item("visaProfileRowValue0")->y(), su.w(8));
+
+    ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
+    ASSERT_TRUE(page->waitFor([&] { return page->root()->property("manage").value<QObject*>()->property("canToggle").toBool(); }, 8000));
+    ASSERT_TRUE(answeredAndAtRest());
+    check({{"visaFreezeLabel", 16}, {"visaManageBrand", 14}, {"visaManageVersion", 12}},
+          {{"visaFreezeSwitch", su.w(52), su.w(30)}, {"visaManageLogo", su.w(18), su.w(18)}});
 }
 
 TEST_P(VisaPagesTest, GuidesAndApplicationStatus)
@@ -230,6 +289,8 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     EXPECT_EQ(page->text("visaProfileRowValue5"), "+65 81234567");
     EXPECT_EQ(page->text("visaAddressRowValue2"), "Singapore");
     EXPECT_DOUBLE_EQ(page->item("newBackButtonIcon")->width(), ScreenUtil::instance().w(20));
+    // The page's controller is in the locator while the page lives.
+    EXPECT_EQ(Get::tryFind<VisaProfileController>(), page->root()->property("profile").value<QObject*>());
     page->screenshot(shot("visa_profile"));
 
     // Only an absent value reads "--": an empty name stays empty, a missing mobile gives "+ ".
@@ -242,6 +303,7 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     EXPECT_EQ(page->text("visaAddressRowValue4"), "--");
 
     ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
+    ASSERT_TRUE(page->waitFor([] { return !Get::isRegistered<VisaProfileController>(); })) << "closed with its page";
     ASSERT_TRUE(page->waitFor([&] { return page->root()->property("manage").value<QObject*>()->property("canToggle").toBool(); }, 8000));
     EXPECT_TRUE(page->item("visaFreezeSwitch")->property("source").toString().endsWith("/icon_unfreeze_card.png"));
     // The stated look: switch 52 × 30, back arrow 20, label 16, logo 18, "CARD" 14 medium, version 12.
@@ -252,8 +314,7 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     for (const auto& [name, size] : {std::pair{"visaFreezeLabel", 16.0}, std::pair{"visaManageBrand", 14.0},
                                      std::pair{"visaManageVersion", 12.0}}) {
         SCOPED_TRACE(name);
-        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(page->item(name)->property("font").value<QFont>()),
-                         ScreenUtil::instance().sp(size));
+        EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(page->item(name)->property("font").value<QFont>()), size);
     }
     EXPECT_EQ(page->item("visaManageBrand")->property("font").value<QFont>().weight(), QFont::Medium);
     EXPECT_EQ(page->text("visaManageVersion"), "Version 1.0.0");

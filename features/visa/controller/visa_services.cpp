@@ -5,6 +5,7 @@
 #include "features/visa/controller/visa_fund_tab_controller.h"
 #include "platform/get/get.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include "features/visa/controller/visa_manager_card_controller.h"
 #include "features/visa/controller/visa_cardholder_info_controller.h"
@@ -17,6 +18,23 @@ C* started(C* c)
 {
     c->onInit();
     return c;
+}
+
+// A new controller in the locator for as long as its page lives: the locator starts it, and closes
+// and deletes it when the page goes (unless a newer page registered its own).
+template<class C>
+C* registeredForPage(C* made, QObject* page)
+{
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    Get::put(made);
+    if (page) {
+        QPointer<C> mine(made);
+        QObject::connect(page, &QObject::destroyed, [mine] {
+            if (mine && Get::tryFind<C>() == mine.data())
+                Get::remove<C>();
+        });
+    }
+    return made;
 }
 } // namespace
 
@@ -48,7 +66,7 @@ QObject* VisaServices::fundDetails(QObject* page, const QVariant& arguments) con
 
 QObject* VisaServices::profile(QObject* page) const
 {
-    return started(new VisaProfileController(page));
+    return registeredForPage(new VisaProfileController(), page);
 }
 
 QObject* VisaServices::manageCard(QObject* page, const QVariant& arguments) const

@@ -52,9 +52,10 @@ VisibilityDetector {
                     x: 16
                     spacing: 6
                     Text {
+                        objectName: "visaOverviewLabel"
                         text: Lt.text("visa_account_1")
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                     }
                     ThemedImage {
                         objectName: "visaEye"
@@ -76,15 +77,18 @@ VisibilityDetector {
                         width: Math.min(implicitWidth, parent.width - unit.width - 6)
                         text: tabState.balanceText
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(28)
+                        // 28 px, shrinking to no less than 12 px on one line.
+                        minimumPointSize: ScreenUtil.pxFont(12)
+                        font.pointSize: ScreenUtil.pxFont(28)
                         font.weight: Font.Bold
                     }
                     Text {
                         id: unit
+                        objectName: "visaBalanceUnit"
                         anchors.baseline: balance.baseline
                         text: "USDT"
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                     }
                 }
                 AutoSizeText {
@@ -93,7 +97,8 @@ VisibilityDetector {
                     width: parent.width - 32
                     text: tabState.fiatLine
                     color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(13)
+                    minimumPointSize: ScreenUtil.pxFont(12)
+                    font.pointSize: ScreenUtil.pxFont(13)
                 }
                 Row {
                     x: 16
@@ -164,13 +169,14 @@ VisibilityDetector {
                                     textFormat: Text.PlainText
                                     text: modelData + (count > 0 ? " (" + count + ")" : "")
                                     color: root.card.cardTypeTabIndex === index ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                                    font.pointSize: ScreenUtil.spFont(14)
+                                    font.pointSize: ScreenUtil.pxFont(14)
                                     font.weight: root.card.cardTypeTabIndex === index ? Font.DemiBold : Font.Medium
                                 }
                                 Rectangle {
+                                    objectName: "visaCardTypeBar" + index
                                     visible: root.card.cardTypeTabIndex === index
-                                    width: 24
-                                    height: 2
+                                    width: ScreenUtil.w(24)
+                                    height: ScreenUtil.h(2)
                                     color: AppTheme.colors.textPrimary
                                 }
                                 TapHandler { onTapped: root.card.cardTypeTabIndex = index }
@@ -184,7 +190,7 @@ VisibilityDetector {
                         active: visible
                         width: parent.width
                         // 32 below the guide: its own padding and the section's spacing.
-                        sourceComponent: VisaCardApplyGuide { physical: root.card.cardTypeTabIndex === 1; bottomPadding: 32 - 12 }
+                        sourceComponent: VisaCardApplyGuide { physical: root.card.cardTypeTabIndex === 1; bottomPadding: ScreenUtil.h(32) - 12 }
                     }
                     Repeater {
                         model: root.shownCards
@@ -235,9 +241,10 @@ VisibilityDetector {
                     spacing: 10
                     topPadding: 12
                     Text {
+                        objectName: "visaStatTitle"
                         text: Lt.text("visa_stat")
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(16)
+                        font.pointSize: ScreenUtil.pxFont(16)
                         font.weight: Font.DemiBold
                     }
                     Rectangle {
@@ -259,7 +266,7 @@ VisibilityDetector {
                                     textFormat: Text.PlainText
                                     text: tabState.limitTitle
                                     color: AppTheme.colors.textPrimary
-                                    font.pointSize: ScreenUtil.spFont(14)
+                                    font.pointSize: ScreenUtil.pxFont(14)
                                     font.weight: Font.Medium
                                 }
                                 ThemedImage {
@@ -277,35 +284,35 @@ VisibilityDetector {
                                 Column {
                                     id: used
                                     spacing: 2
-                                    Text { text: Lt.text("finance_bonus_state_used"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                    Text { objectName: "visaLimitUsed"; textFormat: Text.PlainText; text: tabState.limitUsedText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                    Text { text: Lt.text("finance_bonus_state_used"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
+                                    Text { objectName: "visaLimitUsed"; textFormat: Text.PlainText; text: tabState.limitUsedText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Medium }
                                 }
                                 Column {
                                     anchors.right: parent.right
                                     spacing: 2
-                                    Text { anchors.right: parent.right; text: Lt.text("visa_limit_1"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                                    Text { objectName: "visaLimitAmount"; anchors.right: parent.right; textFormat: Text.PlainText; text: tabState.limitAmountText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                                    Text { anchors.right: parent.right; text: Lt.text("visa_limit_1"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
+                                    Text { objectName: "visaLimitAmount"; anchors.right: parent.right; textFormat: Text.PlainText; text: tabState.limitAmountText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Medium }
                                 }
                             }
                             Rectangle {
                                 width: parent.width
-                                height: 4
-                                radius: 2
+                                height: ScreenUtil.h(4)
+                                radius: height / 2
                                 color: AppTheme.colors.dividerColor
                                 Rectangle {
                                     objectName: "visaLimitBar"
                                     width: parent.width * tabState.limitFraction
                                     height: parent.height
-                                    radius: 2
+                                    radius: height / 2
                                     color: "#4A90E2"
                                 }
                             }
-                            Text { text: Lt.text("visa_663568bb"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
-                            Text { objectName: "visaLimitAvailable"; textFormat: Text.PlainText; text: tabState.limitAvailableText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }
+                            Text { text: Lt.text("visa_663568bb"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
+                            Text { objectName: "visaLimitAvailable"; textFormat: Text.PlainText; text: tabState.limitAvailableText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Medium }
                         }
                     }
                 }
-                Item { width: 1; height: 24 }
+                Item { width: 1; height: ScreenUtil.h(24) }
             }
         }
     }

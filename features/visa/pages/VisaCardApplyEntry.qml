@@ -36,7 +36,7 @@ Rectangle {
             text: entry.submitted ? Lt.text("visa_physical_card_status_submitted")
                   : entry.physical ? Lt.text("visa_physical_card_apply_title") : Lt.text("visa_virtual_card_apply_title")
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(15)
+            font.pointSize: ScreenUtil.pxFont(15)
             font.weight: Font.DemiBold
         }
         Text {
@@ -46,7 +46,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: entry.physical ? Lt.text("visa_physical_card_apply_subtitle") : Lt.text("visa_virtual_card_apply_subtitle")
             color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
         }
         Text {
             objectName: "visaApplyPromo"
@@ -58,14 +58,14 @@ Rectangle {
             textFormat: Text.PlainText
             text: entry.promo
             color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
         }
         Text {
             objectName: "visaApplyLink"
             textFormat: Text.PlainText
             text: entry.submitted ? Lt.text("coupons_manage_view_details") : Lt.text("visa_apply")
             color: AppTheme.colors.btnPrimary
-            font.pointSize: ScreenUtil.spFont(13)
+            font.pointSize: ScreenUtil.pxFont(13)
             font.weight: Font.Medium
         }
     }

@@ -23,6 +23,6 @@ Column {
         textFormat: Text.PlainText
         text: guide.physical ? Lt.text("visa_card_apply_guide_physical") : Lt.text("visa_card_apply_guide_virtual")
         color: AppTheme.colors.textSecondary
-        font.pointSize: ScreenUtil.spFont(13)
+        font.pointSize: ScreenUtil.pxFont(13)
     }
 }

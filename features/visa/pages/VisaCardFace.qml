@@ -66,7 +66,7 @@ Item {
                     textFormat: Text.PlainText
                     text: face.statusText
                     color: "white"
-                    font.pointSize: ScreenUtil.spFont(10)
+                    font.pointSize: ScreenUtil.pxFont(10)
                     font.weight: Font.Medium
                 }
             }
@@ -100,7 +100,7 @@ Item {
                 textFormat: Text.PlainText
                 text: face.cardData.cardType === "VIRTUAL" ? Lt.text("visa_card_virtual_tab") : Lt.text("visa_card_physical_tab")
                 color: "white"
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: ScreenUtil.pxFont(12)
                 font.weight: Font.Medium
             }
         }
@@ -119,7 +119,7 @@ Item {
             textFormat: Text.PlainText
             text: face.cardData.mask ? face.cardData.mask : "*** *** *** ****"
             color: "white"
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.pxFont(14)
             font.weight: Font.Medium
             font.letterSpacing: 1.5
         }
@@ -132,11 +132,11 @@ Item {
             width: Math.min(implicitWidth, parent.width - ScreenUtil.w(20) - number.x - number.width - 12)
             horizontalAlignment: Text.AlignRight
             fontSizeMode: Text.HorizontalFit
-            minimumPointSize: 10
+            minimumPointSize: ScreenUtil.pxFont(10)
             textFormat: Text.PlainText
             text: face.cardData.brandCode || ""
             color: "white"
-            font.pointSize: ScreenUtil.spFont(22)
+            font.pointSize: ScreenUtil.pxFont(22)
             font.weight: Font.DemiBold
             font.letterSpacing: 1.5
         }

@@ -47,7 +47,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: modelData
                         color: "#BDBDBD"
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                     }
                 }
             }
@@ -63,7 +63,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: modelData[0]
                         color: "#000000"
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                         font.weight: Font.Bold
                     }
                     Repeater {

@@ -37,7 +37,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: page.detail.amount
                         color: page.detail.amountTone === "negative" ? "#F55A63" : "#00ADCB"
-                        font.pointSize: ScreenUtil.spFont(24)
+                        font.pointSize: ScreenUtil.pxFont(24)
                         font.weight: Font.Bold
                     }
                     Text {
@@ -46,7 +46,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: page.detail.currency
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                     }
                 }
                 Row {
@@ -60,7 +60,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: page.detail.status
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                     }
                 }
             }
@@ -77,7 +77,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: modelData.label
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(13)
+                        font.pointSize: ScreenUtil.pxFont(13)
                     }
                     Text {
                         id: value
@@ -89,7 +89,7 @@ BasePage {
                         textFormat: Text.PlainText
                         text: modelData.value
                         color: AppTheme.colors.textPrimary
-                        font.pointSize: ScreenUtil.spFont(13)
+                        font.pointSize: ScreenUtil.pxFont(13)
                         font.weight: Font.DemiBold
                     }
                 }

@@ -21,14 +21,14 @@ BasePage {
         y: 24
         width: parent.width - 32
         height: 30
-        Text { text: Lt.text("ai_text_text_1e8dc2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+        Text { text: Lt.text("ai_text_text_1e8dc2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(13) }
         Text {
             objectName: "visaFundOrderId"
             anchors.right: parent.right
             textFormat: Text.PlainText
             text: page.detail.orderId
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(13)
+            font.pointSize: ScreenUtil.pxFont(13)
             font.weight: Font.DemiBold
         }
     }

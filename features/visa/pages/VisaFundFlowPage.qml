@@ -29,7 +29,7 @@ Item {
                     textFormat: Text.PlainText
                     text: modelData[1]
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(13)
+                    font.pointSize: ScreenUtil.pxFont(13)
                 }
                 ThemedImage {
                     anchors.verticalCenter: parent.verticalCenter
@@ -80,8 +80,8 @@ Item {
                     // The type takes what the amount column leaves.
                     width: parent.width - 32 - billRight.width - 12
                     spacing: 4
-                    Text { objectName: "visaBillType" + index; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: bizType; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
-                    Text { textFormat: Text.PlainText; text: time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
+                    Text { objectName: "visaBillType" + index; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: bizType; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14) }
+                    Text { textFormat: Text.PlainText; text: time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                 }
                 Column {
                     id: billRight
@@ -95,7 +95,7 @@ Item {
                         textFormat: Text.PlainText
                         text: amount
                         color: amountTone === "muted" ? AppTheme.colors.textSecondary : amountTone === "negative" ? "#F55A63" : "#00ADCB"
-                        font.pointSize: ScreenUtil.spFont(14)
+                        font.pointSize: ScreenUtil.pxFont(14)
                         font.weight: Font.Bold
                     }
                     Text {
@@ -104,7 +104,7 @@ Item {
                         textFormat: Text.PlainText
                         text: status
                         color: AppTheme.colors.textSecondary
-                        font.pointSize: ScreenUtil.spFont(12)
+                        font.pointSize: ScreenUtil.pxFont(12)
                     }
                 }
                 Rectangle { x: 16; anchors.bottom: parent.bottom; width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }

@@ -20,7 +20,7 @@ Column {
                 textFormat: Text.PlainText
                 text: modelData[1]
                 color: sheet.controller && sheet.controller.limitType === modelData[0] ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(15)
+                font.pointSize: ScreenUtil.pxFont(15)
             }
             Rectangle { visible: index === 0; anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
             TapHandler {

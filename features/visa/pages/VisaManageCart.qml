@@ -28,7 +28,7 @@ BasePage {
             anchors.verticalCenter: parent.verticalCenter
             text: Lt.text("visa_freeze")
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
         }
         ThemedImage {
             objectName: "visaFreezeSwitch"
@@ -60,7 +60,7 @@ BasePage {
                 textFormat: Text.PlainText
                 text: "Morventa CARD"
                 color: AppTheme.colors.textPrimary
-                font.pointSize: ScreenUtil.spFont(14)
+                font.pointSize: ScreenUtil.pxFont(14)
                 font.weight: Font.Medium
             }
         }
@@ -70,7 +70,7 @@ BasePage {
             textFormat: Text.PlainText
             text: Lt.text("version") + " 1.0.0"
             color: AppTheme.colors.textTertiary
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
         }
     }
 }

@@ -26,7 +26,7 @@ ListView {
             textFormat: Text.PlainText
             text: modelData.title
             color: modelData.selected ? AppTheme.colors.btnPrimary : AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(15)
+            font.pointSize: ScreenUtil.pxFont(15)
         }
         ThemedImage {
             visible: modelData.selected

@@ -31,13 +31,14 @@ BasePage {
                 height: Math.max(label.implicitHeight, value.implicitHeight) + ScreenUtil.w(16)
                 Text {
                     id: label
+                    objectName: rows.prefix + "Label" + index
                     y: ScreenUtil.w(8)
                     width: parent.width * 0.4
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
                     text: modelData.label
                     color: AppTheme.colors.textSecondary
-                    font.pointSize: ScreenUtil.spFont(14)
+                    font.pointSize: ScreenUtil.pxFont(14)
                 }
                 Text {
                     id: value
@@ -46,11 +47,12 @@ BasePage {
                     anchors.right: parent.right
                     width: parent.width * 0.6
                     horizontalAlignment: Text.AlignRight
-                    wrapMode: Text.WrapAnywhere
+                    // At word breaks, and inside a word only when it is longer than the line.
+                    wrapMode: Text.Wrap
                     textFormat: Text.PlainText
                     text: modelData.value
                     color: AppTheme.colors.textPrimary
-                    font.pointSize: ScreenUtil.spFont(14)
+                    font.pointSize: ScreenUtil.pxFont(14)
                     font.weight: Font.Bold
                 }
             }
@@ -67,11 +69,11 @@ BasePage {
             width: parent.width - ScreenUtil.w(40)
             spacing: 0
             Item { width: 1; height: ScreenUtil.w(8) }
-            Text { textFormat: Text.PlainText; text: Lt.text("visa_detail_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
+            Text { objectName: "visaProfileHeading"; textFormat: Text.PlainText; text: Lt.text("visa_detail_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Bold }
             Item { width: 1; height: ScreenUtil.w(24) }
             Rows { prefix: "visaProfileRow"; model: page.profile.detailRows }
             Item { width: 1; height: ScreenUtil.w(32) }
-            Text { textFormat: Text.PlainText; text: Lt.text("visa_address_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Bold }
+            Text { objectName: "visaAddressHeading"; textFormat: Text.PlainText; text: Lt.text("visa_address_1"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Bold }
             Item { width: 1; height: ScreenUtil.w(24) }
             Rows { prefix: "visaAddressRow"; model: page.profile.addressRows }
         }

@@ -22,7 +22,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: Lt.text("visa_card_recharge_reminder")
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(12)
+            font.pointSize: ScreenUtil.pxFont(12)
         }
         Row {
             width: parent.width
@@ -31,14 +31,14 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: Lt.text("visa_card_activation_date_label")
                 color: AppTheme.colors.textSecondary
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: ScreenUtil.pxFont(12)
             }
             Text {
                 objectName: "visaReminderDate"
                 textFormat: Text.PlainText
                 text: reminder.createTime
                 color: AppTheme.colors.textSecondary
-                font.pointSize: ScreenUtil.spFont(12)
+                font.pointSize: ScreenUtil.pxFont(12)
                 font.bold: true
             }
         }

@@ -96,28 +96,26 @@ TEST_F(VisaOutboundFlowTest, CardholderPrefillKeepsTypedValuesAndFollowsTheRecor
     EXPECT_TRUE(p.certType.isEmpty()) << "the document type is the user's own choice";
 }
 
-TEST_F(VisaOutboundFlowTest, PayerIsReusedWhileUnchanged)
+TEST_F(VisaOutboundFlowTest, PayerIsRegisteredOnEachConfirmation)
 {
     const QString payers = VisaRepository::remittancePayersPath;
     fillPayer("K4419022");
     EXPECT_TRUE(await(flow->submitRemittancePayer()));
-    EXPECT_EQ(flow->remittancePayerId(), "PY-3001"); // the registered payer, not a new one
-    EXPECT_EQ(sent("POST", payers), 0);
-    EXPECT_TRUE(await(flow->submitRemittancePayer()));
-    EXPECT_EQ(sent("GET", payers), 1); // unchanged fields: not even a lookup
+    const QString first = flow->remittancePayerId();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(sent("POST", payers), 1);
+    EXPECT_EQ(sent("GET", payers), 0) << "the registered payers are not consulted here";
+    // The body in the service's key order, the type as its key.
+    const QJsonObject body = QJsonDocument::fromJson(sandbox().requests(payers).last().body).object();
+    EXPECT_EQ(body.value("subjectType").toString(), "INDIVIDUAL");
+    EXPECT_EQ(body.value("certNumber").toString(), "K4419022");
 
-    fillPayer("K0000001");
     EXPECT_TRUE(await(flow->submitRemittancePayer()));
-    EXPECT_EQ(sent("POST", payers), 1);
-    const QString added = flow->remittancePayerId();
-    EXPECT_NE(added, "PY-3001");
-    EXPECT_TRUE(await(flow->submitRemittancePayer()));
-    EXPECT_EQ(sent("POST", payers), 1);
-    EXPECT_EQ(flow->remittancePayerId(), added);
+    EXPECT_EQ(sent("POST", payers), 2) << "each confirmation registers again";
 
     fillPayer("");
     EXPECT_FALSE(await(flow->submitRemittancePayer())); // incomplete: nothing sent
-    EXPECT_EQ(sent("POST", payers), 1);
+    EXPECT_EQ(sent("POST", payers), 2);
 }
 
 TEST_F(VisaOutboundFlowTest, FavouritesAndRecentPaging)

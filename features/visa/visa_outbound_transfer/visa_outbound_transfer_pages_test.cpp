@@ -390,6 +390,13 @@ TEST_P(VisaOutboundPagesTest, SharedFiatSheetPayerContactAndConfirmedDeletes)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundPickCard0"); }, 5000)) << view().cards.size();
     ASSERT_TRUE(page->waitForStackIdle());
     EXPECT_TRUE(page->item("visaOutboundPickCardSelected0")->isVisible());
+    // Its title: semi-bold 18, in a 48-unit band.
+    QQuickItem* pickerTitle = page->shown("visaOutboundPickerTitle");
+    ASSERT_TRUE(pickerTitle);
+    EXPECT_EQ(pickerTitle->property("text").toString(), "Select expenditure account");
+    EXPECT_DOUBLE_EQ(pickerTitle->height(), ScreenUtil::instance().h(48));
+    EXPECT_EQ(pickerTitle->property("font").value<QFont>().weight(), QFont::DemiBold);
+    EXPECT_DOUBLE_EQ(ScreenUtil::instance().fontPixels(pickerTitle->property("font").value<QFont>()), 18);
     page->screenshot(shot("visa_outbound_card_picker"));
     ASSERT_TRUE(page->tapShown("visaOutboundPickCard0"));
     ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));

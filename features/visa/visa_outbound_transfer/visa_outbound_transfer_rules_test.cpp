@@ -258,10 +258,11 @@ TEST(VisaOutboundFigures, FeesSurchargeAndPaymentFromTheQuote)
     f.c.setRemittanceParams(p);
     EXPECT_EQ(str(f.c.platformTransferFeeUsdtForAmount()), "2.5");
 
-    // Without a ready quote: no fee, payment or texts, so the page shows "--" and stays disabled.
+    // Without a ready quote: no fee, payment or their texts, so the page shows "--" and stays
+    // disabled; the receipt is the estimate, shown at once.
     EXPECT_FALSE(f.c.confirmPageTotalFeeUsdt());
     EXPECT_FALSE(f.c.confirmPagePaymentAmountText());
-    EXPECT_FALSE(f.c.confirmPageReceiveAmountText());
+    EXPECT_EQ(str(f.c.confirmPageReceiveAmountText()), "1,050.00 CNY");
     f.quote(R"({"quoteId":" ","payAmount":{"amount":160,"currency":"USD"}})");
     EXPECT_FALSE(f.c.confirmPagePaymentAmount());
 

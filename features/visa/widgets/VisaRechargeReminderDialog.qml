@@ -25,7 +25,7 @@ Rectangle {
             height: 56
             radius: 28
             color: AppTheme.colors.warningBg
-            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "!"; color: AppTheme.colors.warningDefault; font.pointSize: ScreenUtil.spFont(28); font.weight: Font.Bold }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "!"; color: AppTheme.colors.warningDefault; font.pointSize: ScreenUtil.pxFont(28); font.weight: Font.Bold }
         }
         Text {
             objectName: "visaRechargeReminderTitle"
@@ -36,7 +36,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: Lt.text("visa_card_important_prompt")
             color: AppTheme.colors.textPrimary
-            font.pointSize: ScreenUtil.spFont(16)
+            font.pointSize: ScreenUtil.pxFont(16)
             font.weight: Font.DemiBold
         }
         Text {
@@ -48,7 +48,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: Lt.text("visa_card_recharge_reminder")
             color: AppTheme.colors.textSecondary
-            font.pointSize: ScreenUtil.spFont(14)
+            font.pointSize: ScreenUtil.pxFont(14)
         }
         Item { width: 1; height: 8 }
         Rectangle {
@@ -58,7 +58,7 @@ Rectangle {
             height: 44
             radius: 22
             color: AppTheme.colors.btnPrimary
-            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("i_know"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.spFont(15); font.weight: Font.Medium }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("i_know"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.pxFont(15); font.weight: Font.Medium }
             TapHandler { onTapped: Router.closeDialog() }
         }
     }

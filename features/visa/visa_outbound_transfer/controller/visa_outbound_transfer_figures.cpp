@@ -220,10 +220,8 @@ OptText VisaOutboundTransferFlowController::confirmPageTransferFeeUsdtText() con
 
 OptText VisaOutboundTransferFlowController::confirmPageReceiveAmountText() const
 {
-    // The quote's receive amount; a ready quote without one shows the estimate.
-    if (!isRemittanceQuoteReady())
-        return std::nullopt;
-    if (!_remittanceQuote->receiveAmount || !_remittanceQuote->receiveAmount->amount) {
+    // The quote's receive amount once a ready quote states it; before that (and without it) the estimate.
+    if (!isRemittanceQuoteReady() || !_remittanceQuote->receiveAmount || !_remittanceQuote->receiveAmount->amount) {
         const auto estimate = estimatedReceiveFiatAmount();
         if (!estimate)
             return std::nullopt;

@@ -164,8 +164,7 @@ public:
     bool hasRemittancePayeeAccountId() const { return !_remittancePayeeAccountId.trimmed().isEmpty(); }
     void saveRemittancePayerId(const OptText& id);
     void saveRemittancePayeeAccountId(const OptText& id);
-    /// Reuses the payer id while the payer fields are unchanged, else a matching registered payer,
-    /// and registers a new one only when neither exists.
+    /// Registers the payer fields and keeps the id the service answers.
     QCoro::Task<bool> submitRemittancePayer();
     QCoro::Task<bool> submitRemittancePayee(bool oftenUse);
     QCoro::Task<bool> resolveRemittanceIds();
@@ -371,7 +370,6 @@ private:
     QString _amountPageExchangeRateLine;
     VisaRemittancePayerInput _payer;
     /// The payer fields the current payer id was registered or matched for.
-    std::optional<VisaRemittancePayerInput> _payerOfId;
     QString _payeeFirstName, _payeeLastName, _payeeAccountNo;
     QList<VisaRemittancePayee> _remittancePayees;
     QList<VisaOutboundRecentRecipient> _recentOrders;

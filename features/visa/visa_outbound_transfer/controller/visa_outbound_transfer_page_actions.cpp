@@ -36,7 +36,7 @@ QCoro::Task<QVariant> pickInSheet(QString page, const char* titleKey)
     o.isScrollControlled = true;
     o.enableDrag = false;
     const RoutePage sheet{QUrl(page), {}};
-    const QString title = lt(titleKey);
+    const QString title = titleKey ? lt(titleKey) : QString();
     co_return co_await showBottomDialog(sheet, title, o);
 }
 
@@ -200,7 +200,9 @@ VisaOutboundTransferView VisaOutboundTransferFlowController::view() const
     v.payeeAccount = orDash(_payeeAccountNo);
     v.paymentAmount = ready ? orDash(confirmPagePaymentAmountText()) : QStringLiteral("--");
     v.fee = ready ? orDash(confirmPageTransferFeeUsdtText()) : QStringLiteral("--");
-    v.receiveAmount = ready ? orDash(confirmPageReceiveAmountText()) : QStringLiteral("--");
+    // Shown at once, also while the quote loads.
+    v.receiveAmount = !isNetTransferAmountPositive() ? QStringLiteral("0 ") + remittanceReceiveCurrency()
+                                                     : orDash(confirmPageReceiveAmountText());
     v.lockedRate = confirmPageExchangeRateDisplay();
     v.rateHint = lt(isPayPal() ? "visa_outbound_paypal_receive_fiat_hint" : "visa_outbound_exchange_rate_locked_hint");
     // Next Step needs the quote's own figures and no order in flight.
@@ -220,7 +222,7 @@ void VisaOutboundTransferFlowController::_pickCard()
         if (!self)
             co_return;
         const QVariant picked = co_await pickInSheet(
-            QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml"), "visa_outbound_select_outgoing_account");
+            QStringLiteral("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCardPickerSheet.qml"), nullptr);
         if (!self || picked.typeId() != QMetaType::QString)
             co_return;
         co_await self->selectCard(picked.toString());

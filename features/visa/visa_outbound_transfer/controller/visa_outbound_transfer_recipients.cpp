@@ -55,26 +55,13 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::submitRemittancePayer()
         const VisaRemittancePayerInput payer = _payer.normalised();
         if (!payer.isComplete())
             co_return false;
-        if (hasRemittancePayerId() && _payerOfId == payer)
-            co_return true;
-        // An unchanged identity registered before (this flow or an earlier one) is reused.
-        const QList<VisaRemittancePayer> registered = co_await VisaRepository::visaRemittanceListPayers();
-        if (alive.expired())
-            co_return false;
-        if (const auto match = _matchRemittancePayer(registered); match && !trimmed(match->payerId).isEmpty()) {
-            saveRemittancePayerId(match->payerId);
-            _payerOfId = payer;
-            co_return true;
-        }
+        // Registered anew on each confirmation; the registered payers are read only to resolve a
+        // missing id before the quote.
         const OptText id = co_await VisaRepository::visaRemittanceAddPayer(payer.toAddPayerBody());
         if (alive.expired())
             co_return false;
-        if (!trimmed(id).isEmpty()) {
-            saveRemittancePayerId(id);
-            _payerOfId = payer;
-            co_return true;
-        }
-        co_return false;
+        saveRemittancePayerId(id);
+        co_return hasRemittancePayerId();
     } catch (...) {
         co_return false;
     }

@@ -12,8 +12,24 @@ Item {
     width: parent ? parent.width : ScreenUtil.w(375)
     // At most half the screen less the title band and the bottom inset, then the list scrolls.
     readonly property real _outgoingAccountSheetListMaxHeight: ScreenUtil.screenHeight / 2 - ScreenUtil.h(48) - ScreenUtil.h(36)
-    implicitHeight: Math.min(rows.implicitHeight, sheet._outgoingAccountSheetListMaxHeight) + 16
+    // The sheet's own title: semi-bold 18, left-aligned in a 48-unit band above the list.
+    readonly property real _titleBand: ScreenUtil.h(48)
+    implicitHeight: sheet._titleBand + Math.min(rows.implicitHeight, sheet._outgoingAccountSheetListMaxHeight) + 16
     height: implicitHeight
+
+    Text {
+        objectName: "visaOutboundPickerTitle"
+        x: 16
+        width: sheet.width - 32
+        height: sheet._titleBand
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        text: Lt.text("visa_outbound_select_outgoing_account")
+        color: AppTheme.colors.textPrimary
+        font.pointSize: ScreenUtil.pxFont(18)
+        font.weight: Font.DemiBold
+    }
 
     component Badge: Rectangle {
         property string text
@@ -27,6 +43,7 @@ Item {
 
     Flickable {
         anchors.fill: parent
+        anchors.topMargin: sheet._titleBand
         anchors.bottomMargin: 16
         contentHeight: rows.implicitHeight
         interactive: contentHeight > height

@@ -14,6 +14,8 @@ Rectangle {
     height: implicitHeight
     radius: 16
     color: AppTheme.colors.bgCommonPrimary
+    // Only the top corners are rounded.
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
     Column {
         id: column
         x: 20
