@@ -206,6 +206,13 @@ TEST(RavuCardTransactionDetail, StatusReasonsAndNumberStyles)
     EXPECT_TRUE(d.pos);
     EXPECT_FALSE(d.inCountry);
     EXPECT_FALSE(d.toJson().contains("failureReason"));
+    QStringList written;
+    const OrderedJson ordered = d.toOrderedJson();
+    for (const auto& [key, value] : ordered.items())
+        written.append(QString::fromStdString(key));
+    EXPECT_EQ(written, QStringList({"transactionCardNumber", "cardType", "orderNumber", "orderNo", "transactionType", "createdTime", "completionTime", "sum", "side", "amount", "fromCurrency", "toCurrency", "fee", "rate", "payeeName", "payeeCard", "transactionSource", "platformTransactionType", "platformTransactionStatus", "status", "openCardAmount", "firstRecharge", "remark", "crossBoardType", "localCurrency", "currency", "localCurrencyAmt", "transStatus", "platformRemarks", "online", "pos", "inCountry"}))
+        << "every key but the failure reason, in the record's order";
+    EXPECT_EQ(ordered["online"], true);
 }
 
 TEST(RavuCardTransactionDetail, FundDetailGroupsByCurrencyTypeAndKind)
