@@ -54,6 +54,10 @@ TEST_P(RavuCardPagesTest, LandingShowsTheLiveFeeRate)
     // The two-step block's bullets in the progress grey of the theme.
     EXPECT_EQ(page->item("ravuLandingBullet")->property("color").value<QColor>(),
               QColor(GetParam() == PageTheme::Dark ? "#222423" : "#EBEEED"));
+    // The switch strip on the notched panel ground, as wide as the design width.
+    EXPECT_TRUE(QString(page->item("ravuLandingStrip")->metaObject()->className()).startsWith("RavuCardPanelHeader"));
+    EXPECT_TRUE(page->exists("ravuCardPanelHeaderShape"));
+    EXPECT_NEAR(page->item("ravuLandingStrip")->width(), ScreenUtil::instance().w(375), 0.01);
     page->screenshot(shot("ravu_card_landing"));
 }
 
