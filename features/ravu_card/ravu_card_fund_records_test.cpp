@@ -1,5 +1,6 @@
 // The card's fund flows and transactions: the lenient readers, the list texts, the queries each
 // filter sends, the page counts that end the paging, the day chips and both detail views.
+#include "features/ravu_card/models/ravu_card_fund_models.h"
 #include "features/ravu_card/models/ravu_card_fund_records.h"
 #include "features/ravu_card/models/ravu_card_transaction_detail.h"
 #include "features/ravu_card/models/ravu_card_transaction_records.h"
@@ -178,6 +179,33 @@ TEST(RavuCardTransactionRecords, ReadEveryFigureLooselyWithZeroAndEmptyForTheRes
             << c.json;
         EXPECT_EQ(r.toJson().size(), 10) << c.json;
     }
+}
+
+// The records write their keys in their own order, whatever Qt's sorted objects would do.
+TEST(RavuCardFundRecords, RecordsWriteTheirKeysInTheirOrder)
+{
+    const auto keys = [](const OrderedJson& o) {
+        QStringList out;
+        for (const auto& [k, v] : o.items())
+            out.append(QString::fromStdString(k));
+        return out;
+    };
+    const std::pair<OrderedJson, QStringList> cases[] = {
+        {ravuCardPayee().toOrderedJson(),
+         {"id", "idNumber", "idType", "mobile", "bankName", "address", "faceImage", "passImage", "backImage", "firstName", "isDefault",
+          "name", "cardNumber", "signatureImage"}},
+        {ravuCardFundRecord().toOrderedJson(),
+         {"id", "cardType", "transactionCardNumber", "orderNumber", "transactionType", "createdTime", "completionTime",
+          "transactionTypeId", "updatedTime", "currencyType", "currency", "amount", "status", "side", "remark"}},
+        {ravuCardTransactionRecord().toOrderedJson(),
+         {"cardNumber", "id", "cardType", "expenditure", "transactionType", "amount", "currency", "status", "time", "side"}},
+        {CardOverview().toOrderedJson(), {"income", "expenditure", "balance", "currency"}},
+    };
+    for (const auto& [written, order] : cases)
+        EXPECT_EQ(keys(written), order);
+    ravuCardPayee p;
+    p.isDefault = true;
+    EXPECT_EQ(p.toOrderedJson()["isDefault"], true) << "a JSON boolean";
 }
 
 TEST(RavuCardTransactionDetail, StatusReasonsAndNumberStyles)
