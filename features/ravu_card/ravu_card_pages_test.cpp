@@ -158,6 +158,12 @@ TEST_P(RavuCardPagesTest, ConfirmSheetWithItsBalanceTip)
     SandboxAsset::of(sandbox()).setAccount(uid(), "ravu_CARD", Decimal(1));
     ASSERT_TRUE(open("widgets/RavuCardOpenConfirmWidget.qml", {{"cardType", 2}, {"width", 375}}));
     EXPECT_FALSE(page->item("ravuConfirmBalanceTip")->isVisible());
+    // The sheet's named fields: the product's unit as its currency, no balance tip yet.
+    QObject* sheet = page->find<QObject>("ravuCardOpenConfirmWidget");
+    EXPECT_EQ(sheet->property("currency").toString(), "USD");
+    EXPECT_FALSE(sheet->property("insufficientBalance").toBool());
+    EXPECT_FALSE(sheet->property("reachedPledge").toBool());
+    EXPECT_EQ(sheet->property("item").toMap().value("cardType").toInt(), 2);
     {
         // The info icon after "First deposit" tells the rates the first deposit is charged at.
         ravu_card_test::RecordingOkDialogs dialogs;
