@@ -1,5 +1,6 @@
 // The card's fund flows and transactions: the lenient readers, the list texts, the queries each
 // filter sends, the page counts that end the paging, the day chips and both detail views.
+#include "features/ravu_card/models/ravu_card_fund_models.h"
 #include "features/ravu_card/models/ravu_card_fund_records.h"
 #include "features/ravu_card/models/ravu_card_transaction_detail.h"
 #include "features/ravu_card/models/ravu_card_transaction_records.h"
@@ -180,6 +181,33 @@ TEST(RavuCardTransactionRecords, ReadEveryFigureLooselyWithZeroAndEmptyForTheRes
     }
 }
 
+// The records write their keys in their own order, whatever Qt's sorted objects would do.
+TEST(RavuCardFundRecords, RecordsWriteTheirKeysInTheirOrder)
+{
+    const auto keys = [](const OrderedJson& o) {
+        QStringList out;
+        for (const auto& [k, v] : o.items())
+            out.append(QString::fromStdString(k));
+        return out;
+    };
+    const std::pair<OrderedJson, QStringList> cases[] = {
+        {ravuCardPayee().toOrderedJson(),
+         {"id", "idNumber", "idType", "mobile", "bankName", "address", "faceImage", "passImage", "backImage", "firstName", "isDefault",
+          "name", "cardNumber", "signatureImage"}},
+        {ravuCardFundRecord().toOrderedJson(),
+         {"id", "cardType", "transactionCardNumber", "orderNumber", "transactionType", "createdTime", "completionTime",
+          "transactionTypeId", "updatedTime", "currencyType", "currency", "amount", "status", "side", "remark"}},
+        {ravuCardTransactionRecord().toOrderedJson(),
+         {"cardNumber", "id", "cardType", "expenditure", "transactionType", "amount", "currency", "status", "time", "side"}},
+        {CardOverview().toOrderedJson(), {"income", "expenditure", "balance", "currency"}},
+    };
+    for (const auto& [written, order] : cases)
+        EXPECT_EQ(keys(written), order);
+    ravuCardPayee p;
+    p.isDefault = true;
+    EXPECT_EQ(p.toOrderedJson()["isDefault"], true) << "a JSON boolean";
+}
+
 TEST(RavuCardTransactionDetail, StatusReasonsAndNumberStyles)
 {
     EXPECT_EQ(transaction_status::fromCode(1), TransactionStatus::inProgress);
@@ -206,6 +234,13 @@ TEST(RavuCardTransactionDetail, StatusReasonsAndNumberStyles)
     EXPECT_TRUE(d.pos);
     EXPECT_FALSE(d.inCountry);
     EXPECT_FALSE(d.toJson().contains("failureReason"));
+    QStringList written;
+    const OrderedJson ordered = d.toOrderedJson();
+    for (const auto& [key, value] : ordered.items())
+        written.append(QString::fromStdString(key));
+    EXPECT_EQ(written, QStringList({"transactionCardNumber", "cardType", "orderNumber", "orderNo", "transactionType", "createdTime", "completionTime", "sum", "side", "amount", "fromCurrency", "toCurrency", "fee", "rate", "payeeName", "payeeCard", "transactionSource", "platformTransactionType", "platformTransactionStatus", "status", "openCardAmount", "firstRecharge", "remark", "crossBoardType", "localCurrency", "currency", "localCurrencyAmt", "transStatus", "platformRemarks", "online", "pos", "inCountry"}))
+        << "every key but the failure reason, in the record's order";
+    EXPECT_EQ(ordered["online"], true);
 }
 
 TEST(RavuCardTransactionDetail, FundDetailGroupsByCurrencyTypeAndKind)

@@ -221,7 +221,17 @@ TEST_P(RavuCardKycPagesTest, UploadPageEmptyThenBothSidesPicked)
     ScopedVendor<DevicePermissions> usePermissions{permissions};
     auto* form = Get::put(new RavuCardKycController());
     form->authTypeIndex = 0;
-    ASSERT_TRUE(open("pages/kyc/RavuCardKycUploadPicPage.qml"));
+    // Under the router: the source chooser is the shared one in the app's bottom dialog.
+    Router::instance().setRoutes({GetPage("/ravuCard/kyc/uploadPic", QUrl("qrc:/App/features/ravu_card/pages/kyc/RavuCardKycUploadPicPage.qml"))});
+    Router::instance().toNamed("/ravuCard/kyc/uploadPic");
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuCardKycUploadPicPage"); }, 5000));
+    ASSERT_TRUE(page->waitForStackIdle());
+    const auto choose = [&](const char* box, const char* source) {
+        page->tap(box);
+        return page->waitFor([&] { return Router::instance().isBottomSheetOpen() && page->exists("selectPickerMedia"); })
+            && page->waitForRest() && page->item("pickerCancel")->isVisible() && page->tapShown(source);
+    };
     EXPECT_TRUE(page->item("ravuKycBackPic")->isVisible());
     EXPECT_FALSE(page->item("ravuKycUploadNext")->isEnabled());
     ASSERT_TRUE(answeredAndAtRest());
@@ -229,20 +239,17 @@ TEST_P(RavuCardKycPagesTest, UploadPageEmptyThenBothSidesPicked)
 
     const QString file = picture();
     picker.supply({file});
-    page->tap("ravuKycFrontPicBox");
-    ASSERT_TRUE(page->tapShown("ravuKycSource1"));
+    ASSERT_TRUE(choose("ravuKycFrontPicBox", "pickerAlbum"));
     ASSERT_TRUE(page->waitFor([&] { return form->frontPicture.startsWith("http"); }));
     EXPECT_FALSE(page->item("ravuKycUploadNext")->isEnabled()) << "the back is still missing";
     picker.supply({file});
-    page->tap("ravuKycBackPicBox");
-    ASSERT_TRUE(page->tapShown("ravuKycSource0")) << "the camera, behind its permission";
+    ASSERT_TRUE(choose("ravuKycBackPicBox", "pickerCamera")) << "the camera, behind its permission";
     ASSERT_TRUE(page->waitFor([&] { return form->backPicture.startsWith("http"); }));
     EXPECT_EQ(permissions.promptCount(Permission::camera), 1);
     EXPECT_TRUE(page->item("ravuKycUploadNext")->isEnabled());
 
     picker.supply({});
-    page->tap("ravuKycBackPicBox");
-    ASSERT_TRUE(page->tapShown("ravuKycSource1"));
+    ASSERT_TRUE(choose("ravuKycBackPicBox", "pickerAlbum"));
     ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(form->backPicture.startsWith("http")) << "a cancelled pick keeps the picture";
     page->screenshot(shot("ravu_card_kyc_upload_filled"));

@@ -54,6 +54,10 @@ TEST_P(RavuCardPagesTest, LandingShowsTheLiveFeeRate)
     // The two-step block's bullets in the progress grey of the theme.
     EXPECT_EQ(page->item("ravuLandingBullet")->property("color").value<QColor>(),
               QColor(GetParam() == PageTheme::Dark ? "#222423" : "#EBEEED"));
+    // The switch strip on the notched panel ground, as wide as the design width.
+    EXPECT_TRUE(QString(page->item("ravuLandingStrip")->metaObject()->className()).startsWith("RavuCardPanelHeader"));
+    EXPECT_TRUE(page->exists("ravuCardPanelHeaderShape"));
+    EXPECT_NEAR(page->item("ravuLandingStrip")->width(), ScreenUtil::instance().w(375), 0.01);
     page->screenshot(shot("ravu_card_landing"));
 }
 
@@ -154,6 +158,12 @@ TEST_P(RavuCardPagesTest, ConfirmSheetWithItsBalanceTip)
     SandboxAsset::of(sandbox()).setAccount(uid(), "ravu_CARD", Decimal(1));
     ASSERT_TRUE(open("widgets/RavuCardOpenConfirmWidget.qml", {{"cardType", 2}, {"width", 375}}));
     EXPECT_FALSE(page->item("ravuConfirmBalanceTip")->isVisible());
+    // The sheet's named fields: the product's unit as its currency, no balance tip yet.
+    QObject* sheet = page->find<QObject>("ravuCardOpenConfirmWidget");
+    EXPECT_EQ(sheet->property("currency").toString(), "USD");
+    EXPECT_FALSE(sheet->property("insufficientBalance").toBool());
+    EXPECT_FALSE(sheet->property("reachedPledge").toBool());
+    EXPECT_EQ(sheet->property("item").toMap().value("cardType").toInt(), 2);
     {
         // The info icon after "First deposit" tells the rates the first deposit is charged at.
         ravu_card_test::RecordingOkDialogs dialogs;

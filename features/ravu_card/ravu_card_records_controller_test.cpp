@@ -176,6 +176,9 @@ TEST_F(RavuCardRecordsControllerTest, DetailsReadTheirArgumentsAndLoadOnce)
     await(fund->loadData());
     EXPECT_EQ(sandbox().requests(RavuCardRepository::fundFlowDetailPath + "/REMITTANCE/" + QString::number(record.id)).size(), 2)
         << "an explicit reload asks again";
+    await(fund->loadData(1));
+    ASSERT_TRUE(fund->detail().has_value());
+    EXPECT_EQ(fund->detail()->currencyType, 1) << "read in the currency kind it was asked in";
 
     auto* transaction = Get::put(new ravuCardTransactionRecordDetailLogic());
     QSignalSpy arrived(transaction, &ravuCardTransactionRecordDetailLogic::detailChanged);

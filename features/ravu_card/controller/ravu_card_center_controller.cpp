@@ -418,6 +418,7 @@ QVariantMap ravuCardCenterController::confirmSheet(int cardType) const
             {"reachedPledge", reached},
             {"insufficientBalance", _insufficientBalance},
             {"digitCurrency", digit},
+            {"currency", currency},
             {"collateral", item ? item->displayCollateralValue() : QStringLiteral("-")},
             {"firstAmount", (item ? item->displayFirstAmount() : QStringLiteral("-")) + QLatin1Char(' ') + currency},
             {"firstAmountUsdt", QStringLiteral("≈") + (item ? item->displayFirstAmountUSDT() : QStringLiteral("-")) +

@@ -159,6 +159,13 @@ public:
 
     const std::optional<ravuCardTransactionDetail>& detail() const { return _detail; }
     DetailView detailView() const override { return ravu_card_detail::fundDetailView(_detail, _currencyType); }
+    using RavuCardRecordDetailLogic::loadData;
+    /// Asks for the record in the given currency kind (1 crypto, 2 fiat).
+    QCoro::Task<> loadData(int currencyType)
+    {
+        _currencyType = currencyType;
+        return RavuCardRecordDetailLogic::loadData();
+    }
 
 protected:
     void readArguments(const QJsonObject& arguments) override;

@@ -220,3 +220,8 @@ QJsonObject ravuCardPayee::toJson() const
 {
     return ravuCardPayeeFields.write(*this);
 }
+
+OrderedJson ravuCardPayee::toOrderedJson() const
+{
+    return ravuCardPayeeFields.writeOrdered(*this);
+}

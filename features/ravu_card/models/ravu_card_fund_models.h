@@ -113,5 +113,7 @@ struct ravuCardPayee
     static ravuCardPayee fromJson(const QJsonObject& json);
     /// All fourteen keys; also the edit form's route argument.
     QJsonObject toJson() const;
+    /// The same fourteen keys in the record's order.
+    OrderedJson toOrderedJson() const;
     QString displayName() const { return name.isEmpty() ? firstName : name; }
 };

@@ -195,6 +195,11 @@ QJsonObject ravuCardFundRecord::toJson() const
     return ravuCardFundRecordFields.write(*this);
 }
 
+OrderedJson ravuCardFundRecord::toOrderedJson() const
+{
+    return ravuCardFundRecordFields.writeOrdered(*this);
+}
+
 QString ravuCardFundRecord::displayTime() const
 {
     return ravu_card_records::dateTimeText(createdTime);

@@ -74,6 +74,8 @@ struct ravuCardFundRecord
 
     static ravuCardFundRecord fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// The same fifteen keys in the record's order.
+    OrderedJson toOrderedJson() const;
 
     bool isCrypto() const { return currencyType == 1; }
     /// Local "yyyy/MM/dd HH:mm:ss" of the creation time.

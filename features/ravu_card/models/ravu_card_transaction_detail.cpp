@@ -189,6 +189,48 @@ QJsonObject ravuCardTransactionDetail::toJson() const
             {"platformRemarks", platformRemarks}, {"online", online}, {"pos", pos}, {"inCountry", inCountry}};
 }
 
+OrderedJson ravuCardTransactionDetail::toOrderedJson() const
+{
+    static const char* const order[] = {
+        "transactionCardNumber",
+        "cardType",
+        "orderNumber",
+        "orderNo",
+        "transactionType",
+        "createdTime",
+        "completionTime",
+        "sum",
+        "side",
+        "amount",
+        "fromCurrency",
+        "toCurrency",
+        "fee",
+        "rate",
+        "payeeName",
+        "payeeCard",
+        "transactionSource",
+        "platformTransactionType",
+        "platformTransactionStatus",
+        "status",
+        "openCardAmount",
+        "firstRecharge",
+        "remark",
+        "crossBoardType",
+        "localCurrency",
+        "currency",
+        "localCurrencyAmt",
+        "transStatus",
+        "platformRemarks",
+        "online",
+        "pos",
+        "inCountry"};
+    const QJsonObject all = toJson();
+    OrderedJson out = OrderedJson::object();
+    for (const char* key : order)
+        out[key] = ::toOrderedJson(all.value(QLatin1String(key)));
+    return out;
+}
+
 QStringList DetailView::groupLabels() const
 {
     QStringList out;

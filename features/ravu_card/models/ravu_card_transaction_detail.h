@@ -4,6 +4,8 @@
 // the currency type, the kind and the card decide. A view without a record shows "-" throughout.
 #include "features/ravu_card/models/ravu_card_models.h"
 
+#include "platform/core/ordered_json.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -68,6 +70,8 @@ struct ravuCardTransactionDetail
     static ravuCardTransactionDetail fromJson(const QJsonObject& json, int currencyType = 0);
     /// Every key but "failureReason".
     QJsonObject toJson() const;
+    /// The same keys in the record's own order (a QJsonObject sorts them).
+    OrderedJson toOrderedJson() const;
 
     TransactionStatus status() const { return transaction_status::fromCode(statusCode); }
     TransactionTypeEnum kind() const { return transaction_type::fromNumber(transactionType); }

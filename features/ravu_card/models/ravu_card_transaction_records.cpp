@@ -34,8 +34,8 @@ namespace {
 using Row = ravuCardTransactionRecord;
 const json_record::Fields<Row> rowFields{
     json_record::looseString("cardNumber", &Row::cardNumber),
-    json_record::looseInteger("cardType", &Row::cardTypeCode),
     json_record::looseInteger("id", &Row::id),
+    json_record::looseInteger("cardType", &Row::cardTypeCode),
     json_record::custom("expenditure", &Row::expenditure, &::toDouble),
     json_record::looseInteger("transactionType", &Row::transactionType),
     json_record::custom("amount", &Row::amount, &::toDouble),
@@ -54,6 +54,11 @@ ravuCardTransactionRecord ravuCardTransactionRecord::fromJson(const QJsonObject&
 QJsonObject ravuCardTransactionRecord::toJson() const
 {
     return rowFields.write(*this);
+}
+
+OrderedJson ravuCardTransactionRecord::toOrderedJson() const
+{
+    return rowFields.writeOrdered(*this);
 }
 
 QString ravuCardTransactionRecord::displayAmount() const
@@ -94,6 +99,16 @@ CardOverview CardOverview::fromJson(const QJsonObject& j)
 QJsonObject CardOverview::toJson() const
 {
     return {{"income", income}, {"expenditure", expenditure}, {"balance", balance}, {"currency", currency}};
+}
+
+OrderedJson CardOverview::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["income"] = income;
+    o["expenditure"] = expenditure;
+    o["balance"] = balance;
+    o["currency"] = currency.toStdString();
+    return o;
 }
 
 QString CardOverview::display(double value) const

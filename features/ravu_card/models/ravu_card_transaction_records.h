@@ -30,6 +30,8 @@ struct ravuCardTransactionRecord
     static ravuCardTransactionRecord fromJson(const QJsonObject& json);
     /// The ten keys in their order.
     QJsonObject toJson() const;
+    /// The ten keys in the record's order.
+    OrderedJson toOrderedJson() const;
 
     RavuCardVisaCardType cardType() const { return ravu_card_type::fromCode(cardTypeCode); }
     TransactionTypeEnum kind() const { return transaction_type::fromNumber(transactionType); }
@@ -53,6 +55,8 @@ struct CardOverview
 
     static CardOverview fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// "income", "expenditure", "balance", "currency", in that order.
+    OrderedJson toOrderedJson() const;
 
     QString incomeDisplay() const { return display(income); }
     QString expenditureDisplay() const { return display(expenditure); }

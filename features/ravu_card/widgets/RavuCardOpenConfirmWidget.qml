@@ -10,6 +10,16 @@ BasePage {
     readonly property var ctl: sheet.safeController
     readonly property var view: sheet.ctl ? (sheet.ctl.insufficientBalance, sheet.ctl.products, sheet.ctl.confirmSheet(sheet.cardType)) : ({})
     readonly property string green: "#00D98D"
+    readonly property bool reachedPledge: !!sheet.view.reachedPledge
+    readonly property bool insufficientBalance: !!sheet.view.insufficientBalance
+    /// The product of this card type (its panel's figures), undefined without one.
+    readonly property var item: sheet.ctl ? sheet.ctl.products.find(p => p.cardType === sheet.cardType) : undefined
+    /// The product's unit, "-" without a product or unit.
+    readonly property string currency: sheet.view.currency || "-"
+    signal next()
+    /// The balance tip's "Transfer now >>"; the centre gives it nothing to do.
+    signal transfer()
+    onNext: if (sheet.ctl) sheet.ctl.next(sheet.cardType)
 
     objectName: "ravuCardOpenConfirmWidget"
     controllerType: "ravuCardCenterController"
@@ -82,7 +92,7 @@ BasePage {
                     color: AppTheme.colors.textPrimary
                     textFormat: Text.StyledText
                     text: SafeMarkup.styled(Lt.format("ravu_card_pay_fail_tips", ["<a href=\"t\"><font color=\"" + sheet.green + "\">" + Lt.text("ravu_card_pay_fail_highlight").replace(/>/g, "&gt;") + "</font></a>"]))
-                    onLinkActivated: {}
+                    onLinkActivated: sheet.transfer()
                 }
             }
         }
@@ -121,7 +131,7 @@ BasePage {
                 width: (parent.width - ScreenUtil.w(12)) / 2; height: ScreenUtil.w(44); radius: ScreenUtil.r(6)
                 color: AppTheme.colors.navigationTabSelectedColor
                 StyledText { anchors.centerIn: parent; text: Lt.text("next"); weight: "medium"; color: AppTheme.colors.bgCommonPrimary }
-                MouseArea { anchors.fill: parent; onClicked: sheet.ctl.next(sheet.cardType) }
+                MouseArea { anchors.fill: parent; onClicked: sheet.next() }
             }
         }
     }

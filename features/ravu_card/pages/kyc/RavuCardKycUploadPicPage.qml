@@ -12,7 +12,6 @@ BasePage {
     readonly property var ctl: page.safeController
     readonly property bool passport: !!page.ctl && page.ctl.authTypeIndex === 1
     readonly property real slotWidth: page.width - ScreenUtil.w(32)
-    property int pickSlot: -1
 
     objectName: "ravuCardKycUploadPicPage"
     controllerType: "RavuCardKycController"
@@ -20,6 +19,21 @@ BasePage {
     deleteOnClose: false
 
     appBar: Component { CommonAppBar { title: Lt.text("upload_picture") } }
+
+    // The shared source chooser in the app's bottom dialog; the chosen source goes through the
+    // permission gate and the picker to the upload of that slot.
+    function choosePicture(slot) {
+        BottomSheets.showBottomDialog("qrc:/App/common/widgets/SelectPickerMedia.qml", { "showCancel": true, "alignment": Qt.AlignHCenter },
+                                      Lt.text("kyc_select_picture"), { "fixedHeightFraction": 0.3 },
+                                      function(r) {
+                                          if (!page.ctl)
+                                              return
+                                          if (r === "camera")
+                                              page.ctl.pickImage(0, slot)
+                                          else if (r === "album")
+                                              page.ctl.pickImage(1, slot)
+                                      })
+    }
 
     component PicSlot: Column {
         id: box
@@ -48,7 +62,7 @@ BasePage {
                 source: "qrc:/" + box.placeholder + (AppTheme.isDarkMode ? "_dark.png" : ".png")
                 fillMode: Image.Stretch
             }
-            MouseArea { anchors.fill: parent; onClicked: page.pickSlot = box.slot }
+            MouseArea { anchors.fill: parent; onClicked: page.choosePicture(box.slot) }
         }
         StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: box.label; color: AppTheme.colors.textSecondary }
     }
@@ -94,51 +108,5 @@ BasePage {
         nextLabel: Lt.text("next")
         nextEnabled: page.ctl ? page.ctl.canUploadNext : false
         onNext: page.ctl.toAddressPage()
-    }
-
-    // The picture source sheet.
-    Rectangle {
-        objectName: "ravuKycSourceSheet"
-        anchors.fill: parent
-        visible: page.pickSlot >= 0
-        z: 100
-        color: AppTheme.colors.paletteBlackA40
-        MouseArea { anchors.fill: parent; onClicked: page.pickSlot = -1 }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: Math.max(sheetColumn.height + ScreenUtil.w(32), parent.height * 0.3)
-            radius: ScreenUtil.r(12)
-            color: AppTheme.colors.bgPopup
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: sheetColumn
-                y: ScreenUtil.w(16)
-                width: parent.width
-                StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("kyc_select_picture"); weight: "medium"; color: AppTheme.colors.textPrimary; bottomPadding: ScreenUtil.w(12) }
-                Repeater {
-                    model: [{ "key": "upload_photograph", "source": 0 }, { "key": "upload_album", "source": 1 }]
-                    delegate: Item {
-                        required property var modelData
-                        required property int index
-                        objectName: "ravuKycSource" + index
-                        width: sheetColumn.width
-                        height: ScreenUtil.w(48)
-                        StyledText { anchors.centerIn: parent; text: Lt.text(parent.modelData.key); color: AppTheme.colors.textPrimary }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: { const s = page.pickSlot; page.pickSlot = -1; page.ctl.pickImage(parent.modelData.source, s) }
-                        }
-                    }
-                }
-                Rectangle { width: parent.width; height: ScreenUtil.w(6); color: AppTheme.colors.inputBg }
-                Item {
-                    width: sheetColumn.width
-                    height: ScreenUtil.w(48)
-                    StyledText { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textSecondary }
-                    MouseArea { anchors.fill: parent; onClicked: page.pickSlot = -1 }
-                }
-            }
-        }
     }
 }

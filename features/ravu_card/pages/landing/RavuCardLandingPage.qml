@@ -148,14 +148,14 @@ BasePage {
                         }
                     }
                 }
-                Rectangle {
+                RavuCardPanelHeader {
+                    objectName: "ravuLandingStrip"
+                    // Placed on the 375-unit design width, not on the page's.
                     y: ScreenUtil.w((375 - 32) * 164 / 343 - 20)
-                    width: parent.width
+                    width: ScreenUtil.w(375)
                     height: ScreenUtil.w(50)
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: AppTheme.isDarkMode ? "#182523" : "#ecf6f3" }
-                        GradientStop { position: 1; color: AppTheme.isDarkMode ? "black" : "white" }
-                    }
+                    topColor: AppTheme.isDarkMode ? "#182523" : "#ECF6F3"
+                    bottomColor: AppTheme.isDarkMode ? "black" : "white"
                     Row {
                         anchors.fill: parent
                         Repeater {
