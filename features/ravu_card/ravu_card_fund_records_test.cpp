@@ -200,6 +200,8 @@ TEST(RavuCardFundRecords, RecordsWriteTheirKeysInTheirOrder)
         {ravuCardTransactionRecord().toOrderedJson(),
          {"cardNumber", "id", "cardType", "expenditure", "transactionType", "amount", "currency", "status", "time", "side"}},
         {CardOverview().toOrderedJson(), {"income", "expenditure", "balance", "currency"}},
+        {RavuCardAssets().toOrderedJson(), {"totalUsdtAmount", "totalBtcAmount", "assets", "fiatAssets"}},
+        {ravuCardFiatAsset().toOrderedJson(), {"currency", "amount"}},
     };
     for (const auto& [written, order] : cases)
         EXPECT_EQ(keys(written), order);

@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -438,6 +439,29 @@ TEST_P(RavuCardPagesTest, LengthsScaleWithAWiderScreen)
     ASSERT_TRUE(face);
     EXPECT_NEAR(face->property("implicitWidth").toDouble(), 343 * k, 0.05);
     fresh();
+}
+
+// The card form row's own check and formatters: a validator replaces the fixed error, "always"
+// shows it before any edit, and every change goes out under both names.
+TEST_P(RavuCardPagesTest, FormRowChecksWithItsValidator)
+{
+    QObject* row = open("widgets/RavuCardFormItemWidget.qml", {{"objectName", "row"}, {"subTitle", "Hint"}, {"text", "a"}, {"width", 300}});
+    ASSERT_TRUE(row);
+    row->setProperty("validator", QVariant::fromValue(page->engine().evaluate("(function(t) { return t.length < 2 ? 'Too short' : '' })")));
+    row->setProperty("inputFormatters", QVariant::fromValue(page->engine().evaluate("[{ formatText: function(o, t) { return t.toUpperCase() } }]")));
+    const auto shown = [&] { return page->find<QObject>("rowField")->property("shownError").toString(); };
+    EXPECT_EQ(shown(), "") << "nothing before an edit";
+    row->setProperty("autoValidateMode", "always");
+    EXPECT_EQ(shown(), "Too short");
+    QSignalSpy changed(row, SIGNAL(changed(QString)));
+    QSignalSpy edited(row, SIGNAL(edited(QString)));
+    page->setText("rowField", "");
+    page->typeText("rowFieldTextInput", "ab");
+    EXPECT_EQ(page->text("rowField"), "AB") << "the given formatter runs";
+    EXPECT_EQ(shown(), "");
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last().at(0).toString(), "AB");
+    EXPECT_EQ(changed.size(), edited.size());
 }
 
 INSTANTIATE_PAGE_THEMES(RavuCardPagesTest);

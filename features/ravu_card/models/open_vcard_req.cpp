@@ -2,23 +2,7 @@
 
 #include "platform/core/ordered_json.h"
 
-namespace {
-QJsonValue textOrNull(const QString& v)
-{
-    return v.isNull() ? QJsonValue() : QJsonValue(v);
-}
-} // namespace
-
-QJsonObject OpenVcardReq::toJson() const
-{
-    return {{"appKey", QJsonValue()},   {"nonce", QJsonValue()},       {"sign", QJsonValue()},
-            {"timestamp", QJsonValue()}, {"merOrderNo", textOrNull(merOrderNo)}, {"notifyUrl", QJsonValue()},
-            {"businessScene", businessScene}, {"cardArea", cardArea}, {"cardHeader", cardHeader},
-            {"firstName", firstName},   {"lastName", lastName},       {"email", email},
-            {"birthday", birthday}};
-}
-
-QByteArray OpenVcardReq::toOrderedJson() const
+OrderedJson OpenVcardReq::toJson() const
 {
     OrderedJson o = OrderedJson::object();
     for (const char* key : {"appKey", "nonce", "sign", "timestamp"})
@@ -32,5 +16,10 @@ QByteArray OpenVcardReq::toOrderedJson() const
     o["lastName"] = lastName.toStdString();
     o["email"] = email.toStdString();
     o["birthday"] = birthday.toStdString();
-    return dumpCompact(o);
+    return o;
+}
+
+QByteArray OpenVcardReq::toOrderedJson() const
+{
+    return dumpCompact(toJson());
 }

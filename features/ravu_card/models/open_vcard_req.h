@@ -1,7 +1,8 @@
 #pragma once
 // The virtual card's identity request; only ever written. The issuer's envelope keys go out as null.
+#include "platform/core/ordered_json.h"
+
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 
 struct OpenVcardReq
@@ -15,8 +16,9 @@ struct OpenVcardReq
     QString email;
     QString birthday; ///< yyyy-MM-dd
 
-    QJsonObject toJson() const;
-    /// The body as sent: appKey, nonce, sign, timestamp, merOrderNo, notifyUrl, businessScene,
-    /// cardArea, cardHeader, firstName, lastName, email, birthday.
+    /// The record in its key order: appKey, nonce, sign, timestamp, merOrderNo, notifyUrl,
+    /// businessScene, cardArea, cardHeader, firstName, lastName, email, birthday.
+    OrderedJson toJson() const;
+    /// The body as sent: toJson() written compactly.
     QByteArray toOrderedJson() const;
 };

@@ -35,6 +35,14 @@ QJsonObject ravuCardFiatAsset::toJson() const
     return {{"currency", currency}, {"amount", amount}};
 }
 
+OrderedJson ravuCardFiatAsset::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["currency"] = currency.toStdString();
+    o["amount"] = amount.toStdString();
+    return o;
+}
+
 RavuCardAssets RavuCardAssets::fromJson(const QJsonObject& json)
 {
     static const json_record::Fields<RavuCardAssets> fields{json_record::looseString("totalUsdtAmount", &RavuCardAssets::totalUsdtAmount),
@@ -55,6 +63,20 @@ QJsonObject RavuCardAssets::toJson() const
     for (const ravuCardFiatAsset& f : fiatAssets)
         fiat.append(f.toJson());
     return {{"totalUsdtAmount", totalUsdtAmount}, {"totalBtcAmount", totalBtcAmount}, {"assets", list}, {"fiatAssets", fiat}};
+}
+
+OrderedJson RavuCardAssets::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["totalUsdtAmount"] = totalUsdtAmount.toStdString();
+    o["totalBtcAmount"] = totalBtcAmount.toStdString();
+    o["assets"] = OrderedJson::array();
+    for (const SpotAsset& s : assets)
+        o["assets"].push_back(s.toJson());
+    o["fiatAssets"] = OrderedJson::array();
+    for (const ravuCardFiatAsset& f : fiatAssets)
+        o["fiatAssets"].push_back(f.toOrderedJson());
+    return o;
 }
 
 std::optional<SpotAsset> RavuCardAssets::usdtCryptoAsset() const

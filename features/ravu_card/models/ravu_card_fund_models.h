@@ -18,6 +18,8 @@ struct ravuCardFiatAsset
     QString amount;
     static ravuCardFiatAsset fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// "currency", "amount", in that order.
+    OrderedJson toOrderedJson() const;
 };
 
 /// Balances of the card account.
@@ -30,6 +32,8 @@ struct RavuCardAssets
 
     static RavuCardAssets fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// The four keys in the record's order, each asset in its own writer's order.
+    OrderedJson toOrderedJson() const;
     /// The first asset whose currency is USDT in any letter case.
     std::optional<SpotAsset> usdtCryptoAsset() const;
     /// Its available amount, "" when there is none.

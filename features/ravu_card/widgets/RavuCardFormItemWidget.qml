@@ -19,6 +19,13 @@ Column {
     /// The down arrow as the field's suffix (an empty 12-wide gap otherwise).
     property bool showArrowRight: false
     property string error
+    /// A check of the text: a function giving the error text, or "" when the text passes; it
+    /// replaces `error` when set.
+    property var validator: null
+    /// "onUserInteraction": the error shows once the user has edited the field; "always": at once.
+    property string autoValidateMode: "onUserInteraction"
+    /// Formatters of the field, applied after `allowed`.
+    property var inputFormatters: []
     property int maxLength: -1
     /// A pattern of the characters the field accepts; others are dropped as they are typed.
     property string allowed
@@ -30,6 +37,8 @@ Column {
     /// The keyboard's return action: "done", "next" or "" for the default.
     property string textInputAction: ""
     signal edited(string text)
+    /// The same change under the form row's other name.
+    signal changed(string text)
     signal tap()
     /// The caret moved inside the focused field without a text change.
     signal cursorMoved()
@@ -62,9 +71,11 @@ Column {
             textInputAction: root.textInputAction
             textAlign: root.textAlign
             contentPadding: ({ "left": root.sidePadding, "right": root.sidePadding, "top": (ScreenUtil.w(48) - 1.2 * ScreenUtil.sp(14)) / 2, "bottom": (ScreenUtil.w(48) - 1.2 * ScreenUtil.sp(14)) / 2 })
-            errorText: root.touched ? root.error : ""
-            inputFormatters: root.allowed === "" ? [] : [{ formatText: (old, t) => t.replace(new RegExp("[^" + root.allowed + "]", "g"), "") }]
-            onTextChanged: if (field.text !== root.text) { root.touched = true; root.edited(field.text) }
+            errorText: root.touched || root.autoValidateMode === "always"
+                       ? (typeof root.validator === "function" ? (root.validator(field.text) || "") : root.error) : ""
+            inputFormatters: (root.allowed === "" ? [] : [{ formatText: (old, t) => t.replace(new RegExp("[^" + root.allowed + "]", "g"), "") }])
+                             .concat(root.inputFormatters || [])
+            onTextChanged: if (field.text !== root.text) { root.touched = true; root.edited(field.text); root.changed(field.text) }
             Component.onCompleted: field.text = root.text
             enabled: root.editable
             suffixIcon: root.showArrowRight ? arrowRight : null
