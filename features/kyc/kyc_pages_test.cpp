@@ -590,7 +590,7 @@ TEST_P(KycPagesTest, CardHolderPagePrefillsLocksAndChooses)
 {
     await(status->refreshKycStatus());
     // Under the router: the choices open in the app's bottom dialog.
-    Router::instance().setRoutes({GetPage("/ravuCard/kyc/virtual/verify", QUrl(kKycPages + "RavuVCardKycVerifyPage.qml"))});
+    Router::instance().setRoutes({GetPage("/ravuCard/kyc/virtual/verify", QUrl("qrc:/App/features/ravu_card/pages/kyc/RavuVCardKycVerifyPage.qml"))});
     Router::instance().toNamed("/ravuCard/kyc/virtual/verify", {}, {{"kyc.orderNo", "VC-7"}, {"kyc.backTo", "/ravuCard/center"}});
     ASSERT_TRUE(page->load(QUrl("qrc:/App/app/router/RouterStackView.qml")));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("ravuVCardKycVerifyPage"); }, 5000));
