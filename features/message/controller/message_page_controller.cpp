@@ -404,9 +404,9 @@ void MessagePageController::_handleCreateConversation()
     AppErrorZone::run([](QPointer<MessagePageController> self) -> QCoro::Task<> {
         BottomDialogOptions o;
         o.fixedHeight = 240;
-        const QVariant uid = co_await showBottomDialog(
-            RoutePage{QUrl(QStringLiteral("qrc:/App/features/message/pages/CreateConversationDialog.qml")), {}},
-            LtRuntime::textByKey(QStringLiteral("im_create_conversation")), o);
+        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/message/pages/CreateConversationDialog.qml")), {}};
+        const QString title = LtRuntime::textByKey(QStringLiteral("im_create_conversation"));
+        const QVariant uid = co_await showBottomDialog(sheet, title, o);
         if (self && !self->_closed)
             self->openChatWith(uid.toString());
     }(QPointer<MessagePageController>(this)));
