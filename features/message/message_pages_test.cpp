@@ -349,6 +349,7 @@ TEST_P(MessagePagesTest, GroupCreationListsFriendsByLetter)
     EXPECT_EQ(page->text(QStringLiteral("friendSearch")), QString());
     EXPECT_FALSE(page->shown(QStringLiteral("friendSearchClear")));
     page->tap(QStringLiteral("friendRow_0"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown(QStringLiteral("friendCheckMark")) != nullptr; })) << "a drawn tick, not a font glyph";
     page->settle();
     page->screenshot(shot(QStringLiteral("create_group")));
 }
