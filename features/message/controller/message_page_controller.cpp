@@ -525,7 +525,6 @@ QCoro::Task<> MessagePageController::loadContacts()
 {
     QPointer<MessagePageController> self(this);
     DevicePermissions& permissions = DevicePermissions::instance();
-    bool overlay = false;
     try {
         QCoro::Task<PermissionStatus> reading = permissions.status(Permission::contacts);
         PermissionStatus status = co_await reading;
@@ -533,6 +532,7 @@ QCoro::Task<> MessagePageController::loadContacts()
             co_return;
         if (status == PermissionStatus::permanentlyDenied) {
             _showPermissionDialog();
+            _dismissLoading(); // the run's end, without its refresh
             co_return;
         }
         if (status != PermissionStatus::limited) {
@@ -543,7 +543,6 @@ QCoro::Task<> MessagePageController::loadContacts()
         }
         if (status == PermissionStatus::granted || status == PermissionStatus::limited) {
             _showLoading();
-            overlay = true;
             QCoro::Task<QList<PhoneContact>> contacts = PhoneContacts::instance().getContacts();
             QList<PhoneContact> list = co_await contacts;
             if (self && !_closed)
@@ -556,20 +555,17 @@ QCoro::Task<> MessagePageController::loadContacts()
         CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("get_contact_failed")));
     } catch (...) {
         // Passed on, but never with the touch-blocking overlay left up.
-        if (overlay) {
-            if (self)
-                _dismissLoading();
-            else
-                Loading::dismiss();
-        }
-        throw;
-    }
-    if (overlay) {
         if (self)
             _dismissLoading();
         else
             Loading::dismiss();
+        throw;
     }
+    // Every run ends by hiding the overlay and, a second later, clearing the busy flag.
+    if (self)
+        _dismissLoading();
+    else
+        Loading::dismiss();
     if (self && !_closed)
         Q_EMIT contactsChanged();
 }
@@ -608,5 +604,5 @@ void MessagePageController::sayHello(const QString& userId)
 
 void MessagePageController::invite(const QString& mobile)
 {
-    AppErrorZone::run(InviteShareDialogState::show(mobile));
+    AppErrorZone::run(InviteShareDialog::show(mobile));
 }
