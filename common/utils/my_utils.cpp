@@ -3,6 +3,7 @@
 #include "platform/decimal/decimal.h"
 
 #include "common/constant/h5_path.h"
+#include "platform/vendors/clipboard/clipboard.h"
 #include "common/theme/app_theme_data.h"
 #include "l10n/localization_host.h"
 #include "l10n/lt_runtime.h"
@@ -258,6 +259,11 @@ QVariantMap MyUtils::difVipWidget(const QString& vipDiff)
     if (vipDiff == QLatin1String("BURN_OUT"))
         return tag(QStringLiteral("my_team_surpass"), 0xFFFFA4F4, 0x1AFFA4F4);
     return {};
+}
+
+void MyUtils::copyToClipboard(const QString& text)
+{
+    Clipboard::instance().setText(text);
 }
 
 QList<QPair<QString, bool>> MyUtils::highlightPieces(const QString& name, const QString& search)

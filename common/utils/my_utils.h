@@ -60,6 +60,10 @@ public:
     /// The row of a member's tags: the referral-type tag, then the level-difference tag (those that exist).
     static QVariantList getTypeUI(const QString& referralType, const QString& vipDiff);
 
+    // Clipboard.
+    /// Puts the text on the clipboard as plain text; the caller shows its own notice.
+    static void copyToClipboard(const QString& text);
+
     /// The name in pieces: (text, whether it is an occurrence of search, ignoring case).
     static QList<QPair<QString, bool>> highlightPieces(const QString& name, const QString& search);
 };

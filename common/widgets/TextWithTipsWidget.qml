@@ -15,6 +15,8 @@ Column {
     property bool isBold: false
     property real maxWidth: Infinity
     property int maxLines: 0 // 0: no limit
+    // How a cut label ends: a Text elide mode (Text.ElideNone cuts it); an ellipsis unless given.
+    property int overflow: Text.ElideRight
     property var textColor: undefined
     property var tipsTextColor: undefined
     property int tipsType: 0
@@ -104,7 +106,7 @@ Column {
             objectName: "tipsLabel"
             width: Math.min(implicitWidth, root.maxWidth)
             text: root.text
-            elide: Text.ElideRight
+            elide: root.overflow
             maximumLineCount: root.maxLines > 0 ? root.maxLines : 2147483647
             pixelSize: ScreenUtil.sp(12)
             color: root.tipsTextColor !== undefined ? root.tipsTextColor : AppTheme.colors.textSecondary

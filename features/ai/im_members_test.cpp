@@ -4,6 +4,8 @@
 #include "features/ai/controller/im_muted_members_list_controller.h"
 #include "features/message/message_test_support.h"
 #include "common/service/message_event.h"
+#include "common/widgets/alert_on_top_test.h"
+#include "common/widgets/common_snack_bar.h"
 #include "tests/support/await_task.h"
 #include "tests/support/virtual_time.h"
 
@@ -155,6 +157,43 @@ TEST_F(ImMembersSandboxTest, ALargeGroupIsListedWholeOwnerFirst)
     // A change made elsewhere reloads the list and shows everyone again.
     EventBus::eventBus().fire(MessageEvent{207, QVariantMap{{"userID", many.first()}}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.shown().size() == 250; }, 5000));
+}
+
+// The remove dialog stays up while the service refuses and shows why; once the removal goes through,
+// both the dialog and the sheet close.
+TEST_F(ImMembersSandboxTest, ARefusedRemovalKeepsItsDialogUntilOneGoesThrough)
+{
+    const QString owner = SandboxChatService::kAlice, plain = SandboxChatService::kBob;
+    const QString fourth = QStringLiteral("10000000904");
+    const QString group = chatService()->createGroup(owner, {plain, fourth}, QStringLiteral("Desk"));
+    auto a = otherUser(owner);
+    auto viewer = otherUser(plain);
+    ScopedVendor<ChatSdk> slot(*viewer);
+    Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
+    Router::instance().toNamed("/");
+    SnackBarState::instance().resetForTest();
+
+    // The sheet was opened with administrator rights the service no longer grants.
+    GroupMembersMangerSheetController sheet;
+    sheet.setup(im_members::rowOf(member(fourth, "d", 200)), {{"groupID", group}, {"role", 300}});
+    QSignalSpy closed(&sheet, &GroupMembersMangerSheetController::closeRequested);
+    sheet.remove();
+    ASSERT_TRUE(QTest::qWaitFor([] { return alertOnTop() != nullptr; }, 5000));
+    AlertBasicController* dialog = alertOnTop();
+    dialog->pressPositive();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SnackBarState::instance().calls().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.busy(); }, 5000));
+    EXPECT_EQ(SnackBarState::instance().calls().first().kind, SnackBarKind::error);
+    EXPECT_FALSE(SnackBarState::instance().calls().first().text.isEmpty()) << "the service's reason";
+    EXPECT_EQ(alertOnTop(), dialog) << "still open after the refusal";
+    EXPECT_EQ(closed.count(), 0);
+
+    ASSERT_TRUE(await(a->setGroupMemberRole(group, plain, ChatGroupRole::admin)).ok());
+    dialog->pressPositive();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, 5000));
+    EXPECT_FALSE(Router::instance().isDialogOpen());
+    EXPECT_EQ(SnackBarState::instance().calls().size(), 1) << "nothing more to say";
+    EXPECT_EQ(await(a->readAllGroupMembers(group, ChatMemberFilter::all)).data.size(), 2);
 }
 
 } // namespace

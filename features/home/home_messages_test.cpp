@@ -153,6 +153,10 @@ TEST_F(HomeMessagesTest, DeskRepliesAreOfficialBeforeTheListsArrive)
     EXPECT_GE(sandbox().releaseHeld(lists), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->officialInfo().isOfficialAccount("ravu_official"); }, 5000));
     EXPECT_FALSE(home->officialInfo().isOfficialAccount("@customer_service_account_vip")) << "the lists never name it";
+    clock.advance(10000);
+    home->onReceivevIMMessage(chatMessage("@customer_service_account_vip", "desk after the lists", at++));
+    ScopedVirtualClock::pumpEvents();
+    EXPECT_EQ(shownTitle(home), QStringLiteral("desk after the lists")) << "a desk left out of the lists stays official";
 }
 
 TEST_F(HomeMessagesTest, BadgeAddsTheChatTotalToTheNotices)

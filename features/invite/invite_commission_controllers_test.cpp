@@ -74,7 +74,7 @@ TEST_F(CommissionControllerTest, OpeningLoadsEverythingOnceAndARefreshSkipsTheOv
     EXPECT_EQ(sent("/v1/invite/profile/info").size(), 2);
 }
 
-TEST_F(CommissionControllerTest, AFailedOverviewShowsZerosAndAFailedRefreshKeepsWhatIsShown)
+TEST_F(CommissionControllerTest, AFailedOverviewShowsZerosAndAFailedRefreshEmptiesItsFigures)
 {
     sandbox().injectHttpFault("/v1/incentive/invite/rebate/overview", SandboxHttpFault::withStatus(500));
     open();
@@ -84,10 +84,11 @@ TEST_F(CommissionControllerTest, AFailedOverviewShowsZerosAndAFailedRefreshKeeps
     sandbox().injectHttpFault("/v1/invite/userInvitation/totalInvitedUser", SandboxHttpFault::withStatus(500));
     sandbox().injectHttpFault("/v1/invite/userInvitation/totalInvitationEarnings", SandboxHttpFault::withStatus(500));
     failUsers();
+    ASSERT_EQ(c->view().totalInvitations, "145");
     await(c->loadNewInvitationData());
-    EXPECT_EQ(c->view().totalInvitations, "145");
-    EXPECT_EQ(c->view().totalEarnings, "1.2k");
-    EXPECT_EQ(c->users().size(), 20);
+    EXPECT_EQ(c->view().totalInvitations, "0");
+    EXPECT_EQ(c->view().totalEarnings, "0");
+    EXPECT_TRUE(c->users().isEmpty());
     EXPECT_FALSE(c->isRefreshing());
 }
 

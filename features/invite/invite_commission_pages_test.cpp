@@ -277,6 +277,13 @@ TEST_P(CommissionPagesTest, LengthsFollowTheScreenWidth)
            {"rebateTierIcon", "width", su.w(20)},
            {"rebateInviteNow", "height", su.h(46)},
            {"rebateOverviewBox", "radius", su.r(12)}});
+    ASSERT_TRUE(page->waitFor([&] { return !r->records().rows.isEmpty(); }));
+    check({{"rebateRecordCell_0", "width", su.w(120)}, {"rebateRecordCell_3", "width", su.w(100)}});
+    // A filter's label stands before its chip, which fills the rest of the half.
+    auto* box = page->find<QQuickItem>("rebateRecordPeriodBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_GT(box->x(), su.w(8));
+    EXPECT_NEAR(box->x() + box->width(), page->find<QQuickItem>("rebateRecordPeriod")->width(), 0.01);
 }
 
 TEST_P(CommissionPagesTest, PageNumberRowCentresFewPagesAndScrollsMany)

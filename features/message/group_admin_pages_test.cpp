@@ -106,6 +106,9 @@ TEST_P(GroupAdminPagesTest, TheAddMemberAndGroupNameDialogs)
     const QString group = ownGroup();
     ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/AddGroupPersonDialog.qml"), {{"groupInfo", args(group, 400).value("groupInfo")}}));
     EXPECT_EQ(page->text("groupFieldTitle"), QStringLiteral("Add Group Member"));
+    // The card stands out from the page in both themes.
+    const AppColors& colors = GetParam() == PageTheme::Dark ? AppThemeData::darkColors() : AppThemeData::lightColors();
+    EXPECT_EQ(page->item("groupFieldCard")->property("color").value<QColor>(), colors.bgPopup());
     page->settle();
     page->screenshot(shot("im_add_group_person"));
     ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/SetGroupNameDialog.qml"), {{"groupInfo", args(group, 400).value("groupInfo")}}));

@@ -1,5 +1,6 @@
 // Group invitations, the join page, the announcement page, phone contacts and picked media: the
 // rules without a window, and each against the sandbox where a peer would notice.
+#include "common/widgets/loading.h"
 #include "common/log/console_capture_test.h"
 #include "common/log/redact.h"
 #include "common/utils/phone_number_module.h"
@@ -147,6 +148,20 @@ TEST_F(GroupInviteSandboxTest, SandboxUidsPassTheCreateConversationForm)
     EXPECT_TRUE(await(MessageRepository::checkUserId(me)));
     CreateConversationState form;
     EXPECT_EQ(form.validate(me), QStringLiteral("Please do not enter your own UID"));
+
+    // Checked on every edit, a cleared field too; a not-found message lasts until the next edit.
+    const QString wrong = QStringLiteral("Please enter a correct UID");
+    form._onInputChanged(QStringLiteral("1"));
+    EXPECT_EQ(form.error(), wrong);
+    form._onInputChanged(QString());
+    EXPECT_EQ(form.error(), wrong);
+    const QString nobody = QStringLiteral("19999999999");
+    await(form._handleSubmit(nobody));
+    EXPECT_EQ(form.error(), QStringLiteral("Please check if the user exists"));
+    form._onInputChanged(nobody + QLatin1Char('9'));
+    EXPECT_EQ(form.error(), wrong);
+    form._onInputChanged(nobody);
+    EXPECT_EQ(form.error(), QString());
 }
 
 TEST_F(GroupInviteSandboxTest, AJoinPageJoinsTheGroupOfItsLink)
@@ -256,11 +271,14 @@ TEST_F(GroupInviteSandboxTest, ContactsAreReadOnlyWithThePermission)
     ImmediateDialogs dialogs;
     MessagePageController centre;
 
+    // Every run ends by hiding the overlay, also one that never showed it.
+    const int dismisses = LoadingState::instance().dismissCount();
     permissions.setStatus(Permission::contacts, PermissionStatus::permanentlyDenied);
     await(centre.loadContacts());
     EXPECT_EQ(dialogs.shown, QStringList{"Contact permission required to get contacts"});
     EXPECT_EQ(book.count("getContacts"), 0);
     EXPECT_FALSE(centre.contactsLoaded());
+    EXPECT_EQ(LoadingState::instance().dismissCount(), dismisses + 1);
 
     permissions.setStatus(Permission::contacts, PermissionStatus::denied);
     book.failNext(PlatformException(QStringLiteral("io"), QStringLiteral("address book locked")));
@@ -268,6 +286,7 @@ TEST_F(GroupInviteSandboxTest, ContactsAreReadOnlyWithThePermission)
     await(centre.loadContacts());
     EXPECT_EQ(snack_test::asked(), QStringList{"Failed to get contacts"});
     EXPECT_FALSE(centre.contactsLoaded());
+    EXPECT_EQ(LoadingState::instance().dismissCount(), dismisses + 2);
 
     // Limited access reads what it may without asking again. Neither the numbers nor the request
     // and answer bodies that carry them reach the console.

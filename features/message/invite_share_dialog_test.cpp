@@ -57,8 +57,9 @@ TEST_F(InviteShareDialogTest, EachActionSharesTheControllersLinkAndTheSheetRelea
     controller->setInviteLink(QStringLiteral("https://m.test/r?code=XY"));
     EXPECT_EQ(state->inviteLink(), QStringLiteral("https://m.test/r?code=XY"));
     state->_shareMore();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.callsOf("shareText").size() == 1; }, 2000));
-    EXPECT_EQ(sheet.callsOf("shareText").first().args.value("text").toString(), QStringLiteral("https://m.test/r?code=XY"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.callsOf("shareUri").size() == 1; }, 2000));
+    EXPECT_EQ(sheet.callsOf("shareUri").first().args.value("uri").toString(), QStringLiteral("https://m.test/r?code=XY"));
+    EXPECT_TRUE(sheet.callsOf("shareText").isEmpty()) << "the link goes as a link";
 
     SnackBarState::instance().resetForTest();
     launcher.setSchemeLaunchable(QStringLiteral("sms"), false);

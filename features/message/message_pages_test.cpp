@@ -90,6 +90,20 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
     Router::instance().closeBottomSheet();
 }
 
+// The create-conversation form: once edited, the field says what is wrong, also when cleared again.
+TEST_P(MessagePagesTest, TheCreateConversationFormChecksEveryEdit)
+{
+    ASSERT_TRUE(load(QStringLiteral("CreateConversationDialog.qml")));
+    EXPECT_FALSE(page->item(QStringLiteral("uidInputError"))->isVisible()) << "nothing before an edit";
+    page->typeText(QStringLiteral("uidInputTextInput"), QStringLiteral("1"));
+    EXPECT_EQ(page->text(QStringLiteral("uidInputError")), QStringLiteral("Please enter a correct UID"));
+    page->typeText(QStringLiteral("uidInputTextInput"), QStringLiteral("\b"));
+    EXPECT_TRUE(page->item(QStringLiteral("uidInputError"))->isVisible());
+    EXPECT_EQ(page->text(QStringLiteral("uidInputError")), QStringLiteral("Please enter a correct UID"));
+    page->settle();
+    page->screenshot(shot(QStringLiteral("create_conversation_form")));
+}
+
 // A pull-down reloads both lists under the shared pull header, which ends completed and then rests.
 TEST_P(MessagePagesTest, APullDownReloadsUnderThePullHeader)
 {
@@ -349,6 +363,7 @@ TEST_P(MessagePagesTest, GroupCreationListsFriendsByLetter)
     EXPECT_EQ(page->text(QStringLiteral("friendSearch")), QString());
     EXPECT_FALSE(page->shown(QStringLiteral("friendSearchClear")));
     page->tap(QStringLiteral("friendRow_0"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown(QStringLiteral("friendCheckMark")) != nullptr; })) << "a drawn tick, not a font glyph";
     page->settle();
     page->screenshot(shot(QStringLiteral("create_group")));
 }

@@ -1,5 +1,7 @@
 #include "features/message/apis/message_repository.h"
 #include "features/message/message_test_support.h"
+#include "features/message/models/official_info.h"
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
@@ -111,6 +113,19 @@ TEST_F(MessageRepositoryTest, TheSignatureIsTheTokensOwnUsersAndSignsInToTheChat
     // Someone else's id with this signature is refused.
     SocketChatSdk other(endpointOf(sandbox()));
     EXPECT_EQ(await(other.login(QStringLiteral("10000999"), sig)).code, 70001);
+}
+
+// The official lists compare ids exactly as the server gives them; only blank entries are left out.
+TEST(OfficialInfoTest, IdsAreComparedAsGiven)
+{
+    const OfficialInfo info = OfficialInfo::fromJson(
+        QJsonObject{{"accountList", QJsonArray{"desk", " padded ", " ", 7}}, {"groupIdList", QJsonArray{"g1 "}}});
+    EXPECT_EQ(info.accountList, (QStringList{"desk", " padded "}));
+    EXPECT_TRUE(info.isOfficialAccount(" padded "));
+    EXPECT_FALSE(info.isOfficialAccount("padded"));
+    EXPECT_FALSE(info.isOfficialAccount(" desk"));
+    EXPECT_TRUE(info.isOfficialGroup("g1 "));
+    EXPECT_FALSE(info.isOfficialGroup("g1"));
 }
 
 TEST(MessageModelTest, ReadsWhatTheServerSends)

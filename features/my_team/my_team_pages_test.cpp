@@ -410,6 +410,13 @@ TEST_P(MyTeamPagesTest, AnalysisEarningsTabThrough7D1YearAndCustom)
     tab->apply(std::nullopt, std::nullopt, std::nullopt);
     ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamRevenueBarEmpty") != nullptr; }));
     EXPECT_EQ(page->shown("myTeamRevenueBars"), nullptr);
+    // Each section's empty view is the team screens' shared one: 200 high, the picture 40 in.
+    for (const char* section : {"myTeamRevenuePieEmpty", "myTeamRevenueLineEmpty", "myTeamRevenueBarEmpty"}) {
+        auto* view = page->item(section)->findChild<QQuickItem*>("myTeamEmptyView");
+        ASSERT_TRUE(view) << section;
+        EXPECT_EQ(view->height(), 200) << section;
+        EXPECT_EQ(view->childItems().first()->height(), 120) << section;
+    }
     clock().advance(TeamChartMotion::kDurationMs); // the charts at rest
     page->screenshot(shot("my_team_analysis_earnings_empty"));
 }
@@ -536,6 +543,13 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
         EXPECT_EQ(d->orderRows().at(i).toMap().value("amountLabel").toString(), "Mint Amount") << "every row of the member's orders";
     }
     EXPECT_TRUE(someNotMinted) << "the label is checked on an order that was not minted";
+    // The orders are cards of five rows, the hosting period among them; the main tabs are 36 high
+    // and the performance tabs 40, under one card with its divider.
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamOrderRow_3") != nullptr; }));
+    EXPECT_EQ(page->item("teamOrderRow_3")->childItems().first()->property("text").toString(), "Hosting Period");
+    EXPECT_EQ(page->item("myTeamDetailTab0")->height(), 36);
+    EXPECT_EQ(page->item("myTeamPerformanceTab0")->height(), 40);
+    EXPECT_TRUE(page->shown("myTeamPerformanceDivider"));
     page->screenshot(shot("my_team_detail_orders"));
 
     // AI Daily by BTC; a slow answer of an older choice never replaces the current one.
@@ -561,6 +575,11 @@ TEST_P(MyTeamPagesTest, MemberDetailShowsTheMemberItsOrdersAndItsAiLists)
     // "Holding", the days and "Days" run together.
     EXPECT_TRUE(QRegularExpression("^Holding\\d+Days$").match(d->currentRows().first().toMap().value("holding").toString()).hasMatch())
         << d->currentRows().first().toMap().value("holding").toString().toStdString();
+    // The chosen list's title stands in a 28-high round pill; the filter is the asset filter picture.
+    EXPECT_EQ(page->item("myTeamAiTabPill1")->height(), 28);
+    EXPECT_EQ(page->item("myTeamAiTabPill1")->property("radius").toDouble(), 30);
+    EXPECT_EQ(page->item("myTeamAiTabPill0")->property("color").value<QColor>().alpha(), 0);
+    EXPECT_EQ(page->item("myTeamAiFilter")->property("name").toString(), "ai_zichan_shaixuan");
     page->screenshot(shot("my_team_detail_ai_daily"));
     d->openFilter();
     ASSERT_TRUE(page->waitFor([&] { return page->shown("teamCategorySheet") != nullptr; }));

@@ -40,3 +40,9 @@ QCoro::Task<ShareResult> DesktopShareSheet::shareFiles(QStringList paths, QStrin
     QGuiApplication::clipboard()->setImage(picture);
     co_return copiedAndSaid();
 }
+
+QCoro::Task<ShareResult> DesktopShareSheet::shareUri(QUrl uri, QRectF origin)
+{
+    QCoro::Task<ShareResult> sharing = ShareSheet::shareUri(std::move(uri), origin);
+    co_return co_await sharing;
+}

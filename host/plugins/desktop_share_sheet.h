@@ -9,6 +9,8 @@ class DesktopShareSheet : public RecordingShareSheet
 public:
     QCoro::Task<ShareResult> shareText(QString text, QString subject, QRectF origin) override;
     QCoro::Task<ShareResult> shareFiles(QStringList paths, QString text, QString subject, QRectF origin) override;
+    /// A link goes as its text.
+    QCoro::Task<ShareResult> shareUri(QUrl uri, QRectF origin) override;
 
     /// The answer's raw text for a share that went to the clipboard.
     static constexpr const char* copiedToClipboard = "clipboard";

@@ -146,3 +146,15 @@ QJsonObject MyTeamUserProfitInfoData::toJson() const
     return {{"uid", uid}, {"level", level}, {"levelName", levelName}, {"yesterdayEarnings", yesterdayEarnings},
             {"thirtyDayEarnings", thirtyDayEarnings}, {"totalEarnings", totalEarnings}};
 }
+
+OrderedJson MyTeamUserProfitInfoData::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+    o["uid"] = uid;
+    o["level"] = level;
+    o["levelName"] = levelName.toStdString();
+    o["yesterdayEarnings"] = yesterdayEarnings;
+    o["thirtyDayEarnings"] = thirtyDayEarnings;
+    o["totalEarnings"] = totalEarnings;
+    return o;
+}

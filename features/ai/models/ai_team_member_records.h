@@ -80,5 +80,7 @@ struct MyTeamUserProfitInfoData
     double totalEarnings = 0;
     static MyTeamUserProfitInfoData fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// The six keys in the record's order.
+    OrderedJson toOrderedJson() const;
     friend bool operator==(const MyTeamUserProfitInfoData&, const MyTeamUserProfitInfoData&) = default;
 };

@@ -89,7 +89,7 @@ QCoro::Task<> InviteCommissionController::loadAllData()
 
 QCoro::Task<> InviteCommissionController::loadProfileInfo()
 {
-    return keep(this, "profile", ShareRepository::getInviteProfileInfo(),
+    return keep(this, "profile", InviteRepository::getInviteProfileInfo(),
                 &InviteCommissionController::inviteProfileInfo, &InviteCommissionController::publishData);
 }
 
@@ -130,15 +130,13 @@ QCoro::Task<> InviteCommissionController::loadNewInvitationData()
     const auto totals = co_await totalsTask;
     if (!self)
         co_return;
-    // A failed refresh keeps what is on show rather than zeros and "No Data".
-    if (earnings)
-        invitationEarnings = earnings;
-    if (totals)
-        totalInvitedUser = totals;
+    // A failed call empties its figures: zeros and "No Data", never an earlier answer.
+    invitationEarnings = earnings;
+    totalInvitedUser = totals;
     publishData();
-    if (page && _tabAnswers.isCurrent(epoch) && tab == _tab) {
-        allInvitedUsers = *page;
-        invitedUsers = *page;
+    if (_tabAnswers.isCurrent(epoch) && tab == _tab) {
+        allInvitedUsers = page.value_or(QList<InvitedUser>());
+        invitedUsers = allInvitedUsers;
         _tabPage[_tab] = 1;
         publishUsers();
     }

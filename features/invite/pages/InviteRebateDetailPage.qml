@@ -31,9 +31,10 @@ BasePage {
                 required property int index
                 objectName: bar.prefix + index
                 width: bar.width / bar.labels.length
-                height: ScreenUtil.h(36)
+                height: tabLabel.implicitHeight + ScreenUtil.h(12)
                 onTap: bar.tapped(index)
                 StyledText {
+                    id: tabLabel
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: modelData
                     weight: "semiBold"
@@ -44,7 +45,7 @@ BasePage {
                     visible: index === bar.selectedIndex
                     width: ScreenUtil.w(16); height: ScreenUtil.h(2)
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom; anchors.bottomMargin: ScreenUtil.h(4)
+                    anchors.top: tabLabel.bottom; anchors.topMargin: ScreenUtil.h(4)
                     color: AppTheme.colors.textPrimary
                 }
             }
@@ -58,26 +59,35 @@ BasePage {
         height: parent.height
         color: AppTheme.colors.dividerPrimary
     }
-    component Chip: Rectangle {
+    // Half a row: the label (when given), then the chip filling the rest of the half with its value
+    // at the right and a drop-down arrow after it.
+    component Chip: Row {
+        id: chip
         property string label
         property string value
         signal tapped()
         width: parent ? (parent.width - ScreenUtil.w(12)) / 2 : 0
         height: ScreenUtil.h(36)
-        radius: ScreenUtil.r(6)
-        color: AppTheme.colors.bgCommonSecondary
-        StyledText { x: ScreenUtil.w(8); anchors.verticalCenter: parent.verticalCenter; text: parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-        StyledText {
-            objectName: parent.objectName + "Value"
-            anchors.right: arrow.left; anchors.rightMargin: ScreenUtil.w(4)
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignRight
-            text: parent.value
-            pixelSize: parent.value.indexOf("\n") >= 0 ? ScreenUtil.sp(10) : ScreenUtil.sp(12)
-            color: AppTheme.colors.textPrimary
+        spacing: chip.label.length > 0 ? ScreenUtil.w(8) : 0
+        StyledText { id: chipLabel; visible: chip.label.length > 0; anchors.verticalCenter: parent.verticalCenter; text: chip.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+        Rectangle {
+            objectName: chip.objectName + "Box"
+            width: chip.width - (chipLabel.visible ? chipLabel.width + chip.spacing : 0)
+            height: chip.height
+            radius: ScreenUtil.r(6)
+            color: AppTheme.colors.bgCommonSecondary
+            StyledText {
+                objectName: chip.objectName + "Value"
+                anchors.right: arrow.left; anchors.rightMargin: ScreenUtil.w(4)
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignRight
+                text: chip.value
+                pixelSize: chip.value.indexOf("\n") >= 0 ? ScreenUtil.sp(10) : ScreenUtil.sp(12)
+                color: AppTheme.colors.textPrimary
+            }
+            ExImage { id: arrow; name: "icon_ai_down_arrow"; width: ScreenUtil.w(10); height: ScreenUtil.w(10); anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(8); anchors.verticalCenter: parent.verticalCenter }
+            CustomInkWell { anchors.fill: parent; onTap: chip.tapped() }
         }
-        ExImage { id: arrow; name: "icon_ai_down_arrow"; width: ScreenUtil.w(10); height: ScreenUtil.w(10); anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(8); anchors.verticalCenter: parent.verticalCenter }
-        CustomInkWell { anchors.fill: parent; onTap: parent.tapped() }
     }
     component NoData: Column {
         id: noData
@@ -581,7 +591,7 @@ BasePage {
                                         model: recordColumn.children.length > 0 && page.ctl ? page.ctl.records.heads : []
                                         delegate: StyledText {
                                             required property string modelData; required property int index
-                                            width: index === 3 ? 100 : 120; height: ScreenUtil.h(32); leftPadding: ScreenUtil.w(6); verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary
+                                            width: ScreenUtil.w(index === 3 ? 100 : 120); height: ScreenUtil.h(32); leftPadding: ScreenUtil.w(6); verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary
                                             CellLine { visible: index < 3 }
                                         }
                                     }
@@ -596,7 +606,7 @@ BasePage {
                                             model: [modelData.c1, modelData.c2, modelData.c3, modelData.c4]
                                             delegate: StyledText {
                                                 required property string modelData; required property int index
-                                                objectName: "rebateRecordCell_" + index; width: index === 3 ? 100 : 120; height: ScreenUtil.h(30); leftPadding: ScreenUtil.w(6); verticalAlignment: Text.AlignVCenter; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary
+                                                objectName: "rebateRecordCell_" + index; width: ScreenUtil.w(index === 3 ? 100 : 120); height: ScreenUtil.h(30); leftPadding: ScreenUtil.w(6); verticalAlignment: Text.AlignVCenter; text: modelData; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textPrimary
                                                 CellLine { visible: index < 3 }
                                             }
                                         }

@@ -12,7 +12,7 @@ Item {
 
     objectName: "recordPageNumberRow"
     visible: root.pageCount > 1
-    height: visible ? 40 : 0
+    height: visible ? ScreenUtil.h(40) : 0
     readonly property bool scrolls: root.pageCount >= 9
 
     component Arrow: CustomInkWell {
@@ -68,8 +68,8 @@ Item {
             delegate: PageButton { required property int index; page: index + 1; currentPage: root.currentPage; onPicked: (p) => root.pageTapped(p) }
             currentIndex: root.currentPage - 1
             highlightRangeMode: ListView.ApplyRange
-            preferredHighlightBegin: width / 2 - 14
-            preferredHighlightEnd: width / 2 + 14
+            preferredHighlightBegin: width / 2 - ScreenUtil.w(14)
+            preferredHighlightEnd: width / 2 + ScreenUtil.w(14)
             highlightMoveDuration: 0
         }
         Arrow { objectName: "recordNextPinned"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; icon: "icon_contract_right"; enabledArrow: root.currentPage < root.pageCount; onTap: root.pageTapped(root.currentPage + 1) }

@@ -19,8 +19,8 @@ struct Pick
     int elemType = 0; ///< ChatElemType::image or ::video
 };
 
-/// The files to send in order, or the refusal text of the first file that may not go (then
-/// nothing is sent).
+/// The files to send in order and why each refused one stays behind; nothing goes when there are
+/// too many.
 struct Checked
 {
     QList<Pick> files;

@@ -183,6 +183,13 @@ void MessageChatController::onInit()
     markRead();
 }
 
+QVariantMap MessageChatController::translationBoxStyle() const
+{
+    if (const MyTextTranslatePlugin* plugin = MyTextTranslatePlugin::current())
+        return plugin->translateBoxStyle();
+    return MyTextTranslatePlugin().translateBoxStyle();
+}
+
 QCoro::Task<> MessageChatController::loadPeerName()
 {
     // The header's name: the conversation's, when the service has one.

@@ -90,6 +90,8 @@ public:
 
     Q_INVOKABLE void send(const QString& text);
     Q_INVOKABLE void loadMore();
+    /// The translation box's look as the translation plug-in holds it (its defaults without one).
+    Q_INVOKABLE QVariantMap translationBoxStyle() const;
     Q_INVOKABLE void copyText(int row);
     /// The menu's recall and delete ask first: they hand the row's message to the app's navigation
     /// controller (bus events 217 and 216), which confirms and then calls back below.

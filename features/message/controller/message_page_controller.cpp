@@ -405,7 +405,8 @@ void MessagePageController::_handleCreateConversation()
         BottomDialogOptions o;
         o.fixedHeight = 240;
         const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/message/pages/CreateConversationDialog.qml")), {}};
-        const QVariant uid = co_await showBottomDialog(sheet, LtRuntime::textByKey(QStringLiteral("im_create_conversation")), o);
+        const QString title = LtRuntime::textByKey(QStringLiteral("im_create_conversation"));
+        const QVariant uid = co_await showBottomDialog(sheet, title, o);
         if (self && !self->_closed)
             self->openChatWith(uid.toString());
     }(QPointer<MessagePageController>(this)));
@@ -524,7 +525,6 @@ QCoro::Task<> MessagePageController::loadContacts()
 {
     QPointer<MessagePageController> self(this);
     DevicePermissions& permissions = DevicePermissions::instance();
-    bool overlay = false;
     try {
         QCoro::Task<PermissionStatus> reading = permissions.status(Permission::contacts);
         PermissionStatus status = co_await reading;
@@ -532,6 +532,7 @@ QCoro::Task<> MessagePageController::loadContacts()
             co_return;
         if (status == PermissionStatus::permanentlyDenied) {
             _showPermissionDialog();
+            _dismissLoading(); // the run's end, without its refresh
             co_return;
         }
         if (status != PermissionStatus::limited) {
@@ -542,7 +543,6 @@ QCoro::Task<> MessagePageController::loadContacts()
         }
         if (status == PermissionStatus::granted || status == PermissionStatus::limited) {
             _showLoading();
-            overlay = true;
             QCoro::Task<QList<PhoneContact>> contacts = PhoneContacts::instance().getContacts();
             QList<PhoneContact> list = co_await contacts;
             if (self && !_closed)
@@ -555,20 +555,17 @@ QCoro::Task<> MessagePageController::loadContacts()
         CommonSnackBar::showError(LtRuntime::textByKey(QStringLiteral("get_contact_failed")));
     } catch (...) {
         // Passed on, but never with the touch-blocking overlay left up.
-        if (overlay) {
-            if (self)
-                _dismissLoading();
-            else
-                Loading::dismiss();
-        }
-        throw;
-    }
-    if (overlay) {
         if (self)
             _dismissLoading();
         else
             Loading::dismiss();
+        throw;
     }
+    // Every run ends by hiding the overlay and, a second later, clearing the busy flag.
+    if (self)
+        _dismissLoading();
+    else
+        Loading::dismiss();
     if (self && !_closed)
         Q_EMIT contactsChanged();
 }
@@ -607,5 +604,5 @@ void MessagePageController::sayHello(const QString& userId)
 
 void MessagePageController::invite(const QString& mobile)
 {
-    AppErrorZone::run(InviteShareDialogState::show(mobile));
+    AppErrorZone::run(InviteShareDialog::show(mobile));
 }

@@ -8,21 +8,19 @@ OfficialInfo OfficialInfo::fromJson(const QJsonObject& json)
     OfficialInfo info;
     for (const QJsonValue& v : json.value(QLatin1String("accountList")).toArray())
         if (v.isString() && !v.toString().trimmed().isEmpty())
-            info.accountList.append(v.toString().trimmed());
+            info.accountList.append(v.toString());
     for (const QJsonValue& v : json.value(QLatin1String("groupIdList")).toArray())
         if (v.isString() && !v.toString().trimmed().isEmpty())
-            info.groupIdList.append(v.toString().trimmed());
+            info.groupIdList.append(v.toString());
     return info;
 }
 
 bool OfficialInfo::isOfficialAccount(const QString& senderId) const
 {
-    const QString id = senderId.trimmed();
-    return !id.isEmpty() && accountList.contains(id);
+    return !senderId.isEmpty() && accountList.contains(senderId);
 }
 
 bool OfficialInfo::isOfficialGroup(const QString& groupId) const
 {
-    const QString id = groupId.trimmed();
-    return !id.isEmpty() && groupIdList.contains(id);
+    return !groupId.isEmpty() && groupIdList.contains(groupId);
 }

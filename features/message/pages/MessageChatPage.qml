@@ -296,43 +296,48 @@ BasePage {
                 id: translationBox
                 objectName: "translationBox"
                 readonly property string phase: bubbleRow.item.translationState || ""
+                // The look the plug-in holds; the dark theme keeps its own fills unless the kit set some.
+                readonly property var look: visible ? chat.translationBoxStyle() : ({})
+                readonly property real fontSize: look.fontSize || 14
                 visible: !tip.visible && phase.length > 0
                 y: bubble.y + bubble.height + 6
                 x: bubbleRow.item.isSelf ? bubble.x + bubble.width - width : bubble.x
-                width: Math.min(translationRow.implicitWidth + 20, messages.width * 0.68)
-                height: translationRow.implicitHeight + 16
-                radius: 5
-                color: AppTheme.isDarkMode ? AppTheme.colors.blackWhiteA8 : "#1F000000"
+                width: Math.min(translationRow.implicitWidth + 2 * (look.paddingH || 0), messages.width * 0.68)
+                height: translationRow.implicitHeight + 2 * (look.paddingV || 0)
+                radius: look.radius || 0
+                color: AppTheme.isDarkMode && !look.styled ? AppTheme.colors.blackWhiteA8 : (look.color || "transparent")
                 Row {
                     id: translationRow
-                    x: 10
-                    y: 8
+                    x: translationBox.look.paddingH || 0
+                    y: translationBox.look.paddingV || 0
                     spacing: 6
                     CircularProgressIndicator {
                         objectName: "translationPending"
                         visible: translationBox.phase !== "done" && translationBox.phase !== "failed"
                         anchors.verticalCenter: parent.verticalCenter
-                        size: 14
+                        size: Math.max(12, Math.min(24, translationBox.fontSize))
                         lineWidth: 2
                     }
                     ThemedImage {
                         objectName: "translationFailedIcon"
                         visible: translationBox.phase === "failed"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 14
-                        height: 14
+                        width: translationBox.fontSize
+                        height: translationBox.fontSize
                         source: "assets/images/common/ic_tips_error.svg"
                     }
                     StyledText {
                         id: translationText
                         objectName: "translationText"
                         visible: translationBox.phase === "done" || translationBox.phase === "failed"
-                        width: Math.min(implicitWidth, messages.width * 0.68 - 20 - (translationBox.phase === "failed" ? 20 : 0))
+                        width: Math.min(implicitWidth, messages.width * 0.68 - 2 * (translationBox.look.paddingH || 0)
+                                                       - (translationBox.phase === "failed" ? translationBox.fontSize + 6 : 0))
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         text: translationBox.phase === "done" ? bubbleRow.item.translation : "Translation failed"
-                        pixelSize: 14
-                        color: AppTheme.isDarkMode ? AppTheme.colors.textPrimary : "#DE000000"
+                        pixelSize: translationBox.fontSize
+                        color: AppTheme.isDarkMode && !translationBox.look.styled ? AppTheme.colors.textPrimary
+                                                                                  : (translationBox.look.textColor || AppTheme.colors.textPrimary)
                     }
                 }
             }

@@ -42,7 +42,8 @@ void CreateConversationState::_onInputChanged(const QString& text)
 {
     if (_userNotFound)
         _userNotFound = false;
-    setError(text.isEmpty() ? QString() : validate(text));
+    // Once edited the field is checked on every change, a cleared one too.
+    setError(validate(text));
 }
 
 void CreateConversationState::submit(const QString& text)

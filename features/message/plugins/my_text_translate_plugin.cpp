@@ -126,10 +126,48 @@ QVariantMap MyTextTranslatePlugin::init(const QString& configText)
     return o.toVariantMap();
 }
 
+QVariantMap MyTextTranslatePlugin::translateBoxStyle() const
+{
+    const auto number = [](const QVariantMap& m, const char* key, double fallback) {
+        bool ok = false;
+        const double v = m.value(QLatin1String(key)).toDouble(&ok);
+        return ok && m.contains(QLatin1String(key)) ? v : fallback;
+    };
+    const auto colour = [](const QVariantMap& m, const char* key, const char* fallback) {
+        const QString v = m.value(QLatin1String(key)).toString();
+        return v.isEmpty() ? QString::fromLatin1(fallback) : v;
+    };
+    return {{"paddingH", number(_boxPadding, "horizontal", 10)},
+            {"paddingV", number(_boxPadding, "vertical", 8)},
+            {"radius", number(_boxDecoration, "radius", 5)},
+            {"color", colour(_boxDecoration, "color", "#1F000000")},
+            {"textColor", colour(_translateTextStyle, "color", "#DE000000")},
+            {"fontSize", number(_translateTextStyle, "fontSize", 14)},
+            {"styled", !_boxPadding.isEmpty() || !_boxDecoration.isEmpty() || !_translateTextStyle.isEmpty()}};
+}
+
 QVariantMap MyTextTranslatePlugin::callMethodSync(const QString& methodName, const QString& data, const QVariant& methodValue)
 {
-    if (methodName == QLatin1String("setTranslateBoxStyle"))
+    if (methodName == QLatin1String("setTranslateBoxStyle")) {
+        QVariantMap in;
+        if (methodValue.typeId() == QMetaType::QVariantMap) {
+            in = methodValue.toMap();
+        } else {
+            const QJsonDocument doc = QJsonDocument::fromJson(data.toUtf8());
+            if (!doc.isObject())
+                return {{"ok", true}};
+            in = doc.object().toVariantMap();
+        }
+        // A part not given, or not a map, goes back to its default.
+        const auto part = [&in](const char* key) {
+            const QVariant v = in.value(QLatin1String(key));
+            return v.typeId() == QMetaType::QVariantMap ? v.toMap() : QVariantMap();
+        };
+        _boxPadding = part("boxPadding");
+        _boxDecoration = part("boxDecoration");
+        _translateTextStyle = part("translateTextStyle");
         return {{"ok", true}};
+    }
     if (methodName == QLatin1String("checkTranslateEnable") || methodName == QLatin1String("checkTransiateEnable")) {
         QVariantMap in = methodValue.toMap();
         if (in.value(QStringLiteral("message")).typeId() != QMetaType::QString)

@@ -39,6 +39,11 @@ public:
     /// "setTranslateBoxStyle", "checkTranslateEnable" ("checkTransiateEnable"), "clearTranslateCache".
     QVariantMap callMethodSync(const QString& methodName, const QString& data = {}, const QVariant& methodValue = {});
 
+    /// The translation box as the kit set it ("setTranslateBoxStyle"), each part falling back to its
+    /// default: "paddingH" 10, "paddingV" 8, "radius" 5, "color" black at 12 %, "textColor" black at 87 %,
+    /// "fontSize" 14. "styled" tells whether the kit set any part.
+    QVariantMap translateBoxStyle() const;
+
     /// The app language's target: "zh" becomes "zh-TW" for a Taiwan, Hong Kong or Macau locale.
     static QString mapAppLanguageToTencentTarget(const QString& language, const QString& localeName);
     static bool isSupported(const QString& target) { return kSupportedTargets.contains(target); }
@@ -67,6 +72,10 @@ private:
     QString _region = QStringLiteral("ap-singapore");
     QString _defaultTarget = QStringLiteral("en");
     qint64 _projectId = 0;
+    // The three parts of the box's look the kit may set; empty means the default.
+    QVariantMap _boxPadding;
+    QVariantMap _boxDecoration;
+    QVariantMap _translateTextStyle;
     QHash<QString, QString> _cache;
     struct Waiters;
     QHash<QString, std::shared_ptr<Waiters>> _inFlight;

@@ -42,6 +42,41 @@ TEST(MyTextTranslatePluginTest, LanguagesAndMethods)
     EXPECT_FALSE(plugin.callMethodSync(QStringLiteral("getMessageReactions")).value("ok").toBool());
 }
 
+// The kit's box style: each part as given, a part left out (or not a map) back at its default, and
+// a style text that is not a JSON object changes nothing.
+TEST(MyTextTranslatePluginTest, TheBoxStyleTheKitSets)
+{
+    MyTextTranslatePlugin plugin;
+    const QVariantMap initial = plugin.translateBoxStyle();
+    EXPECT_EQ(initial.value("paddingH").toDouble(), 10);
+    EXPECT_EQ(initial.value("paddingV").toDouble(), 8);
+    EXPECT_EQ(initial.value("radius").toDouble(), 5);
+    EXPECT_EQ(initial.value("color").toString(), QStringLiteral("#1F000000"));
+    EXPECT_EQ(initial.value("textColor").toString(), QStringLiteral("#DE000000"));
+    EXPECT_EQ(initial.value("fontSize").toDouble(), 14);
+    EXPECT_FALSE(initial.value("styled").toBool());
+
+    const QVariantMap style{{"boxDecoration", QVariantMap{{"color", "#33FFFFFF"}, {"radius", 8}}},
+                            {"translateTextStyle", QVariantMap{{"fontSize", 16}}}, {"boxPadding", "wide"}};
+    EXPECT_TRUE(plugin.callMethodSync(QStringLiteral("setTranslateBoxStyle"), {}, style).value("ok").toBool());
+    QVariantMap set = plugin.translateBoxStyle();
+    EXPECT_EQ(set.value("radius").toDouble(), 8);
+    EXPECT_EQ(set.value("color").toString(), QStringLiteral("#33FFFFFF"));
+    EXPECT_EQ(set.value("fontSize").toDouble(), 16);
+    EXPECT_EQ(set.value("textColor").toString(), QStringLiteral("#DE000000"));
+    EXPECT_EQ(set.value("paddingH").toDouble(), 10) << "a padding that is no map stays at its default";
+    EXPECT_TRUE(set.value("styled").toBool());
+
+    plugin.callMethodSync(QStringLiteral("setTranslateBoxStyle"), QStringLiteral("not json"));
+    EXPECT_EQ(plugin.translateBoxStyle(), set);
+    plugin.callMethodSync(QStringLiteral("setTranslateBoxStyle"), QStringLiteral(R"({"boxPadding":{"horizontal":4,"vertical":2}})"));
+    set = plugin.translateBoxStyle();
+    EXPECT_EQ(set.value("paddingH").toDouble(), 4);
+    EXPECT_EQ(set.value("paddingV").toDouble(), 2);
+    EXPECT_EQ(set.value("radius").toDouble(), 5) << "the parts left out go back to their defaults";
+    EXPECT_EQ(set.value("fontSize").toDouble(), 14);
+}
+
 class TranslateSandboxTest : public MessageSandboxTest
 {
 protected:

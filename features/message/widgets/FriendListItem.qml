@@ -33,12 +33,14 @@ Column {
             radius: 6
             color: root.friend.selected ? AppTheme.colors.brand : "transparent"
             border.color: root.friend.selected ? AppTheme.colors.brand : AppTheme.colors.textTertiary
-            StyledText {
+            ThemedImage {
+                objectName: "friendCheckMark"
                 anchors.centerIn: parent
                 visible: root.friend.selected === true
-                text: "✓"
-                pixelSize: ScreenUtil.sp(14)
-                color: AppTheme.colors.textWhiteFixed
+                width: 18
+                height: 18
+                source: "assets/image/svg/icon_contract_new_checkmark.svg"
+                tint: AppTheme.colors.textWhiteFixed
             }
         }
         Item {
@@ -56,7 +58,7 @@ Column {
                 color: AppTheme.colors.bgCommonSecondary
                 StyledText {
                     anchors.centerIn: parent
-                    text: (root.friend.displayName || "?").substring(0, 1)
+                    text: (root.friend.displayName || "?").substring(0, 1).toUpperCase()
                     pixelSize: ScreenUtil.sp(15)
                     color: AppTheme.colors.textSecondary
                 }

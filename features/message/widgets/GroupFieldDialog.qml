@@ -29,7 +29,8 @@ Item {
         width: parent.width - 2 * ScreenUtil.w(32)
         height: column.implicitHeight
         radius: 12
-        color: AppTheme.colors.bgCommonPrimary
+        // The popup colour: the page colour would leave a dark card without an edge on a dark page.
+        color: AppTheme.colors.bgPopup
         MouseArea { anchors.fill: parent }
         Column {
             id: column

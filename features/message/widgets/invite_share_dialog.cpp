@@ -103,12 +103,12 @@ void InviteShareDialogState::_shareToSocial(const QString& app)
 void InviteShareDialogState::_shareMore()
 {
     AppErrorZone::run([](QString link) -> QCoro::Task<> {
-        QCoro::Task<ShareResult> sharing = ShareSheet::instance().shareText(link, QString(), QRectF());
+        QCoro::Task<ShareResult> sharing = ShareSheet::instance().shareUri(QUrl(link), QRectF());
         co_await sharing;
     }(inviteLink()));
 }
 
-QCoro::Task<> InviteShareDialogState::show(QString phoneNumber)
+QCoro::Task<> InviteShareDialog::show(QString phoneNumber)
 {
     const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/message/widgets/InviteShareDialog.qml")),
                          {{QStringLiteral("phoneNumber"), phoneNumber}}};

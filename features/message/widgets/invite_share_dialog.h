@@ -42,13 +42,17 @@ public:
     /// Closes the sheet (the SMS app opens without waiting for it).
     static void _closeDialog();
 
-    /// Opens the sheet for a contact's number; ends when it closes.
-    static QCoro::Task<> show(QString phoneNumber);
-
 Q_SIGNALS:
     void changed();
 
 private:
     QString _phoneNumber;
     QPointer<ShareInviteController> _shareController;
+};
+
+/// The opener of the sheet (InviteShareDialog.qml, whose state is InviteShareDialogState).
+struct InviteShareDialog
+{
+    /// Opens the sheet for a contact's number; ends when it closes.
+    static QCoro::Task<> show(QString phoneNumber);
 };

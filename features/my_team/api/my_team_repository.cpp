@@ -18,9 +18,9 @@ namespace {
 /// A GET's answer read by `read`; an answer the reader rejects counts as no answer.
 template<class R>
 QCoro::Task<std::optional<R>> getRead(QString path, bool overlay, QVariantMap query,
-                                      std::optional<R> (*read)(const ApiClient::Data&))
+                                      std::optional<R> (*read)(const ApiClient::Data&), QStringList order)
 {
-    const ApiClient::Data data = co_await ai_frame::getData(path, overlay, std::move(query));
+    const ApiClient::Data data = co_await ai_frame::getData(path, overlay, std::move(query), std::move(order));
     try {
         co_return read(data);
     } catch (const RecordParseError& e) {
@@ -29,19 +29,26 @@ QCoro::Task<std::optional<R>> getRead(QString path, bool overlay, QVariantMap qu
     }
 }
 
-/// The answer's record.
+/// The answer's record. A query map sorts its keys; the names in order go first, in the order the
+/// callers build them.
 template<class T>
-QCoro::Task<std::optional<T>> getRecord(QString path, bool overlay, QVariantMap query = {})
+QCoro::Task<std::optional<T>> getRecord(QString path, bool overlay, QVariantMap query = {}, QStringList order = {})
 {
-    return getRead<T>(std::move(path), overlay, std::move(query), &ai_frame::recordOf<T>);
+    return getRead<T>(std::move(path), overlay, std::move(query), &ai_frame::recordOf<T>, std::move(order));
 }
 
 /// Every entry of the answer's "data" list, each an object; nothing when there is no list.
 template<class T>
-QCoro::Task<std::optional<QList<T>>> getList(QString path, bool overlay, QVariantMap query = {})
+QCoro::Task<std::optional<QList<T>>> getList(QString path, bool overlay, QVariantMap query = {}, QStringList order = {})
 {
-    return getRead<QList<T>>(std::move(path), overlay, std::move(query), &ai_frame::listOf<T>);
+    return getRead<QList<T>>(std::move(path), overlay, std::move(query), &ai_frame::listOf<T>, std::move(order));
 }
+
+const QStringList kPeriodOrder{QStringLiteral("startTime"), QStringLiteral("endTime")};
+const QStringList kMemberOrdersOrder{QStringLiteral("keyword"), QStringLiteral("since"), QStringLiteral("userId")};
+const QStringList kAiCurrentOrder{QStringLiteral("userId"), QStringLiteral("currency")};
+const QStringList kAiRegularOrder{QStringLiteral("userId"), QStringLiteral("pageSize"), QStringLiteral("productId")};
+const QStringList kPartitionedOrder{QStringLiteral("date"), QStringLiteral("commissionTypes")};
 
 } // namespace
 
@@ -67,17 +74,17 @@ QCoro::Task<std::optional<TeamYesContributeInfoEntity>> MyTeamRepository::getTea
 
 QCoro::Task<std::optional<TeamOrderEntity>> MyTeamRepository::getUserMemberOrderDataNew(QVariantMap query, bool isShowLoading)
 {
-    return getRecord<TeamOrderEntity>(memberOrderNewPath, isShowLoading, std::move(query));
+    return getRecord<TeamOrderEntity>(memberOrderNewPath, isShowLoading, std::move(query), kMemberOrdersOrder);
 }
 
 QCoro::Task<std::optional<AiCurrentListItemData>> MyTeamRepository::getAiCurrentList(QVariantMap query)
 {
-    return getRecord<AiCurrentListItemData>(aiCurrentListPath, true, std::move(query));
+    return getRecord<AiCurrentListItemData>(aiCurrentListPath, true, std::move(query), kAiCurrentOrder);
 }
 
 QCoro::Task<std::optional<AiRegularListItemData>> MyTeamRepository::aiRegularList(QVariantMap query)
 {
-    return getRecord<AiRegularListItemData>(aiRegularListPath, true, std::move(query));
+    return getRecord<AiRegularListItemData>(aiRegularListPath, true, std::move(query), kAiRegularOrder);
 }
 
 QCoro::Task<std::optional<QList<AiRegularSelectBeanData>>> MyTeamRepository::getSelectListData(QVariantMap query)
@@ -101,22 +108,22 @@ QCoro::Task<std::optional<MyTeamUserMemberInfoData>> MyTeamRepository::getMember
 
 QCoro::Task<std::optional<MyTeamPieChartData>> MyTeamRepository::getPieChartData(QVariantMap query)
 {
-    return getRecord<MyTeamPieChartData>(distributionPath, false, std::move(query));
+    return getRecord<MyTeamPieChartData>(distributionPath, false, std::move(query), kPeriodOrder);
 }
 
 QCoro::Task<std::optional<MyTeamMemberPieChat2Data>> MyTeamRepository::getMemberPieChartData(QVariantMap query)
 {
-    return getRecord<MyTeamMemberPieChat2Data>(distributionPath, true, std::move(query));
+    return getRecord<MyTeamMemberPieChat2Data>(distributionPath, true, std::move(query), kPeriodOrder);
 }
 
 QCoro::Task<std::optional<MyTeamBarChart2Data>> MyTeamRepository::getBarChartData(QVariantMap query)
 {
-    return getRecord<MyTeamBarChart2Data>(dailyTrendPath, true, std::move(query));
+    return getRecord<MyTeamBarChart2Data>(dailyTrendPath, true, std::move(query), kPeriodOrder);
 }
 
 QCoro::Task<std::optional<MyTeamLineChart2Data>> MyTeamRepository::getLineChartData(QVariantMap query)
 {
-    return getRecord<MyTeamLineChart2Data>(totalTrendPath, false, std::move(query));
+    return getRecord<MyTeamLineChart2Data>(totalTrendPath, false, std::move(query), kPeriodOrder);
 }
 
 QCoro::Task<std::optional<MyTeamUserProfitInfoData>> MyTeamRepository::getUserIncomeInfoData(QVariantMap query)
@@ -200,7 +207,7 @@ QCoro::Task<std::optional<MyTeamIncomeAnalysisData>> MyTeamRepository::getIncome
 
 QCoro::Task<std::optional<QList<PartitionData>>> MyTeamRepository::partitioned(QVariantMap query)
 {
-    return getList<PartitionData>(partitionedPath, false, std::move(query));
+    return getList<PartitionData>(partitionedPath, false, std::move(query), kPartitionedOrder);
 }
 
 QCoro::Task<std::optional<QJsonObject>> MyTeamRepository::sendComment(QVariantMap body)

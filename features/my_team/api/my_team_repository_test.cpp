@@ -74,14 +74,16 @@ TEST_F(MyTeamRepositoryTest, EachCallSendsItsPathQueryAndOverlay)
         {"orders", [&] { return ok(A::getTeamOrders(true, {{"pageSize", 10}})); }, A::teamOrdersPath, "pageSize=10", true},
         {"member orders", [&] { return ok(R::getUserMemberOrderDataNew(member(m), false)); }, R::memberOrderNewPath, "userId=8100", false},
         {"AI daily", [&] { return ok(R::getAiCurrentList(member(m))); }, R::aiCurrentListPath, "userId=8100", true},
-        {"DA30-360", [&] { return ok(R::aiRegularList({{"userId", m}, {"pageSize", 50}})); }, R::aiRegularListPath, "pageSize=50&userId=8100", true},
+        {"AI daily coin", [&] { return ok(R::getAiCurrentList({{"userId", m}, {"currency", "BTC"}})); }, R::aiCurrentListPath, "userId=8100&currency=BTC", true},
+        {"DA30-360 product", [&] { return ok(R::aiRegularList({{"userId", m}, {"pageSize", 30}, {"productId", 2}})); }, R::aiRegularListPath, "userId=8100&pageSize=30&productId=2", true},
+        {"DA30-360", [&] { return ok(R::aiRegularList({{"userId", m}, {"pageSize", 50}})); }, R::aiRegularListPath, "userId=8100&pageSize=50", true},
         {"products", [&] { return ok(R::getSelectListData(member(m))); }, R::selectListPath, "userId=8100", false},
         {"vip", [&] { return ok(R::getinvitevip("8101")); }, R::inviteVipPath + "/8101", "", false},
         {"statistics", [&] { return ok(R::getMemberData({{"userId", "7"}})); }, R::memberDataPath, "userId=7", false},
         {"pie", [&] { return ok(R::getPieChartData({})); }, R::distributionPath, "", false},
-        {"revenue pie", [&] { return ok(R::getMemberPieChartData(window)); }, R::distributionPath, "endTime=2&startTime=1", true},
-        {"bars", [&] { return ok(R::getBarChartData(window)); }, R::dailyTrendPath, "endTime=2&startTime=1", true},
-        {"line", [&] { return ok(R::getLineChartData(window)); }, R::totalTrendPath, "endTime=2&startTime=1", false},
+        {"revenue pie", [&] { return ok(R::getMemberPieChartData(window)); }, R::distributionPath, "startTime=1&endTime=2", true},
+        {"bars", [&] { return ok(R::getBarChartData(window)); }, R::dailyTrendPath, "startTime=1&endTime=2", true},
+        {"line", [&] { return ok(R::getLineChartData(window)); }, R::totalTrendPath, "startTime=1&endTime=2", false},
         {"performance", [&] { return ok(A::getTeamPerformanceInfo(false)); }, A::teamPerformancePath, "", false},
         {"config", [&] { return ok(A::getTeamVipConfig("3")); }, A::vipConfigPath + "/3", "level=3", true},
         {"config map", [&] { return ok(R::getTeamVipConfig({{"level", 3}, {"userId", "7"}})); }, A::vipConfigPath + "/3", "level=3&userId=7", true},
@@ -127,7 +129,9 @@ TEST_F(MyTeamRepositoryTest, ListsAndUnreadableAnswers)
                              {"baseProfitAmount", 10.5}, {"orderProfitAmount", 1.25}, {"rate", 10}, {"profitAmount", 1.25},
                              {"orderId", "5905644"}, {"profitRecordId", "r1"}, {"status", 1}, {"ctime", "c"}, {"mtime", "m"}};
     answer(R::partitionedPath, QJsonArray{record});
-    EXPECT_EQ(await(R::partitioned({}))->first().orderId, "5905644");
+    EXPECT_EQ(await(R::partitioned({{"date", "1741305600000"}, {"commissionTypes", "DIRECT_COMMISSION"}}))->first().orderId, "5905644");
+    EXPECT_EQ(last(R::partitionedPath).query.toString(), "date=1741305600000&commissionTypes=DIRECT_COMMISSION")
+        << "the day before the kinds, as the reward page builds them";
     QJsonObject textUid = record;
     textUid.insert("contribUid", "8101");
     answer(R::partitionedPath, QJsonArray{record, textUid});

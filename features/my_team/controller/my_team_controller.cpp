@@ -8,7 +8,6 @@
 #include "common/service/user_service.h"
 #include "common/utils/common_util.h"
 #include "common/utils/my_dialog_utils.h"
-#include "platform/vendors/clipboard/clipboard.h"
 
 #include <QColor>
 #include "common/utils/navigation.h"
@@ -515,7 +514,7 @@ void MyTeamMainPageState::inviteNow()
 
 void MyTeamMainPageState::copyUid(const QString& uid)
 {
-    Clipboard::instance().setText(uid);
+    MyUtils::copyToClipboard(uid);
     // The tick over the grey notice, 10 apart.
     MyToastUtils::showCustomToast(QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamCopiedToast.qml")),
                                   {{QStringLiteral("text"), lt("my_team_text_76")},

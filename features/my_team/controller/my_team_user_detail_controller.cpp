@@ -5,7 +5,7 @@
 #include "common/extensions/number_format_extension.h"
 #include "common/service/currency_service.h"
 #include "common/theme/app_theme_data.h"
-#include "common/utils/common_util.h"
+#include "common/widgets/common_snack_bar.h"
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "features/ai/widgets/set_nink_name_dialog.h"
 #include "features/my_team/api/my_team_repository.h"
@@ -401,7 +401,8 @@ void MyTeamUserDetailController::editRemark()
 
 void MyTeamUserDetailController::copyUid(const QString& uid)
 {
-    CommonUtil::copyWithNotice(uid, lt("my_team_text_76"));
+    MyUtils::copyToClipboard(uid);
+    CommonSnackBar::showSuccess(lt("my_team_text_76"));
 }
 
 void MyTeamUserDetailController::publishAiOrders()

@@ -98,6 +98,21 @@ QJsonObject MyTeamUserMemberInfoData::toJson() const
     return o;
 }
 
+OrderedJson MyTeamUserMemberInfoData::toOrderedJson() const
+{
+    OrderedJson o = OrderedJson::object();
+#define MT_N(n) o[#n] = n;
+#define MT_B(n)            \
+    if (n)                 \
+        o[#n] = *n;        \
+    else                   \
+        o[#n] = nullptr;
+    MT_MEMBER_INFO_FIELDS(MT_N, MT_N, MT_B)
+#undef MT_N
+#undef MT_B
+    return o;
+}
+
 qint64 MyTeamUserMemberInfoData::vipNum(int n) const
 {
     switch (n) {
@@ -134,6 +149,11 @@ MyTeamInviteDetailData MyTeamInviteDetailData::fromJson(const QJsonObject& j)
 QJsonObject MyTeamInviteDetailData::toJson() const
 {
     return inviteFields.write(*this, json_record::Absent::null);
+}
+
+OrderedJson MyTeamInviteDetailData::toOrderedJson() const
+{
+    return inviteFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 QList<QPointF> ChartDataProcessor::processTransactions(const QList<MyTeamLineChart2DataTotalProfitTrend>& trend)

@@ -25,6 +25,8 @@ struct MyTeamUserMemberInfoData
     std::optional<bool> isUpDirectNum, isUpSelfFund, isUpTotalPerformance;
     static MyTeamUserMemberInfoData fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// The 24 keys in the record's order.
+    OrderedJson toOrderedJson() const;
     /// The count of VIP level n (0–6), 0 for other levels.
     qint64 vipNum(int n) const;
     friend bool operator==(const MyTeamUserMemberInfoData&, const MyTeamUserMemberInfoData&) = default;
@@ -39,6 +41,8 @@ struct MyTeamInviteDetailData
     qint64 downUserNum2 = 0, totalDownUserNum2 = 0;
     static MyTeamInviteDetailData fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
+    /// The six keys in the record's order.
+    OrderedJson toOrderedJson() const;
 };
 
 #define MT_FIELDS_MyTeamPieChartData(F)                                                                         \

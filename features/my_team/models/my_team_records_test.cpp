@@ -202,3 +202,35 @@ TEST(MyTeamRecords, TolerantReadersConvertAndNeverFail)
     EXPECT_EQ(invite.downUserNum, 4);
     EXPECT_FALSE(invite.isUpLine2.has_value());
 }
+
+TEST(MyTeamRecords, HandWrittenWritersKeepTheirTablesOrder)
+{
+    const auto keysOf = [](const OrderedJson& o) {
+        QStringList keys;
+        for (auto it = o.begin(); it != o.end(); ++it)
+            keys << QString::fromStdString(it.key());
+        return keys;
+    };
+    struct Case
+    {
+        const char* what;
+        OrderedJson json;
+        QStringList keys;
+    };
+    const QList<Case> cases{
+        {"member statistics", MyTeamUserMemberInfoData{}.toOrderedJson(),
+         {"vip4Num", "vip5Num", "directNum", "openAiNum", "lastDirectNum", "userId", "duringAiNum", "lastInDirectNum",
+          "totalPerformance", "lastTotalNum", "joinAiNum", "teamVipNum", "totalNum", "inDirectNum", "selfFund", "vip6Num",
+          "vip0Num", "vip3Num", "vip1Num", "vip2Num", "teamDirectNum", "isUpDirectNum", "isUpSelfFund", "isUpTotalPerformance"}},
+        {"invite detail", MyTeamInviteDetailData{}.toOrderedJson(),
+         {"isUpLine", "downUserNum", "totalDownUserNum", "isUpLine2", "downUserNum2", "totalDownUserNum2"}},
+        {"profit summary", MyTeamUserProfitInfoData{}.toOrderedJson(),
+         {"uid", "level", "levelName", "yesterdayEarnings", "thirtyDayEarnings", "totalEarnings"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keysOf(c.json), c.keys) << c.what;
+    EXPECT_TRUE(MyTeamInviteDetailData{}.toOrderedJson().at("isUpLine").is_null()) << "an unset flag is written, as null";
+    MyTeamUserMemberInfoData info;
+    info.isUpSelfFund = false;
+    EXPECT_EQ(info.toOrderedJson().at("isUpSelfFund"), false);
+}

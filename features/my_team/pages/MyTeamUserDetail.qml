@@ -126,9 +126,9 @@ BasePage {
                         Repeater {
                             model: page.m.tags || []
                             delegate: Rectangle {
-                                width: tt.implicitWidth + 8
-                                height: tt.implicitHeight + 4
-                                radius: 2
+                                width: tt.implicitWidth + ScreenUtil.w(8)
+                                height: tt.implicitHeight + ScreenUtil.h(4)
+                                radius: ScreenUtil.r(2)
                                 color: modelData.background
                                 StyledText { id: tt; objectName: "myTeamDetailTag_" + index; anchors.centerIn: parent; text: modelData.text; pixelSize: ScreenUtil.sp(10); color: modelData.color }
                             }
@@ -137,8 +137,8 @@ BasePage {
                         ThemedImage {
                             objectName: "myTeamDetailCopy"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
+                            width: ScreenUtil.w(12)
+                            height: ScreenUtil.w(12)
                             source: "assets/image/svg/icon_ai_copy.svg"
                             // White, like the UID, on the dark card picture.
                             tint: AppTheme.colors.white
@@ -154,7 +154,8 @@ BasePage {
                     model: [Lt.text("my_team_contribution_profit"), Lt.text("my_team_ai_performance"), Lt.text("my_team_level_2")]
                     delegate: Column {
                         objectName: "myTeamDetailTab" + index
-                        spacing: 4
+                        height: ScreenUtil.h(36)
+                        spacing: ScreenUtil.h(4)
                         readonly property bool on: page.ctl && page.ctl.tab === index
                         StyledText { text: modelData; weight: parent.on ? "bold" : "medium"; pixelSize: ScreenUtil.sp(14); color: parent.on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary }
                         // The rounded form of the fixed-width underline; kept in the layout so the labels stay on one line.
@@ -206,133 +207,170 @@ BasePage {
                 StyledText { width: parent.width; wrapMode: Text.Wrap; text: Lt.text("team_v1_text19"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textTertiary }
             }
 
-            // VeVoz Performance
-            Column {
+            // VeVoz Performance: one card as wide as the screen, its head scrolling away with the orders.
+            Rectangle {
+                objectName: "myTeamPerformanceCard"
                 visible: page.ctl && page.ctl.tab === 1
-                width: parent.width
-                spacing: 10
-                Row {
-                    spacing: 20
-                    Repeater {
-                        model: [Lt.text("my_team_team_9"), Lt.text("my_team_personal_performance")]
-                        delegate: Column {
-                            objectName: "myTeamPerformanceTab" + index
-                            readonly property bool on: page.ctl && page.ctl.isTeamResults === (index === 0)
-                            spacing: 4
-                            StyledText {
-                                text: modelData
-                                weight: parent.on ? "bold" : "medium"
-                                pixelSize: ScreenUtil.sp(14)
-                                color: parent.on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                            }
-                            TabSizeIndicator {
-                                objectName: "myTeamPerformanceTabIndicator" + index
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: 16; height: 6
-                                indicatorWidth: 16; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}); rounded: true
-                                opacity: parent.on ? 1 : 0
-                            }
-                            TapHandler { onTapped: page.ctl.isTeamResults = index === 0 }
-                        }
-                    }
-                }
-                Card {
-                    visible: page.ctl && page.ctl.isTeamResults
-                    objectName: "myTeamTeamResultsCard"
-                    StyledText { text: (page.f.teamTotal || "0.00") + "USDT"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
-                    StyledText { text: page.f.teamTotalFiat || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                    StyledText { text: Lt.text("compared_to_yesterday") + " " + (page.f.teamCompared || "0.00"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                    Pair { leftLabel: Lt.text("team_v1_text24"); leftText: page.f.teamDemand || "0.00"; rightLabel: Lt.text("team_v1_text25"); rightText: page.f.teamFix || "0.00" }
-                    Pair {
-                        objectName: "myTeamYesterdayPair"
-                        leftLabel: Lt.text("team_v1_text23"); leftText: page.f.yesterdayFix || "0.00"
-                        rightLabel: Lt.text("team_v1_text22"); rightText: page.f.yesterdayDemand || "0.00"
-                    }
-                    Pair {
-                        objectName: "myTeamYesterdayContribution"
-                        leftLabel: Lt.text("team_v1_text29"); leftText: page.f.yesterdayProfit || "0.00"
-                        rightLabel: ""; rightText: ""
-                    }
-                }
-                Card {
-                    visible: page.ctl && !page.ctl.isTeamResults
-                    objectName: "myTeamPersonalCard"
-                    StyledText { text: (page.f.personalTotal || "0.00") + "USDT"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
-                    Pair { leftLabel: Lt.text("team_v1_text26"); leftText: page.f.personalDemand || "0.00"; rightLabel: Lt.text("team_v1_text27"); rightText: page.f.personalFix || "0.00" }
-                }
-                SearchBox {
-                    id: search
-                    objectName: "myTeamDetailSearch"
-                    visible: page.ctl && page.ctl.isTeamResults
-                    width: parent.width
-                    height: 32
-                    hintText: Lt.text("my_team_search_hint")
-                    maxLength: 20
-                    onChanged: (text) => page.ctl.onSearchChanged(text)
-                }
-                TeamOrderPage {
-                    visible: page.ctl && page.ctl.isTeamResults
-                    width: parent.width
-                    ctl: page.ctl
-                }
-                Item {
-                    visible: page.ctl && !page.ctl.isTeamResults
-                    width: parent.width
-                    height: 30
+                x: -body.x
+                width: page.width
+                height: performance.height + ScreenUtil.h(24)
+                radius: ScreenUtil.r(10)
+                color: "transparent"
+                border.width: 1
+                border.color: AppTheme.colors.dividerColor
+                Column {
+                    id: performance
+                    x: ScreenUtil.w(12)
+                    y: ScreenUtil.h(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.h(10)
                     Row {
-                        spacing: 16
+                        spacing: 20
                         Repeater {
-                            model: page.ctl ? [page.ctl.regularTitle, page.ctl.currentTitle] : []
-                            delegate: StyledText {
-                                objectName: "myTeamAiTab" + index
-                                readonly property bool on: page.ctl.performanceTabIndex === index
-                                text: modelData
-                                weight: on ? "bold" : "regular"
-                                pixelSize: ScreenUtil.sp(13)
-                                color: on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
-                                TapHandler { onTapped: page.ctl.performanceTabIndex = index }
+                            model: [Lt.text("my_team_team_9"), Lt.text("my_team_personal_performance")]
+                            delegate: Column {
+                                objectName: "myTeamPerformanceTab" + index
+                                readonly property bool on: page.ctl && page.ctl.isTeamResults === (index === 0)
+                                height: ScreenUtil.h(40)
+                                spacing: ScreenUtil.h(4)
+                                StyledText {
+                                    text: modelData
+                                    weight: parent.on ? "bold" : "medium"
+                                    pixelSize: ScreenUtil.sp(14)
+                                    color: parent.on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                                }
+                                TabSizeIndicator {
+                                    objectName: "myTeamPerformanceTabIndicator" + index
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 16; height: 6
+                                    indicatorWidth: 16; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}); rounded: true
+                                    opacity: parent.on ? 1 : 0
+                                }
+                                TapHandler { onTapped: page.ctl.isTeamResults = index === 0 }
                             }
                         }
                     }
-                    Image {
-                        objectName: "myTeamAiFilter"
-                        anchors.right: parent.right
-                        width: 18
-                        height: 18
-                        source: "qrc:/assets/images/my_team/my_team_funnel.svg"
-                        TapHandler { onTapped: page.ctl.openFilter() }
-                    }
-                }
-                Repeater {
-                    model: page.ctl && !page.ctl.isTeamResults ? (page.ctl.performanceTabIndex === 0 ? page.ctl.regularRows : page.ctl.currentRows) : []
-                    delegate: Item {
-                        width: body.width
-                        height: 48
-                        Column {
-                            StyledText { text: modelData.amount; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
-                            StyledText { text: modelData.product || modelData.fiat || ""; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                    Column {
+                        visible: page.ctl && page.ctl.isTeamResults
+                        objectName: "myTeamTeamResultsCard"
+                        width: parent.width
+                        spacing: ScreenUtil.h(10)
+                        StyledText { text: (page.f.teamTotal || "0.00") + "USDT"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
+                        StyledText { text: page.f.teamTotalFiat || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        StyledText { text: Lt.text("compared_to_yesterday") + " " + (page.f.teamCompared || "0.00"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        Pair { leftLabel: Lt.text("team_v1_text24"); leftText: page.f.teamDemand || "0.00"; rightLabel: Lt.text("team_v1_text25"); rightText: page.f.teamFix || "0.00" }
+                        Pair {
+                            objectName: "myTeamYesterdayPair"
+                            leftLabel: Lt.text("team_v1_text23"); leftText: page.f.yesterdayFix || "0.00"
+                            rightLabel: Lt.text("team_v1_text22"); rightText: page.f.yesterdayDemand || "0.00"
                         }
-                        Column {
+                        Pair {
+                            objectName: "myTeamYesterdayContribution"
+                            leftLabel: Lt.text("team_v1_text29"); leftText: page.f.yesterdayProfit || "0.00"
+                            rightLabel: ""; rightText: ""
+                        }
+                    }
+                    Column {
+                        visible: page.ctl && !page.ctl.isTeamResults
+                        objectName: "myTeamPersonalCard"
+                        width: parent.width
+                        spacing: ScreenUtil.h(10)
+                        StyledText { text: (page.f.personalTotal || "0.00") + "USDT"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
+                        Pair { leftLabel: Lt.text("team_v1_text26"); leftText: page.f.personalDemand || "0.00"; rightLabel: Lt.text("team_v1_text27"); rightText: page.f.personalFix || "0.00" }
+                    }
+                    Rectangle { objectName: "myTeamPerformanceDivider"; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
+                    Item {
+                        visible: page.ctl && page.ctl.isTeamResults
+                        width: parent.width
+                        height: ScreenUtil.h(12) + ScreenUtil.h(40)
+                        SearchBox {
+                            id: search
+                            objectName: "myTeamDetailSearch"
+                            y: ScreenUtil.h(12) + ScreenUtil.h(4)
+                            width: parent.width
+                            height: ScreenUtil.h(32)
+                            hintText: Lt.text("my_team_search_hint")
+                            maxLength: 20
+                            onChanged: (text) => page.ctl.onSearchChanged(text)
+                        }
+                    }
+                    TeamOrderPage {
+                        visible: page.ctl && page.ctl.isTeamResults
+                        width: parent.width
+                        ctl: page.ctl
+                    }
+                    Item {
+                        visible: page.ctl && !page.ctl.isTeamResults
+                        width: parent.width
+                        height: ScreenUtil.h(32)
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            Repeater {
+                                model: page.ctl ? [page.ctl.regularTitle, page.ctl.currentTitle] : []
+                                // The chosen list's title in a pill; no underline.
+                                delegate: Item {
+                                    readonly property bool on: page.ctl.performanceTabIndex === index
+                                    width: aiTabText.implicitWidth + ScreenUtil.w(24)
+                                    height: ScreenUtil.h(32)
+                                    Rectangle {
+                                        objectName: "myTeamAiTabPill" + index
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: parent.width
+                                        height: ScreenUtil.h(28)
+                                        radius: ScreenUtil.r(30)
+                                        color: parent.on ? AppTheme.colors.cardBg1 : "transparent"
+                                    }
+                                    StyledText {
+                                        id: aiTabText
+                                        objectName: "myTeamAiTab" + index
+                                        anchors.centerIn: parent
+                                        text: modelData
+                                        pixelSize: ScreenUtil.sp(14)
+                                        color: parent.on ? AppTheme.colors.textPrimary : AppTheme.colors.textSecondary
+                                    }
+                                    TapHandler { onTapped: page.ctl.performanceTabIndex = index }
+                                }
+                            }
+                        }
+                        ExImage {
+                            objectName: "myTeamAiFilter"
                             anchors.right: parent.right
-                            StyledText { anchors.right: parent.right; text: modelData.remaining || modelData.holding || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                            StyledText { anchors.right: parent.right; text: modelData.date; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "ai_zichan_shaixuan"
+                            TapHandler { onTapped: page.ctl.openFilter() }
                         }
                     }
-                }
-                // A list without orders (a coin chosen that the member does not hold, say) shows the empty picture.
-                Item {
-                    objectName: "myTeamPerformanceEmpty"
-                    visible: page.ctl && !page.ctl.isTeamResults
-                             && (page.ctl.performanceTabIndex === 0 ? page.ctl.regularRows : page.ctl.currentRows).length === 0
-                    width: body.width
-                    height: ScreenUtil.w(74) + 48
-                    Image {
-                        anchors.centerIn: parent
-                        width: ScreenUtil.w(80)
-                        height: ScreenUtil.w(74)
-                        sourceSize: Qt.size(width * 3, height * 3)
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+                    Repeater {
+                        model: page.ctl && !page.ctl.isTeamResults ? (page.ctl.performanceTabIndex === 0 ? page.ctl.regularRows : page.ctl.currentRows) : []
+                        delegate: Item {
+                            width: performance.width
+                            height: 48
+                            Column {
+                                StyledText { text: modelData.amount; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
+                                StyledText { text: modelData.product || modelData.fiat || ""; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                            }
+                            Column {
+                                anchors.right: parent.right
+                                StyledText { anchors.right: parent.right; text: modelData.remaining || modelData.holding || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                StyledText { anchors.right: parent.right; text: modelData.date; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
+                            }
+                        }
+                    }
+                    // A list without orders (a coin chosen that the member does not hold, say) shows the empty picture.
+                    Item {
+                        objectName: "myTeamPerformanceEmpty"
+                        visible: page.ctl && !page.ctl.isTeamResults
+                                 && (page.ctl.performanceTabIndex === 0 ? page.ctl.regularRows : page.ctl.currentRows).length === 0
+                        width: performance.width
+                        height: ScreenUtil.w(74) + 48
+                        Image {
+                            anchors.centerIn: parent
+                            width: ScreenUtil.w(80)
+                            height: ScreenUtil.w(74)
+                            sourceSize: Qt.size(width * 3, height * 3)
+                            fillMode: Image.PreserveAspectFit
+                            source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+                        }
                     }
                 }
             }

@@ -11,16 +11,10 @@ Item {
     readonly property QtObject ctl: binding.safeController
     readonly property var v: ctl ? ctl.view : ({})
 
-    component EmptyView: Item {
+    // The team screens' shared empty view.
+    component EmptyView: Loader {
         width: parent ? parent.width : 0
-        height: ScreenUtil.h(160)
-        Image {
-            anchors.centerIn: parent
-            width: ScreenUtil.w(120)
-            height: ScreenUtil.w(120)
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/images/my_team/my_team_no_data.svg"
-        }
+        sourceComponent: MyUtils.emptyView
     }
     component Title: StyledText {
         weight: "bold"
@@ -113,7 +107,6 @@ Item {
                                     x: ScreenUtil.w(6)
                                     y: ScreenUtil.h(6)
                                     width: parent.width - ScreenUtil.w(12)
-                                    spacing: ScreenUtil.w(2)
                                     Row {
                                         spacing: ScreenUtil.w(6)
                                         Rectangle { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(10); height: ScreenUtil.w(10); radius: ScreenUtil.r(5); color: modelData.color }
@@ -142,8 +135,10 @@ Item {
                 visible: root.v.lineNoData === false
                 width: column.width
                 height: ScreenUtil.h(260)
-                tooltipColor: AppTheme.colors.bgCommonSecondary
-                borderColor: AppTheme.colors.dividerColor
+                // #F2F3F4 and #EAEBEC in the light theme, their dark forms in the dark one; the vertical
+                // lines are the page's own white (black in the dark theme).
+                tooltipColor: AppTheme.colors.cardBg1
+                borderColor: AppTheme.colors.borderDefault
                 verticalGridColor: AppTheme.colors.bgCommonPrimary
                 // Until the tab's state is there the chart keeps its own start line.
                 Binding on chart { when: !!root.ctl; value: root.v.line }
@@ -180,8 +175,8 @@ Item {
                     height: ScreenUtil.h(320)
                     contentX: barScroll.contentX
                     daily: root.v.daily || []
-                    tooltipColor: AppTheme.colors.bgCommonSecondary
-                    borderColor: AppTheme.colors.dividerColor
+                    tooltipColor: AppTheme.colors.cardBg1
+                    borderColor: AppTheme.colors.borderDefault
                     MouseArea {
                         anchors.fill: parent
                         onPressed: (mouse) => bars.touch(mouse.x, mouse.y)

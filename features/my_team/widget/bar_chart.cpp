@@ -128,7 +128,7 @@ void BarChartWidget::paint(QPainter* p)
     const double gridLeft = std::max(plotLeft, viewLeft), gridRight = std::min(plotRight, viewRight);
 
     QFont small = p->font();
-    small.setPixelSize(10);
+    small.setPixelSize(team_chart_paint::fontPixels(10));
     p->setFont(small);
     const QFontMetricsF fm(small);
 
@@ -182,7 +182,7 @@ void BarChartWidget::paint(QPainter* p)
     // The touched bar's value, 1 above the bar.
     if (_touched >= 0 && _touched < n) {
         QFont bold = small;
-        bold.setPixelSize(14);
+        bold.setPixelSize(team_chart_paint::fontPixels(14));
         bold.setBold(true);
         const QFontMetricsF bm(bold);
         const QString t = team_charts::doubleText(_chart.bars.at(_touched).height);

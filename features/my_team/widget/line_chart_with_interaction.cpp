@@ -101,7 +101,7 @@ void LineChartWithInteraction::paint(QPainter* p)
     if (width() <= 0 || height() <= 0)
         return;
     QFont small = p->font();
-    small.setPixelSize(10);
+    small.setPixelSize(team_chart_paint::fontPixels(10));
     p->setFont(small);
     const QFontMetricsF fm(small);
     const double left = labelBand(), right = width() - kRight, top = kTop, bottom = height() - kBottomBand;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
+#include "common/theme/screen_util.h"
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,12 @@ namespace team_chart_paint {
 inline const QColor kSeries = QColor::fromRgba(0xFF00BDDE);
 /// The value and date labels.
 inline const QColor kLabel = QColor::fromRgba(0xFF808080);
+
+/// A chart text of n design points, scaled with the screen like the rest of the page's type.
+inline int fontPixels(double n)
+{
+    return std::max(1, int(std::lround(ScreenUtil::instance().sp(n))));
+}
 
 /// The value levels' grid lines.
 inline QColor gridColour()
@@ -27,7 +34,7 @@ inline QColor gridColour()
 inline double labelBand(double configured, const QString& upperLabel, const QString& lowerLabel)
 {
     QFont small;
-    small.setPixelSize(10);
+    small.setPixelSize(fontPixels(10));
     const QFontMetricsF fm(small);
     const double widest = std::max(fm.horizontalAdvance(upperLabel), fm.horizontalAdvance(lowerLabel));
     return std::max(configured, std::ceil(widest) + 6);

@@ -1,8 +1,10 @@
 // The revenue charts' settings: bar bounds, step, label width and labels; line bounds, levels,
 // label width on replacement, the x interval and the bottom labels.
 #include "features/my_team/widget/team_charts.h"
+#include "features/my_team/widget/team_chart_paint.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace team_charts;
@@ -97,4 +99,14 @@ TEST(TeamCharts, LineBoundsLevelsIntervalAndLabels)
 
     for (const auto& [n, interval] : QList<std::pair<qsizetype, qint64>>{{5, 86'400'000}, {6, 172'800'000}, {10, 172'800'000}, {11, 604'800'000}})
         EXPECT_EQ(calculateXInterval(n), interval) << n;
+}
+
+TEST(TeamChartPaint, ChartTextScalesWithTheScreenLikeThePagesType)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    EXPECT_EQ(team_chart_paint::fontPixels(10), 11);
+    EXPECT_EQ(team_chart_paint::fontPixels(14), 15);
+    ScreenUtil::instance().resetForTest();
+    EXPECT_EQ(team_chart_paint::fontPixels(10), 10);
 }

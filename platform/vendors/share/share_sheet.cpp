@@ -23,6 +23,12 @@ ShareSheet* ShareSheet::setInstance(ShareSheet* sheet)
     return VendorSlot<ShareSheet, RecordingShareSheet>::set(sheet);
 }
 
+QCoro::Task<ShareResult> ShareSheet::shareUri(QUrl uri, QRectF origin)
+{
+    QCoro::Task<ShareResult> sharing = shareText(uri.toString(), QString(), origin);
+    co_return co_await sharing;
+}
+
 ShareResult RecordingShareSheet::answer() const
 {
     return reachable() ? _result : ShareResult(ShareResult::Status::unavailable);
@@ -42,5 +48,12 @@ QCoro::Task<ShareResult> RecordingShareSheet::shareFiles(QStringList paths, QStr
                                           {QStringLiteral("text"), text},
                                           {QStringLiteral("subject"), subject},
                                           {QStringLiteral("origin"), rectJson(origin)}});
+    co_return answer();
+}
+
+QCoro::Task<ShareResult> RecordingShareSheet::shareUri(QUrl uri, QRectF origin)
+{
+    record(QStringLiteral("shareUri"), {{QStringLiteral("uri"), uri.toString()},
+                                        {QStringLiteral("origin"), rectJson(origin)}});
     co_return answer();
 }

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 struct ShareResult
 {
@@ -25,6 +26,8 @@ public:
 
     virtual QCoro::Task<ShareResult> shareText(QString text, QString subject, QRectF origin) = 0;
     virtual QCoro::Task<ShareResult> shareFiles(QStringList paths, QString text, QString subject, QRectF origin) = 0;
+    /// A link as a link (a platform may preview it); one without that form shares its text.
+    virtual QCoro::Task<ShareResult> shareUri(QUrl uri, QRectF origin);
 
     static ShareSheet& instance();
     static ShareSheet* setInstance(ShareSheet* sheet);
@@ -37,6 +40,7 @@ public:
 
     QCoro::Task<ShareResult> shareText(QString text, QString subject, QRectF origin) override;
     QCoro::Task<ShareResult> shareFiles(QStringList paths, QString text, QString subject, QRectF origin) override;
+    QCoro::Task<ShareResult> shareUri(QUrl uri, QRectF origin) override;
 
     /// Test hook: what the user does with the next sheets (shares by default).
     void setResult(ShareResult result) { _result = std::move(result); }
