@@ -204,6 +204,29 @@ TEST_P(VisaPagesTest, GuidesAndApplicationStatus)
     page->screenshot(shot("visa_card_application_status"));
 }
 
+TEST_P(VisaPagesTest, TheOpenCardPromptGivesWayToNoSheet)
+{
+    // An account that may open a card and holds none: the first card check brings the prompt.
+    ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+    SandboxVisa::of(sandbox()).book(userId()).canOpen = true;
+    ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); }, 8000)) << "the open-card prompt";
+    ASSERT_TRUE(answeredAndAtRest());
+    ASSERT_TRUE(Router::instance().closeDialog());
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+
+    // Asked again while a sheet is up, the prompt closes only a dialog: the sheet stays under it.
+    QCoro::Task<QVariant> sheet = Router::instance().bottomSheet(RoutePage{QUrl(kVisaPages + "VisaLimitTypeSheet.qml"), {}});
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+    controller()->showDialogForOpenCard();
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); }));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+    EXPECT_TRUE(Router::instance().isBottomSheetOpen()) << "the sheet under the prompt is still there";
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+}
+
 TEST_P(VisaPagesTest, TopUpReminderOncePerDay)
 {
     // The active virtual card has nothing left: its whole balance is held.
