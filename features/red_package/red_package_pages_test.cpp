@@ -31,6 +31,7 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/snack_texts.h"
 
+#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QQuickItem>
 
@@ -491,6 +492,31 @@ TEST_P(RedPackagePagesTest, AnEmptyHistoryShowsItsEmptyViewInTheMiddle)
     auto* area = page->find<QQuickItem>("historyEmptyArea");
     EXPECT_NEAR(empty->mapToScene(QPointF(0, empty->height() / 2)).y(), area->mapToScene(QPointF(0, area->height() / 2)).y(), 1);
     page->screenshot(shot("red_packet_history_empty"));
+}
+
+TEST_P(RedPackagePagesTest, LengthsFollowTheScreenWidthTheHomeHeaderStaysFixed)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const ScreenUtil& su = ScreenUtil::instance();
+    ASSERT_GT(su.w(12), 12);
+    signInDemo();
+    services();
+    const auto length = [&](const char* name, const char* property) {
+        QQuickItem* i = shown(name);
+        return i ? i->property(property).toDouble() : -1.0;
+    };
+    Router::instance().push(QStringLiteral("/redPackage"));
+    ASSERT_TRUE(at("/redPackage"));
+    ASSERT_TRUE(appears("redPackageConfirmButton"));
+    EXPECT_DOUBLE_EQ(length("redPackageHeader", "height"), 522) << "a fixed height, not scaled";
+    EXPECT_NEAR(length("redPackageConfirmButton", "height"), su.h(40), 0.01);
+    EXPECT_NEAR(length("redPackageConfirmButton", "radius"), su.r(20), 0.01);
+    Router::instance().push(QStringLiteral("/createRedPackage"));
+    ASSERT_TRUE(at("/createRedPackage"));
+    ASSERT_TRUE(appears("createContinueButton"));
+    EXPECT_NEAR(length("createContinueButton", "width"), su.w(128), 0.01);
+    EXPECT_NEAR(length("createContinueButton", "height"), su.h(44), 0.01);
 }
 
 TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)
