@@ -35,13 +35,12 @@ BasePage {
         Filter {
             objectName: "myTeamReleaseType"
             label: Lt.text("type")
-            onTapped: MyDialogs.showBottomSheet(Qt.resolvedUrl("../widget/LeftSingleCheckWidget.qml"), { "owner": page.st }, 200)
+            onTapped: MyDialogs.showBottomSheet(Qt.resolvedUrl("../widget/LeftSingleCheckWidget.qml"), { "owner": page.st }, ScreenUtil.h(200))
         }
         Filter {
             objectName: "myTeamReleaseDate"
             label: Lt.text("copytrade_date_time")
-            onTapped: MyDialogs.showJCModalBottomSheet(Lt.text("my_team_text_42"), Qt.resolvedUrl("../widget/TeamDateTimeFilterView.qml"),
-                                                       { "owner": page.st, "initialStart": page.st.startTime, "initialEnd": page.st.endTime })
+            onTapped: page.st.getTimeWidget()
         }
     }
     ListView {
