@@ -200,6 +200,20 @@ TEST_P(TeamLevelPagesTest, AFailingInviteDetailIsAskedOncePerRefresh)
     ASSERT_TRUE(page->waitFor([&] { return !s->isLoading(); }));
 }
 
+TEST_P(TeamLevelPagesTest, ANoticeThatDoesNotReadFailsTheLoad)
+{
+    sandbox().injectHttpFault(MyTeamRepository::levelNoticePath,
+                              SandboxHttpFault::bookedAnswering(R"({"currentLevel":"x","futureLevel":9,"isLevelUp":false})"));
+    Router::instance().toNamed("/myTeam/main/userLevel", {}, {{"myLevel", "8"}});
+    ASSERT_TRUE(at("/myTeam/main/userLevel"));
+    MyTeamUserLevelState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamUserLevelState>()) && !s->isLoading() && count(MyTeamRepository::levelNoticePath) == 1; }));
+    page->settle();
+    EXPECT_TRUE(s->showEmpty()) << "nothing of the load is applied";
+    EXPECT_EQ(s->levelName(), "SVIP2") << "the level the link carried stays";
+    EXPECT_EQ(count(MyTeamRepository::inviteDetailPath), 0) << "no target level without a notice that reads";
+}
+
 TEST_P(TeamLevelPagesTest, ATargetAboveTheTopIsCappedInTheLoadAndTheSection)
 {
     ApiClient::PostOptions o;
@@ -374,6 +388,7 @@ TEST_P(TeamLevelPagesTest, RewardDetailWithoutRecordsShowsTheEmptyPicture)
     EXPECT_TRUE(s->records().isEmpty());
     EXPECT_EQ(s->header().type, "Platform Contribution");
     EXPECT_EQ(s->header().account, "") << "an account type outside 1 to 5";
+    EXPECT_EQ(s->accountTypeStr(), s->header().account);
     EXPECT_NE(page->shown("myTeamRewardEmpty"), nullptr);
     page->screenshot(shot("team_reward_detail_empty"));
 }
