@@ -33,6 +33,7 @@
 
 #include <QScopeGuard>
 #include <QJsonDocument>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 namespace {
@@ -119,6 +120,8 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(page->waitFor([&] { return shown("currencyCard_MVT") != nullptr; }, 8000));
     ASSERT_TRUE(appears("currencySpot_MVT")); // the demo's MVT balance starts open
     EXPECT_FALSE(page->item("currencySearchField")->hasActiveFocus()) << "the keyboard waits for a tap on the search";
+    EXPECT_NE(page->item("currencyLogo_MVT")->property("placeholder").value<QQmlComponent*>(), nullptr)
+        << "the default coin picture while a logo loads or fails";
     page->screenshot(shot("red_packet_picker"));
     QQuickItem* card = shown("currencyCard_MVT");
     QTest::mouseClick(page->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(60, 28)).toPoint());

@@ -111,12 +111,15 @@ BasePage {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: ScreenUtil.w(6)
                     NetWorkImage {
+                        id: createCoinLogo
                         visible: page.ctl && page.ctl.currencyLogo !== ""
                         anchors.verticalCenter: parent.verticalCenter
                         width: ScreenUtil.w(20)
                         height: ScreenUtil.w(20)
                         radius: ScreenUtil.r(10)
                         url: page.ctl ? page.ctl.currencyLogo : ""
+                        // The default coin picture while the logo loads and when it fails.
+                        placeholder: ThemedImage { objectName: "coinLogoPlaceholder"; width: parent ? parent.width : 0; height: width; source: ImageLoader.emptyCoin(createCoinLogo).source }
                     }
                     Text {
                         objectName: "createCoinText"

@@ -87,12 +87,15 @@ BasePage {
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.pick(index) }
                 NetWorkImage {
                     id: coinLogo
+                    objectName: "currencyLogo_" + modelData.currency
                     x: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
                     width: ScreenUtil.w(20)
                     height: ScreenUtil.w(20)
                     radius: ScreenUtil.r(10)
                     url: modelData.logo
+                    // The default coin picture while the logo loads and when it fails.
+                    placeholder: ThemedImage { objectName: "coinLogoPlaceholder"; width: parent ? parent.width : 0; height: width; source: ImageLoader.emptyCoin(coinLogo).source }
                 }
                 Text {
                     id: coinTitle

@@ -84,6 +84,8 @@ Rectangle {
                 height: ScreenUtil.w(24)
                 radius: ScreenUtil.r(12)
                 url: root.logo
+                // The default coin picture while the logo loads and when it fails.
+                placeholder: ThemedImage { objectName: "coinLogoPlaceholder"; width: parent ? parent.width : 0; height: width; source: ImageLoader.emptyCoin(logoImage).source }
             }
             Text {
                 anchors.left: logoImage.right
