@@ -516,6 +516,7 @@ TEST_P(TeamLevelPagesTest, LengthsAndTypeFollowTheScreenWidth)
            {"myTeamUserLevelCard", "y", su.h(98)},
            {"myTeamUserLevelCard", "radius", su.r(12)},
            {"myTeamUserLevelBar", "height", su.h(8)}});
+    page->screenshot(shot("team_level_wide"));
 
     Router::instance().toNamed("/myTeam/main/releaseRecord");
     ASSERT_TRUE(at("/myTeam/main/releaseRecord"));
@@ -533,6 +534,7 @@ TEST_P(TeamLevelPagesTest, LengthsAndTypeFollowTheScreenWidth)
            {"myTeamRewardHeaderBox", "radius", su.r(10)},
            {"myTeamRewardEmpty", "x", su.w(40)},
            {"myTeamRewardEmpty", "height", su.w(200)}});
+    page->screenshot(shot("team_reward_detail_wide"));
 
     Router::instance().toNamed("/myTeam/main/incomeAnalysis");
     ASSERT_TRUE(at("/myTeam/main/incomeAnalysis"));

@@ -515,11 +515,13 @@ TEST_P(RedPackagePagesTest, LengthsFollowTheScreenWidthTheHomeHeaderStaysFixed)
     EXPECT_DOUBLE_EQ(length("redPackageHeader", "height"), 522) << "a fixed height, not scaled";
     EXPECT_NEAR(length("redPackageConfirmButton", "height"), su.h(40), 0.01);
     EXPECT_NEAR(length("redPackageConfirmButton", "radius"), su.r(20), 0.01);
+    page->screenshot(shot("red_packet_home_wide"));
     Router::instance().push(QStringLiteral("/createRedPackage"));
     ASSERT_TRUE(at("/createRedPackage"));
     ASSERT_TRUE(appears("createContinueButton"));
     EXPECT_NEAR(length("createContinueButton", "width"), su.w(128), 0.01);
     EXPECT_NEAR(length("createContinueButton", "height"), su.h(44), 0.01);
+    page->screenshot(shot("red_packet_create_wide"));
 }
 
 TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)
