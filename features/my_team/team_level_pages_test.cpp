@@ -518,6 +518,16 @@ TEST_P(TeamLevelPagesTest, LengthsAndTypeFollowTheScreenWidth)
            {"myTeamUserLevelBar", "height", su.h(8)}});
     page->screenshot(shot("team_level_wide"));
 
+    Router::instance().toNamed("/myTeam/main/notify");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("myTeamNotify_upgradeNotifySwitch"); }));
+    page->settle();
+    {
+        QQuickItem* row = page->item("myTeamNotify_upgradeNotify");
+        QQuickItem* toggle = page->item("myTeamNotify_upgradeNotifySwitch");
+        EXPECT_NEAR(row->width() - (toggle->x() + toggle->width()), su.w(15), 0.01) << "the switch's inset";
+        EXPECT_GE(row->height(), toggle->height() + su.h(24) - 0.01);
+    }
+
     Router::instance().toNamed("/myTeam/main/releaseRecord");
     ASSERT_TRUE(at("/myTeam/main/releaseRecord"));
     page->settle();
