@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -197,6 +198,20 @@ TEST_P(TeamLevelPagesTest, AFailingInviteDetailIsAskedOncePerRefresh)
     page->settle();
     page->screenshot(shot("team_level_loading"));
     ASSERT_TRUE(page->waitFor([&] { return !s->isLoading(); }));
+}
+
+TEST_P(TeamLevelPagesTest, ANoticeThatDoesNotReadFailsTheLoad)
+{
+    sandbox().injectHttpFault(MyTeamRepository::levelNoticePath,
+                              SandboxHttpFault::bookedAnswering(R"({"currentLevel":"x","futureLevel":9,"isLevelUp":false})"));
+    Router::instance().toNamed("/myTeam/main/userLevel", {}, {{"myLevel", "8"}});
+    ASSERT_TRUE(at("/myTeam/main/userLevel"));
+    MyTeamUserLevelState* s = nullptr;
+    ASSERT_TRUE(page->waitFor([&] { return (s = Get::tryFind<MyTeamUserLevelState>()) && !s->isLoading() && count(MyTeamRepository::levelNoticePath) == 1; }));
+    page->settle();
+    EXPECT_TRUE(s->showEmpty()) << "nothing of the load is applied";
+    EXPECT_EQ(s->levelName(), "SVIP2") << "the level the link carried stays";
+    EXPECT_EQ(count(MyTeamRepository::inviteDetailPath), 0) << "no target level without a notice that reads";
 }
 
 TEST_P(TeamLevelPagesTest, ATargetAboveTheTopIsCappedInTheLoadAndTheSection)
@@ -373,6 +388,7 @@ TEST_P(TeamLevelPagesTest, RewardDetailWithoutRecordsShowsTheEmptyPicture)
     EXPECT_TRUE(s->records().isEmpty());
     EXPECT_EQ(s->header().type, "Platform Contribution");
     EXPECT_EQ(s->header().account, "") << "an account type outside 1 to 5";
+    EXPECT_EQ(s->accountTypeStr(), s->header().account);
     EXPECT_NE(page->shown("myTeamRewardEmpty"), nullptr);
     page->screenshot(shot("team_reward_detail_empty"));
 }
@@ -466,6 +482,79 @@ TEST_P(TeamLevelPagesTest, LevelRuleAnalysisAndTestPages)
     ASSERT_TRUE(strip && strip->inherits("QQuickFlickable"));
     EXPECT_FALSE(strip->property("interactive").toBool());
     page->screenshot(shot("team_analysis_tabs"));
+}
+
+TEST_P(TeamLevelPagesTest, LengthsAndTypeFollowTheScreenWidth)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const ScreenUtil& su = ScreenUtil::instance();
+    ASSERT_GT(su.w(12), 12);
+    struct Case
+    {
+        const char* item;
+        const char* property;
+        double value;
+    };
+    const auto check = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            QQuickItem* i = page->item(c.item);
+            ASSERT_NE(i, nullptr) << c.item;
+            EXPECT_NEAR(i->property(c.property).toDouble(), c.value, 0.01) << c.item << "." << c.property;
+        }
+    };
+
+    Router::instance().toNamed("/myTeam/main/userLevel", {}, {{"myLevel", "8"}});
+    ASSERT_TRUE(at("/myTeam/main/userLevel"));
+    ASSERT_TRUE(page->waitFor([&] { auto* s = Get::tryFind<MyTeamUserLevelState>(); return s && !s->isLoading(); }));
+    page->settle();
+    check({{"myTeamUserLevelName", "pixelSize", su.sp(20)},
+           {"myTeamUserLevelRate", "pixelSize", su.sp(24)},
+           {"myTeamUserLevelLogo", "width", su.w(96)},
+           {"myTeamUserLevelBadge", "width", su.w(80)},
+           {"myTeamUserLevelCard", "x", su.w(16)},
+           {"myTeamUserLevelCard", "y", su.h(98)},
+           {"myTeamUserLevelCard", "radius", su.r(12)},
+           {"myTeamUserLevelBar", "height", su.h(8)}});
+    page->screenshot(shot("team_level_wide"));
+
+    Router::instance().toNamed("/myTeam/main/notify");
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("myTeamNotify_upgradeNotifySwitch"); }));
+    page->settle();
+    {
+        QQuickItem* row = page->item("myTeamNotify_upgradeNotify");
+        QQuickItem* toggle = page->item("myTeamNotify_upgradeNotifySwitch");
+        EXPECT_NEAR(row->width() - (toggle->x() + toggle->width()), su.w(15), 0.01) << "the switch's inset";
+        EXPECT_GE(row->height(), toggle->height() + su.h(24) - 0.01);
+    }
+
+    Router::instance().toNamed("/myTeam/main/releaseRecord");
+    ASSERT_TRUE(at("/myTeam/main/releaseRecord"));
+    page->settle();
+    check({{"releaseTimeRow", "height", su.h(14)}, {"myTeamReleaseDays", "pixelSize", su.sp(12)}});
+    EXPECT_DOUBLE_EQ(page->item("releaseDivider")->height(), 0.5) << "a hairline stays one";
+
+    Router::instance().toNamed("/myTeam/main/rewardDetail", {},
+                               {{"userRewardDetail", R"({"type":18,"amount":"1","createTime":1,"currency":"usdq","accountType":9})"},
+                                {"userCommissionTypes", ""}});
+    ASSERT_TRUE(at("/myTeam/main/rewardDetail"));
+    ASSERT_TRUE(page->waitFor([&] { return count(MyTeamRepository::partitionedPath) > 0 && page->shown("myTeamRewardEmpty"); }));
+    page->settle();
+    check({{"myTeamRewardAsset", "pixelSize", su.sp(18)},
+           {"myTeamRewardHeaderBox", "radius", su.r(10)},
+           {"myTeamRewardEmpty", "x", su.w(40)},
+           {"myTeamRewardEmpty", "height", su.w(200)}});
+    page->screenshot(shot("team_reward_detail_wide"));
+
+    Router::instance().toNamed("/myTeam/main/incomeAnalysis");
+    ASSERT_TRUE(at("/myTeam/main/incomeAnalysis"));
+    ASSERT_TRUE(page->waitFor([&] { auto* s = Get::tryFind<MyTeamIncomeAnalysisState>(); return s && s->loaded(); }));
+    page->settle();
+    check({{"myTeamIncomeProfit", "pixelSize", su.sp(18)},
+           {"myTeamIncomeAiCard", "radius", su.r(10)},
+           {"myTeamIncomeRing", "holeRadius", su.w(42)},
+           {"myTeamIncomeRing", "thickness", su.w(40)},
+           {"myTeamIncomeRing", "width", 2 * su.w(92)}});
 }
 
 TEST(TeamDateRange, QuickFlagsFollowTheRangeAgainstToday)

@@ -31,7 +31,9 @@
 #include "tests/support/page_harness.h"
 #include "tests/support/snack_texts.h"
 
+#include <QScopeGuard>
 #include <QJsonDocument>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 namespace {
@@ -118,6 +120,8 @@ TEST_P(RedPackagePagesTest, DemoCreatesAnMvtPacketAFreshAccountClaimsIt)
     ASSERT_TRUE(page->waitFor([&] { return shown("currencyCard_MVT") != nullptr; }, 8000));
     ASSERT_TRUE(appears("currencySpot_MVT")); // the demo's MVT balance starts open
     EXPECT_FALSE(page->item("currencySearchField")->hasActiveFocus()) << "the keyboard waits for a tap on the search";
+    EXPECT_NE(page->item("currencyLogo_MVT")->property("placeholder").value<QQmlComponent*>(), nullptr)
+        << "the default coin picture while a logo loads or fails";
     page->screenshot(shot("red_packet_picker"));
     QQuickItem* card = shown("currencyCard_MVT");
     QTest::mouseClick(page->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(60, 28)).toPoint());
@@ -491,6 +495,33 @@ TEST_P(RedPackagePagesTest, AnEmptyHistoryShowsItsEmptyViewInTheMiddle)
     auto* area = page->find<QQuickItem>("historyEmptyArea");
     EXPECT_NEAR(empty->mapToScene(QPointF(0, empty->height() / 2)).y(), area->mapToScene(QPointF(0, area->height() / 2)).y(), 1);
     page->screenshot(shot("red_packet_history_empty"));
+}
+
+TEST_P(RedPackagePagesTest, LengthsFollowTheScreenWidthTheHomeHeaderStaysFixed)
+{
+    ScreenUtil::instance().configure(414, 896);
+    const auto restore = qScopeGuard([] { ScreenUtil::instance().resetForTest(); });
+    const ScreenUtil& su = ScreenUtil::instance();
+    ASSERT_GT(su.w(12), 12);
+    signInDemo();
+    services();
+    const auto length = [&](const char* name, const char* property) {
+        QQuickItem* i = shown(name);
+        return i ? i->property(property).toDouble() : -1.0;
+    };
+    Router::instance().push(QStringLiteral("/redPackage"));
+    ASSERT_TRUE(at("/redPackage"));
+    ASSERT_TRUE(appears("redPackageConfirmButton"));
+    EXPECT_DOUBLE_EQ(length("redPackageHeader", "height"), 522) << "a fixed height, not scaled";
+    EXPECT_NEAR(length("redPackageConfirmButton", "height"), su.h(40), 0.01);
+    EXPECT_NEAR(length("redPackageConfirmButton", "radius"), su.r(20), 0.01);
+    page->screenshot(shot("red_packet_home_wide"));
+    Router::instance().push(QStringLiteral("/createRedPackage"));
+    ASSERT_TRUE(at("/createRedPackage"));
+    ASSERT_TRUE(appears("createContinueButton"));
+    EXPECT_NEAR(length("createContinueButton", "width"), su.w(128), 0.01);
+    EXPECT_NEAR(length("createContinueButton", "height"), su.h(44), 0.01);
+    page->screenshot(shot("red_packet_create_wide"));
 }
 
 TEST_P(RedPackagePagesTest, HistoryPagesPastTwentyOnBothTabs)

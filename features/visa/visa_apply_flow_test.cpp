@@ -361,6 +361,8 @@ TEST_F(VisaApplyFlowTest, NewUserSavesTheCardholderAppliesAndPaysFromSpot)
 
     // The application sheet after the identity sheet takes the prefetch: no request of its own.
     await(tab->waitApplySheetPrefetch());
+    EXPECT_TRUE(tab->investPrefetchDone() && tab->spotPrefetchDone());
+    EXPECT_TRUE(tab->prefetchedSpotAssets() && tab->prefetchedInvestPosition());
     const qsizetype params = sandbox().requests(VisaRepository::openParamsPath).size();
     const qsizetype spot = sandbox().requests("/v1/spot/balance/balances").size();
     const qsizetype summary = sandbox().requests(VisaRepository::aiSummaryPath).size();

@@ -58,6 +58,7 @@ TEST_F(VisaAssetControllerTest, ReloadListsLiveCardsSelectsAndCachesBalances)
     EXPECT_EQ(controller->selectedCardKey(), "VC-7001");
     EXPECT_FALSE(controller->selectedCardFrozen());
     EXPECT_TRUE(controller->virtualBalancesLoaded() && controller->physicalBalancesLoaded());
+    EXPECT_FALSE(controller->virtualBalancesLoading() || controller->physicalBalancesLoading());
     EXPECT_EQ(controller->virtualCardRows().first().toMap().value("available").toString(), "312.90"); // 325.4 - 12.5
     EXPECT_TRUE(controller->virtualOpenParamsLoaded());
 

@@ -170,6 +170,24 @@ TEST_P(VisaPagesTest, TypeStaysAndLengthsGrowOnAWidePhone)
     EXPECT_DOUBLE_EQ(su.fontPixels(smallest), 12);
     page->screenshot(shot("visa_card_tab_wide"));
 
+    // The limit period sheet: the app's bottom dialog, 200 high; a row picks its period and closes it.
+    auto* tab = page->root()->findChild<VisaAssetTabState*>();
+    ASSERT_TRUE(tab);
+    tab->openLimitDialog();
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); })) << "the sheet opens";
+    const QVariantMap sheet = Router::instance().top()->page.properties;
+    EXPECT_DOUBLE_EQ(sheet.value("fixedHeight").toDouble(), su.h(200));
+    EXPECT_TRUE(sheet.value("isScrollControlled").toBool());
+    EXPECT_EQ(sheet.value("title").toString(), "Select Limit");
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
+    QObject* card = controller();
+    ASSERT_TRUE(loadVisa("VisaLimitTypeSheet.qml", {{"controller", QVariant::fromValue(card)}}));
+    page->tap("visaLimitOption_daily");
+    EXPECT_EQ(controller()->limitType(), "daily");
+    page->tap("visaLimitOption_monthly");
+    EXPECT_EQ(controller()->limitType(), "monthly");
+
     ASSERT_TRUE(loadVisa("VisaProfilePage.qml"));
     ASSERT_TRUE(page->waitFor([&] { return page->text("visaProfileRowValue1") == "Mira"; }, 8000));
     ASSERT_TRUE(answeredAndAtRest());
@@ -182,6 +200,11 @@ TEST_P(VisaPagesTest, TypeStaysAndLengthsGrowOnAWidePhone)
     ASSERT_TRUE(answeredAndAtRest());
     check({{"visaFreezeLabel", 16}, {"visaManageBrand", 14}, {"visaManageVersion", 12}},
           {{"visaFreezeSwitch", su.w(52), su.w(30)}, {"visaManageLogo", su.w(18), su.w(18)}});
+
+    PageLoadOptions ownSize;
+    ownSize.fillWindow = false;
+    ASSERT_TRUE(page->load(QUrl("qrc:/App/features/visa/widgets/VisaRechargeReminderDialog.qml"), {}, ownSize));
+    check({{"visaRechargeReminderTitle", 16}, {"visaRechargeReminderText", 14}}, {{"visaRechargeReminderDialog", su.w(311), -1}});
 }
 
 TEST_P(VisaPagesTest, GuidesAndApplicationStatus)
@@ -202,6 +225,29 @@ TEST_P(VisaPagesTest, GuidesAndApplicationStatus)
     page->tap("visaCardType1");
     ASSERT_TRUE(page->waitFor([&] { return page->text("visaApplyTitle") == "Your physical card application has been submitted"; }));
     page->screenshot(shot("visa_card_application_status"));
+}
+
+TEST_P(VisaPagesTest, TheOpenCardPromptGivesWayToNoSheet)
+{
+    // An account that may open a card and holds none: the first card check brings the prompt.
+    ASSERT_TRUE(demo_session::signIn(demo_session::kFresh));
+    SandboxVisa::of(sandbox()).book(userId()).canOpen = true;
+    ASSERT_TRUE(loadVisa("VisaAssetTab.qml"));
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); }, 8000)) << "the open-card prompt";
+    ASSERT_TRUE(answeredAndAtRest());
+    ASSERT_TRUE(Router::instance().closeDialog());
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+
+    // Asked again while a sheet is up, the prompt closes only a dialog: the sheet stays under it.
+    QCoro::Task<QVariant> sheet = Router::instance().bottomSheet(RoutePage{QUrl(kVisaPages + "VisaLimitTypeSheet.qml"), {}});
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }));
+    controller()->showDialogForOpenCard();
+    ASSERT_TRUE(page->waitFor([] { return Router::instance().isDialogOpen(); }));
+    Router::instance().closeDialog();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isDialogOpen(); }));
+    EXPECT_TRUE(Router::instance().isBottomSheetOpen()) << "the sheet under the prompt is still there";
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([] { return !Router::instance().isBottomSheetOpen(); }));
 }
 
 TEST_P(VisaPagesTest, TopUpReminderOncePerDay)

@@ -187,7 +187,9 @@ QCoro::Task<QList<TeamVipConfigEntity>> MyTeamRepository::getVipConfigList()
 
 QCoro::Task<std::optional<VipLevelNoticeData>> MyTeamRepository::getVipLevelNotice()
 {
-    return getRecord<VipLevelNoticeData>(levelNoticePath, false);
+    // A notice that does not read reaches the caller as a failure (RecordParseError), not as "no notice".
+    const ApiClient::Data data = co_await ai_frame::getData(levelNoticePath, false, {});
+    co_return ai_frame::recordOf<VipLevelNoticeData>(data);
 }
 
 QCoro::Task<std::optional<LevelStatisticsData>> MyTeamRepository::getLevelStatistics(QVariantMap query)

@@ -1,6 +1,7 @@
 #include "features/my_team/api/svip_reward_pool_repository.h"
 
 #include "common/network/api_client.h"
+#include "features/ai/repository/ai_repository.h"
 #include "features/my_team/api/my_team_repository.h"
 
 namespace {
@@ -21,7 +22,8 @@ QCoro::Task<SvipRewardPoolData> SvipRewardPoolRepository::fetchAll()
     auto overview = getEdgePoolOverview();
     auto in = getEdgePoolSettleIn(1);
     auto out = getEdgePoolSettleOut(1);
-    auto notice = MyTeamRepository::getVipLevelNotice();
+    // The pool applies without a notice, even one that does not read.
+    auto notice = ai_frame::quietly(MyTeamRepository::getVipLevelNotice());
     SvipRewardPoolData data;
     data.overview = co_await overview;
     data.settleIn = co_await in;

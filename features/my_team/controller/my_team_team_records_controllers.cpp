@@ -5,6 +5,7 @@
 #include "common/network/api_client.h"
 #include "common/service/user_service.h"
 #include "common/utils/my_dialog_utils.h"
+#include "common/theme/screen_util.h"
 #include "common/utils/safe_convert.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/my_team/api/my_team_repository.h"
@@ -239,7 +240,7 @@ void MyTeamIncomeAnalysisState::openReport()
     properties.insert(QStringLiteral("analysis"), QVariant::fromValue<QObject*>(this));
     AppErrorZone::run([](QVariantMap properties) -> QCoro::Task<> {
         (void)co_await MyDialogUtils::showBottomSheet(QUrl(QStringLiteral("qrc:/App/features/my_team/widget/AiReportWidget.qml")),
-                                                      std::move(properties), 300);
+                                                      std::move(properties), kScreenUtil().h(300));
     }(std::move(properties)));
 }
 
@@ -315,13 +316,19 @@ QCoro::Task<> MyTeamRewardDetailState::getData()
     publish();
 }
 
+QString MyTeamRewardDetailState::accountTypeStr() const
+{
+    const QString key = accountTypeKey(_bill.accountType);
+    return key.isEmpty() ? QString() : lt(key);
+}
+
 MyTeamRewardHeader MyTeamRewardDetailState::header() const
 {
     const QString amount = rewardAmountText(_bill.amount.has_value() ? _bill.amount : AiAny(0));
     const std::optional<qint64> seconds = _bill.createTime.integer();
     return {QStringLiteral("+ ") + amount + QStringLiteral("  ") + _bill.currency.value_or(QString()).toUpper(),
             _bill.getTypeStr(),
-            accountTypeKey(_bill.accountType).isEmpty() ? QString() : lt(accountTypeKey(_bill.accountType)),
+            accountTypeStr(),
             amount + QStringLiteral(" USDQ"),
             QStringLiteral("≈") + amount + QStringLiteral(" USDT"),
             seconds ? MyUtils::getDateTimeStr(*seconds * 1000) : QString()};
@@ -412,6 +419,19 @@ void MyTeamReleaseRecordState::selectType(int index)
     for (int i = 0; i < _options.size(); ++i)
         _options[i].selected = i == index;
     publish();
+}
+
+void MyTeamReleaseRecordState::getTimeWidget()
+{
+    QVariantMap properties;
+    properties.insert(QStringLiteral("owner"), QVariant::fromValue<QObject*>(this));
+    properties.insert(QStringLiteral("initialStart"), _start);
+    properties.insert(QStringLiteral("initialEnd"), _end);
+    AppErrorZone::run([](QVariantMap properties) -> QCoro::Task<> {
+        (void)co_await MyDialogUtils::showJCModalBottomSheet(lt(QStringLiteral("my_team_text_42")),
+                                                             QUrl(QStringLiteral("qrc:/App/features/my_team/widget/TeamDateTimeFilterView.qml")),
+                                                             std::move(properties));
+    }(std::move(properties)));
 }
 
 void MyTeamReleaseRecordState::confirmRange(const QDateTime& start, const QDateTime& end)

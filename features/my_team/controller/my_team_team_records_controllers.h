@@ -157,6 +157,8 @@ public:
     const AiBillsItems& bill() const { return _bill; }
     const QString& commissionTypes() const { return _commissionTypes; }
 
+    /// The entry's account (account types 1 to 5), else empty.
+    Q_INVOKABLE QString accountTypeStr() const;
     Q_INVOKABLE void copyOrderId(int index);
     /// "amount" or "time".
     Q_INVOKABLE void showExplanation(const QString& which);
@@ -200,6 +202,8 @@ public:
     const QList<team_level::DialogReleaseBean>& options() const { return _options; }
 
     Q_INVOKABLE void selectType(int index);
+    /// Opens the date sheet on the stored range; its Confirm comes back through confirmRange.
+    Q_INVOKABLE void getTimeWidget();
     /// A confirmed range; the quick-range flags are not kept.
     Q_INVOKABLE void confirmRange(const QDateTime& start, const QDateTime& end);
     /// releasedDays ÷ totalDays of a release, 0 when either is not a number or the total is 0.

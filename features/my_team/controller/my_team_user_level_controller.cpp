@@ -23,7 +23,10 @@
 #include "platform/router/router.h"
 
 #include <QJsonArray>
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(lcMyTeamUserLevel, "ravu.myteam.level")
 
 using namespace team_level;
 
@@ -124,9 +127,25 @@ QCoro::Task<> MyTeamUserLevelState::getData(bool isRefresh)
     if (askPerformance)
         performance.emplace(ai_frame::quietly(teamPerformance()));
 
-    const std::optional<VipLevelNoticeData> n = co_await notice;
+    std::optional<VipLevelNoticeData> n;
+    bool unreadable = false;
+    try {
+        n = co_await notice;
+    } catch (const RecordParseError& e) {
+        qCWarning(lcMyTeamUserLevel) << "level notice does not read:" << e.what();
+        unreadable = true;
+    }
     if (!self || _closed)
         co_return; // the other requests finish on their own; nothing is applied
+    if (unreadable) {
+        // The load fails as a whole: the fields keep their values, the others finish on their own.
+        _hideLoading();
+        if (isRefresh) {
+            _refresh.refreshFailed();
+            Q_EMIT refreshFinished(false);
+        }
+        co_return;
+    }
     const qint64 target = loadTargetLevel(n, _myLevel);
     if (n && n->currentLevel != _myLevel)
         _myLevel = std::clamp<qint64>(n->currentLevel, 0, kTopLevel);

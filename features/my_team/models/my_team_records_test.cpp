@@ -81,11 +81,18 @@ TEST(MyTeamRecords, StrictReadersNeedTheirKeysOfTheirKinds)
         {"current order without currency", [&] { return rejects<AiCurrentListItemDataOrderInfoList>(obj(R"({"overPeriod":1,"recentDate":2,"totalQuantity":3,"createDate":4})")); }},
         {"select entry without type", [&] { return rejects<AiRegularSelectBeanData>(obj(R"({"id":1,"productName":"x"})")); }},
         {"level statistics empty", [&] { return rejects<LevelStatisticsData>({}); }},
+        {"notice without currentLevel", [&] { return rejects<VipLevelNoticeData>(obj(R"({"futureLevel":3,"isLevelUp":false})")); }},
+        {"notice futureLevel as a text", [&] { return rejects<VipLevelNoticeData>(obj(R"({"currentLevel":2,"futureLevel":"3","isLevelUp":false})")); }},
+        {"notice isLevelUp as a number", [&] { return rejects<VipLevelNoticeData>(obj(R"({"currentLevel":2,"futureLevel":3,"isLevelUp":1})")); }},
+        {"notice upgradeTime as a text", [&] { return rejects<VipLevelNoticeData>(obj(R"({"currentLevel":2,"futureLevel":3,"isLevelUp":false,"upgradeTime":"6"})")); }},
+        {"notice upgradeTime not whole", [&] { return rejects<VipLevelNoticeData>(obj(R"({"currentLevel":2,"futureLevel":3,"isLevelUp":false,"upgradeTime":6.5})")); }},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(c.rejected()) << c.what;
 
     EXPECT_EQ(MyTeamMemberBeanDataContent::fromJson(with(member(), "uid", 123.0)).uid, 123);
+    EXPECT_FALSE(VipLevelNoticeData::fromJson(obj(R"({"currentLevel":2,"futureLevel":3,"isLevelUp":false,"upgradeTime":null})")).upgradeTime);
+    EXPECT_EQ(VipLevelNoticeData::fromJson(obj(R"({"currentLevel":2,"futureLevel":3,"isLevelUp":true,"upgradeTime":7})")).upgradeTime, 7);
     EXPECT_EQ(MyTeamMemberBeanDataContent::fromJson(member()).directContributionProfitPercent, 12) << "cut, not rounded";
     const AiCurrentListItemDataOrderInfoList current =
         AiCurrentListItemDataOrderInfoList::fromJson(obj(R"({"currency":"usdt","overPeriod":1,"recentDate":2,"totalQuantity":3.7,"createDate":4})"));

@@ -34,10 +34,10 @@ BasePage {
         property bool isChild: false
         signal switched(bool value)
         width: parent ? parent.width : ScreenUtil.screenWidth
-        height: Math.max(label.implicitHeight, toggle.height) + 24
+        height: Math.max(label.implicitHeight, toggle.height) + ScreenUtil.h(24)
         StyledText {
             id: label
-            x: row.isChild ? 25 : 15
+            x: row.isChild ? ScreenUtil.w(25) : ScreenUtil.w(15)
             anchors.verticalCenter: parent.verticalCenter
             text: row.title
             pixelSize: ScreenUtil.sp(14)
@@ -47,7 +47,7 @@ BasePage {
             id: toggle
             objectName: row.objectName + "Switch"
             anchors.right: parent.right
-            anchors.rightMargin: 15
+            anchors.rightMargin: ScreenUtil.w(15)
             anchors.verticalCenter: parent.verticalCenter
             value: row.checked
             activeColor: "#FF00BDDE"

@@ -23,36 +23,35 @@ BasePage {
     component Filter: Row {
         property string label
         signal tapped()
-        spacing: 2
+        spacing: ScreenUtil.w(2)
         StyledText { text: parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-        Image { anchors.verticalCenter: parent.verticalCenter; width: 6; height: 6; sourceSize.width: 6; source: "qrc:/assets/images/my_team/my_team_below_img.svg" }
+        Image { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(6); height: ScreenUtil.w(6); sourceSize.width: ScreenUtil.w(6); source: "qrc:/assets/images/my_team/my_team_below_img.svg" }
         TapHandler { onTapped: parent.tapped() }
     }
 
     Row {
         id: filters
-        x: 16; y: 20; spacing: 25
+        x: ScreenUtil.w(16); y: ScreenUtil.h(20); spacing: ScreenUtil.w(25)
         Filter {
             objectName: "myTeamReleaseType"
             label: Lt.text("type")
-            onTapped: MyDialogs.showBottomSheet(Qt.resolvedUrl("../widget/LeftSingleCheckWidget.qml"), { "owner": page.st }, 200)
+            onTapped: MyDialogs.showBottomSheet(Qt.resolvedUrl("../widget/LeftSingleCheckWidget.qml"), { "owner": page.st }, ScreenUtil.h(200))
         }
         Filter {
             objectName: "myTeamReleaseDate"
             label: Lt.text("copytrade_date_time")
-            onTapped: MyDialogs.showJCModalBottomSheet(Lt.text("my_team_text_42"), Qt.resolvedUrl("../widget/TeamDateTimeFilterView.qml"),
-                                                       { "owner": page.st, "initialStart": page.st.startTime, "initialEnd": page.st.endTime })
+            onTapped: page.st.getTimeWidget()
         }
     }
     ListView {
         objectName: "myTeamReleaseList"
-        anchors.top: filters.bottom; anchors.topMargin: 20; anchors.bottom: parent.bottom
+        anchors.top: filters.bottom; anchors.topMargin: ScreenUtil.h(20); anchors.bottom: parent.bottom
         width: parent.width
         clip: true
         model: page.st ? page.st.items : []
         delegate: ReleaseRecordItemWidget {
             required property var modelData
-            x: 16; width: ListView.view.width - 32
+            x: ScreenUtil.w(16); width: ListView.view.width - ScreenUtil.w(32)
             row: modelData
         }
     }

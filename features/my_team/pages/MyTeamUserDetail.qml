@@ -28,20 +28,20 @@ BasePage {
         property string rightText
         property string leftLabel
         property string rightLabel
-        width: parent ? parent.width : 300
+        width: parent ? parent.width : ScreenUtil.w(300)
         height: Math.max(lc.height, rc.height)
         Column {
             id: lc
-            width: parent.width / 2 - 6
-            spacing: 2
+            width: parent.width / 2 - ScreenUtil.w(6)
+            spacing: ScreenUtil.w(2)
             StyledText { width: parent.width; wrapMode: Text.Wrap; text: parent.parent.leftLabel; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
             StyledText { width: parent.width; elide: Text.ElideRight; text: parent.parent.leftText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
         }
         Column {
             id: rc
             anchors.right: parent.right
-            width: parent.width / 2 - 6
-            spacing: 2
+            width: parent.width / 2 - ScreenUtil.w(6)
+            spacing: ScreenUtil.w(2)
             StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; wrapMode: Text.Wrap; text: parent.parent.rightLabel; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
             StyledText { width: parent.width; horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: parent.parent.rightText; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
         }
@@ -49,7 +49,7 @@ BasePage {
     // "Day-over-day" and the change after it, smaller and in the accent colour.
     component CompareLine: Row {
         property string text
-        spacing: 4
+        spacing: ScreenUtil.w(4)
         StyledText { text: Lt.text("ai_team_vs_previous_day"); pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
         StyledText { objectName: parent.objectName + "Value"; anchors.baseline: parent.children[0].baseline; text: parent.text; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.brand }
     }
@@ -58,45 +58,45 @@ BasePage {
         property string label
         property string value
         property string comparison
-        width: parent ? parent.width : 300
-        spacing: 2
+        width: parent ? parent.width : ScreenUtil.w(300)
+        spacing: ScreenUtil.w(2)
         Item {
             width: parent.width
             height: Math.max(itemLabel.height, itemValue.height)
-            StyledText { id: itemLabel; width: parent.width - itemValue.width - 8; elide: Text.ElideRight; text: parent.parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+            StyledText { id: itemLabel; width: parent.width - itemValue.width - ScreenUtil.w(8); elide: Text.ElideRight; text: parent.parent.label; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
             StyledText { id: itemValue; anchors.right: parent.right; text: parent.parent.value + " USDQ"; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
         }
         CompareLine { objectName: parent.objectName + "Compare"; anchors.right: parent.right; text: parent.comparison }
     }
     component Card: Rectangle {
         default property alias content: inner.data
-        width: parent ? parent.width : 300
-        height: inner.height + 24
-        radius: 10
+        width: parent ? parent.width : ScreenUtil.w(300)
+        height: inner.height + ScreenUtil.h(24)
+        radius: ScreenUtil.r(10)
         color: "transparent"
         border.width: 1
         border.color: AppTheme.colors.dividerColor
-        Column { id: inner; x: 12; y: 12; width: parent.width - 24; spacing: 10 }
+        Column { id: inner; x: ScreenUtil.w(12); y: ScreenUtil.h(12); width: parent.width - ScreenUtil.w(24); spacing: ScreenUtil.w(10) }
     }
 
     Flickable {
         id: scroll
         objectName: "myTeamUserDetailScroll"
         anchors.fill: parent
-        contentHeight: body.height + 40
+        contentHeight: body.height + ScreenUtil.h(40)
         clip: true
         onAtYEndChanged: if (atYEnd && page.ctl && page.ctl.tab === 1 && page.ctl.isTeamResults && page.ctl.hasMore) page.ctl.loadMore()
         Column {
             id: body
-            x: 15
-            y: 12
-            width: page.width - 30
-            spacing: 12
+            x: ScreenUtil.w(15)
+            y: ScreenUtil.h(12)
+            width: page.width - ScreenUtil.w(30)
+            spacing: ScreenUtil.w(12)
 
             Item {
                 objectName: "myTeamMemberCard"
                 width: parent.width
-                height: 80
+                height: ScreenUtil.h(80)
                 Image {
                     objectName: "myTeamMemberCardBg"
                     anchors.fill: parent
@@ -104,25 +104,25 @@ BasePage {
                     source: "qrc:/assets/image/light/icon_team_user_info_bg.png"
                 }
                 Column {
-                    x: 14
+                    x: ScreenUtil.w(14)
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
+                    spacing: ScreenUtil.w(6)
                     Row {
-                        spacing: 6
+                        spacing: ScreenUtil.w(6)
                         StyledText { objectName: "myTeamDetailName"; text: page.m.name || ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); color: "#FFFFFFFF" }
                         Image { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.m.badge ? "qrc:/" + page.m.badge : "" }
                         Image {
                             objectName: "myTeamDetailEdit"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 18
-                            height: 18
+                            width: ScreenUtil.w(18)
+                            height: ScreenUtil.w(18)
                             fillMode: Image.Pad
                             source: "qrc:/assets/images/my_team/my_team_edit_img.svg"
                             TapHandler { onTapped: page.ctl.editRemark() }
                         }
                     }
                     Row {
-                        spacing: 4
+                        spacing: ScreenUtil.w(4)
                         Repeater {
                             model: page.m.tags || []
                             delegate: Rectangle {
@@ -149,7 +149,7 @@ BasePage {
             }
 
             Row {
-                spacing: 20
+                spacing: ScreenUtil.w(20)
                 Repeater {
                     model: [Lt.text("my_team_contribution_profit"), Lt.text("my_team_ai_performance"), Lt.text("my_team_level_2")]
                     delegate: Column {
@@ -162,8 +162,8 @@ BasePage {
                         TabSizeIndicator {
                             objectName: "myTeamDetailTabIndicator" + index
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 16; height: 6
-                            indicatorWidth: 16; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}); rounded: true
+                            width: ScreenUtil.w(16); height: ScreenUtil.h(6)
+                            indicatorWidth: ScreenUtil.w(16); borderSide: ({color: AppTheme.colors.textPrimary, width: 3}); rounded: true
                             opacity: parent.on ? 1 : 0
                         }
                         TapHandler { onTapped: page.ctl.tab = index }
@@ -175,12 +175,12 @@ BasePage {
             Column {
                 visible: page.ctl && page.ctl.tab === 0
                 width: parent.width
-                spacing: 8
+                spacing: ScreenUtil.w(8)
                 Card {
                     objectName: "myTeamContributionCard"
                     StyledText { text: Lt.text("my_team_contribution"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                     Row {
-                        spacing: 6
+                        spacing: ScreenUtil.w(6)
                         StyledText { objectName: "myTeamContributionTotal"; text: page.f.contribution || "0.00"; weight: "bold"; pixelSize: ScreenUtil.sp(20); color: AppTheme.colors.brand }
                         StyledText { anchors.baseline: parent.children[0].baseline; text: page.f.contributionFiat || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     }
@@ -198,9 +198,9 @@ BasePage {
                         Row {
                             id: lv
                             anchors.right: parent.right
-                            spacing: 4
+                            spacing: ScreenUtil.w(4)
                             StyledText { text: page.f.levels || ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                            Image { visible: (page.f.levelArrow || "") !== ""; anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; source: page.f.levelArrow ? "qrc:/" + page.f.levelArrow : "" }
+                            Image { visible: (page.f.levelArrow || "") !== ""; anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(10); height: ScreenUtil.w(10); source: page.f.levelArrow ? "qrc:/" + page.f.levelArrow : "" }
                         }
                     }
                 }
@@ -225,7 +225,7 @@ BasePage {
                     width: parent.width - ScreenUtil.w(24)
                     spacing: ScreenUtil.h(10)
                     Row {
-                        spacing: 20
+                        spacing: ScreenUtil.w(20)
                         Repeater {
                             model: [Lt.text("my_team_team_9"), Lt.text("my_team_personal_performance")]
                             delegate: Column {
@@ -242,8 +242,8 @@ BasePage {
                                 TabSizeIndicator {
                                     objectName: "myTeamPerformanceTabIndicator" + index
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    width: 16; height: 6
-                                    indicatorWidth: 16; borderSide: ({color: AppTheme.colors.textPrimary, width: 3}); rounded: true
+                                    width: ScreenUtil.w(16); height: ScreenUtil.h(6)
+                                    indicatorWidth: ScreenUtil.w(16); borderSide: ({color: AppTheme.colors.textPrimary, width: 3}); rounded: true
                                     opacity: parent.on ? 1 : 0
                                 }
                                 TapHandler { onTapped: page.ctl.isTeamResults = index === 0 }
@@ -344,7 +344,7 @@ BasePage {
                         model: page.ctl && !page.ctl.isTeamResults ? (page.ctl.performanceTabIndex === 0 ? page.ctl.regularRows : page.ctl.currentRows) : []
                         delegate: Item {
                             width: performance.width
-                            height: 48
+                            height: ScreenUtil.h(48)
                             Column {
                                 StyledText { text: modelData.amount; weight: "medium"; pixelSize: ScreenUtil.sp(13); color: AppTheme.colors.textPrimary }
                                 StyledText { text: modelData.product || modelData.fiat || ""; pixelSize: ScreenUtil.sp(11); color: AppTheme.colors.textSecondary }
@@ -382,14 +382,14 @@ BasePage {
                 StyledText { text: Lt.text("my_team_level_3"); weight: "medium"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                 Item {
                     width: parent.width
-                    height: 20
+                    height: ScreenUtil.h(20)
                     StyledText { text: Lt.text("my_team_system_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     Image { anchors.right: parent.right; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.f.systemLevel ? "qrc:/" + page.f.systemLevel : "" }
                 }
                 Item {
                     visible: (page.f.nodeLevel || "") !== ""
                     width: parent.width
-                    height: 20
+                    height: ScreenUtil.h(20)
                     StyledText { text: Lt.text("my_team_node_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     Image { anchors.right: parent.right; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.f.nodeLevel ? "qrc:/" + page.f.nodeLevel : "" }
                 }
@@ -397,7 +397,7 @@ BasePage {
                     objectName: "myTeamDetailType23Level"
                     visible: (page.f.type23Level || "") !== ""
                     width: parent.width
-                    height: 20
+                    height: ScreenUtil.h(20)
                     StyledText { text: Lt.text("my_team_node_level"); pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     Image { anchors.right: parent.right; width: ScreenUtil.w(36); height: ScreenUtil.w(12); source: page.f.type23Level ? "qrc:/" + page.f.type23Level : "" }
                 }

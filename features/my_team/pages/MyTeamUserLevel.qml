@@ -50,7 +50,7 @@ BasePage {
     // The level page's gradient progress bar: a pill track of bg3 with the filled part in the brand gradient.
     component GradientBar: Item {
         property real value: 0
-        height: 5
+        height: ScreenUtil.h(5)
         Rectangle { anchors.fill: parent; radius: height / 2; color: AppTheme.colors.bg3 }
         Rectangle {
             width: parent.width * Math.max(0, Math.min(1, parent.value))
@@ -61,19 +61,19 @@ BasePage {
     }
 
     component DoneMark: Row {
-        spacing: 4
-        Image { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; sourceSize.width: 16; source: "qrc:/assets/images/my_team/my_team_single_check_img.svg" }
+        spacing: ScreenUtil.w(4)
+        Image { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(16); height: ScreenUtil.w(16); sourceSize.width: ScreenUtil.w(16); source: "qrc:/assets/images/my_team/my_team_single_check_img.svg" }
         StyledText { text: Lt.text("ai_text_completed"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: "#7CEBFF"; lineHeightMode: Text.FixedHeight; lineHeight: 1.25 * ScreenUtil.fontPixels(font) }
     }
 
     component TempBox: Rectangle {
         default property alias content: col.data
         width: parent ? parent.width : 0
-        height: col.height + 24
-        radius: 12
+        height: col.height + ScreenUtil.h(24)
+        radius: ScreenUtil.r(12)
         color: "#0F00D9FF"
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
-        Column { id: col; x: 12; y: 12; width: parent.width - 24; spacing: 0 }
+        Column { id: col; x: ScreenUtil.w(12); y: ScreenUtil.h(12); width: parent.width - ScreenUtil.w(24); spacing: 0 }
     }
 
     appBar: Component {
@@ -95,7 +95,7 @@ BasePage {
                 action: Component {
                     Image {
                         objectName: "myTeamUserLevelHelp"
-                        width: 22; height: 22; sourceSize.width: 22
+                        width: ScreenUtil.w(22); height: ScreenUtil.w(22); sourceSize.width: ScreenUtil.w(22)
                         source: "qrc:/assets/images/my_team/my_team_level_question.svg"
                         TapHandler { onTapped: if (page.st) page.st.openHelp() }
                     }
@@ -113,26 +113,26 @@ BasePage {
             id: top
             objectName: "myTeamUserLevelTop"
             width: parent.width
-            height: card.height + 98
+            height: card.height + ScreenUtil.h(98)
             Rectangle {
                 width: parent.width
-                height: 150
+                height: ScreenUtil.h(150)
                 gradient: BrandGradient {}
-                Image { objectName: "myTeamUserLevelLogo"; anchors.right: parent.right; anchors.rightMargin: 32; y: 12; width: 96; height: 20; sourceSize: Qt.size(288, 60); fillMode: Image.PreserveAspectFit; source: "qrc:/assets/images/my_team/morventa_logo.svg" }
+                Image { objectName: "myTeamUserLevelLogo"; anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(32); y: ScreenUtil.h(12); width: ScreenUtil.w(96); height: ScreenUtil.w(20); sourceSize: Qt.size(288, 60); fillMode: Image.PreserveAspectFit; source: "qrc:/assets/images/my_team/morventa_logo.svg" }
                 Row {
-                    x: 16; y: 8; height: 80; spacing: 10
+                    x: ScreenUtil.w(16); y: ScreenUtil.h(8); height: ScreenUtil.h(80); spacing: ScreenUtil.w(10)
                     Image {
                         objectName: "myTeamUserLevelBadge"
-                        height: 80; width: 80; fillMode: Image.PreserveAspectFit
+                        height: ScreenUtil.w(80); width: ScreenUtil.w(80); fillMode: Image.PreserveAspectFit
                         source: page.st ? "qrc:/" + page.st.levelPicture : ""
                     }
                     Item {
-                        width: top.width - 140; height: 60
+                        width: top.width - ScreenUtil.w(140); height: ScreenUtil.h(60)
                         anchors.verticalCenter: parent.verticalCenter
                         StyledText { objectName: "myTeamUserLevelName"; text: page.st ? page.st.levelName : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(20); color: "#000000" }
                         Item {
                             anchors.bottom: parent.bottom
-                            width: reached.width + 24; height: 28
+                            width: reached.width + ScreenUtil.w(24); height: ScreenUtil.h(28)
                             // The badge outline: a 2-wide stroke inset by 1, radius 14, shaded top to bottom
                             // white, cyan, white (#AAFFFFFF, #AA00BDDE, #AAFFFFFF).
                             Canvas {
@@ -170,10 +170,10 @@ BasePage {
             Rectangle {
                 id: card
                 objectName: "myTeamUserLevelCard"
-                x: 16; y: 98
-                width: parent.width - 32
-                height: Math.max(108, cardCol.height + 24)
-                radius: 12
+                x: ScreenUtil.w(16); y: ScreenUtil.h(98)
+                width: parent.width - ScreenUtil.w(32)
+                height: Math.max(ScreenUtil.h(108), cardCol.height + ScreenUtil.h(24))
+                radius: ScreenUtil.r(12)
                 color: "transparent"
                 // The 1-wide frame runs its gradient corner to corner.
                 Canvas {
@@ -267,22 +267,22 @@ BasePage {
                 }
                 Column {
                     id: cardCol
-                    x: 16; y: 8; width: parent.width - 32; spacing: 0
+                    x: ScreenUtil.w(16); y: ScreenUtil.h(8); width: parent.width - ScreenUtil.w(32); spacing: 0
                     Item {
                         width: parent.width; height: Math.max(yieldLabel.height, yieldValue.height)
-                        StyledText { id: yieldLabel; width: parent.width - yieldValue.width - 8; wrapMode: Text.Wrap; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("my_team_level_11"); color: AppTheme.colors.textPrimary }
+                        StyledText { id: yieldLabel; width: parent.width - yieldValue.width - ScreenUtil.w(8); wrapMode: Text.Wrap; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("my_team_level_11"); color: AppTheme.colors.textPrimary }
                         StyledText { id: yieldValue; objectName: "myTeamUserLevelRate"; anchors.right: parent.right; text: page.st ? page.st.levelRate : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(24); color: AppTheme.colors.textPrimary }
                     }
                     StyledText { objectName: "myTeamUserLevelEarnings"; width: parent.width; wrapMode: Text.Wrap; text: page.st ? page.st.earningsText : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                    Item { width: 1; height: 8 }
+                    Item { width: 1; height: ScreenUtil.h(8) }
                     // Income distribution bar with its legend.
                     Item {
                         id: incomeBar
                         objectName: "myTeamUserLevelBar"
-                        width: parent.width; height: 8
+                        width: parent.width; height: ScreenUtil.h(8)
                         readonly property var segs: page.st ? page.st.barSegments : []
                         readonly property real total: { let t = 0; for (let i = 0; i < segs.length; ++i) t += segs[i].weight; return t }
-                        Rectangle { anchors.fill: parent; radius: 4; color: AppTheme.colors.textPrimary; opacity: 0.2; visible: parent.segs.length === 0 }
+                        Rectangle { anchors.fill: parent; radius: ScreenUtil.r(4); color: AppTheme.colors.textPrimary; opacity: 0.2; visible: parent.segs.length === 0 }
                         Row {
                             anchors.fill: parent
                             visible: parent.segs.length > 0
@@ -296,19 +296,19 @@ BasePage {
                                     readonly property bool last: index === incomeBar.segs.length - 1
                                     objectName: "myTeamUserLevelSegment" + index
                                     width: incomeBar.total > 0 ? incomeBar.width * modelData.weight / incomeBar.total : 0
-                                    height: 8
+                                    height: ScreenUtil.h(8)
                                     clip: true
                                     Rectangle {
-                                        x: parent.first ? 0 : -4
-                                        width: parent.width + (parent.first ? 0 : 4) + (parent.last ? 0 : 4)
-                                        height: 8; color: parent.modelData.color
-                                        radius: 4
+                                        x: parent.first ? 0 : -ScreenUtil.w(4)
+                                        width: parent.width + (parent.first ? 0 : ScreenUtil.w(4)) + (parent.last ? 0 : ScreenUtil.w(4))
+                                        height: ScreenUtil.h(8); color: parent.modelData.color
+                                        radius: ScreenUtil.r(4)
                                     }
                                 }
                             }
                         }
                     }
-                    Item { width: 1; height: 10 }
+                    Item { width: 1; height: ScreenUtil.h(10) }
                     SpreadRow {
                         objectName: "myTeamUserLevelLegend"
                         width: parent.width
@@ -316,18 +316,18 @@ BasePage {
                             model: [["#00D9FF", "my_team_text_7"], ["#00A4FF", "my_team_text_8"], ["#00FFC8", "my_team_level_profit"]]
                             Row {
                                 required property var modelData
-                                spacing: 3; rightPadding: 10
-                                Rectangle { y: 2; width: 8; height: 8; radius: 4; color: modelData[0] }
-                                StyledText { width: Math.min(implicitWidth, 92); wrapMode: Text.Wrap; text: Lt.text(modelData[1]); weight: "semiBold"; pixelSize: ScreenUtil.sp(10); lineHeightMode: Text.FixedHeight; lineHeight: 1.2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
+                                spacing: ScreenUtil.w(3); rightPadding: ScreenUtil.w(10)
+                                Rectangle { y: ScreenUtil.h(2); width: ScreenUtil.w(8); height: ScreenUtil.w(8); radius: ScreenUtil.r(4); color: modelData[0] }
+                                StyledText { width: Math.min(implicitWidth, ScreenUtil.w(92)); wrapMode: Text.Wrap; text: Lt.text(modelData[1]); weight: "semiBold"; pixelSize: ScreenUtil.sp(10); lineHeightMode: Text.FixedHeight; lineHeight: 1.2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
                         }
                     }
-                    Item { width: parent.width; height: 24; Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 0.5; color: AppTheme.colors.textPrimary; opacity: 0.15 } }
-                    Item { width: 1; height: 10 }
+                    Item { width: parent.width; height: ScreenUtil.h(24); Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 0.5; color: AppTheme.colors.textPrimary; opacity: 0.15 } }
+                    Item { width: 1; height: ScreenUtil.h(10) }
                     Row {
-                        width: parent.width; spacing: 8
-                        Rectangle { y: 7; width: 6; height: 6; radius: 3; color: AppTheme.colors.textPrimary }
-                        StyledText { objectName: "myTeamUserLevelUpdate"; width: parent.width - 14; wrapMode: Text.Wrap; text: page.st ? page.st.updateText : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
+                        width: parent.width; spacing: ScreenUtil.w(8)
+                        Rectangle { y: ScreenUtil.h(7); width: ScreenUtil.w(6); height: ScreenUtil.w(6); radius: ScreenUtil.r(3); color: AppTheme.colors.textPrimary }
+                        StyledText { objectName: "myTeamUserLevelUpdate"; width: parent.width - ScreenUtil.w(14); wrapMode: Text.Wrap; text: page.st ? page.st.updateText : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                     }
                 }
             }
@@ -336,7 +336,7 @@ BasePage {
         PullToRefresh {
             id: pull
             anchors.top: top.bottom
-            anchors.topMargin: 4
+            anchors.topMargin: ScreenUtil.h(4)
             anchors.bottom: parent.bottom
             width: parent.width
             controller: page.st ? page.st.refreshController : null
@@ -359,7 +359,7 @@ BasePage {
                         visible: page.st ? page.st.showEmpty : false
                         width: parent.width; height: visible ? ScreenUtil.screenHeight * 0.4 : 0
                         Column {
-                            anchors.centerIn: parent; spacing: 16
+                            anchors.centerIn: parent; spacing: ScreenUtil.w(16)
                             StyledText { anchors.horizontalCenter: parent.horizontalCenter; text: Lt.text("no_data"); color: AppTheme.colors.textSecondary }
                             StyledText {
                                 objectName: "myTeamUserLevelRetry"
@@ -377,11 +377,11 @@ BasePage {
 
                         // Progress title.
                         Item {
-                            width: parent.width; height: progressTitle.height + 22
+                            width: parent.width; height: progressTitle.height + ScreenUtil.h(22)
                             Row {
-                                anchors.centerIn: parent; spacing: 6
-                                Image { anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_mainmenu_level_fill" + (page.dark ? "_dark" : "") + ".svg" }
-                                StyledText { id: progressTitle; objectName: "myTeamUserLevelProgressTitle"; width: Math.min(implicitWidth, 250); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: page.st ? page.st.progressTitle : ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
+                                anchors.centerIn: parent; spacing: ScreenUtil.w(6)
+                                Image { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(24); height: ScreenUtil.w(24); sourceSize.width: ScreenUtil.w(24); source: "qrc:/assets/images/my_team/icon_mainmenu_level_fill" + (page.dark ? "_dark" : "") + ".svg" }
+                                StyledText { id: progressTitle; objectName: "myTeamUserLevelProgressTitle"; width: Math.min(implicitWidth, ScreenUtil.w(250)); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: page.st ? page.st.progressTitle : ""; weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
                         }
 
@@ -393,30 +393,30 @@ BasePage {
                                 required property var modelData
                                 required property int index
                                 objectName: "myTeamCondition_" + modelData.kind
-                                width: content.width; height: box.height + 16
+                                width: content.width; height: box.height + ScreenUtil.h(16)
                                 Rectangle {
                                     id: box
-                                    x: 16; y: 8; width: parent.width - 32; height: inner.height + 32
-                                    radius: 8; color: "transparent"; border.width: 1; border.color: AppTheme.colors.dividerColor
+                                    x: ScreenUtil.w(16); y: ScreenUtil.h(8); width: parent.width - ScreenUtil.w(32); height: inner.height + ScreenUtil.h(32)
+                                    radius: ScreenUtil.r(8); color: "transparent"; border.width: 1; border.color: AppTheme.colors.dividerColor
                                     Column {
                                         id: inner
-                                        x: 16; y: 16; width: parent.width - 32; spacing: 0
+                                        x: ScreenUtil.w(16); y: ScreenUtil.h(16); width: parent.width - ScreenUtil.w(32); spacing: 0
                                         Item {
                                             width: parent.width; height: Math.max(ctitle.height, right.height)
                                             StyledText { id: ctitle; text: cond.modelData.title; weight: "semiBold"; color: AppTheme.colors.textPrimary }
                                             Item {
                                                 id: right
                                                 anchors.right: parent.right
-                                                width: cond.modelData.finished ? done.width : ratio.width; height: 20
+                                                width: cond.modelData.finished ? done.width : ratio.width; height: ScreenUtil.h(20)
                                                 DoneMark { id: done; visible: cond.modelData.finished }
                                                 Row {
                                                     id: ratio
                                                     objectName: "myTeamConditionRatio_" + cond.modelData.kind
-                                                    visible: !cond.modelData.finished; spacing: 6
+                                                    visible: !cond.modelData.finished; spacing: ScreenUtil.w(6)
                                                     StyledText { text: cond.modelData.ratio; weight: "semiBold"; lineHeightMode: Text.FixedHeight; lineHeight: 16; color: "#00BDDE" }
                                                     Image {
                                                         visible: cond.modelData.kind === "direct" || cond.modelData.kind === "invite"
-                                                        anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; sourceSize.width: 16
+                                                        anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(16); height: ScreenUtil.w(16); sourceSize.width: ScreenUtil.w(16)
                                                         source: "qrc:/assets/images/my_team/my_team_import_img.svg"
                                                     }
                                                     TapHandler {
@@ -428,18 +428,18 @@ BasePage {
                                                 }
                                             }
                                         }
-                                        Item { width: 1; height: 10 }
+                                        Item { width: 1; height: ScreenUtil.h(10) }
                                         StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.text; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                                        Item { width: 1; height: cond.modelData.finished ? 0 : 5 }
+                                        Item { width: 1; height: cond.modelData.finished ? 0 : ScreenUtil.h(5) }
                                         GradientBar { width: parent.width; visible: !cond.modelData.finished; value: cond.modelData.progress }
-                                        Item { width: 1; height: cond.modelData.tempInvite || cond.modelData.tempTeam ? 12 : 0 }
+                                        Item { width: 1; height: cond.modelData.tempInvite || cond.modelData.tempTeam ? ScreenUtil.h(12) : 0 }
                                         TempBox {
                                             objectName: "myTeamTempInvite"
                                             visible: !!cond.modelData.tempInvite
                                             StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempInvite ? cond.modelData.tempInvite.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                                            Item { width: 1; height: 10 }
+                                            Item { width: 1; height: ScreenUtil.h(10) }
                                             StyledText { objectName: "myTeamTempInviteLine"; width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempInvite ? cond.modelData.tempInvite.line : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                                            Item { width: 1; height: 20 }
+                                            Item { width: 1; height: ScreenUtil.h(20) }
                                             SpreadRow {
                                                 objectName: "myTeamTempInviteElements"
                                                 width: parent.width
@@ -458,12 +458,12 @@ BasePage {
                                             objectName: "myTeamTempTeam"
                                             visible: !!cond.modelData.tempTeam
                                             StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
-                                            Item { width: 1; height: 10 }
+                                            Item { width: 1; height: ScreenUtil.h(10) }
                                             StyledText { width: parent.width; wrapMode: Text.Wrap; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.line : ""; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
-                                            Item { width: 1; height: 10 }
+                                            Item { width: 1; height: ScreenUtil.h(10) }
                                             DoneMark { visible: cond.modelData.tempTeam ? cond.modelData.tempTeam.finished : false }
                                             StyledText { objectName: "myTeamTempTeamRatio"; visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false; text: cond.modelData.tempTeam ? cond.modelData.tempTeam.ratio : ""; weight: "semiBold"; lineHeightMode: Text.FixedHeight; lineHeight: 16; color: "#00BDDE" }
-                                            Item { width: 1; height: 5; visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false }
+                                            Item { width: 1; height: ScreenUtil.h(5); visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false }
                                             GradientBar { objectName: "myTeamTempTeamBar"; width: parent.width; visible: cond.modelData.tempTeam ? !cond.modelData.tempTeam.finished : false; value: cond.modelData.tempTeam ? cond.modelData.tempTeam.progress : 0 }
                                         }
                                     }
@@ -472,30 +472,30 @@ BasePage {
                         }
 
                         Column {
-                            x: 16; width: parent.width - 32; topPadding: 8; bottomPadding: 8; spacing: 16
-                            AuthButton { objectName: "myTeamUserLevelInvite"; width: parent.width; buttonHeight: 40; text: Lt.text("invite_now"); onPressed: page.st.inviteNow() }
-                            AuthButton { objectName: "myTeamUserLevelVevoz"; width: parent.width; buttonHeight: 40; text: Lt.text("vip_go_to_vevoz"); onPressed: page.st.goToVevoz() }
+                            x: ScreenUtil.w(16); width: parent.width - ScreenUtil.w(32); topPadding: ScreenUtil.h(8); bottomPadding: ScreenUtil.h(8); spacing: ScreenUtil.w(16)
+                            AuthButton { objectName: "myTeamUserLevelInvite"; width: parent.width; buttonHeight: ScreenUtil.h(40); text: Lt.text("invite_now"); onPressed: page.st.inviteNow() }
+                            AuthButton { objectName: "myTeamUserLevelVevoz"; width: parent.width; buttonHeight: ScreenUtil.h(40); text: Lt.text("vip_go_to_vevoz"); onPressed: page.st.goToVevoz() }
                         }
 
                         // The level table.
                         Item {
-                            width: parent.width; height: tableTitle.height + 16
+                            width: parent.width; height: tableTitle.height + ScreenUtil.h(16)
                             Row {
-                                anchors.horizontalCenter: parent.horizontalCenter; y: 16; spacing: 6
-                                Image { anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; sourceSize.width: 24; source: "qrc:/assets/images/my_team/icon_vip_diamond_fill" + (page.dark ? "_dark" : "") + ".svg" }
-                                StyledText { id: tableTitle; objectName: "myTeamUserLevelTableTitle"; width: Math.min(implicitWidth, 250); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: Lt.text("vip_intro_title"); weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
+                                anchors.horizontalCenter: parent.horizontalCenter; y: ScreenUtil.h(16); spacing: ScreenUtil.w(6)
+                                Image { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(24); height: ScreenUtil.w(24); sourceSize.width: ScreenUtil.w(24); source: "qrc:/assets/images/my_team/icon_vip_diamond_fill" + (page.dark ? "_dark" : "") + ".svg" }
+                                StyledText { id: tableTitle; objectName: "myTeamUserLevelTableTitle"; width: Math.min(implicitWidth, ScreenUtil.w(250)); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: Lt.text("vip_intro_title"); weight: "bold"; pixelSize: ScreenUtil.sp(16); lineHeightMode: Text.FixedHeight; lineHeight: 1.5 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textPrimary }
                             }
                         }
                         Item {
-                            width: parent.width; height: table.height + 32
+                            width: parent.width; height: table.height + ScreenUtil.h(32)
                             Rectangle {
                                 id: table
-                                x: 16; y: 16; width: parent.width - 32; height: tableCol.height + 2
+                                x: ScreenUtil.w(16); y: ScreenUtil.h(16); width: parent.width - ScreenUtil.w(32); height: tableCol.height + ScreenUtil.h(2)
                                 color: "transparent"
                                 Flickable {
                                     id: tableScroll
                                     objectName: "myTeamUserLevelTable"
-                                    x: 1; y: 1; width: parent.width - 2; height: tableCol.height
+                                    x: 1; y: 1; width: parent.width - ScreenUtil.w(2); height: tableCol.height
                                     contentWidth: tableCol.width
                                     flickableDirection: Flickable.HorizontalFlick
                                     boundsBehavior: Flickable.StopAtBounds
@@ -509,10 +509,10 @@ BasePage {
                                                 Rectangle {
                                                     required property var modelData
                                                     required property int index
-                                                    width: tableCol.widths[index]; height: 44
+                                                    width: tableCol.widths[index]; height: ScreenUtil.h(44)
                                                     color: AppTheme.colors.bgCommonSecondary
                                                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
-                                                    StyledText { x: 8; width: parent.width - 16; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; text: Lt.text(modelData); weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                    StyledText { x: ScreenUtil.w(8); width: parent.width - ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; text: Lt.text(modelData); weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                                 }
                                             }
                                         }
@@ -523,46 +523,46 @@ BasePage {
                                                 required property var modelData
                                                 objectName: "myTeamLevelRow" + modelData.level
                                                 width: tableCol.widths.reduce(function(a, b) { return a + b }, 0)
-                                                height: Math.max(16, rateCell.height, c3.height, c4.height, c5.height) + 24
+                                                height: Math.max(ScreenUtil.h(16), rateCell.height, c3.height, c4.height, c5.height) + ScreenUtil.h(24)
                                                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 0.5; color: AppTheme.colors.dividerColor }
                                                 Image {
-                                                    x: 8; anchors.verticalCenter: parent.verticalCenter; height: 16; fillMode: Image.PreserveAspectFit
+                                                    x: ScreenUtil.w(8); anchors.verticalCenter: parent.verticalCenter; height: ScreenUtil.w(16); fillMode: Image.PreserveAspectFit
                                                     source: "qrc:/assets/images/my_team/vip_intro_" + trow.modelData.level + (trow.modelData.level > 6 || page.dark ? "" : "_light") + ".svg"
                                                 }
-                                                StyledText { id: rateCell; x: 90 + 8; anchors.verticalCenter: parent.verticalCenter; text: trow.modelData.rate; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                StyledText { id: rateCell; x: ScreenUtil.w(90) + ScreenUtil.w(8); anchors.verticalCenter: parent.verticalCenter; text: trow.modelData.rate; weight: "semiBold"; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                                 Column {
                                                     id: c3
-                                                    x: 200 + 8; width: 240 - 16; anchors.verticalCenter: parent.verticalCenter
+                                                    x: ScreenUtil.w(200) + ScreenUtil.w(8); width: ScreenUtil.w(240) - ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter
                                                     Repeater {
                                                         model: trow.modelData.memberLines
                                                         Row {
                                                             required property var modelData
-                                                            spacing: 6; bottomPadding: 6
-                                                            Rectangle { y: 6; width: 4; height: 4; color: AppTheme.colors.textPrimary }
-                                                            StyledText { width: c3.width - 10; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
+                                                            spacing: ScreenUtil.w(6); bottomPadding: ScreenUtil.h(6)
+                                                            Rectangle { y: ScreenUtil.h(6); width: ScreenUtil.w(4); height: ScreenUtil.w(4); color: AppTheme.colors.textPrimary }
+                                                            StyledText { width: c3.width - ScreenUtil.w(10); wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary }
                                                         }
                                                     }
-                                                    StyledText { visible: !!trow.modelData.tempSvip; leftPadding: 10; topPadding: 4; bottomPadding: 4; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+                                                    StyledText { visible: !!trow.modelData.tempSvip; leftPadding: ScreenUtil.w(10); topPadding: ScreenUtil.h(4); bottomPadding: ScreenUtil.h(4); width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
                                                     Row {
                                                         objectName: "myTeamLevelTempSvip" + trow.modelData.level
                                                         visible: !!trow.modelData.tempSvip
-                                                        spacing: 6; bottomPadding: 6
-                                                        Rectangle { y: 6; width: 4; height: 4; color: AppTheme.colors.textPrimary }
-                                                        HighlightLine { width: c3.width - 10; text: trow.modelData.tempSvip ? trow.modelData.tempSvip.line : "" }
+                                                        spacing: ScreenUtil.w(6); bottomPadding: ScreenUtil.h(6)
+                                                        Rectangle { y: ScreenUtil.h(6); width: ScreenUtil.w(4); height: ScreenUtil.w(4); color: AppTheme.colors.textPrimary }
+                                                        HighlightLine { width: c3.width - ScreenUtil.w(10); text: trow.modelData.tempSvip ? trow.modelData.tempSvip.line : "" }
                                                     }
                                                 }
                                                 Column {
                                                     id: c4
-                                                    x: 440 + 8; width: 210 - 16; anchors.verticalCenter: parent.verticalCenter
-                                                    Repeater { model: trow.modelData.teamResultLines; StyledText { required property var modelData; bottomPadding: 6; width: c4.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
-                                                    StyledText { visible: !!trow.modelData.tempTeam; leftPadding: 10; topPadding: 4; bottomPadding: 4; width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
+                                                    x: ScreenUtil.w(440) + ScreenUtil.w(8); width: ScreenUtil.w(210) - ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter
+                                                    Repeater { model: trow.modelData.teamResultLines; StyledText { required property var modelData; bottomPadding: ScreenUtil.h(6); width: c4.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
+                                                    StyledText { visible: !!trow.modelData.tempTeam; leftPadding: ScreenUtil.w(10); topPadding: ScreenUtil.h(4); bottomPadding: ScreenUtil.h(4); width: parent.width; wrapMode: Text.Wrap; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.validity : ""; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textTertiary }
                                                     HighlightLine { objectName: "myTeamLevelTempTeam" + trow.modelData.level; visible: !!trow.modelData.tempTeam; width: parent.width; text: trow.modelData.tempTeam ? trow.modelData.tempTeam.line : "" }
-                                                    Item { width: 1; height: 6; visible: !!trow.modelData.tempTeam }
+                                                    Item { width: 1; height: ScreenUtil.h(6); visible: !!trow.modelData.tempTeam }
                                                 }
                                                 Column {
                                                     id: c5
-                                                    x: 650 + 8; width: 180 - 16; anchors.verticalCenter: parent.verticalCenter
-                                                    Repeater { model: trow.modelData.custodyLines; StyledText { required property var modelData; bottomPadding: 6; width: c5.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
+                                                    x: ScreenUtil.w(650) + ScreenUtil.w(8); width: ScreenUtil.w(180) - ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter
+                                                    Repeater { model: trow.modelData.custodyLines; StyledText { required property var modelData; bottomPadding: ScreenUtil.h(6); width: c5.width; wrapMode: Text.Wrap; text: modelData; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary } }
                                                 }
                                             }
                                         }
@@ -571,7 +571,7 @@ BasePage {
                                 // A hint that more columns follow; touches pass through.
                                 Rectangle {
                                     anchors.right: parent.right; anchors.rightMargin: 1
-                                    y: 1; width: 54; height: parent.height - 2
+                                    y: 1; width: ScreenUtil.w(54); height: parent.height - ScreenUtil.h(2)
                                     gradient: Gradient {
                                         orientation: Gradient.Horizontal
                                         GradientStop { position: 0; color: "#006CD5FF" }
@@ -619,7 +619,7 @@ BasePage {
 
                         // Remark.
                         Column {
-                            x: 16; width: parent.width - 32; topPadding: 8; bottomPadding: 8
+                            x: ScreenUtil.w(16); width: parent.width - ScreenUtil.w(32); topPadding: ScreenUtil.h(8); bottomPadding: ScreenUtil.h(8)
                             StyledText { text: Lt.text("my_team_remark") + ":"; pixelSize: ScreenUtil.sp(12); lineHeightMode: Text.FixedHeight; lineHeight: 2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textTertiary }
                             StyledText { objectName: "myTeamUserLevelRemark"; width: parent.width; wrapMode: Text.Wrap; text: Lt.text("vip_notes_multiline"); pixelSize: ScreenUtil.sp(12); lineHeightMode: Text.FixedHeight; lineHeight: 2 * ScreenUtil.fontPixels(font); color: AppTheme.colors.textSecondary }
                         }

@@ -61,8 +61,8 @@ BasePage {
 
     component Arrow: ThemedImage {
         property bool open: false
-        width: 14
-        height: 14
+        width: ScreenUtil.w(14)
+        height: ScreenUtil.w(14)
         source: open ? "assets/image/svg/icon_arrow_forward.svg" : "assets/image/svg/icon_arrow_down.svg"
         tint: AppTheme.colors.textSecondary
     }

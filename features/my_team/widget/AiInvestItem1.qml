@@ -15,15 +15,15 @@ Column {
     property string rightUnit: "USDT"
     property string rightCount
     signal infoTap()
-    spacing: 8
+    spacing: ScreenUtil.w(8)
 
     Item {
         width: root.width
-        height: 28
+        height: ScreenUtil.h(28)
         Row {
-            anchors.verticalCenter: parent.verticalCenter; spacing: 4
+            anchors.verticalCenter: parent.verticalCenter; spacing: ScreenUtil.w(4)
             StyledText { text: root.title; weight: "bold"; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
-            Image { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; sourceSize.width: 14; source: "qrc:/assets/images/my_team/my_team_import_img.svg" }
+            Image { anchors.verticalCenter: parent.verticalCenter; width: ScreenUtil.w(14); height: ScreenUtil.w(14); sourceSize.width: ScreenUtil.w(14); source: "qrc:/assets/images/my_team/my_team_import_img.svg" }
         }
         TapHandler { onTapped: root.infoTap() }
     }
@@ -34,10 +34,10 @@ Column {
                     [root.rightLabel, root.rightAmount, root.rightUnit, root.rightCount]]
             Column {
                 required property var modelData
-                width: root.width / 2; spacing: 4
+                width: root.width / 2; spacing: ScreenUtil.w(4)
                 StyledText { text: modelData[0]; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textSecondary }
                 Row {
-                    spacing: 2
+                    spacing: ScreenUtil.w(2)
                     StyledText { id: amount; text: modelData[1]; weight: "bold"; color: AppTheme.colors.textPrimary }
                     StyledText { anchors.baseline: amount.baseline; text: modelData[2]; pixelSize: ScreenUtil.sp(10); color: AppTheme.colors.textSecondary }
                 }

@@ -7,7 +7,7 @@ Column {
     id: root
     property QtObject owner: null
     objectName: "leftSingleCheckWidget"
-    width: (Window.width > 0 ? Window.width : 375) - 32
+    width: (Window.width > 0 ? Window.width : 375) - ScreenUtil.w(32)
     spacing: 0
     // The dialogs' title row; the close picture it may name is not among the app's images.
     MyDialogTitle { objectName: "leftSingleCheckTitle"; width: root.width; title: Lt.text("type") }

@@ -15,10 +15,10 @@ Item {
     /// Name of the left icon; none when empty.
     property string leftImg
     property bool needLine: true
-    property real titleSize: 14
+    property real titleSize: ScreenUtil.sp(14)
 
     width: parent ? parent.width : 375
-    implicitHeight: row.height + 15 + (needLine ? 0.5 : 0) + 10
+    implicitHeight: row.height + ScreenUtil.h(15) + (needLine ? 0.5 : 0) + ScreenUtil.h(10)
     height: implicitHeight
 
     function iconUrl(name) {
@@ -43,7 +43,7 @@ Item {
         }
 
         Item {
-            width: leftIcon.visible ? 10 : 0
+            width: leftIcon.visible ? ScreenUtil.w(10) : 0
             height: 1
         }
 
@@ -64,17 +64,17 @@ Item {
             id: closeIcon
             objectName: "myDialogTitleClose"
             visible: header.imgPath !== ""
-            width: visible ? 14 : 0
-            height: visible ? 14 : 0
+            width: visible ? ScreenUtil.w(14) : 0
+            height: visible ? ScreenUtil.h(14) : 0
             anchors.verticalCenter: parent.verticalCenter
-            sourceSize.width: 14
-            sourceSize.height: 14
+            sourceSize.width: ScreenUtil.w(14)
+            sourceSize.height: ScreenUtil.w(14)
             source: visible ? header.iconUrl(header.imgPath) : ""
 
             MouseArea {
                 objectName: "myDialogTitleCloseArea"
                 anchors.fill: parent
-                anchors.margins: -8
+                anchors.margins: -ScreenUtil.w(8)
                 enabled: closeIcon.visible
                 onClicked: Router.back()
             }
@@ -84,7 +84,7 @@ Item {
     Rectangle {
         objectName: "myDialogTitleLine"
         visible: header.needLine
-        y: row.height + 15
+        y: row.height + ScreenUtil.h(15)
         width: parent.width
         height: 0.5
         color: "#EAEBEC"

@@ -10,7 +10,7 @@ Item {
     property string title
     property url filterViewUrl
     property var filterViewProperties: ({})
-    property real sheetHeight: 330
+    property real sheetHeight: ScreenUtil.h(330)
     property alias filterView: loader.item
     readonly property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 
@@ -19,7 +19,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 20
+        radius: ScreenUtil.r(20)
         color: AppTheme.colors.bgCommonPrimary
 
         Rectangle {
@@ -35,15 +35,15 @@ Item {
     MyDialogTitle {
         id: header
         objectName: "showJCModalBottomSheetTitle"
-        x: 20; y: 20
-        width: sheet.width - 40
+        x: ScreenUtil.w(20); y: ScreenUtil.h(20)
+        width: sheet.width - ScreenUtil.w(40)
         title: sheet.title
     }
 
     Loader {
         id: loader
         objectName: "showJCModalBottomSheetFilter"
-        y: header.y + header.height + 20
+        y: header.y + header.height + ScreenUtil.h(20)
         width: sheet.width
         height: sheet.sheetHeight - y
     }

@@ -6,13 +6,13 @@ Rectangle {
     id: root
     property string text
     property color textColor: "#FFFFFFFF"
-    property real fontSize: 15
+    property real fontSize: ScreenUtil.sp(15)
     signal pressed()
-    height: 40
-    radius: 20
+    height: ScreenUtil.h(40)
+    radius: ScreenUtil.r(20)
     StyledText {
         anchors.centerIn: parent
-        width: parent.width - 8
+        width: parent.width - ScreenUtil.w(8)
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: 1
         fontSizeMode: Text.HorizontalFit

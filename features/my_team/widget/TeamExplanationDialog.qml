@@ -9,10 +9,10 @@ Column {
     id: root
     property string title
     property string text
-    property real titleSize: 14
+    property real titleSize: ScreenUtil.sp(14)
     property bool titleLine: true
     objectName: "teamExplanationDialog"
-    width: (Window.width > 0 ? Window.width : 375) - 68
+    width: (Window.width > 0 ? Window.width : 375) - ScreenUtil.w(68)
     spacing: 0
     AppThemeWidget {
         dark: false
@@ -29,8 +29,8 @@ Column {
         }
     }
     StyledText { objectName: "teamExplanationText"; width: parent.width; wrapMode: Text.Wrap; text: root.text; pixelSize: ScreenUtil.sp(14); color: "#808080" }
-    Item { width: 1; height: 20 }
+    Item { width: 1; height: ScreenUtil.h(20) }
     Rectangle { width: parent.width; height: 0.5; color: "#EAEBEC" }
-    Item { width: 1; height: 12 }
-    AuthButton { objectName: "teamExplanationOk"; width: parent.width; buttonHeight: 40; text: Lt.text("ok"); onPressed: Router.closeDialog() }
+    Item { width: 1; height: ScreenUtil.h(12) }
+    AuthButton { objectName: "teamExplanationOk"; width: parent.width; buttonHeight: ScreenUtil.h(40); text: Lt.text("ok"); onPressed: Router.closeDialog() }
 }

@@ -25,8 +25,8 @@ BasePage {
     }
     component Box: Rectangle {
         width: parent.width
-        height: 48
-        radius: 8
+        height: ScreenUtil.h(48)
+        radius: ScreenUtil.r(8)
         color: AppTheme.colors.bgCommonSecondary
     }
     component Hint: Text {
@@ -40,29 +40,29 @@ BasePage {
         id: scroll
         anchors.fill: parent
         anchors.bottomMargin: bottomBar.height
-        contentHeight: form.implicitHeight + 80
+        contentHeight: form.implicitHeight + ScreenUtil.h(80)
         clip: true
         Column {
             id: form
-            x: 16
-            y: 16
-            width: scroll.width - 32
-            spacing: 12
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(16)
+            width: scroll.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(12)
 
             Column {
-                spacing: 6
+                spacing: ScreenUtil.w(6)
                 Text {
                     text: Lt.text("red_package_random")
                     color: AppTheme.colors.textPrimary
                     font.pointSize: ScreenUtil.spFont(16)
                     font.weight: Font.Bold
                 }
-                Rectangle { width: 24; height: 3; radius: 1.5; color: AppTheme.colors.brand }
+                Rectangle { width: ScreenUtil.w(24); height: ScreenUtil.h(3); radius: ScreenUtil.r(1.5); color: AppTheme.colors.brand }
             }
             Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
             Row {
-                spacing: 6
-                ThemedImage { width: 12; height: 12; anchors.verticalCenter: parent.verticalCenter; source: "assets/image/svg/icon_red_details_tip.svg" }
+                spacing: ScreenUtil.w(6)
+                ThemedImage { width: ScreenUtil.w(12); height: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; source: "assets/image/svg/icon_red_details_tip.svg" }
                 Text { text: Lt.text("red_package_random_amount_desc"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
             }
 
@@ -71,8 +71,8 @@ BasePage {
                 TextInput {
                     id: countField
                     objectName: "createCountField"
-                    x: 12
-                    width: parent.width - 24
+                    x: ScreenUtil.w(12)
+                    width: parent.width - ScreenUtil.w(24)
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
                     // Nothing is filtered as it is typed: Continue says what is wrong.
@@ -91,8 +91,8 @@ BasePage {
                 TextInput {
                     id: amountField
                     objectName: "createAmountField"
-                    x: 12
-                    width: parent.width - coin.width - 36
+                    x: ScreenUtil.w(12)
+                    width: parent.width - coin.width - ScreenUtil.w(36)
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -107,16 +107,19 @@ BasePage {
                     id: coin
                     objectName: "createCoinSelector"
                     anchors.right: parent.right
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
+                    spacing: ScreenUtil.w(6)
                     NetWorkImage {
+                        id: createCoinLogo
                         visible: page.ctl && page.ctl.currencyLogo !== ""
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
-                        radius: 10
+                        width: ScreenUtil.w(20)
+                        height: ScreenUtil.w(20)
+                        radius: ScreenUtil.r(10)
                         url: page.ctl ? page.ctl.currencyLogo : ""
+                        // The default coin picture while the logo loads and when it fails.
+                        placeholder: ThemedImage { objectName: "coinLogoPlaceholder"; width: parent ? parent.width : 0; height: width; source: ImageLoader.emptyCoin(createCoinLogo).source }
                     }
                     Text {
                         objectName: "createCoinText"
@@ -129,15 +132,15 @@ BasePage {
                     }
                     ThemedImage {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 14
-                        height: 14
+                        width: ScreenUtil.w(14)
+                        height: ScreenUtil.w(14)
                         tint: AppTheme.colors.textSecondary
                         source: "assets/image/svg/icon_red_package_next.svg"
                     }
                 }
                 MouseArea {
                     anchors.fill: coin
-                    anchors.margins: -8
+                    anchors.margins: -ScreenUtil.w(8)
                     onClicked: page.ctl.openCurrencyPicker()
                 }
             }
@@ -147,15 +150,15 @@ BasePage {
             Rectangle {
                 objectName: "createBlessingBox"
                 width: parent.width
-                height: Math.max(48, Math.min(blessingField.contentHeight, 4 * blessingField.contentHeight / Math.max(1, blessingField.lineCount)) + 24)
-                radius: 8
+                height: Math.max(ScreenUtil.h(48), Math.min(blessingField.contentHeight, 4 * blessingField.contentHeight / Math.max(1, blessingField.lineCount)) + ScreenUtil.h(24))
+                radius: ScreenUtil.r(8)
                 color: AppTheme.colors.bgCommonSecondary
                 Flickable {
                     id: blessingScroll
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
-                    height: parent.height - 24
+                    x: ScreenUtil.w(12)
+                    y: ScreenUtil.h(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    height: parent.height - ScreenUtil.h(24)
                     contentWidth: width
                     contentHeight: blessingField.contentHeight
                     clip: true
@@ -185,10 +188,10 @@ BasePage {
 
             Row {
                 width: parent.width
-                spacing: 6
-                ThemedImage { width: 12; height: 12; y: 3; source: "assets/image/svg/icon_red_details_tip.svg" }
+                spacing: ScreenUtil.w(6)
+                ThemedImage { width: ScreenUtil.w(12); height: ScreenUtil.w(12); y: ScreenUtil.h(3); source: "assets/image/svg/icon_red_details_tip.svg" }
                 Text {
-                    width: parent.width - 18
+                    width: parent.width - ScreenUtil.w(18)
                     wrapMode: Text.Wrap
                     text: Lt.text("red_package_validity_desc")
                     color: AppTheme.colors.textSecondary
@@ -202,14 +205,14 @@ BasePage {
         id: bottomBar
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 80 + ScreenUtil.bottomSafeInset
+        height: ScreenUtil.h(80) + ScreenUtil.bottomSafeInset
         color: AppTheme.colors.bgCommonPrimary
         Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
         Column {
-            x: 16
-            y: 12
-            width: parent.width - continueButton.width - 48
-            spacing: 2
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(12)
+            width: parent.width - continueButton.width - ScreenUtil.w(48)
+            spacing: ScreenUtil.w(2)
             Text { text: Lt.text("red_package_total_amount_label"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
             Text {
                 objectName: "createSummaryAmount"
@@ -234,10 +237,10 @@ BasePage {
             id: continueButton
             objectName: "createContinueButton"
             anchors.right: parent.right
-            anchors.rightMargin: 16
-            y: 16
-            width: 128
-            height: 44
+            anchors.rightMargin: ScreenUtil.w(16)
+            y: ScreenUtil.h(16)
+            width: ScreenUtil.w(128)
+            height: ScreenUtil.h(44)
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: { page.forceActiveFocus(); page.ctl.continueTapped() }
             Text { text: Lt.text("red_package_continue"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(14); font.weight: Font.Medium }

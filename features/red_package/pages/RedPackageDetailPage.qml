@@ -32,7 +32,7 @@ BasePage {
         property string label
         property string value
         width: parent ? parent.width : 0
-        height: 24
+        height: ScreenUtil.h(24)
         Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: parent.label; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
         Text {
             anchors.right: parent.right
@@ -48,19 +48,19 @@ BasePage {
         id: scroll
         anchors.fill: parent
         visible: page.shown
-        contentHeight: body.implicitHeight + 32 + ScreenUtil.bottomSafeInset
+        contentHeight: body.implicitHeight + ScreenUtil.h(32) + ScreenUtil.bottomSafeInset
         clip: true
         Column {
             id: body
-            x: 16
-            y: 24
-            width: scroll.width - 32
-            spacing: 20
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(24)
+            width: scroll.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.w(20)
 
             Column {
                 objectName: "detailAmountSection"
                 width: parent.width
-                spacing: 8
+                spacing: ScreenUtil.w(8)
                 Text {
                     objectName: "detailAmountLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -82,12 +82,12 @@ BasePage {
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 6
+                    spacing: ScreenUtil.w(6)
                     ThemedImage {
                         objectName: "detailStateIcon"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 20
+                        width: ScreenUtil.w(20)
+                        height: ScreenUtil.w(20)
                         tint: page.v.look === "end" ? AppTheme.colors.textPrimary : "transparent"
                         source: page.v.look === "end" ? "assets/image/svg/icon_red_package_end.svg"
                               : page.v.look === "creating" ? "assets/image/svg/icon_red_details_create_ing.svg"
@@ -117,17 +117,17 @@ BasePage {
             Rectangle {
                 objectName: "detailCard"
                 width: parent.width
-                height: card.implicitHeight + 32
-                radius: 12
+                height: card.implicitHeight + ScreenUtil.h(32)
+                radius: ScreenUtil.r(12)
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.dividerPrimary
                 Column {
                     id: card
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
-                    spacing: 12
+                    x: ScreenUtil.w(16)
+                    y: ScreenUtil.h(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    spacing: ScreenUtil.w(12)
                     DetailRow { objectName: "detailTotal"; label: Lt.text("red_package_total_amount_detail"); value: page.v.totalAmount || "" }
                     DetailRow { label: Lt.text("red_package_remaining_count"); value: page.v.remainingCount || "0" }
                     DetailRow { label: Lt.text("red_package_received_count"); value: page.v.receivedCount || "0" }
@@ -135,17 +135,17 @@ BasePage {
                     DetailRow { objectName: "detailExpire"; label: Lt.text("red_package_expire_time"); value: page.v.expireTime || "" }
                     Item {
                         width: parent.width
-                        height: 24
+                        height: ScreenUtil.h(24)
                         Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_password"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
                         Row {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
+                            spacing: ScreenUtil.w(6)
                             Text { objectName: "detailCode"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: page.v.code || ""; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
                             ThemedImage {
                                 objectName: "detailCopy"
-                                width: 20
-                                height: 20
+                                width: ScreenUtil.w(20)
+                                height: ScreenUtil.w(20)
                                 source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "icon_red_copy.png"
                                 MouseArea { anchors.fill: parent; onClicked: page.ctl.copyCode() }
                             }
@@ -154,10 +154,10 @@ BasePage {
                     Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
                     Row {
                         width: parent.width
-                        spacing: 6
-                        ThemedImage { width: 12; height: 12; y: 2; source: "assets/image/svg/icon_red_details_tip.svg" }
+                        spacing: ScreenUtil.w(6)
+                        ThemedImage { width: ScreenUtil.w(12); height: ScreenUtil.w(12); y: ScreenUtil.h(2); source: "assets/image/svg/icon_red_details_tip.svg" }
                         Text {
-                            width: parent.width - 18
+                            width: parent.width - ScreenUtil.w(18)
                             wrapMode: Text.Wrap
                             text: Lt.text("red_package_password_validity")
                             color: AppTheme.colors.textSecondary
@@ -177,14 +177,14 @@ BasePage {
                 objectName: "detailExpiredNote"
                 visible: page.v.expired === true
                 width: parent.width
-                height: note.implicitHeight + 24
-                radius: 8
+                height: note.implicitHeight + ScreenUtil.h(24)
+                radius: ScreenUtil.r(8)
                 color: AppTheme.colors.bgCommonSecondary
                 Text {
                     id: note
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
+                    x: ScreenUtil.w(12)
+                    y: ScreenUtil.h(12)
+                    width: parent.width - ScreenUtil.w(24)
                     wrapMode: Text.Wrap
                     text: Lt.text("red_package_share_activity_desc")
                     color: AppTheme.colors.textSecondary

@@ -20,9 +20,9 @@ BasePage {
 
     Row {
         id: tabs
-        x: 16
-        height: 44
-        spacing: 24
+        x: ScreenUtil.w(16)
+        height: ScreenUtil.h(44)
+        spacing: ScreenUtil.w(24)
         Repeater {
             model: [Lt.text("red_package_send"), Lt.text("red_package_receive")]
             delegate: Item {
@@ -42,8 +42,8 @@ BasePage {
                     visible: page.tab === index
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
-                    width: 28
-                    height: 2
+                    width: ScreenUtil.w(28)
+                    height: ScreenUtil.h(2)
                     color: AppTheme.colors.textPrimary
                 }
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.switchTab(index) }
@@ -57,10 +57,10 @@ BasePage {
         objectName: "historyList"
         anchors.fill: parent
         anchors.topMargin: divider.y + 1
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
         clip: true
-        spacing: 12
+        spacing: ScreenUtil.w(12)
         header: Item { height: 16 }
         footer: Item { height: 16 }
         model: page.ctl ? page.ctl.rows : []

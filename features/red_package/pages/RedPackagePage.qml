@@ -19,11 +19,11 @@ BasePage {
             action: Component {
                 ThemedImage {
                     objectName: "redPackageHistoryIcon"
-                    width: 24
-                    height: 24
+                    width: ScreenUtil.w(24)
+                    height: ScreenUtil.w(24)
                     tint: AppTheme.colors.textPrimary
                     source: "assets/image/svg/icon_red_package_history.svg"
-                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: if (page.ctl) page.ctl.openHistory() }
+                    MouseArea { anchors.fill: parent; anchors.margins: -ScreenUtil.w(8); onClicked: if (page.ctl) page.ctl.openHistory() }
                 }
             }
         }
@@ -37,12 +37,12 @@ BasePage {
             id: scroll
             objectName: "redPackageScroll"
             anchors.fill: parent
-            contentHeight: body.implicitHeight + 32
+            contentHeight: body.implicitHeight + ScreenUtil.h(32)
             boundsBehavior: Flickable.DragOverBounds
             Column {
                 id: body
                 width: scroll.width
-                spacing: 16
+                spacing: ScreenUtil.w(16)
 
                 // The header: its picture (the light one in both themes) under the two lines, Create and the code row.
                 Item {
@@ -57,9 +57,9 @@ BasePage {
                         source: "qrc:/assets/image/light/icon_red_package_top.png"
                     }
                     Column {
-                        y: 36
+                        y: ScreenUtil.h(36)
                         width: parent.width
-                        spacing: 8
+                        spacing: ScreenUtil.w(8)
                         Text {
                             textFormat: Text.PlainText
                             width: parent.width
@@ -82,15 +82,15 @@ BasePage {
                     }
                     Column {
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 20
-                        x: 16
-                        width: parent.width - 32
-                        spacing: 12
+                        anchors.bottomMargin: ScreenUtil.h(20)
+                        x: ScreenUtil.w(16)
+                        width: parent.width - ScreenUtil.w(32)
+                        spacing: ScreenUtil.w(12)
                         Rectangle {
                             objectName: "redPackageCreateButton"
                             width: parent.width
-                            height: 48
-                            radius: 24
+                            height: ScreenUtil.h(48)
+                            radius: ScreenUtil.r(24)
                             color: AppTheme.colors.staticWhite
                             Text {
                                 textFormat: Text.PlainText
@@ -104,14 +104,14 @@ BasePage {
                         }
                         Rectangle {
                             width: parent.width
-                            height: 48
-                            radius: 24
+                            height: ScreenUtil.h(48)
+                            radius: ScreenUtil.r(24)
                             color: AppTheme.colors.bgCommonPrimary
                             TextInput {
                                 id: codeField
                                 objectName: "redPackageCodeField"
-                                x: 16
-                                width: parent.width - confirm.width - 32
+                                x: ScreenUtil.w(16)
+                                width: parent.width - confirm.width - ScreenUtil.w(32)
                                 anchors.verticalCenter: parent.verticalCenter
                                 clip: true
                                 color: AppTheme.colors.textPrimary
@@ -131,11 +131,11 @@ BasePage {
                                 objectName: "redPackageConfirmButton"
                                 readonly property bool active: page.ctl ? page.ctl.isCodeValid && !page.ctl.claiming : false
                                 anchors.right: parent.right
-                                anchors.rightMargin: 4
+                                anchors.rightMargin: ScreenUtil.w(4)
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: confirmText.implicitWidth + 32
-                                height: 40
-                                radius: 20
+                                width: confirmText.implicitWidth + ScreenUtil.w(32)
+                                height: ScreenUtil.h(40)
+                                radius: ScreenUtil.r(20)
                                 color: active ? "#FF00D9FF" : "#8000D9FF"
                                 Text {
                                     textFormat: Text.PlainText
@@ -159,13 +159,13 @@ BasePage {
                 // Send history: its header row, then up to five rows or "No Data".
                 Column {
                     id: historyColumn
-                    x: 16
-                    width: parent.width - 32
-                    spacing: 4
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    spacing: ScreenUtil.w(4)
                     Item {
                         objectName: "redPackageSendHistoryHeader"
                         width: parent.width
-                        height: 32
+                        height: ScreenUtil.h(32)
                         Text {
                             textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
@@ -177,8 +177,8 @@ BasePage {
                         ThemedImage {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 16
-                            height: 16
+                            width: ScreenUtil.w(16)
+                            height: ScreenUtil.w(16)
                             tint: AppTheme.colors.textSecondary
                             source: "assets/image/svg/icon_red_package_next.svg"
                         }
@@ -208,9 +208,9 @@ BasePage {
                 Column {
                     id: rulesColumn
                     objectName: "redPackageRules"
-                    x: 16
-                    width: parent.width - 32
-                    spacing: 12
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    spacing: ScreenUtil.w(12)
                     Text {
                         textFormat: Text.PlainText
                         text: Lt.text("red_package_rules")
@@ -226,14 +226,14 @@ BasePage {
                         ]
                         delegate: Column {
                             width: rulesColumn.width
-                            spacing: 4
+                            spacing: ScreenUtil.w(4)
                             Row {
-                                spacing: 8
+                                spacing: ScreenUtil.w(8)
                                 Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: 6
-                                    height: 6
-                                    radius: 3
+                                    width: ScreenUtil.w(6)
+                                    height: ScreenUtil.w(6)
+                                    radius: ScreenUtil.r(3)
                                     color: AppTheme.colors.textPrimary
                                 }
                                 Text {
@@ -245,8 +245,8 @@ BasePage {
                                 }
                             }
                             Text {
-                                x: 14
-                                width: parent.width - 14
+                                x: ScreenUtil.w(14)
+                                width: parent.width - ScreenUtil.w(14)
                                 wrapMode: Text.Wrap
                                 textFormat: Text.PlainText
                                 text: Lt.text(modelData[1])

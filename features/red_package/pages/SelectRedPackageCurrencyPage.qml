@@ -20,21 +20,21 @@ BasePage {
 
     Item {
         id: searchRow
-        x: 16
-        y: 8
-        width: parent.width - 32
-        height: 40
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(8)
+        width: parent.width - ScreenUtil.w(32)
+        height: ScreenUtil.h(40)
         Rectangle {
-            width: parent.width - searchLabel.width - 12
-            height: 40
-            radius: 20
+            width: parent.width - searchLabel.width - ScreenUtil.w(12)
+            height: ScreenUtil.h(40)
+            radius: ScreenUtil.r(20)
             color: AppTheme.colors.bgCommonSecondary
             ThemedImage {
                 id: findIcon
-                x: 12
+                x: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
+                width: ScreenUtil.w(20)
+                height: ScreenUtil.w(20)
                 tint: AppTheme.colors.textPrimary
                 source: "assets/image/svg/icon_red_select_coin_find.svg"
             }
@@ -42,9 +42,9 @@ BasePage {
                 id: searchField
                 objectName: "currencySearchField"
                 anchors.left: findIcon.right
-                anchors.leftMargin: 8
+                anchors.leftMargin: ScreenUtil.w(8)
                 anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.rightMargin: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 clip: true
                 color: AppTheme.colors.textPrimary
@@ -68,36 +68,39 @@ BasePage {
         id: list
         objectName: "currencyList"
         anchors.fill: parent
-        anchors.topMargin: searchRow.y + searchRow.height + 12
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.topMargin: searchRow.y + searchRow.height + ScreenUtil.h(12)
+        anchors.leftMargin: ScreenUtil.w(16)
+        anchors.rightMargin: ScreenUtil.w(16)
         clip: true
-        spacing: 12
+        spacing: ScreenUtil.w(12)
         model: page.ctl ? page.ctl.cards : []
         delegate: Rectangle {
             objectName: "currencyCard_" + modelData.currency
             width: list.width
-            height: head.height + (modelData.expanded ? account.height + 12 : 0)
-            radius: 12
+            height: head.height + (modelData.expanded ? account.height + ScreenUtil.h(12) : 0)
+            radius: ScreenUtil.r(12)
             color: AppTheme.colors.bgCommonSecondary
             Item {
                 id: head
                 width: parent.width
-                height: 56
+                height: ScreenUtil.h(56)
                 MouseArea { anchors.fill: parent; onClicked: page.ctl.pick(index) }
                 NetWorkImage {
                     id: coinLogo
-                    x: 12
+                    objectName: "currencyLogo_" + modelData.currency
+                    x: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 20
-                    height: 20
-                    radius: 10
+                    width: ScreenUtil.w(20)
+                    height: ScreenUtil.w(20)
+                    radius: ScreenUtil.r(10)
                     url: modelData.logo
+                    // The default coin picture while the logo loads and when it fails.
+                    placeholder: ThemedImage { objectName: "coinLogoPlaceholder"; width: parent ? parent.width : 0; height: width; source: ImageLoader.emptyCoin(coinLogo).source }
                 }
                 Text {
                     id: coinTitle
                     anchors.left: coinLogo.right
-                    anchors.leftMargin: 8
+                    anchors.leftMargin: ScreenUtil.w(8)
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: modelData.title
@@ -108,9 +111,9 @@ BasePage {
                 Text {
                     visible: modelData.displayName !== ""
                     anchors.left: coinTitle.right
-                    anchors.leftMargin: 6
+                    anchors.leftMargin: ScreenUtil.w(6)
                     anchors.right: arrow.left
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: ScreenUtil.w(8)
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
@@ -122,31 +125,31 @@ BasePage {
                     id: arrow
                     objectName: "currencyArrow_" + modelData.currency
                     anchors.right: parent.right
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 16
-                    height: 16
+                    width: ScreenUtil.w(16)
+                    height: ScreenUtil.w(16)
                     rotation: modelData.expanded ? 90 : 0
                     tint: AppTheme.colors.textSecondary
                     source: "assets/image/svg/icon_red_package_next.svg"
-                    MouseArea { anchors.fill: parent; anchors.margins: -10; onClicked: page.ctl.toggle(modelData.currency) }
+                    MouseArea { anchors.fill: parent; anchors.margins: -ScreenUtil.w(10); onClicked: page.ctl.toggle(modelData.currency) }
                 }
             }
             Rectangle {
                 id: account
                 visible: modelData.expanded
-                x: 12
+                x: ScreenUtil.w(12)
                 y: head.height
-                width: parent.width - 24
-                height: 56
-                radius: 8
+                width: parent.width - ScreenUtil.w(24)
+                height: ScreenUtil.h(56)
+                radius: ScreenUtil.r(8)
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.dividerPrimary
-                Text { x: 12; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_spot_account"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                Text { x: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_spot_account"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
                 Column {
                     anchors.right: parent.right
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: ScreenUtil.w(12)
                     anchors.verticalCenter: parent.verticalCenter
                     Text { objectName: "currencySpot_" + modelData.currency; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.spotAmount; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
                     Text { visible: modelData.usdtLine !== ""; anchors.right: parent.right; textFormat: Text.PlainText; text: modelData.usdtLine; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }

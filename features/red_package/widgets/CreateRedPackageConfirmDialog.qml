@@ -11,19 +11,19 @@ Rectangle {
     property string logo
     objectName: "createRedPackageConfirmDialog"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: column.implicitHeight + 40 + ScreenUtil.bottomSafeInset
-    radius: 16
+    height: column.implicitHeight + ScreenUtil.h(40) + ScreenUtil.bottomSafeInset
+    radius: ScreenUtil.r(16)
     color: AppTheme.colors.bgCommonPrimary
 
     Column {
         id: column
-        x: 16
-        y: 20
-        width: parent.width - 32
-        spacing: 16
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(20)
+        width: parent.width - ScreenUtil.w(32)
+        spacing: ScreenUtil.w(16)
         Item {
             width: parent.width
-            height: 28
+            height: ScreenUtil.h(28)
             Text {
                 anchors.centerIn: parent
                 text: Lt.text("red_package_confirm_payment")
@@ -34,9 +34,9 @@ Rectangle {
             Rectangle {
                 objectName: "confirmClose"
                 anchors.right: parent.right
-                width: 28
-                height: 28
-                radius: 14
+                width: ScreenUtil.w(28)
+                height: ScreenUtil.w(28)
+                radius: ScreenUtil.r(14)
                 color: AppTheme.colors.bgCommonSecondary
                 Text { anchors.centerIn: parent; text: "✕"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(12) }
                 MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
@@ -64,32 +64,34 @@ Rectangle {
         }
         Item {
             width: parent.width
-            height: 24
+            height: ScreenUtil.h(24)
             Text { anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_account"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14) }
             Text { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_spot_account"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(14) }
         }
         Text { text: Lt.text("red_package_currency"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(14) }
         Rectangle {
             width: parent.width
-            height: 52
-            radius: 8
+            height: ScreenUtil.h(52)
+            radius: ScreenUtil.r(8)
             color: "transparent"
             border.width: 1
             border.color: AppTheme.colors.dividerPrimary
             NetWorkImage {
                 id: logoImage
-                x: 12
+                x: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
-                width: 24
-                height: 24
-                radius: 12
+                width: ScreenUtil.w(24)
+                height: ScreenUtil.w(24)
+                radius: ScreenUtil.r(12)
                 url: root.logo
+                // The default coin picture while the logo loads and when it fails.
+                placeholder: ThemedImage { objectName: "coinLogoPlaceholder"; width: parent ? parent.width : 0; height: width; source: ImageLoader.emptyCoin(logoImage).source }
             }
             Text {
                 anchors.left: logoImage.right
-                anchors.leftMargin: 8
+                anchors.leftMargin: ScreenUtil.w(8)
                 anchors.right: change.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: ScreenUtil.w(8)
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
@@ -101,19 +103,19 @@ Rectangle {
                 id: change
                 objectName: "confirmChange"
                 anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.rightMargin: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
                 text: Lt.text("red_package_change")
                 color: AppTheme.colors.brand
                 font.pointSize: ScreenUtil.spFont(14)
                 font.weight: Font.Medium
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Router.closeBottomSheet("change") }
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenUtil.w(8); onClicked: Router.closeBottomSheet("change") }
             }
         }
         XTextButton {
             objectName: "confirmButton"
             width: parent.width
-            height: 48
+            height: ScreenUtil.h(48)
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: Router.closeBottomSheet("confirm")
             Text { text: Lt.text("red_package_confirm"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }

@@ -15,8 +15,8 @@ Rectangle {
 
     objectName: "createRedPackageSuccessDialog"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: column.implicitHeight + 40 + ScreenUtil.bottomSafeInset
-    radius: 16
+    height: column.implicitHeight + ScreenUtil.h(40) + ScreenUtil.bottomSafeInset
+    radius: ScreenUtil.r(16)
     color: AppTheme.colors.bgCommonPrimary
 
     RedPackageShareActions {
@@ -28,10 +28,10 @@ Rectangle {
 
     Column {
         id: column
-        x: 16
-        y: 20
-        width: parent.width - 32
-        spacing: 14
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(20)
+        width: parent.width - ScreenUtil.w(32)
+        spacing: ScreenUtil.w(14)
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Lt.text("red_package_created")
@@ -47,7 +47,7 @@ Rectangle {
             font.pointSize: ScreenUtil.spFont(14)
             MouseArea {
                 anchors.fill: parent
-                anchors.margins: -8
+                anchors.margins: -ScreenUtil.w(8)
                 onClicked: {
                     // The opener's onViewDetails runs on this result, after the detail is opened.
                     Router.closeBottomSheet("viewDetails")
@@ -60,35 +60,35 @@ Rectangle {
         }
         Rectangle {
             width: parent.width
-            height: card.implicitHeight + 24
-            radius: 12
+            height: card.implicitHeight + ScreenUtil.h(24)
+            radius: ScreenUtil.r(12)
             color: "transparent"
             border.width: 1
             border.color: AppTheme.colors.dividerPrimary
             Column {
                 id: card
-                x: 12
-                y: 12
-                width: parent.width - 24
-                spacing: 12
+                x: ScreenUtil.w(12)
+                y: ScreenUtil.h(12)
+                width: parent.width - ScreenUtil.w(24)
+                spacing: ScreenUtil.w(12)
                 Item {
                     width: parent.width
-                    height: 20
+                    height: ScreenUtil.h(20)
                     Text { text: Lt.text("red_package_type"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
                     Text { anchors.right: parent.right; textFormat: Text.PlainText; text: root.packetTypeText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13) }
                 }
                 Item {
                     width: parent.width
-                    height: 20
+                    height: ScreenUtil.h(20)
                     Text { text: Lt.text("red_package_password"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
                     Row {
                         anchors.right: parent.right
-                        spacing: 6
+                        spacing: ScreenUtil.w(6)
                         Text { objectName: "successCode"; textFormat: Text.PlainText; text: root.code; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.spFont(13); font.weight: Font.Medium }
                         ThemedImage {
                             objectName: "successCopy"
-                            width: 20
-                            height: 20
+                            width: ScreenUtil.w(20)
+                            height: ScreenUtil.w(20)
                             source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + "icon_red_copy.png"
                             MouseArea { anchors.fill: parent; onClicked: actions.copyCode() }
                         }
@@ -97,10 +97,10 @@ Rectangle {
                 Rectangle { width: parent.width; height: 0.5; color: AppTheme.colors.dividerPrimary }
                 Row {
                     width: parent.width
-                    spacing: 6
-                    ThemedImage { width: 12; height: 12; y: 2; source: "assets/image/svg/icon_red_details_tip.svg" }
+                    spacing: ScreenUtil.w(6)
+                    ThemedImage { width: ScreenUtil.w(12); height: ScreenUtil.w(12); y: ScreenUtil.h(2); source: "assets/image/svg/icon_red_details_tip.svg" }
                     Text {
-                        width: parent.width - 18
+                        width: parent.width - ScreenUtil.w(18)
                         wrapMode: Text.Wrap
                         text: Lt.text("red_package_password_validity")
                         color: AppTheme.colors.textSecondary

@@ -35,22 +35,22 @@ Rectangle {
 
     Column {
         anchors.centerIn: parent
-        width: 300
-        spacing: 24
+        width: ScreenUtil.w(300)
+        spacing: ScreenUtil.w(24)
         visible: root.status !== "success" || root.hasResult
 
         Item {
             id: card
-            width: 300
-            height: 400
+            width: ScreenUtil.w(300)
+            height: ScreenUtil.h(400)
             // The light rays, at 1.5 times the card, turning behind the opened card once each 3 s.
             ThemedImage {
                 id: spinner
                 objectName: "openRedPackageSpinner"
                 visible: root.status === "success"
                 anchors.centerIn: parent
-                width: 450
-                height: 450
+                width: ScreenUtil.w(450)
+                height: ScreenUtil.w(450)
                 source: root.folder + "icon_red_open_load.png"
                 RotationAnimator on rotation {
                     from: 0
@@ -67,10 +67,10 @@ Rectangle {
                 source: root.folder + (root.status === "success" ? "icon_red_package_open_de_bg.png" : "icon_red_package_open_bg.png")
             }
             Column {
-                y: 48
-                x: 20
-                width: parent.width - 40
-                spacing: 10
+                y: ScreenUtil.h(48)
+                x: ScreenUtil.w(20)
+                width: parent.width - ScreenUtil.w(40)
+                spacing: ScreenUtil.w(10)
                 Text {
                     objectName: "openSender"
                     width: parent.width
@@ -155,9 +155,9 @@ Rectangle {
                 visible: root.status === "notOpened"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 60
-                width: 96
-                height: 96
+                anchors.bottomMargin: ScreenUtil.h(60)
+                width: ScreenUtil.w(96)
+                height: ScreenUtil.w(96)
                 ThemedImage {
                     objectName: "openButtonPicture"
                     anchors.fill: parent
@@ -178,23 +178,23 @@ Rectangle {
                 visible: root.status !== "notOpened"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 36
-                spacing: 4
+                anchors.bottomMargin: ScreenUtil.h(36)
+                spacing: ScreenUtil.w(4)
                 Text { text: Lt.text("red_package_view_details"); color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
                 Text { text: "›"; color: AppTheme.colors.staticWhite; font.pointSize: ScreenUtil.spFont(14) }
             }
             MouseArea {
                 visible: root.status !== "notOpened"
                 anchors.fill: viewDetailsRow
-                anchors.margins: -8
+                anchors.margins: -ScreenUtil.w(8)
                 onClicked: root.viewDetails()
             }
         }
         ThemedImage {
             objectName: "openClose"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 36
-            height: 36
+            width: ScreenUtil.w(36)
+            height: ScreenUtil.w(36)
             source: root.folder + "icon_red_package_open_close.png"
             MouseArea { anchors.fill: parent; onClicked: Router.closeDialog() }
         }

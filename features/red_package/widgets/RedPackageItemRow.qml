@@ -10,30 +10,30 @@ Rectangle {
     property bool bordered: false
     signal tapped()
 
-    width: parent ? parent.width : 343
-    height: content.implicitHeight + (row.bordered ? 32 : 24)
-    radius: row.bordered ? 12 : 0
+    width: parent ? parent.width : ScreenUtil.w(343)
+    height: content.implicitHeight + (row.bordered ? ScreenUtil.h(32) : ScreenUtil.h(24))
+    radius: row.bordered ? ScreenUtil.r(12) : 0
     color: "transparent"
     border.width: row.bordered ? 1 : 0
     border.color: AppTheme.colors.dividerPrimary
 
     ThemedImage {
         id: icon
-        x: row.bordered ? 16 : 0
+        x: row.bordered ? ScreenUtil.w(16) : 0
         anchors.verticalCenter: parent.verticalCenter
-        width: 40
-        height: 40
+        width: ScreenUtil.w(40)
+        height: ScreenUtil.w(40)
         source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/")
                 + (row.item.isReceived ? "icon_red_package_have" : "icon_red_package_lq") + ".png"
     }
     Column {
         id: content
         anchors.left: icon.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: ScreenUtil.w(12)
         anchors.right: parent.right
-        anchors.rightMargin: row.bordered ? 16 : 0
+        anchors.rightMargin: row.bordered ? ScreenUtil.w(16) : 0
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: ScreenUtil.w(6)
         Text {
             objectName: "rowBlessing"
             width: parent.width
@@ -58,7 +58,7 @@ Rectangle {
             Text {
                 objectName: "rowValidity"
                 anchors.right: parent.right
-                width: Math.min(implicitWidth, parent.width - timeText.width - 8)
+                width: Math.min(implicitWidth, parent.width - timeText.width - ScreenUtil.w(8))
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
@@ -84,7 +84,7 @@ Rectangle {
             Text {
                 objectName: "rowAmount"
                 anchors.right: parent.right
-                width: Math.min(implicitWidth, parent.width - statusText.width - 8)
+                width: Math.min(implicitWidth, parent.width - statusText.width - ScreenUtil.w(8))
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
                 textFormat: Text.PlainText

@@ -5,7 +5,7 @@ import App
 Column {
     id: section
     property QtObject actions: null
-    spacing: 12
+    spacing: ScreenUtil.w(12)
 
     Text {
         text: Lt.text("red_package_share_to")
@@ -26,15 +26,15 @@ Column {
             delegate: Item {
                 objectName: "share_" + modelData.id
                 width: section.width / 5
-                height: 64
+                height: ScreenUtil.h(64)
                 ThemedImage {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 36
-                    height: 36
+                    width: ScreenUtil.w(36)
+                    height: ScreenUtil.w(36)
                     source: "assets/image/" + (AppTheme.isDarkMode ? "dark/" : "light/") + modelData.icon + ".png"
                 }
                 Text {
-                    y: 44
+                    y: ScreenUtil.h(44)
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight

@@ -8,8 +8,8 @@ Rectangle {
     id: root
     objectName: "redPacketSecurityVerificationSheet"
     width: parent ? parent.width : ScreenUtil.screenWidth
-    height: column.implicitHeight + 40 + ScreenUtil.bottomSafeInset
-    radius: 16
+    height: column.implicitHeight + ScreenUtil.h(40) + ScreenUtil.bottomSafeInset
+    radius: ScreenUtil.r(16)
     color: AppTheme.colors.bgCommonPrimary
 
     PageControllerBinding { id: binding; typeName: "RedPacketSecurityVerificationController"; createController: false; deleteOnClose: false }
@@ -23,13 +23,13 @@ Rectangle {
 
     Column {
         id: column
-        x: 16
-        y: 20
-        width: parent.width - 32
-        spacing: 16
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(20)
+        width: parent.width - ScreenUtil.w(32)
+        spacing: ScreenUtil.w(16)
         Item {
             width: parent.width
-            height: 28
+            height: ScreenUtil.h(28)
             Text {
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
@@ -46,12 +46,12 @@ Rectangle {
                 text: "✕"
                 color: AppTheme.colors.textSecondary
                 font.pointSize: ScreenUtil.spFont(16)
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: Router.closeBottomSheet() }
+                MouseArea { anchors.fill: parent; anchors.margins: -ScreenUtil.w(8); onClicked: Router.closeBottomSheet() }
             }
         }
         Column {
             width: parent.width
-            spacing: 8
+            spacing: ScreenUtil.w(8)
             visible: root.ctl ? root.ctl.isBindEmail : false
             SecurityCodeInput {
                 id: emailCode
@@ -103,7 +103,7 @@ Rectangle {
         AuthButton {
             objectName: "redPacketSecuritySubmit"
             width: parent.width
-            buttonHeight: 52
+            buttonHeight: ScreenUtil.h(52)
             text: Lt.text("submit")
             onPressed: {
                 if (!root.ctl)

@@ -22,12 +22,12 @@ Rectangle {
     Column {
         anchors.centerIn: parent
         width: ScreenUtil.w(285)
-        spacing: 12
+        spacing: ScreenUtil.w(12)
         ThemedImage {
             objectName: "posterClose"
             anchors.right: parent.right
-            width: 32
-            height: 32
+            width: ScreenUtil.w(32)
+            height: ScreenUtil.w(32)
             source: "assets/image/svg/icon_save_close_redpackage.svg"
             MouseArea { anchors.fill: parent; onClicked: Router.closeDialog() }
         }
@@ -49,15 +49,15 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: ScreenUtil.w(50)
                 width: ScreenUtil.w(249)
-                height: card.implicitHeight + 24
-                radius: 12
+                height: card.implicitHeight + ScreenUtil.h(24)
+                radius: ScreenUtil.r(12)
                 color: AppTheme.colors.staticWhite
                 Column {
                     id: card
-                    y: 12
-                    x: 12
-                    width: parent.width - 24
-                    spacing: 8
+                    y: ScreenUtil.h(12)
+                    x: ScreenUtil.w(12)
+                    width: parent.width - ScreenUtil.w(24)
+                    spacing: ScreenUtil.w(8)
                     Text {
                         objectName: "posterSenderLine"
                         width: parent.width
@@ -118,7 +118,7 @@ Rectangle {
         XTextButton {
             objectName: "posterSave"
             width: parent.width
-            height: 48
+            height: ScreenUtil.h(48)
             backgroundColor: AppTheme.colors.btnPrimary
             onPressed: actions.save(root.posterKey)
             Text { text: Lt.text("chat_message_file_save_hint"); color: AppTheme.colors.textOnButton; font.pointSize: ScreenUtil.spFont(16); font.weight: Font.Medium }

@@ -311,7 +311,7 @@ QCoro::Task<std::optional<VisaRemittanceQuote>> VisaRepository::visaRemittanceCr
     static const QStringList order{"payeeAccountId", "payerId", "payCurrency", "receiveCurrency", "amount", "amountType"};
     ApiClient::PostOptions o = ApiClient::PostOptions::withoutLoading(orderedBody(request, order));
     o.cancelToken = std::move(token);
-    // The confirm page says a refused quote itself and offers Retry.
+    // The confirm page tells the user that no quote could be made.
     o.errorCallback = hideApiError;
     const auto data = visaOutboundUnwrapData(co_await signedInPost(remittanceQuotesPath, std::move(o)));
     if (!data)

@@ -19,6 +19,7 @@
 #include "l10n/lt_text.h"
 #include "platform/core/injection_points.h"
 #include "platform/core/property_update.h"
+#include "platform/router/router.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDateTime>
@@ -702,7 +703,9 @@ void VisaAssetController::_showPinSheet(bool create)
 
 void VisaAssetController::showDialogForOpenCard()
 {
-    closeAlert();
+    // An open dialog gives way; a sheet the user has open stays.
+    if (Router::instance().isDialogOpen())
+        Router::instance().closeDialog();
     if (!_kycCheck)
         return;
     bool hasVirtual = false, hasPhysical = false;

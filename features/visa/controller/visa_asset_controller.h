@@ -80,6 +80,13 @@ public:
     bool physicalOpenParamsLoaded() const { return _physicalOpenParamsLoaded; }
     bool virtualBalancesLoaded() const { return _virtualBalancesLoaded; }
     bool physicalBalancesLoaded() const { return _physicalBalancesLoaded; }
+    bool virtualBalancesLoading() const { return _virtualBalancesLoading; }
+    bool physicalBalancesLoading() const { return _physicalBalancesLoading; }
+    /// What the application sheet's prefetch brought, and whether each part has finished.
+    const std::optional<VisaInvestPositionData>& prefetchedInvestPosition() const { return _prefetchedInvestPosition; }
+    const std::optional<SpotAssets>& prefetchedSpotAssets() const { return _prefetchedSpotAssets; }
+    bool investPrefetchDone() const { return _investPrefetchDone; }
+    bool spotPrefetchDone() const { return _spotPrefetchDone; }
     bool openCardPromptShown() const;
 
     bool hasTransferKycCache() const { return _kycCheck.has_value(); }

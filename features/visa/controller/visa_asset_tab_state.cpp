@@ -481,7 +481,7 @@ void VisaAssetTabState::openLimitDialog()
     page.component = QUrl(QStringLiteral("qrc:/App/features/visa/pages/VisaLimitTypeSheet.qml"));
     page.properties.insert(QStringLiteral("controller"), QVariant::fromValue(static_cast<QObject*>(_controller)));
     BottomDialogOptions o;
-    o.fixedHeight = 200;
+    o.fixedHeight = kScreenUtil().h(200);
     o.isScrollControlled = true;
     AppErrorZone::run([](RoutePage p, BottomDialogOptions o) -> QCoro::Task<> {
         (void)co_await showBottomDialog(p, lt("visa_limit"), o);

@@ -10,6 +10,8 @@
 #include "common/network/api_client.h"
 #include "common/network/submit_failure.h"
 
+#include "common/widgets/loading.h"
+
 #include <QJsonArray>
 
 using account_test::AccountSandboxTest;
@@ -113,9 +115,16 @@ TEST_F(VisaOutboundFlowTest, PayerIsRegisteredOnEachConfirmation)
     EXPECT_TRUE(await(flow->submitRemittancePayer()));
     EXPECT_EQ(sent("POST", payers), 2) << "each confirmation registers again";
 
+    // Letters are the form's rule; the registration itself stops only at an empty field.
+    VisaRemittancePayerInput hyphen = flow->payerInput();
+    hyphen.firstName = QStringLiteral("Anne-Marie");
+    flow->setPayerInput(hyphen);
+    EXPECT_TRUE(await(flow->submitRemittancePayer()));
+    EXPECT_EQ(sent("POST", payers), 3);
+
     fillPayer("");
     EXPECT_FALSE(await(flow->submitRemittancePayer())); // incomplete: nothing sent
-    EXPECT_EQ(sent("POST", payers), 2);
+    EXPECT_EQ(sent("POST", payers), 3);
 }
 
 TEST_F(VisaOutboundFlowTest, FavouritesAndRecentPaging)
@@ -154,10 +163,23 @@ TEST_F(VisaOutboundFlowTest, FavouritesAndRecentPaging)
     await(flow->applyRecent(flow->recentOrders().first()));
     EXPECT_FALSE(flow->payeeAccountNo().isEmpty());
     EXPECT_FALSE(flow->remittancePayeeAccountId().isEmpty());
+
+    // A favourite whose id is blank has none: it leaves the list here, and nothing is sent.
+    sandbox().addRoute("GET", VisaRepository::remittancePayeesPath, [](const SandboxRequest&) {
+        return SandboxReply::ok(QJsonArray{QJsonObject{{"firstName", "Lan"}, {"lastName", "Chen"},
+                                                       {"accountNo", "13911112222"}, {"accountId", " "}}});
+    });
+    await(flow->loadRemittancePayees());
+    ASSERT_EQ(flow->remittancePayees().size(), 1);
+    const qsizetype deletes = sent("DELETE", VisaRepository::remittancePayeesPath + "/ ");
+    EXPECT_TRUE(await(flow->removeRemittancePayee(flow->remittancePayees().first())));
+    EXPECT_TRUE(flow->remittancePayees().isEmpty());
+    EXPECT_EQ(sent("DELETE", VisaRepository::remittancePayeesPath + "/ "), deletes);
 }
 
 TEST_F(VisaOutboundFlowTest, ParameterLoadsAreJoined)
 {
+
     auto first = flow->ensureRemittanceParams();
     auto second = flow->ensureRemittanceParams();
     await(std::move(first));
@@ -166,6 +188,19 @@ TEST_F(VisaOutboundFlowTest, ParameterLoadsAreJoined)
     EXPECT_EQ(sandbox().requests(VisaRepository::remittanceParamsPath).size(), 1);
     await(flow->ensureRemittanceParams());
     EXPECT_EQ(sandbox().requests(VisaRepository::remittanceParamsPath).size(), 1);
+}
+
+// Next Step first asks again for parameters that did not load, before it looks at the quote.
+TEST_F(VisaOutboundFlowTest, NextStepLoadsMissingParametersFirst)
+{
+    const SandboxHandler params = sandbox().route("GET", VisaRepository::remittanceParamsPath);
+    sandbox().addRoute("GET", VisaRepository::remittanceParamsPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(5000, QStringLiteral("busy")); });
+    await(flow->ensureRemittanceParams());
+    ASSERT_FALSE(flow->hasRemittanceParams());
+    sandbox().addRoute("GET", VisaRepository::remittanceParamsPath, params);
+    flow->confirmNext();
+    ASSERT_TRUE(waitFor([&] { return flow->hasRemittanceParams() && !flow->isOrderInFlight(); }));
 }
 
 TEST_F(VisaOutboundFlowTest, AmountNextTakesTheMinimumOnceTheParametersAreIn)
@@ -268,8 +303,9 @@ TEST_F(VisaOutboundFlowTest, OneOrderPerQuoteDebitsTheQuotedPayment)
     EXPECT_EQ(flow->selectedCardAvailableUsdt(), DecimalNumberFormatExtension::formatDown(before, 2));
 }
 
-TEST_F(VisaOutboundFlowTest, RefusedStepsSayOnlyTheServersReasonAndAReopenedConfirmQuotesAgain)
+TEST_F(VisaOutboundFlowTest, FailedStepsSayTheServersReasonOrThatTheyFailed)
 {
+    const QString failed = QStringLiteral("Operation failed, please try again later");
     const SandboxHandler payers = sandbox().route("POST", VisaRepository::remittancePayersPath);
     // A refused payer registration: the server's reason, and nothing of the page's own over it.
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
@@ -280,18 +316,18 @@ TEST_F(VisaOutboundFlowTest, RefusedStepsSayOnlyTheServersReasonAndAReopenedConf
     ASSERT_TRUE(waitFor([&] { return !flow->view().recipientBusy && sent("POST", VisaRepository::remittancePayersPath) == 1; }));
     EXPECT_EQ(toasts(), QStringList{"Payer refused"});
 
-    // An answer without the payer's id: the page's "Unknown exception" is the silent kind, and the
+    // An answer without the payer's id explains nothing: the page says the step failed, and the
     // payer step stays.
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath,
                        [](const SandboxRequest&) { return SandboxReply::ok(QJsonObject{}); });
     flow->recipientNext();
     ASSERT_TRUE(waitFor([&] { return !flow->view().recipientBusy && sent("POST", VisaRepository::remittancePayersPath) == 2; }));
-    EXPECT_EQ(toasts(), QStringList{});
+    EXPECT_EQ(toasts(), QStringList{failed});
     EXPECT_EQ(flow->view().recipientStep, 0);
     sandbox().addRoute("POST", VisaRepository::remittancePayersPath, payers);
 
-    // A quote the service refuses: no message (the quote call itself says nothing), "--" and Next
-    // Step off; the page asks again only when it is opened again.
+    // A quote the service refuses: the quote call says nothing itself, so the page tells that it
+    // failed; "--" and Next Step off; the page asks again only when it is opened again.
     const SandboxHandler quotes = sandbox().route("POST", VisaRepository::remittanceQuotesPath);
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath,
                        [](const SandboxRequest&) { return SandboxReply::fail(5000, QStringLiteral("Quote service busy")); });
@@ -302,9 +338,23 @@ TEST_F(VisaOutboundFlowTest, RefusedStepsSayOnlyTheServersReasonAndAReopenedConf
     ASSERT_TRUE(waitFor([&] {
         return sent("POST", VisaRepository::remittanceQuotesPath) == quotesBefore + 1 && !flow->view().isQuoteLoading;
     }));
-    EXPECT_EQ(toasts(), QStringList{});
+    EXPECT_EQ(toasts(), QStringList{failed});
     EXPECT_EQ(flow->view().paymentAmount, "--");
     EXPECT_FALSE(flow->view().canConfirm);
+
+    // Leaving the page while its quote is on the way: the answer is dropped, nothing is said.
+    sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath, [](const SandboxRequest&) {
+        SandboxReply reply = SandboxReply::ok(QJsonObject{{"quoteId", "Q-late"}});
+        reply.delayMs = 300;
+        return reply;
+    });
+    flow->confirmStart();
+    ASSERT_TRUE(waitFor([&] { return sent("POST", VisaRepository::remittanceQuotesPath) == quotesBefore + 2; }));
+    flow->confirmLeave();
+    ASSERT_TRUE(waitFor([&] { return !Loading::isShowing(); }));
+    EXPECT_FALSE(flow->remittanceQuote());
+    EXPECT_EQ(toasts(), QStringList{});
+
     sandbox().addRoute("POST", VisaRepository::remittanceQuotesPath, quotes);
     flow->confirmStart();
     ASSERT_TRUE(waitFor([&] { return flow->view().canConfirm; }));

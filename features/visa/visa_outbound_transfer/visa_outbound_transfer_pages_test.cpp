@@ -10,6 +10,7 @@
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "features/account/account_fixture_test.h"
+#include "features/account/controller/captcha_controller.h"
 #include "features/visa/apis/visa_repository.h"
 #include "features/visa/visa_outbound_transfer/controller/visa_outbound_transfer_flow_controller.h"
 #include "features/visa/visa_outbound_transfer/visa_outbound_transfer_nav.h"
@@ -193,9 +194,12 @@ TEST_P(VisaOutboundPagesTest, CodePathDebitsTheQuotedPaymentOnce)
     page->screenshot(shot("visa_outbound_confirm"));
 
     // A second tap while the first is under way opens nothing more.
+    if (Get::isRegistered<CaptchaController>())
+        Get::remove<CaptchaController>({}, true);
     page->tap("visaOutboundConfirmNext");
     page->tap("visaOutboundConfirmNext");
     ASSERT_TRUE(at(VisaOutboundTransferNav::verificationRoute));
+    EXPECT_TRUE(Get::isRegistered<CaptchaController>()) << "the codes page finds a captcha controller";
     EXPECT_FALSE(view().canConfirm);
     ASSERT_TRUE(page->waitFor([&] { return page->exists("securitySubmit") && page->item("securitySubmit")->isVisible(); }));
     page->screenshot(shot("visa_outbound_verification"));

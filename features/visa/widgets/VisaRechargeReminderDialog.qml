@@ -7,7 +7,7 @@ Rectangle {
     id: dialog
     objectName: "visaRechargeReminderDialog"
     readonly property color barrierColor: "#99000000"
-    width: 311
+    width: ScreenUtil.w(311)
     height: body.implicitHeight
     radius: 16
     color: AppTheme.colors.bgCommonPrimary

@@ -304,6 +304,8 @@ public:
     Q_INVOKABLE void amountBack();
     /// Confirm page: the receive fiat, then a quote (once per opening of the page).
     Q_INVOKABLE void confirmStart();
+    /// The confirm page is gone: its quote request is cancelled and a late answer dropped.
+    Q_INVOKABLE void confirmLeave();
     Q_INVOKABLE void confirmNext();
     /// The passkey sheet's Start Verification.
     Q_INVOKABLE void passkeyStart();
@@ -316,7 +318,7 @@ public:
     /// The code verification page, then the order with its result id.
     QCoro::Task<> _regular2fa();
     QCoro::Task<> _passkeyStart();
-    QCoro::Task<> _quoteOnEntry();
+    QCoro::Task<> _quoteOnEntry(int visit);
     /// Places the order with the proof and replaces the confirm page with the status page.
     QCoro::Task<bool> _placeAndShow(QString faResultId);
 
@@ -392,6 +394,8 @@ private:
     QMap<QString, QString> _outgoingAvailableUsdtByCard;
     std::shared_ptr<CancelToken> _paramsCancelToken;
     std::shared_ptr<CancelToken> _quoteCancelToken;
+    /// Counts openings and closings of the confirm page; a quote fetch of an earlier one stops.
+    int _confirmVisit = 0;
     /// Set while a parameters load runs; later callers wait for its end.
     std::shared_ptr<ParamsJoin> _paramsInFlight;
     std::optional<ConvertMap> _ratesOverride;

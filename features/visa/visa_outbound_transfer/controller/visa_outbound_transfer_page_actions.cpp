@@ -12,6 +12,7 @@
 #include "common/widgets/dialog/bottom_sheets.h"
 #include "common/widgets/loading.h"
 #include "common/widgets/loading_scope.h"
+#include "features/account/controller/captcha_controller.h"
 #include "features/account/controller/country_picker.h"
 #include "features/account/models/country_info.h"
 #include "features/asset/controller/select_convert_currency_controller.h"
@@ -493,6 +494,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
     _touch();
     // Its clear mask keeps a second tap off the page while the payer goes out.
     Loading::show(LoadingMaskType::clear);
+    const quint64 mark = toastMark();
     const bool ok = co_await submitRemittancePayer();
     if (alive.expired()) {
         Loading::dismiss();
@@ -510,12 +512,13 @@ QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
         }
         _recipientStep = 1;
     }
-    // A refusal was said by the HTTP client; the page's own "Unknown exception" is the silent kind.
-    if (!ok || !hasRemittancePayerId())
-        CommonSnackBar::showError(lt("unknown_error_msg"));
     Loading::dismiss();
     _recipientBusy = false;
     _touch();
+    // A refusal was said by the HTTP client; a failure nobody explained (a lost answer, one
+    // without the payer's id) still says that the step did not go through.
+    if (!ok || !hasRemittancePayerId())
+        warnUnlessTold(mark);
 }
 
 QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
@@ -537,6 +540,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     _recipientBusy = true;
     _touch();
     bool ok = true;
+    const quint64 mark = toastMark();
     Loading::show(LoadingMaskType::clear);
     syncRemittancePayeeAccountIdFromList();
     if (!isPayeeInRemittanceList())
@@ -545,9 +549,10 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     if (alive.expired())
         co_return;
     if (!ok) {
-        // The payee's refusal was said by the HTTP client; the page adds nothing.
+        // The payee's refusal was said by the HTTP client; only an unexplained failure is told here.
         _recipientBusy = false;
         _touch();
+        warnUnlessTold(mark);
         co_return;
     }
     ok = co_await ensureRemittanceIdsForTransfer();
@@ -556,7 +561,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
     _recipientBusy = false;
     _touch();
     if (!ok) {
-        CommonSnackBar::showError(lt("unknown_error_msg"));
+        warnUnlessTold(mark);
         co_return;
     }
     (void)co_await Router::instance().toNamed(VisaOutboundTransferNav::amountRoute);
@@ -643,14 +648,22 @@ void VisaOutboundTransferFlowController::confirmStart()
 {
     _remittanceQuote.reset();
     setQuoteLoading(true);
-    AppErrorZone::run(_quoteOnEntry());
+    AppErrorZone::run(_quoteOnEntry(++_confirmVisit));
 }
 
-QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
+void VisaOutboundTransferFlowController::confirmLeave()
+{
+    // A quote answered after the page is gone is dropped and leaves the flow as it was.
+    ++_confirmVisit;
+    if (_quoteCancelToken)
+        _quoteCancelToken->cancel();
+}
+
+QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry(int visit)
 {
     std::weak_ptr<bool> alive = _alive;
     co_await applyRemittanceCalculatorFiat();
-    if (alive.expired())
+    if (alive.expired() || visit != _confirmVisit)
         co_return;
     Loading::show();
     if (!hasRemittancePayeeAccountId())
@@ -670,14 +683,21 @@ QCoro::Task<> VisaOutboundTransferFlowController::_quoteOnEntry()
         Loading::dismiss();
         co_return;
     }
+    if (visit != _confirmVisit) {
+        Loading::dismiss();
+        co_return;
+    }
     setQuoteLoading(false);
-    // A quote that cannot be made leaves "--" and Next Step off, with no message of the page's own;
-    // opening the page again asks anew.
-    (void)co_await requestQuote();
+    // A quote that cannot be made leaves "--" and Next Step off; opening the page again asks anew.
+    // The quote call says nothing itself, so the page tells that there is no quote to confirm.
+    const quint64 mark = toastMark();
+    const bool ready = co_await requestQuote();
     Loading::dismiss();
-    if (alive.expired())
+    if (alive.expired() || visit != _confirmVisit)
         co_return;
     setQuoteLoading(false);
+    if (!ready)
+        warnUnlessTold(mark);
 }
 
 void VisaOutboundTransferFlowController::confirmNext()
@@ -705,6 +725,14 @@ QCoro::Task<> VisaOutboundTransferFlowController::_confirmNext()
 QCoro::Task<> VisaOutboundTransferFlowController::_onConfirm()
 {
     std::weak_ptr<bool> alive = _alive;
+    try {
+        co_await ensureRemittanceParams();
+    } catch (...) {
+        // The fee and the minimum then rest on what is held.
+        logger.w(QStringLiteral("outbound transfer: the remittance limits did not load"));
+    }
+    if (alive.expired())
+        co_return;
     if (!isRemittanceQuoteReady() || !confirmPagePaymentAmount())
         co_return;
     if (!isNetTransferAmountPositive()) {
@@ -732,6 +760,8 @@ QCoro::Task<> VisaOutboundTransferFlowController::_onConfirm()
 QCoro::Task<> VisaOutboundTransferFlowController::_regular2fa()
 {
     std::weak_ptr<bool> alive = _alive;
+    if (!Get::isRegistered<CaptchaController>())
+        Get::put(new CaptchaController());
     QVariantMap arguments;
     arguments.insert(QStringLiteral("amount"), _amountText.trimmed());
     const QVariant result = co_await Router::instance().toNamed(VisaOutboundTransferNav::verificationRoute, arguments);

@@ -53,7 +53,9 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::submitRemittancePayer()
     std::weak_ptr<bool> alive = _alive;
     try {
         const VisaRemittancePayerInput payer = _payer.normalised();
-        if (!payer.isComplete())
+        // Only emptiness stops the registration; the names' letters are the form's rule.
+        if (payer.firstName.isEmpty() || payer.lastName.isEmpty() || payer.certNumber.isEmpty()
+            || payer.certType.isEmpty())
             co_return false;
         // Registered anew on each confirmation; the registered payers are read only to resolve a
         // missing id before the quote.
@@ -197,7 +199,7 @@ QCoro::Task<bool> VisaOutboundTransferFlowController::removeRemittancePayee(Visa
     if (id.isEmpty()) {
         for (qsizetype i = 0; i < _remittancePayees.size(); ++i) {
             const VisaRemittancePayee& p = _remittancePayees.at(i);
-            if (!p.accountId && p.matchesPayee(payee.accountNo.value_or(QString()), payee.firstName.value_or(QString()),
+            if (trimmed(p.accountId).isEmpty() && p.matchesPayee(payee.accountNo.value_or(QString()), payee.firstName.value_or(QString()),
                                                payee.lastName.value_or(QString()))) {
                 _remittancePayees.removeAt(i);
                 break;

@@ -13,6 +13,7 @@ BasePage {
     appBar: Component { VisaOutboundTransferAppBar {} }
 
     Component.onCompleted: page.flow.confirmStart()
+    Component.onDestruction: if (page.flow) page.flow.confirmLeave()
 
     component Section: Column {
         id: section
