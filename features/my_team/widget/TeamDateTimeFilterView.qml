@@ -40,7 +40,7 @@ Column {
         // The labels at 14 when the row has room; otherwise each shrinks (down to 12) in its share.
         readonly property var keys: [[7, "last_seven_day"], [30, "my_team_text_40"], [90, "my_team_text_41"]]
         readonly property real natural: quickProbe.width
-        readonly property real fit: Math.min(1, Math.max(0, root.inner - 2 * spacing - 3 * 24) / Math.max(1, natural))
+        readonly property real fit: Math.min(1, Math.max(0, root.inner - 2 * spacing - 3 * ScreenUtil.w(24)) / Math.max(1, natural))
         StyledText { id: quickProbe; visible: false; text: Lt.text("last_seven_day") + Lt.text("my_team_text_40") + Lt.text("my_team_text_41"); pixelSize: ScreenUtil.sp(14) }
         Repeater {
             model: quick.keys
@@ -48,7 +48,7 @@ Column {
                 required property var modelData
                 readonly property bool on: modelData[0] === 7 ? range.isLast7 : modelData[0] === 30 ? range.isLast30 : range.isLast90
                 objectName: "teamDateQuick" + modelData[0]
-                width: ScreenUtil.w(24) + Math.floor(labelProbe.implicitWidth * quick.fit); height: ScreenUtil.h(32); radius: ScreenUtil.r(8)
+                width: ScreenUtil.w(24) + (quick.fit >= 1 ? Math.ceil(labelProbe.implicitWidth) : Math.floor(labelProbe.implicitWidth * quick.fit)); height: ScreenUtil.h(32); radius: ScreenUtil.r(8)
                 color: "transparent"; border.width: 1; border.color: on ? "#808080" : "#F2F3F4"
                 StyledText { id: labelProbe; visible: false; text: Lt.text(modelData[1]); pixelSize: ScreenUtil.sp(14) }
                 StyledText {
