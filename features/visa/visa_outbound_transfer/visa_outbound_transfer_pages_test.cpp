@@ -206,6 +206,9 @@ TEST_P(VisaOutboundPagesTest, CodePathDebitsTheQuotedPaymentOnce)
     submitCodes();
     ASSERT_TRUE(at(VisaOutboundTransferNav::statusRoute));
     EXPECT_EQ(page->text("visaOutboundStatusTitle"), "Transferring");
+    // The clock is drawn in the theme's form.
+    EXPECT_TRUE(page->item("visaOutboundStatusImage")->property("source").toString().endsWith(
+        GetParam() == PageTheme::Dark ? "icon_transfer_processing_dark.png" : "icon_transfer_processing.png"));
     page->screenshot(shot("visa_outbound_status_processing"));
     qsizetype orders = 0;
     for (const SandboxRecord& r : sandbox().requests(VisaRepository::remittanceOrdersPath))
@@ -379,6 +382,15 @@ TEST_P(VisaOutboundPagesTest, StatedSizesOnAWidePhone)
                             "visaOutboundWalletSelector", "visaOutboundRecipientNext"})
         EXPECT_DOUBLE_EQ(page->item(box)->height(), 48) << box;
     EXPECT_DOUBLE_EQ(px("visaOutboundPayerDialCodeText"), 16);
+    // The document type sheet's title is 18 on any phone.
+    page->tap("visaOutboundCertType");
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("visaOutboundCertTypeTitle") != nullptr; }));
+    EXPECT_DOUBLE_EQ(px("visaOutboundCertTypeTitle"), 18);
+    EXPECT_EQ(page->text("visaOutboundCertTypeTitle"), "Select Document Type");
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("visa_outbound_cert_type_sheet"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_TRUE(page->item("visaOutboundPayerDialCodeArrow")->property("source").toString().endsWith("caret_down.svg"));
     EXPECT_EQ(colourOf("visaOutboundPayeeAccountError"), colours().errorDefault());
     // Back on the start page: the incomplete form's Next Step is drawn faded, as designed.

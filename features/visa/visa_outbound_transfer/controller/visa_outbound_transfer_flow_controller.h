@@ -258,6 +258,8 @@ public:
     /// Start page Next: a usable card, then the recipient page.
     Q_INVOKABLE void startNext(const QString& amount);
     Q_INVOKABLE void loadRecipientData();
+    /// The recipient page is gone: a step or prefill answered after it is dropped.
+    Q_INVOKABLE void recipientLeave();
     /// Switches the wallet and with it the receive currency; the typed payee stays.
     Q_INVOKABLE void chooseWallet(const QString& walletType);
     /// The e-wallet sheet; the chosen row is applied through chooseWallet.
@@ -396,6 +398,8 @@ private:
     std::shared_ptr<CancelToken> _quoteCancelToken;
     /// Counts openings and closings of the confirm page; a quote fetch of an earlier one stops.
     int _confirmVisit = 0;
+    /// The same for the recipient page: its steps, prefill and country pick stop when it is gone.
+    int _recipientVisit = 0;
     /// Set while a parameters load runs; later callers wait for its end.
     std::shared_ptr<ParamsJoin> _paramsInFlight;
     std::optional<ConvertMap> _ratesOverride;
