@@ -46,6 +46,8 @@ VisibilityDetector {
                 id: content
                 width: parent.width
                 topPadding: 16
+                // The bottom gap as padding: a spacer item would also take the column's spacing.
+                bottomPadding: ScreenUtil.h(24)
                 spacing: 8
                 Row {
                     objectName: "visaOverviewTitle"
@@ -312,7 +314,6 @@ VisibilityDetector {
                         }
                     }
                 }
-                Item { width: 1; height: ScreenUtil.h(24) }
             }
         }
     }
