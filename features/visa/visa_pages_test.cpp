@@ -6,6 +6,7 @@
 #include "features/visa/controller/visa_asset_tab_state.h"
 #include "features/visa/controller/visa_asset_controller.h"
 #include "features/visa/controller/visa_flow_details_controller.h"
+#include "features/visa/controller/visa_fund_flow_page_controller.h"
 #include "features/visa/controller/visa_manager_card_controller.h"
 #include "features/visa/controller/visa_profile_controller.h"
 #include "features/visa/apis/visa_repository.h"
@@ -310,6 +311,21 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     EXPECT_EQ(page->text("visaBillStatus0"), "Success") << "a bill carries no status word of its own";
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_fund_records"));
+    // The filters are the shared picker entries: id, title as name, the key sent as bizType.
+    auto* flow = page->item("visaFundFlowPage")->property("flow").value<VisaFundFlowPageController*>();
+    ASSERT_TRUE(flow);
+    ASSERT_EQ(flow->bizTypeOptions().size(), 27);
+    for (const auto& [i, name, key] : {std::tuple{0, "All Types", ""}, std::tuple{1, "Transaction Authorization Freeze", "TRADE_FROZEN_AMOUNT"},
+                                       std::tuple{26, "Transfer Amount", "GS_REMITTANCE_PLATFORM_FEE_REFUND"}}) {
+        const BottomSheetEntity& o = flow->bizTypeOptions().at(i);
+        EXPECT_EQ(o.id, i);
+        EXPECT_EQ(o.displayName(), name);
+        EXPECT_EQ(o.bizType.toString(), key);
+    }
+    ASSERT_EQ(flow->cardStatusOptions().size(), 4);
+    EXPECT_EQ(flow->cardStatusOptions().at(2).displayName(), "Frozen");
+    EXPECT_EQ(flow->cardStatusOptions().at(2).bizType.toString(), "FROZEN");
+    EXPECT_EQ(flow->selectedCardStatus(), flow->cardStatusOptions().first());
     page->tap("visaBill0");
     ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/ravu/visa/flow/details"; }));
 
