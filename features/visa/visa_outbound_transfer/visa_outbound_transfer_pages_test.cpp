@@ -276,14 +276,28 @@ TEST_P(VisaOutboundPagesTest, PasskeySheetPlacesTheOrder)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundPasskeyStart"); }));
     page->waitForStackIdle();
     page->screenshot(shot("visa_outbound_passkey_sheet"));
+    auto orders = [&] {
+        qsizetype n = 0;
+        for (const SandboxRecord& r : sandbox().requests(VisaRepository::remittanceOrdersPath))
+            n += r.method == "POST";
+        return n;
+    };
+    // The sheet closed while the check runs: no order goes out.
+    page->tap("visaOutboundPasskeyStart");
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    advance(VisaOutboundTransferFlowController::passkeyDelayMs);
+    ASSERT_TRUE(page->waitFor([&] { return !view().passkeyBusy; }));
+    EXPECT_EQ(orders(), 0);
+    EXPECT_EQ(Router::instance().currentRoute(), VisaOutboundTransferNav::confirmRoute);
+    page->tap("visaOutboundConfirmNext");
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen() && page->shown("visaOutboundPasskeyStart"); }));
+    page->waitForStackIdle();
     page->tap("visaOutboundPasskeyStart");
     page->tap("visaOutboundPasskeyStart");
     advance(VisaOutboundTransferFlowController::passkeyDelayMs);
     ASSERT_TRUE(at(VisaOutboundTransferNav::statusRoute));
-    qsizetype orders = 0;
-    for (const SandboxRecord& r : sandbox().requests(VisaRepository::remittanceOrdersPath))
-        orders += r.method == "POST";
-    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(orders(), 1);
 }
 
 TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)

@@ -311,6 +311,8 @@ public:
     Q_INVOKABLE void confirmNext();
     /// The passkey sheet's Start Verification.
     Q_INVOKABLE void passkeyStart();
+    /// The passkey sheet is gone: a check that ends after it sends no order.
+    Q_INVOKABLE void passkeySheetClosed();
     QCoro::Task<> _recipientNext();
     QCoro::Task<> _payerNext();
     QCoro::Task<> _amountNext(QString amount);
@@ -400,6 +402,8 @@ private:
     int _confirmVisit = 0;
     /// The same for the recipient page: its steps, prefill and country pick stop when it is gone.
     int _recipientVisit = 0;
+    /// Counts closings of the passkey sheet.
+    int _passkeyVisit = 0;
     /// Set while a parameters load runs; later callers wait for its end.
     std::shared_ptr<ParamsJoin> _paramsInFlight;
     std::optional<ConvertMap> _ratesOverride;

@@ -822,15 +822,22 @@ void VisaOutboundTransferFlowController::passkeyStart()
     AppErrorZone::run(_passkeyStart());
 }
 
+void VisaOutboundTransferFlowController::passkeySheetClosed()
+{
+    ++_passkeyVisit;
+}
+
 QCoro::Task<> VisaOutboundTransferFlowController::_passkeyStart()
 {
     std::weak_ptr<bool> alive = _alive;
+    const int visit = _passkeyVisit;
     _passkeyBusy = true;
     _touch();
     const auto resultId = co_await ensurePasskeyFaResultId();
     if (alive.expired())
         co_return;
-    if (resultId && !resultId->trimmed().isEmpty())
+    // The user closed the sheet during the check: no order goes out unseen.
+    if (visit == _passkeyVisit && resultId && !resultId->trimmed().isEmpty())
         (void)co_await _placeAndShow(*resultId);
     if (alive.expired())
         co_return;
