@@ -166,7 +166,7 @@ TEST_P(VisaPagesTest, TypeStaysAndLengthsGrowOnAWidePhone)
            {"visaCard0Status", 10}, {"visaCard0Type", 12}, {"visaCard0Number", 14}, {"visaCard0Brand", 22},
            {"visaStatTitle", 16}, {"visaLimitTitle", 14}, {"visaLimitAmount", 14}},
           {{"visaCard0", -1, su.h(216)}, {"visaCard0Logo", su.w(86), su.h(38)}, {"visaCard0Handle", su.w(28), su.h(40)},
-           {"visaCardTypeBar0", su.w(24), su.h(2)}, {"visaCard0Apple", su.w(24), su.w(24)}, {"visaEye", su.w(16), su.w(16)},
+           {"visaCardTypeBar0", su.w(24), su.h(2)}, {"visaCard0Apple", su.w(24), su.w(24)}, {"visaEye", su.w(12), -1},
            {"visaCard0Google", su.w(24), su.w(24)}});
     // The list ends 24 under the limit statistics, not 24 plus the column's spacing.
     QQuickItem* limits = page->item("visaLimits");

@@ -59,13 +59,11 @@ VisibilityDetector {
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.pxFont(14)
                     }
-                    ThemedImage {
+                    // The app's eye pictures: 12 wide in the secondary text colour.
+                    ExImage {
                         objectName: "visaEye"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: ScreenUtil.w(16)
-                        height: ScreenUtil.w(16)
-                        source: root.hidden ? "assets/ravu_images/asset/eye_hide.svg" : "assets/ravu_images/asset/eye_show.svg"
-                        tint: AppTheme.colors.textSecondary
+                        name: root.hidden ? "icon_eye_hide" : "icon_eye_show"
                     }
                     TapHandler { onTapped: tabState.toggleHide() }
                 }
