@@ -1,6 +1,7 @@
 // The pure rules of the card application and security sheets, as tables.
 #include "features/visa/controller/visa_card_rules.h"
 #include "features/visa/controller/visa_asset_tab_state.h"
+#include "features/visa/widgets/visa_account_balance_dialog.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -315,4 +316,22 @@ TEST(VisaCardRules, DetailPanelTurnsCompactWhenALabelDoesNotFit)
     // A larger font scale alone can tip it.
     EXPECT_TRUE(visa_panel::needsCompactLayout(shortActions, "Balance", "Top", "Send", 4.0));
     EXPECT_GT(visa_panel::pillReserveWidth("Recharge", "Go"), visa_panel::pillReserveWidth("Go", "Go"));
+}
+
+// The balance dialog's three rows from the card's total and available texts.
+TEST(VisaCardRules, BalanceDialogRows)
+{
+    const struct { const char *total, *available; bool hidden; const char *totalRow, *frozenRow, *availableRow; } cases[] = {
+        {"120.5", "100", false, "120.50", "20.50", "100.00"},
+        {"--", "--", false, "--", "0.00", "--"},
+        {"100", "120.5", false, "100.00", "-20.50", "120.50"}, // more available than total
+        {"0.005", "0", false, "0.00500000", "0.01", "0.00"},
+        {"120.5", "100", true, "******", "******", "******"},
+    };
+    for (const auto& c : cases) {
+        const QVariantMap rows = VisaAccountBalanceDialog::rows(c.available, c.hidden, c.total);
+        EXPECT_EQ(rows.value("total").toString(), c.totalRow) << c.total;
+        EXPECT_EQ(rows.value("frozen").toString(), c.frozenRow) << c.total;
+        EXPECT_EQ(rows.value("available").toString(), c.availableRow) << c.total;
+    }
 }

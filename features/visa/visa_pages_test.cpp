@@ -5,6 +5,9 @@
 #include "features/account/account_fixture_test.h"
 #include "features/visa/controller/visa_asset_tab_state.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/controller/visa_flow_details_controller.h"
+#include "features/visa/controller/visa_fund_flow_page_controller.h"
+#include "features/visa/controller/visa_manager_card_controller.h"
 #include "features/visa/controller/visa_profile_controller.h"
 #include "features/visa/apis/visa_repository.h"
 #include "common/constant/router_name.h"
@@ -90,7 +93,7 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     } boxes[] = {
         {"visaCard0", -1, su.h(216)},      {"visaCard0Logo", su.w(86), su.h(38)},
         {"visaCard0Handle", su.w(28), su.h(40)}, {"visaCard0Panel", su.w(242), su.h(216)},
-        {"visaPanelPill_recharge", -1, 28}, {"visaCard0HandleArrow", su.sp(13), su.sp(13)},
+        {"visaPanelPill_recharge", -1, su.w(28)}, {"visaCard0HandleArrow", su.sp(13), su.sp(13)},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.name);
@@ -112,7 +115,7 @@ TEST_P(VisaPagesTest, CardTabClosedOpenAndLimits)
     EXPECT_EQ(page->item("visaAction_recharge")->property("iconColor").value<QColor>(), QColor(Qt::white));
     // The panel's blocks spread down to its bottom padding.
     QQuickItem* content = page->item("visaPanelContent");
-    EXPECT_NEAR(content->y() + content->height(), page->item("visaCard0Panel")->height() - 16, 1.0);
+    EXPECT_NEAR(content->y() + content->height(), page->item("visaCard0Panel")->height() - su.w(16), 1.0);
     // Open, the handle sits at the panel's left edge and its arrow points right.
     EXPECT_DOUBLE_EQ(page->item("visaCard0Handle")->x() + page->item("visaCard0Handle")->width(),
                      page->item("visaCard0")->width() - su.w(242));
@@ -163,7 +166,11 @@ TEST_P(VisaPagesTest, TypeStaysAndLengthsGrowOnAWidePhone)
            {"visaCard0Status", 10}, {"visaCard0Type", 12}, {"visaCard0Number", 14}, {"visaCard0Brand", 22},
            {"visaStatTitle", 16}, {"visaLimitTitle", 14}, {"visaLimitAmount", 14}},
           {{"visaCard0", -1, su.h(216)}, {"visaCard0Logo", su.w(86), su.h(38)}, {"visaCard0Handle", su.w(28), su.h(40)},
-           {"visaCardTypeBar0", su.w(24), su.h(2)}});
+           {"visaCardTypeBar0", su.w(24), su.h(2)}, {"visaCard0Apple", su.w(24), su.w(24)}, {"visaEye", su.w(12), -1},
+           {"visaCard0Google", su.w(24), su.w(24)}});
+    // The list ends 24 under the limit statistics, not 24 plus the column's spacing.
+    QQuickItem* limits = page->item("visaLimits");
+    EXPECT_DOUBLE_EQ(limits->parentItem()->height() - limits->y() - limits->height(), su.h(24));
     // The balance shrinks no further than 12 px, whatever the screen.
     QFont smallest;
     smallest.setPointSizeF(page->item("visaBalance")->property("minimumPointSize").toDouble());
@@ -219,6 +226,8 @@ TEST_P(VisaPagesTest, GuidesAndApplicationStatus)
     ASSERT_TRUE(page->waitFor([&] { return page->item("visaCardSection")->isVisible(); }, 8000));
     ASSERT_TRUE(answeredAndAtRest());
     EXPECT_TRUE(page->item("visaGuide")->isVisible());
+    EXPECT_DOUBLE_EQ(page->item("visaGuidePicture")->width(), ScreenUtil::instance().w(64));
+    EXPECT_DOUBLE_EQ(page->item("visaGuidePicture")->height(), ScreenUtil::instance().w(64));
     EXPECT_TRUE(page->item("visaApplyEntry")->isVisible());
     EXPECT_EQ(page->text("visaApplyPromo"), "Invest ≥1,000USDT, waive 10USDT card opening fee");
     page->screenshot(shot("visa_card_guides"));
@@ -302,6 +311,21 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     EXPECT_EQ(page->text("visaBillStatus0"), "Success") << "a bill carries no status word of its own";
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("visa_fund_records"));
+    // The filters are the shared picker entries: id, title as name, the key sent as bizType.
+    auto* flow = page->item("visaFundFlowPage")->property("flow").value<VisaFundFlowPageController*>();
+    ASSERT_TRUE(flow);
+    ASSERT_EQ(flow->bizTypeOptions().size(), 27);
+    for (const auto& [i, name, key] : {std::tuple{0, "All Types", ""}, std::tuple{1, "Transaction Authorization Freeze", "TRADE_FROZEN_AMOUNT"},
+                                       std::tuple{26, "Transfer Amount", "GS_REMITTANCE_PLATFORM_FEE_REFUND"}}) {
+        const BottomSheetEntity& o = flow->bizTypeOptions().at(i);
+        EXPECT_EQ(o.id, i);
+        EXPECT_EQ(o.displayName(), name);
+        EXPECT_EQ(o.bizType.toString(), key);
+    }
+    ASSERT_EQ(flow->cardStatusOptions().size(), 4);
+    EXPECT_EQ(flow->cardStatusOptions().at(2).displayName(), "Frozen");
+    EXPECT_EQ(flow->cardStatusOptions().at(2).bizType.toString(), "FROZEN");
+    EXPECT_EQ(flow->selectedCardStatus(), flow->cardStatusOptions().first());
     page->tap("visaBill0");
     ASSERT_TRUE(page->waitFor([] { return Router::instance().currentRoute() == "/ravu/visa/flow/details"; }));
 
@@ -314,6 +338,8 @@ TEST_P(VisaPagesTest, FundRecordsFullAndEmptyAndBillDetail)
     EXPECT_EQ(page->text("visaFlowValue_from"), "SPOT");
     EXPECT_EQ(page->text("visaFlowValue_to"), "CARD");
     EXPECT_EQ(page->text("visaFlowValue_time"), "2024-03-01 08:05:09");
+    EXPECT_EQ(Get::tryFind<VisaFlowDetailsController>(), page->root()->property("detail").value<QObject*>());
+    EXPECT_DOUBLE_EQ(page->item("visaFlowStatusIcon")->width(), ScreenUtil::instance().w(16));
     page->screenshot(shot("visa_bill_detail"));
 
     // A user without cards: no card to pick, nothing asked, the empty state.
@@ -351,6 +377,8 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     ASSERT_TRUE(loadVisa("VisaManageCart.qml", {{"routeArguments", QVariantMap{{"tailNumber", "4821"}}}}));
     ASSERT_TRUE(page->waitFor([] { return !Get::isRegistered<VisaProfileController>(); })) << "closed with its page";
     ASSERT_TRUE(page->waitFor([&] { return page->root()->property("manage").value<QObject*>()->property("canToggle").toBool(); }, 8000));
+    EXPECT_EQ(Get::tryFind<VisaManagerCardController>(), page->root()->property("manage").value<QObject*>());
+    EXPECT_EQ(Get::find<VisaManagerCardController>()->tailNumber(), "4821");
     EXPECT_TRUE(page->item("visaFreezeSwitch")->property("source").toString().endsWith("/icon_unfreeze_card.png"));
     // The stated look: switch 52 × 30, back arrow 20, label 16, logo 18, "CARD" 14 medium, version 12.
     EXPECT_DOUBLE_EQ(page->item("visaFreezeSwitch")->width(), ScreenUtil::instance().w(52));
@@ -375,9 +403,11 @@ TEST_P(VisaPagesTest, ProfileManagementAndLinkPages)
     }, 8000));
 
     ASSERT_TRUE(loadVisa("VisaDeductionOrderPage.qml"));
+    ASSERT_TRUE(page->waitFor([] { return !Get::isRegistered<VisaManagerCardController>(); })) << "closed with its page";
     page->screenshot(shot("visa_deduction_order"));
     ASSERT_TRUE(loadVisa("VisaFundDetailsPage.qml", {{"routeArguments", QVariantMap{{"item", QVariantMap{{"orderId", "T-1"}}}}}}));
     EXPECT_EQ(page->text("visaFundOrderId"), "T-1");
+    EXPECT_EQ(Get::tryFind<VisaFundDetailsController>(), page->root()->property("detail").value<QObject*>());
     page->screenshot(shot("visa_fund_details"));
 }
 

@@ -116,11 +116,11 @@ bool needsCompactLayout(const QStringList& actionLabels, const QString& balanceT
     return row > 210 * w;
 }
 
-double pillReserveWidth(const QString& rechargeLabel, const QString& transferLabel, double fontScale)
+double pillReserveWidth(const QString& rechargeLabel, const QString& transferLabel, double fontScale, double widthScale)
 {
-    return qMax(textWidth(rechargeLabel, 10, QFont::DemiBold, fontScale) + 16,
-                textWidth(transferLabel, 10, QFont::DemiBold, fontScale) + 16)
-           + 8;
+    return qMax(textWidth(rechargeLabel, 10, QFont::DemiBold, fontScale) + 16 * widthScale,
+                textWidth(transferLabel, 10, QFont::DemiBold, fontScale) + 16 * widthScale)
+           + 8 * widthScale;
 }
 
 QString limitText(double value)
@@ -366,7 +366,7 @@ QVariantMap VisaAssetTabState::panel(const QString& key) const
                        {"mask", card->maskCardNumber.value_or(QStringLiteral("*** *** *** ****"))},
                        {"actions", actions},
                        {"compact", compact},
-                       {"pillReserve", compact ? visa_panel::pillReserveWidth(recharge, transfer, screen.sp(1))
+                       {"pillReserve", compact ? visa_panel::pillReserveWidth(recharge, transfer, screen.sp(1), screen.w(1))
                                                : screen.w(60)},
                        {"rechargeEnabled", !frozen},
                        {"transferEnabled", status == QLatin1String("ACTIVE") && !VisaOutboundTransferNav::isOpening()}};

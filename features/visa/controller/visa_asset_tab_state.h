@@ -23,7 +23,8 @@ QVariantList actionSpecs(const VisaAccountCardData& card);
 bool needsCompactLayout(const QStringList& actionLabels, const QString& balanceTitle, const QString& rechargeLabel,
                         const QString& transferLabel, double fontScale = 1.0, double widthScale = 1.0);
 /// Room kept free for the pills in the compact layout.
-double pillReserveWidth(const QString& rechargeLabel, const QString& transferLabel, double fontScale = 1.0);
+double pillReserveWidth(const QString& rechargeLabel, const QString& transferLabel, double fontScale = 1.0,
+                        double widthScale = 1.0);
 /// A limit figure: the double's shortest form with a point ("5000.0"), then " USDT".
 QString limitText(double value);
 } // namespace visa_panel

@@ -113,15 +113,23 @@ void VisaFundFlowPageController::onInit()
     _bizTypeOptions.clear();
     int id = 0;
     for (const auto& [key, type] : types)
-        _bizTypeOptions.append({id++, lt(key), QString::fromLatin1(type)});
+        _bizTypeOptions.append(option(id++, lt(key), QString::fromLatin1(type)));
     _selectedBizType = _bizTypeOptions.first();
-    _cardStatusOptions = {{0, lt("all"), QString()},
-                          {1, lt("visa_activation_new"), QStringLiteral("ACTIVE")},
-                          {2, lt("visa_fund_type_frozen"), QStringLiteral("FROZEN")},
-                          {3, lt("visa_card_cancelled"), QStringLiteral("CANCELLED")}};
+    _cardStatusOptions = {option(0, lt("all"), QString()), option(1, lt("visa_activation_new"), QStringLiteral("ACTIVE")),
+                          option(2, lt("visa_fund_type_frozen"), QStringLiteral("FROZEN")),
+                          option(3, lt("visa_card_cancelled"), QStringLiteral("CANCELLED"))};
     _selectedCardStatus = _cardStatusOptions.first();
     Q_EMIT filtersChanged();
     AppErrorZone::run(getCardsData());
+}
+
+VisaFundFlowPageController::Option VisaFundFlowPageController::option(int id, const QString& title, const QString& key)
+{
+    Option o;
+    o.id = id;
+    o.name = title;
+    o.bizType = key;
+    return o;
 }
 
 void VisaFundFlowPageController::onClose()
@@ -132,7 +140,7 @@ void VisaFundFlowPageController::onClose()
 
 QString VisaFundFlowPageController::statusLabel() const
 {
-    return _selectedCardStatus.title.isEmpty() ? lt("all") : _selectedCardStatus.title;
+    return _selectedCardStatus.displayName().isEmpty() ? lt("all") : _selectedCardStatus.displayName();
 }
 
 QString VisaFundFlowPageController::cardLabel() const
@@ -206,7 +214,7 @@ void VisaFundFlowPageController::_sortAndFilterCards()
     });
     _filteredCards.clear();
     for (const VisaAccountCardData& c : sorted)
-        if (keeps(_selectedCardStatus.key, c))
+        if (keeps(optionKey(_selectedCardStatus), c))
             _filteredCards.append(c);
     if (!_filteredCards.isEmpty()) {
         _selectedCard = _filteredCards.first();
@@ -233,7 +241,7 @@ QCoro::Task<> VisaFundFlowPageController::getCardsTransactions()
     const std::shared_ptr<bool> alive = _alive;
     const auto bills = co_await VisaRepository::getCardsBills(_selectedCard->cardId.value_or(QString()),
                                                               QString::number(_timeRange.startTime),
-                                                              QString::number(_timeRange.endTime), _selectedBizType.key);
+                                                              QString::number(_timeRange.endTime), optionKey(_selectedBizType));
     // An answer for filters changed since is dropped.
     if (!*alive || query != _billQuery || !bills)
         co_return;
@@ -316,7 +324,7 @@ void VisaFundFlowPageController::_pickOption(QString title, const QList<Option>&
 {
     QVariantList rows;
     for (const Option& o : options)
-        rows.append(QVariantMap{{"title", o.title}, {"selected", o.id == selected.id}});
+        rows.append(QVariantMap{{"title", o.displayName()}, {"selected", o.id == selected.id}});
     _pickThen(std::move(title), rows, scrollable, [this, &options, select](int i) { (this->*select)(options.at(i)); });
 }
 

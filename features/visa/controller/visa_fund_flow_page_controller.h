@@ -4,6 +4,7 @@
 // the sheets that change those filters. One answer holds every bill of the range; an answer for
 // filters that have changed since it was asked is dropped.
 #include "common/base/base_controller.h"
+#include "common/models/bottom_sheet_entity.h"
 #include "common/utils/date_util.h"
 #include "common/widgets/pulltorefresh/refresh_controller.h"
 #include "features/visa/models/visa_account_models.h"
@@ -55,11 +56,10 @@ public:
     void onInit() override;
     void onClose() override;
 
-    struct Option
-    {
-        int id = 0;
-        QString title, key;
-    };
+    /// Options are the shared picker entries: id, name (the title) and bizType (the key, a text).
+    using Option = BottomSheetEntity;
+    static Option option(int id, const QString& title, const QString& key);
+    static QString optionKey(const Option& option) { return option.bizType.toString(); }
     const QList<Option>& bizTypeOptions() const { return _bizTypeOptions; }
     const QList<Option>& cardStatusOptions() const { return _cardStatusOptions; }
     const Option& selectedBizType() const { return _selectedBizType; }

@@ -36,11 +36,21 @@ C* registeredForPage(C* made, QObject* page)
     }
     return made;
 }
+
+// Started now, closed (its requests' token released) when the page goes, before it is deleted with it.
+template<class C>
+C* startedForPage(C* made, QObject* page)
+{
+    started(made);
+    if (page)
+        QObject::connect(page, &QObject::destroyed, made, [made] { made->onClose(); });
+    return made;
+}
 } // namespace
 
 QObject* VisaServices::fundFlow(QObject* page) const
 {
-    return started(new VisaFundFlowPageController(page));
+    return startedForPage(new VisaFundFlowPageController(page), page);
 }
 
 QObject* VisaServices::fundTab(QObject* page) const
@@ -56,12 +66,12 @@ QObject* VisaServices::fundTab(QObject* page) const
 
 QObject* VisaServices::flowDetails(QObject* page, const QVariant& arguments) const
 {
-    return started(new VisaFlowDetailsController(arguments, page));
+    return registeredForPage(new VisaFlowDetailsController(arguments), page);
 }
 
 QObject* VisaServices::fundDetails(QObject* page, const QVariant& arguments) const
 {
-    return started(new VisaFundDetailsController(arguments, page));
+    return registeredForPage(new VisaFundDetailsController(arguments), page);
 }
 
 QObject* VisaServices::profile(QObject* page) const
@@ -71,7 +81,7 @@ QObject* VisaServices::profile(QObject* page) const
 
 QObject* VisaServices::manageCard(QObject* page, const QVariant& arguments) const
 {
-    return started(new VisaManagerCardController(arguments, page));
+    return registeredForPage(new VisaManagerCardController(arguments), page);
 }
 
 QString VisaServices::freezeSwitchImage(bool frozen, bool dark) const

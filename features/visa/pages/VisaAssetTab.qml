@@ -45,36 +45,36 @@ VisibilityDetector {
             Column {
                 id: content
                 width: parent.width
-                topPadding: 16
-                spacing: 8
+                topPadding: ScreenUtil.h(16)
+                // The bottom gap as padding: a spacer item would also take the column's spacing.
+                bottomPadding: ScreenUtil.h(24)
+                spacing: ScreenUtil.h(8)
                 Row {
                     objectName: "visaOverviewTitle"
-                    x: 16
-                    spacing: 6
+                    x: ScreenUtil.w(16)
+                    spacing: ScreenUtil.w(6)
                     Text {
                         objectName: "visaOverviewLabel"
                         text: Lt.text("visa_account_1")
                         color: AppTheme.colors.textSecondary
                         font.pointSize: ScreenUtil.pxFont(14)
                     }
-                    ThemedImage {
+                    // The app's eye pictures: 12 wide in the secondary text colour.
+                    ExImage {
                         objectName: "visaEye"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 16
-                        height: 16
-                        source: root.hidden ? "assets/ravu_images/asset/eye_hide.svg" : "assets/ravu_images/asset/eye_show.svg"
-                        tint: AppTheme.colors.textSecondary
+                        name: root.hidden ? "icon_eye_hide" : "icon_eye_show"
                     }
                     TapHandler { onTapped: tabState.toggleHide() }
                 }
                 Row {
-                    x: 16
-                    width: parent.width - 32
-                    spacing: 6
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    spacing: ScreenUtil.w(6)
                     AutoSizeText {
                         id: balance
                         objectName: "visaBalance"
-                        width: Math.min(implicitWidth, parent.width - unit.width - 6)
+                        width: Math.min(implicitWidth, parent.width - unit.width - ScreenUtil.w(6))
                         text: tabState.balanceText
                         color: AppTheme.colors.textPrimary
                         // 28 px, shrinking to no less than 12 px on one line.
@@ -93,17 +93,17 @@ VisibilityDetector {
                 }
                 AutoSizeText {
                     objectName: "visaFiatLine"
-                    x: 16
-                    width: parent.width - 32
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
                     text: tabState.fiatLine
                     color: AppTheme.colors.textSecondary
                     minimumPointSize: ScreenUtil.pxFont(12)
                     font.pointSize: ScreenUtil.pxFont(13)
                 }
                 Row {
-                    x: 16
-                    width: parent.width - 32
-                    topPadding: 8
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    topPadding: ScreenUtil.h(8)
                     Repeater {
                         model: root.actions
                         CustomInkWell {
@@ -141,21 +141,21 @@ VisibilityDetector {
                     visible: root.card.showCardSection
                     x: Math.max(0, (parent.width - width) / 2)
                     width: Math.min(parent.width, 620)
-                    spacing: 12
+                    spacing: ScreenUtil.h(12)
                     // The two kinds in a row that scrolls sideways when their labels outgrow it.
                     Flickable {
                         objectName: "visaCardTypeTabs"
                         width: parent.width
                         height: typeTabs.height
-                        contentWidth: typeTabs.width + 32
+                        contentWidth: typeTabs.width + ScreenUtil.w(32)
                         flickableDirection: Flickable.HorizontalFlick
                         boundsBehavior: Flickable.StopAtBounds
                         interactive: contentWidth > width
                         clip: true
                     Row {
                         id: typeTabs
-                        x: 16
-                        spacing: 20
+                        x: ScreenUtil.w(16)
+                        spacing: ScreenUtil.w(20)
                         Repeater {
                             model: [Lt.text("visa_card_virtual_tab"), Lt.text("visa_card_physical_tab")]
                             Column {
@@ -163,7 +163,7 @@ VisibilityDetector {
                                 required property int index
                                 readonly property int count: index === 0 ? root.card.virtualCards.length : root.card.physicalCards.length
                                 objectName: "visaCardType" + index
-                                spacing: 4
+                                spacing: ScreenUtil.h(4)
                                 Text {
                                     objectName: "visaCardTypeLabel" + index
                                     textFormat: Text.PlainText
@@ -190,7 +190,7 @@ VisibilityDetector {
                         active: visible
                         width: parent.width
                         // 32 below the guide: its own padding and the section's spacing.
-                        sourceComponent: VisaCardApplyGuide { physical: root.card.cardTypeTabIndex === 1; bottomPadding: ScreenUtil.h(32) - 12 }
+                        sourceComponent: VisaCardApplyGuide { physical: root.card.cardTypeTabIndex === 1; bottomPadding: ScreenUtil.h(32) - ScreenUtil.h(12) }
                     }
                     Repeater {
                         model: root.shownCards
@@ -198,8 +198,8 @@ VisibilityDetector {
                             id: cardRow
                             required property var modelData
                             required property int index
-                            x: 16
-                            width: parent.width - 32
+                            x: ScreenUtil.w(16)
+                            width: parent.width - ScreenUtil.w(32)
                             VisaCardFace {
                                 objectName: "visaCard" + index
                                 width: parent.width
@@ -219,8 +219,8 @@ VisibilityDetector {
                     }
                     VisaCardApplyEntry {
                         objectName: "visaApplyEntry"
-                        x: 16
-                        width: parent.width - 32
+                        x: ScreenUtil.w(16)
+                        width: parent.width - ScreenUtil.w(32)
                         visible: root.card.cardTypeTabIndex === 0 ? root.card.canApplyVirtualCard
                                                                    : root.card.physicalCards.length === 0
                         physical: root.card.cardTypeTabIndex === 1
@@ -236,10 +236,10 @@ VisibilityDetector {
                 Column {
                     objectName: "visaLimits"
                     visible: root.card.showLimits
-                    x: 16
-                    width: parent.width - 32
-                    spacing: 10
-                    topPadding: 12
+                    x: ScreenUtil.w(16)
+                    width: parent.width - ScreenUtil.w(32)
+                    spacing: ScreenUtil.h(10)
+                    topPadding: ScreenUtil.h(12)
                     Text {
                         objectName: "visaStatTitle"
                         text: Lt.text("visa_stat")
@@ -249,18 +249,18 @@ VisibilityDetector {
                     }
                     Rectangle {
                         width: parent.width
-                        height: limitBox.height + 32
-                        radius: 12
+                        height: limitBox.height + ScreenUtil.h(32)
+                        radius: ScreenUtil.w(12)
                         color: AppTheme.colors.cardBg1
                         Column {
                             id: limitBox
-                            x: 16
-                            y: 16
-                            width: parent.width - 32
-                            spacing: 10
+                            x: ScreenUtil.w(16)
+                            y: ScreenUtil.h(16)
+                            width: parent.width - ScreenUtil.w(32)
+                            spacing: ScreenUtil.h(10)
                             Row {
                                 objectName: "visaLimitType"
-                                spacing: 4
+                                spacing: ScreenUtil.w(4)
                                 Text {
                                     objectName: "visaLimitTitle"
                                     textFormat: Text.PlainText
@@ -271,8 +271,8 @@ VisibilityDetector {
                                 }
                                 ThemedImage {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: 12
-                                    height: 12
+                                    width: ScreenUtil.w(12)
+                                    height: ScreenUtil.w(12)
                                     source: "assets/ravu_images/asset/caret_down.svg"
                                     tint: AppTheme.colors.textSecondary
                                 }
@@ -283,13 +283,13 @@ VisibilityDetector {
                                 height: used.height
                                 Column {
                                     id: used
-                                    spacing: 2
+                                    spacing: ScreenUtil.h(2)
                                     Text { text: Lt.text("finance_bonus_state_used"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                                     Text { objectName: "visaLimitUsed"; textFormat: Text.PlainText; text: tabState.limitUsedText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Medium }
                                 }
                                 Column {
                                     anchors.right: parent.right
-                                    spacing: 2
+                                    spacing: ScreenUtil.h(2)
                                     Text { anchors.right: parent.right; text: Lt.text("visa_limit_1"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                                     Text { objectName: "visaLimitAmount"; anchors.right: parent.right; textFormat: Text.PlainText; text: tabState.limitAmountText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Medium }
                                 }
@@ -312,7 +312,6 @@ VisibilityDetector {
                         }
                     }
                 }
-                Item { width: 1; height: ScreenUtil.h(24) }
             }
         }
     }

@@ -9,13 +9,13 @@ Rectangle {
     property string promo: ""
     readonly property bool submitted: physical && applyStatus !== "" && applyStatus !== "UNALLOCATED"
     signal tapped()
-    height: body.height + 32
-    radius: 12
+    height: body.height + ScreenUtil.h(32)
+    radius: ScreenUtil.w(12)
     color: AppTheme.colors.cardBg1
 
     ThemedImage {
         anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: ScreenUtil.w(8)
         anchors.verticalCenter: parent.verticalCenter
         width: ScreenUtil.w(60)
         height: ScreenUtil.w(60)
@@ -24,10 +24,10 @@ Rectangle {
     }
     Column {
         id: body
-        x: 16
-        y: 16
-        width: parent.width - 16 - ScreenUtil.w(60) - 8 - 12
-        spacing: 6
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(16)
+        width: parent.width - ScreenUtil.w(16 + 60 + 8 + 12)
+        spacing: ScreenUtil.h(6)
         Text {
             objectName: "visaApplyTitle"
             width: parent.width

@@ -5,19 +5,20 @@ import App
 Column {
     id: guide
     property bool physical: false
-    spacing: 8
-    topPadding: 8
-    bottomPadding: 32
+    spacing: ScreenUtil.h(8)
+    topPadding: ScreenUtil.h(8)
+    bottomPadding: ScreenUtil.h(32)
     ThemedImage {
+        objectName: "visaGuidePicture"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 64
-        height: 64
+        width: ScreenUtil.w(64)
+        height: ScreenUtil.w(64)
         source: "assets/images/card/empty_card.svg"
     }
     Text {
         objectName: "visaGuideText"
-        x: 16
-        width: parent.width - 32
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText

@@ -41,7 +41,7 @@ Item {
             x: -radius
             width: parent.width + radius
             height: parent.height
-            radius: 12
+            radius: ScreenUtil.w(12)
             color: panel.glass
         }
     }
@@ -75,13 +75,13 @@ Item {
                 h += shownBlocks[i].height
             return h
         }
-        x: 16
-        y: 16
-        width: parent.width - 32
-        spacing: Math.max(panel.compact ? 2 : 4,
-                          (panel.height - 32 - blocksHeight) / Math.max(1, shownBlocks.length - 1))
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        spacing: Math.max(ScreenUtil.w(panel.compact ? 2 : 4),
+                          (panel.height - ScreenUtil.w(32) - blocksHeight) / Math.max(1, shownBlocks.length - 1))
         Row {
-            spacing: panel.compact ? 2 : 4
+            spacing: ScreenUtil.w(panel.compact ? 2 : 4)
             Text {
                 text: Lt.text("visa_card_available_balance_usd")
                 color: Qt.rgba(1, 1, 1, 0.7)
@@ -91,7 +91,7 @@ Item {
             ThemedImage {
                 objectName: "visaPanelInfo"
                 anchors.verticalCenter: parent.verticalCenter
-                width: panel.compact ? 12 : 14
+                width: ScreenUtil.w(panel.compact ? 12 : 14)
                 height: width
                 source: "assets/image/" + (AppTheme.isDarkMode ? "dark" : "light") + "/icon_visa_physical_tip.png"
                 tint: Qt.rgba(1, 1, 1, 0.5)
@@ -100,7 +100,7 @@ Item {
         }
         Text {
             objectName: "visaPanelAvailable"
-            width: parent.width - (panel.shown.pillReserve || 60)
+            width: parent.width - (panel.shown.pillReserve || ScreenUtil.w(60))
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: panel.shown.available || "0"
@@ -117,10 +117,10 @@ Item {
                 font.pointSize: ScreenUtil.spFont(panel.compact ? 10 : 12)
             }
             Row {
-                spacing: panel.compact ? 4 : 8
+                spacing: ScreenUtil.w(panel.compact ? 4 : 8)
                 Text {
                     objectName: "visaPanelNumber"
-                    width: Math.min(implicitWidth, parent.parent.width - parent.spacing - (panel.compact ? 12 : 16))
+                    width: Math.min(implicitWidth, parent.parent.width - parent.spacing - ScreenUtil.w(panel.compact ? 12 : 16))
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: panel.shown.mask || "*** *** *** ****"
@@ -130,7 +130,7 @@ Item {
                 }
                 ThemedImage {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: panel.compact ? 12 : 16
+                    width: ScreenUtil.w(panel.compact ? 12 : 16)
                     height: width
                     objectName: "visaPanelCopy"
                     source: "assets/images/card/icon_copy.svg"
@@ -157,7 +157,7 @@ Item {
             clip: true
             Row {
                 id: actionRow
-                spacing: 4
+                spacing: ScreenUtil.w(4)
                 Repeater {
                     model: panel.compact ? [] : (panel.shown.actions || [])
                     ActionButton {}
@@ -168,7 +168,7 @@ Item {
             objectName: "visaPanelActions"
             visible: panel.compact
             width: parent.width
-            spacing: 4
+            spacing: ScreenUtil.w(4)
             Repeater {
                 model: panel.compact ? (panel.shown.actions || []) : []
                 ActionButton {}
@@ -182,8 +182,8 @@ Item {
         objectName: "visaPanelAction_" + modelData.name
         enabled: modelData.enabled
         width: panel.compact ? ScreenUtil.w(97) : label.implicitWidth + ScreenUtil.w(24)
-        height: label.implicitHeight + 16
-        radius: 6
+        height: label.implicitHeight + ScreenUtil.w(16)
+        radius: ScreenUtil.w(6)
         color: "transparent"
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.2)
@@ -191,7 +191,7 @@ Item {
             id: label
             objectName: button.objectName + "Label"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 24)
+            width: Math.min(implicitWidth, parent.width - ScreenUtil.w(24))
             // One line: a long label shrinks down to 8 rather than wrap.
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: ScreenUtil.spFont(8)
@@ -208,9 +208,9 @@ Item {
 
     Column {
         anchors.right: parent.right
-        anchors.rightMargin: 16
-        y: 16
-        spacing: 8
+        anchors.rightMargin: ScreenUtil.w(16)
+        y: ScreenUtil.w(16)
+        spacing: ScreenUtil.w(8)
         PanelPill {
             name: "recharge"
             label: Lt.text("ai_text_recharge")
@@ -253,8 +253,8 @@ Item {
         // A pill that cannot act is a disabled control (drawn faint), not only one that ignores taps.
         enabled: enabledPill
         width: compact ? pill.implicitWidth + ScreenUtil.w(16) : ScreenUtil.w(52)
-        height: 28
-        radius: 14
+        height: ScreenUtil.w(28)
+        radius: height / 2
         color: primary ? (enabledPill ? "white" : "#33FFFFFF") : "transparent"
         border.width: primary ? 0 : 1
         border.color: enabledPill ? Qt.rgba(1, 1, 1, 0.5) : "#33FFFFFF"

@@ -27,7 +27,7 @@ Item {
     Rectangle {
         id: art
         anchors.fill: parent
-        radius: 12
+        radius: ScreenUtil.w(12)
         clip: true
         color: "#14161A"
 
@@ -53,7 +53,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: statusLabel.implicitWidth + 12
                 height: statusLabel.implicitHeight + 4
-                radius: 4
+                radius: ScreenUtil.w(4)
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0; color: face.statusColor }
@@ -75,7 +75,7 @@ Item {
         Shape {
             id: typeTag
             objectName: face.objectName + "TypeTag"
-            readonly property real cornerRadius: 12
+            readonly property real cornerRadius: ScreenUtil.w(12)
             anchors.right: parent.right
             width: typeLabel.implicitWidth + 20
             height: typeLabel.implicitHeight + 10
@@ -106,10 +106,10 @@ Item {
         }
         Row {
             x: ScreenUtil.w(20)
-            y: parent.height - ScreenUtil.h(49) - 24
+            y: parent.height - ScreenUtil.h(49) - height
             spacing: ScreenUtil.w(8)
-            ThemedImage { visible: !face.googleOnly; width: 24; height: 24; source: "assets/images/card/icon_apple.svg" }
-            ThemedImage { width: 24; height: 24; source: "assets/images/card/icon_google.svg" }
+            ThemedImage { objectName: face.objectName + "Apple"; visible: !face.googleOnly; width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: "assets/images/card/icon_apple.svg" }
+            ThemedImage { objectName: face.objectName + "Google"; width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: "assets/images/card/icon_google.svg" }
         }
         Text {
             id: number

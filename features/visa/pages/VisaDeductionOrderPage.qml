@@ -28,14 +28,14 @@ BasePage {
     Flickable {
         objectName: "visaDeductionBody"
         anchors.fill: parent
-        contentHeight: table.height + 32
+        contentHeight: table.height + ScreenUtil.h(32)
         boundsBehavior: Flickable.StopAtBounds
         Column {
             id: table
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 16
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(16)
+            width: parent.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.h(16)
             Row {
                 width: parent.width
                 Repeater {
@@ -74,12 +74,12 @@ BasePage {
                             required property string modelData
                             required property int index
                             width: parent.width * 0.2
-                            height: 20
+                            height: ScreenUtil.w(20)
                             ThemedImage {
                                 objectName: "visaDeductionMove" + index
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 16
-                                height: 16
+                                width: ScreenUtil.w(16)
+                                height: ScreenUtil.w(16)
                                 source: "assets/images/card/" + modelData + ".svg"
                                 tint: moves.flags[index + 1] ? "#000000" : "#BDBDBD"
                             }

@@ -18,19 +18,19 @@ BasePage {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: body.height + 32
+        contentHeight: body.height + ScreenUtil.h(32)
         Column {
             id: body
-            x: 16
-            y: 24
-            width: parent.width - 32
-            spacing: 16
+            x: ScreenUtil.w(16)
+            y: ScreenUtil.h(24)
+            width: parent.width - ScreenUtil.w(32)
+            spacing: ScreenUtil.h(16)
             Item {
                 width: parent.width
                 height: amountRow.height
                 Row {
                     id: amountRow
-                    spacing: 6
+                    spacing: ScreenUtil.w(6)
                     Text {
                         id: amount
                         objectName: "visaFlowAmount"
@@ -52,8 +52,8 @@ BasePage {
                 Row {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    ExImage { anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_ok"; args: ({"width": 16, "height": 16}) }
+                    spacing: ScreenUtil.w(4)
+                    ExImage { objectName: "visaFlowStatusIcon"; anchors.verticalCenter: parent.verticalCenter; name: "icon_ai_ok"; args: ({"width": ScreenUtil.w(16), "height": ScreenUtil.w(16)}) }
                     Text {
                         objectName: "visaFlowStatus"
                         anchors.verticalCenter: parent.verticalCenter
@@ -73,7 +73,7 @@ BasePage {
                     height: Math.max(label.implicitHeight, value.implicitHeight)
                     Text {
                         id: label
-                        width: 120
+                        width: ScreenUtil.w(120)
                         textFormat: Text.PlainText
                         text: modelData.label
                         color: AppTheme.colors.textSecondary
@@ -85,7 +85,7 @@ BasePage {
                         anchors.left: label.right
                         anchors.right: parent.right
                         horizontalAlignment: Text.AlignRight
-                        wrapMode: Text.WrapAnywhere
+                        wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         text: modelData.value
                         color: AppTheme.colors.textPrimary

@@ -12,10 +12,10 @@ Item {
     Row {
         id: filters
         objectName: "visaFlowFilters"
-        x: 16
-        width: parent.width - 32
-        height: 44
-        spacing: 16
+        x: ScreenUtil.w(16)
+        width: parent.width - ScreenUtil.w(32)
+        height: ScreenUtil.h(44)
+        spacing: ScreenUtil.w(16)
         Repeater {
             model: [["status", page.flow.statusLabel], ["card", page.flow.cardLabel], ["type", Lt.text("finance_bill_type")],
                     ["date", Lt.text("fund_record_date_picker")]]
@@ -23,7 +23,7 @@ Item {
                 required property var modelData
                 objectName: "visaFlowFilter_" + modelData[0]
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                spacing: ScreenUtil.w(2)
                 Text {
                     objectName: "visaFlowFilterLabel_" + modelData[0]
                     textFormat: Text.PlainText
@@ -33,8 +33,8 @@ Item {
                 }
                 ThemedImage {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10
-                    height: 10
+                    width: ScreenUtil.w(10)
+                    height: ScreenUtil.w(10)
                     source: "assets/ravu_images/asset/caret_down.svg"
                     tint: AppTheme.colors.textTertiary
                 }
@@ -73,22 +73,22 @@ Item {
                 required property string status
                 objectName: "visaBill" + index
                 width: list.width
-                height: 64
+                height: ScreenUtil.h(64)
                 Column {
-                    x: 16
+                    x: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
                     // The type takes what the amount column leaves.
-                    width: parent.width - 32 - billRight.width - 12
-                    spacing: 4
+                    width: parent.width - ScreenUtil.w(32 + 12) - billRight.width
+                    spacing: ScreenUtil.h(4)
                     Text { objectName: "visaBillType" + index; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: bizType; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14) }
                     Text { textFormat: Text.PlainText; text: time; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                 }
                 Column {
                     id: billRight
                     anchors.right: parent.right
-                    anchors.rightMargin: 16
+                    anchors.rightMargin: ScreenUtil.w(16)
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
+                    spacing: ScreenUtil.h(4)
                     Text {
                         objectName: "visaBillAmount" + index
                         anchors.right: parent.right
@@ -107,7 +107,7 @@ Item {
                         font.pointSize: ScreenUtil.pxFont(12)
                     }
                 }
-                Rectangle { x: 16; anchors.bottom: parent.bottom; width: parent.width - 32; height: 0.5; color: AppTheme.colors.dividerColor }
+                Rectangle { x: ScreenUtil.w(16); anchors.bottom: parent.bottom; width: parent.width - ScreenUtil.w(32); height: 0.5; color: AppTheme.colors.dividerColor }
                 TapHandler { onTapped: page.flow.openBill(index) }
             }
             EmptyDataWidget {

@@ -9,7 +9,7 @@ ListView {
     property var options: []
     width: parent ? parent.width : 375
     height: parent ? parent.height : contentHeight
-    implicitHeight: Math.min(contentHeight, 480)
+    implicitHeight: Math.min(contentHeight, ScreenUtil.h(480))
     clip: true
     model: sheet.options
     delegate: Item {
@@ -17,11 +17,11 @@ ListView {
         required property int index
         objectName: "visaOption" + index
         width: sheet.width
-        height: 52
+        height: ScreenUtil.h(52)
         Text {
-            x: 16
+            x: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 64
+            width: parent.width - ScreenUtil.w(64)
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: modelData.title
@@ -31,10 +31,10 @@ ListView {
         ThemedImage {
             visible: modelData.selected
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: ScreenUtil.w(16)
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
+            width: ScreenUtil.w(16)
+            height: ScreenUtil.w(16)
             source: "assets/image/svg/icon_sheet_select.svg"
             tint: AppTheme.colors.btnPrimary
         }

@@ -372,6 +372,38 @@ TEST_F(VisaOutboundFlowTest, FailedStepsSayTheServersReasonOrThatTheyFailed)
     EXPECT_EQ(toasts(), QStringList{"Insufficient card balance"});
 }
 
+// The recipient page is left while its payer step is on the way: the late answer opens no payee
+// step and asks for no payee lists; a payee step needs only a valid payee, not a letters-only payer.
+TEST_F(VisaOutboundFlowTest, ALateRecipientStepIsDroppedAfterThePageHasGone)
+{
+    sandbox().addRoute("POST", VisaRepository::remittancePayersPath, [](const SandboxRequest&) {
+        SandboxReply reply = SandboxReply::ok(QJsonObject{{"payerId", "P-late"}});
+        reply.delayMs = 300;
+        return reply;
+    });
+    flow->loadRecipientData();
+    fillPayer("K4419022");
+    flow->recipientNext();
+    ASSERT_TRUE(waitFor([&] { return sent("POST", VisaRepository::remittancePayersPath) == 1; }));
+    flow->recipientLeave();
+    ASSERT_TRUE(waitFor([&] { return !Loading::isShowing(); }));
+    EXPECT_EQ(flow->view().recipientStep, 0);
+    EXPECT_EQ(sent("GET", VisaRepository::remittancePayeesPath), 0);
+    EXPECT_EQ(sent("GET", VisaRepository::remittanceOrdersPath), 0);
+    EXPECT_EQ(toasts(), QStringList{});
+
+    // Coming back: the steps run again; a payer name outside the letters does not hold the payee step.
+    flow->loadRecipientData();
+    fillPayer("K4419022");
+    flow->recipientNext();
+    ASSERT_TRUE(waitFor([&] { return flow->view().recipientStep == 1; }));
+    VisaRemittancePayerInput hyphen = flow->payerInput();
+    hyphen.firstName = QStringLiteral("Anne-Marie");
+    flow->setPayerInput(hyphen);
+    flow->setPayee("Wei", "Zhang", "13800138000");
+    EXPECT_TRUE(flow->view().canRecipientNext);
+}
+
 // An order whose answer is a 5xx after booking may have debited the card: the user reads "outcome
 // unknown" once, the card's balance is read again before the confirm takes another tap, and the
 // order is not sent again by itself.

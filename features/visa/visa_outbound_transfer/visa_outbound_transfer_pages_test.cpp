@@ -206,6 +206,9 @@ TEST_P(VisaOutboundPagesTest, CodePathDebitsTheQuotedPaymentOnce)
     submitCodes();
     ASSERT_TRUE(at(VisaOutboundTransferNav::statusRoute));
     EXPECT_EQ(page->text("visaOutboundStatusTitle"), "Transferring");
+    // The clock is drawn in the theme's form.
+    EXPECT_TRUE(page->item("visaOutboundStatusImage")->property("source").toString().endsWith(
+        GetParam() == PageTheme::Dark ? "icon_transfer_processing_dark.png" : "icon_transfer_processing.png"));
     page->screenshot(shot("visa_outbound_status_processing"));
     qsizetype orders = 0;
     for (const SandboxRecord& r : sandbox().requests(VisaRepository::remittanceOrdersPath))
@@ -273,14 +276,28 @@ TEST_P(VisaOutboundPagesTest, PasskeySheetPlacesTheOrder)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("visaOutboundPasskeyStart"); }));
     page->waitForStackIdle();
     page->screenshot(shot("visa_outbound_passkey_sheet"));
+    auto orders = [&] {
+        qsizetype n = 0;
+        for (const SandboxRecord& r : sandbox().requests(VisaRepository::remittanceOrdersPath))
+            n += r.method == "POST";
+        return n;
+    };
+    // The sheet closed while the check runs: no order goes out.
+    page->tap("visaOutboundPasskeyStart");
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
+    advance(VisaOutboundTransferFlowController::passkeyDelayMs);
+    ASSERT_TRUE(page->waitFor([&] { return !view().passkeyBusy; }));
+    EXPECT_EQ(orders(), 0);
+    EXPECT_EQ(Router::instance().currentRoute(), VisaOutboundTransferNav::confirmRoute);
+    page->tap("visaOutboundConfirmNext");
+    ASSERT_TRUE(page->waitFor([&] { return Router::instance().isBottomSheetOpen() && page->shown("visaOutboundPasskeyStart"); }));
+    page->waitForStackIdle();
     page->tap("visaOutboundPasskeyStart");
     page->tap("visaOutboundPasskeyStart");
     advance(VisaOutboundTransferFlowController::passkeyDelayMs);
     ASSERT_TRUE(at(VisaOutboundTransferNav::statusRoute));
-    qsizetype orders = 0;
-    for (const SandboxRecord& r : sandbox().requests(VisaRepository::remittanceOrdersPath))
-        orders += r.method == "POST";
-    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(orders(), 1);
 }
 
 TEST_P(VisaOutboundPagesTest, StatusOutcomesEmptyCardsAndSmallestSize)
@@ -379,6 +396,15 @@ TEST_P(VisaOutboundPagesTest, StatedSizesOnAWidePhone)
                             "visaOutboundWalletSelector", "visaOutboundRecipientNext"})
         EXPECT_DOUBLE_EQ(page->item(box)->height(), 48) << box;
     EXPECT_DOUBLE_EQ(px("visaOutboundPayerDialCodeText"), 16);
+    // The document type sheet's title is 18 on any phone.
+    page->tap("visaOutboundCertType");
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("visaOutboundCertTypeTitle") != nullptr; }));
+    EXPECT_DOUBLE_EQ(px("visaOutboundCertTypeTitle"), 18);
+    EXPECT_EQ(page->text("visaOutboundCertTypeTitle"), "Select Document Type");
+    ASSERT_TRUE(page->waitForRest());
+    page->screenshot(shot("visa_outbound_cert_type_sheet"));
+    Router::instance().closeBottomSheet();
+    ASSERT_TRUE(page->waitFor([&] { return !Router::instance().isBottomSheetOpen(); }));
     EXPECT_TRUE(page->item("visaOutboundPayerDialCodeArrow")->property("source").toString().endsWith("caret_down.svg"));
     EXPECT_EQ(colourOf("visaOutboundPayeeAccountError"), colours().errorDefault());
     // Back on the start page: the incomplete form's Next Step is drawn faded, as designed.

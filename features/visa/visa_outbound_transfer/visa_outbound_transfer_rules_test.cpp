@@ -496,11 +496,12 @@ TEST(VisaOutboundRules, RecipientStepsNeedLetterNamesAndAUsableAccount)
     };
     for (const Case& c : QList<Case>{{"Mira", "Wei", "13800138000", true, true},
                                      {"Mira Jo", "Wei", "13800138000", true, true},
-                                     {"Mira2", "Wei", "13800138000", false, false}, // a digit in the payer's name
+                                     // a digit in the payer's name holds the payer step only; the payee step is the payee's
+                                     {"Mira2", "Wei", "13800138000", false, true},
                                      {"Mira", "W\u00e9i", "13800138000", true, false}, // a letter outside A-Z
                                      {"Mira", " ", "13800138000", true, false},
                                      {"Mira", "Wei", "abc123", true, false},
-                                     {"", "Wei", "13800138000", false, false}}) {
+                                     {"", "Wei", "13800138000", false, true}}) {
         VisaOutboundTransferFlowController flow;
         VisaRemittancePayerInput payer;
         payer.firstName = QString::fromUtf8(c.payerFirst);

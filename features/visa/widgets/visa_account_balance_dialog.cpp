@@ -11,7 +11,7 @@ namespace {
 double numberOr0(const QString& text)
 {
     bool ok = false;
-    const double d = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    const double d = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(d) ? d : 0.0;
 }
 } // namespace

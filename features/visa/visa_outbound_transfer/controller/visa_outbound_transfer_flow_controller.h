@@ -258,6 +258,8 @@ public:
     /// Start page Next: a usable card, then the recipient page.
     Q_INVOKABLE void startNext(const QString& amount);
     Q_INVOKABLE void loadRecipientData();
+    /// The recipient page is gone: a step or prefill answered after it is dropped.
+    Q_INVOKABLE void recipientLeave();
     /// Switches the wallet and with it the receive currency; the typed payee stays.
     Q_INVOKABLE void chooseWallet(const QString& walletType);
     /// The e-wallet sheet; the chosen row is applied through chooseWallet.
@@ -309,6 +311,8 @@ public:
     Q_INVOKABLE void confirmNext();
     /// The passkey sheet's Start Verification.
     Q_INVOKABLE void passkeyStart();
+    /// The passkey sheet is gone: a check that ends after it sends no order.
+    Q_INVOKABLE void passkeySheetClosed();
     QCoro::Task<> _recipientNext();
     QCoro::Task<> _payerNext();
     QCoro::Task<> _amountNext(QString amount);
@@ -396,6 +400,10 @@ private:
     std::shared_ptr<CancelToken> _quoteCancelToken;
     /// Counts openings and closings of the confirm page; a quote fetch of an earlier one stops.
     int _confirmVisit = 0;
+    /// The same for the recipient page: its steps, prefill and country pick stop when it is gone.
+    int _recipientVisit = 0;
+    /// Counts closings of the passkey sheet.
+    int _passkeyVisit = 0;
     /// Set while a parameters load runs; later callers wait for its end.
     std::shared_ptr<ParamsJoin> _paramsInFlight;
     std::optional<ConvertMap> _ratesOverride;

@@ -273,8 +273,10 @@ void VisaOutboundTransferFlowController::pickPayerCountry()
         QVariantMap args;
         if (const QString current = withoutPlus(self->_payer.nationCode); !current.isEmpty())
             args.insert(QStringLiteral("currentCountryCode"), current);
+        const int visit = self->_recipientVisit;
         const std::optional<CountryInfo> picked = co_await country_picker::pick(std::move(args));
-        if (!self || !picked)
+        // A choice made after the page has gone is dropped.
+        if (!self || !picked || visit != self->_recipientVisit)
             co_return;
         const CountryInfo& country = *picked;
         self->_pickedCountryFlag = country.nationalFlagIcon.value_or(QString());
@@ -304,9 +306,16 @@ void VisaOutboundTransferFlowController::startNext(const QString& amount)
 
 void VisaOutboundTransferFlowController::loadRecipientData()
 {
+    ++_recipientVisit;
     _recipientStep = 0;
+    _recipientBusy = false;
     _touch();
     AppErrorZone::run(prefillPayerFromCardholder());
+}
+
+void VisaOutboundTransferFlowController::recipientLeave()
+{
+    ++_recipientVisit;
 }
 
 void VisaOutboundTransferFlowController::chooseWallet(const QString& walletType)
@@ -359,7 +368,7 @@ void VisaOutboundTransferFlowController::editPayee(const QString& firstName, con
 bool VisaOutboundTransferFlowController::isRecipientNamesComplete() const
 {
     using VisaRemittanceNames::isLetters;
-    return _payer.isComplete() && !_payeeFirstName.trimmed().isEmpty() && !_payeeLastName.trimmed().isEmpty()
+    return !_payeeFirstName.trimmed().isEmpty() && !_payeeLastName.trimmed().isEmpty()
            && isLetters(_payeeFirstName) && isLetters(_payeeLastName);
 }
 
@@ -444,7 +453,9 @@ void VisaOutboundTransferFlowController::deleteRecent(int index)
     const QList<VisaOutboundRecentRecipient> shown = visibleRecent();
     if (index < 0 || index >= shown.size())
         return;
-    const QString id = trimmed(shown.at(index).orderId).isEmpty() ? trimmed(shown.at(index).id) : trimmed(shown.at(index).orderId);
+    // The order id, or the entry's id only when the order id is absent; an empty one deletes nothing.
+    const VisaOutboundRecentRecipient& r = shown.at(index);
+    const QString id = r.orderId ? trimmed(r.orderId) : trimmed(r.id);
     AppErrorZone::run(_confirmDeleteRemittanceOrder(id));
 }
 
@@ -490,13 +501,15 @@ QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
         CommonSnackBar::showWarn(lt("APP_1001"));
         co_return;
     }
+    const int visit = _recipientVisit;
     _recipientBusy = true;
     _touch();
     // Its clear mask keeps a second tap off the page while the payer goes out.
     Loading::show(LoadingMaskType::clear);
     const quint64 mark = toastMark();
     const bool ok = co_await submitRemittancePayer();
-    if (alive.expired()) {
+    // The page may have gone meanwhile: nothing more is asked or shown for it.
+    if (alive.expired() || visit != _recipientVisit) {
         Loading::dismiss();
         co_return;
     }
@@ -506,7 +519,7 @@ QCoro::Task<> VisaOutboundTransferFlowController::_payerNext()
         auto recent = loadRecentOrders();
         co_await payees;
         co_await recent;
-        if (alive.expired()) {
+        if (alive.expired() || visit != _recipientVisit) {
             Loading::dismiss();
             co_return;
         }
@@ -537,16 +550,19 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
         CommonSnackBar::showWarn(invalid);
         co_return;
     }
+    const int visit = _recipientVisit;
     _recipientBusy = true;
     _touch();
     bool ok = true;
     const quint64 mark = toastMark();
     Loading::show(LoadingMaskType::clear);
-    syncRemittancePayeeAccountIdFromList();
-    if (!isPayeeInRemittanceList())
+    // A frequent payee goes with its stored id, without a request.
+    if (isPayeeInRemittanceList())
+        syncRemittancePayeeAccountIdFromList();
+    else
         ok = co_await submitRemittancePayee(false);
     Loading::dismiss();
-    if (alive.expired())
+    if (alive.expired() || visit != _recipientVisit)
         co_return;
     if (!ok) {
         // The payee's refusal was said by the HTTP client; only an unexplained failure is told here.
@@ -556,7 +572,8 @@ QCoro::Task<> VisaOutboundTransferFlowController::_recipientNext()
         co_return;
     }
     ok = co_await ensureRemittanceIdsForTransfer();
-    if (alive.expired())
+    // Left meanwhile: the amount page is not opened over whatever the user went to.
+    if (alive.expired() || visit != _recipientVisit)
         co_return;
     _recipientBusy = false;
     _touch();
@@ -615,8 +632,9 @@ void VisaOutboundTransferFlowController::enterAmountPage()
 QCoro::Task<> VisaOutboundTransferFlowController::prefillPayerFromCardholder()
 {
     std::weak_ptr<bool> alive = _alive;
+    const int visit = _recipientVisit;
     const auto holder = co_await VisaRepository::getCardHolders();
-    if (alive.expired() || !holder)
+    if (alive.expired() || visit != _recipientVisit || !holder)
         co_return;
     VisaRemittancePayerInput p = _payer;
     if (p.firstName.isEmpty())
@@ -804,15 +822,22 @@ void VisaOutboundTransferFlowController::passkeyStart()
     AppErrorZone::run(_passkeyStart());
 }
 
+void VisaOutboundTransferFlowController::passkeySheetClosed()
+{
+    ++_passkeyVisit;
+}
+
 QCoro::Task<> VisaOutboundTransferFlowController::_passkeyStart()
 {
     std::weak_ptr<bool> alive = _alive;
+    const int visit = _passkeyVisit;
     _passkeyBusy = true;
     _touch();
     const auto resultId = co_await ensurePasskeyFaResultId();
     if (alive.expired())
         co_return;
-    if (resultId && !resultId->trimmed().isEmpty())
+    // The user closed the sheet during the check: no order goes out unseen.
+    if (visit == _passkeyVisit && resultId && !resultId->trimmed().isEmpty())
         (void)co_await _placeAndShow(*resultId);
     if (alive.expired())
         co_return;

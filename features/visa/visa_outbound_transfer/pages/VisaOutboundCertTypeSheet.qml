@@ -8,6 +8,18 @@ Column {
     property string selected
     width: parent ? parent.width : 375
     bottomPadding: 16
+    // The sheet's own title row (the frame's title scales with the screen; this one stays 18).
+    Text {
+        objectName: "visaOutboundCertTypeTitle"
+        x: 16
+        width: root.width - 32
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        text: Lt.text("kyc_verify_type")
+        color: AppTheme.colors.white78
+        font.pointSize: ScreenUtil.pxFont(18)
+        font.weight: Font.DemiBold
+    }
     Repeater {
         model: [["ID_CARD", "kyc_type_idcard"], ["PASSPORT", "kyc_type_passport"], ["DRIVING_LICENSE", "kyc_type_drivecard"]]
         Item {

@@ -8,6 +8,7 @@ Rectangle {
     objectName: "visaOutboundPasskeySheet"
     readonly property QtObject flow: VisaOutboundServices.flow("")
     readonly property var v: sheet.flow ? sheet.flow.view : ({})
+    Component.onDestruction: if (sheet.flow) sheet.flow.passkeySheetClosed()
     width: parent ? parent.width : ScreenUtil.w(375)
     // Clear of the bottom safe area.
     implicitHeight: column.implicitHeight + 40 + ScreenUtil.bottomSafeInset

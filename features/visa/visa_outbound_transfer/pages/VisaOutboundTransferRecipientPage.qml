@@ -17,6 +17,8 @@ BasePage {
     appBar: Component { VisaOutboundTransferAppBar { backAction: function() { if (!page.flow.recipientBack()) Router.back() } } }
 
     Component.onCompleted: { page.flow.loadRecipientData(); page.fillForm() }
+    // A step, prefill or country pick answered after the page has gone is dropped.
+    Component.onDestruction: if (page.flow) page.flow.recipientLeave()
     onFormTickChanged: page.fillForm()
 
     function fillForm() {
@@ -120,7 +122,7 @@ BasePage {
                         onTapped: {
                             certType.forceActiveFocus()
                             BottomSheets.showBottomDialog("qrc:/App/features/visa/visa_outbound_transfer/pages/VisaOutboundCertTypeSheet.qml",
-                                                          { "selected": certType.stored }, Lt.text("kyc_verify_type"),
+                                                          { "selected": certType.stored }, "",
                                                           { "isScrollControlled": true, "enableDrag": false },
                                                           function(key) {
                                                               if (!key) return

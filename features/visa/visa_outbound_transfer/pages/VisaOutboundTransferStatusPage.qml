@@ -22,7 +22,9 @@ BasePage {
             anchors.horizontalCenter: parent.horizontalCenter
             width: ScreenUtil.w(72)
             height: width
-            source: page.status.image
+            // The clock has a drawing of its own for the dark theme; the other two read on both.
+            source: AppTheme.isDarkMode && page.status.image.endsWith("_processing.png")
+                    ? page.status.image.replace("_processing.png", "_processing_dark.png") : page.status.image
         }
         Text {
             objectName: "visaOutboundStatusAmount"
