@@ -385,7 +385,7 @@ BasePage {
                         ContractRebatePieChartWidget {
                             objectName: "rebateOverviewChart"
                             themedTooltip: true
-                            legendRadius: 4
+                            legendRadius: ScreenUtil.r(4)
                             visible: page.ctl !== null && !page.ctl.overview.empty
                             width: parent.width
                             height: visible ? implicitHeight : 0
