@@ -286,7 +286,9 @@ TEST_P(CommissionPagesTest, LengthsFollowTheScreenWidth)
     check({{"rebateLevelCard", "radius", su.r(12)},
            {"rebateTierIcon", "width", su.w(20)},
            {"rebateInviteNow", "height", su.h(46)},
-           {"rebateOverviewBox", "radius", su.r(12)}});
+           {"rebateOverviewBox", "radius", su.r(12)},
+           {"rebateRateUnderline", "dash", su.w(3)},
+           {"rebateRateUnderline", "thickness", su.h(1)}});
     ASSERT_TRUE(page->waitFor([&] { return !r->records().rows.isEmpty(); }));
     check({{"rebateRecordCell_0", "width", su.w(120)}, {"rebateRecordCell_3", "width", su.w(100)}});
     // A filter's label stands before its chip, which fills the rest of the half.
