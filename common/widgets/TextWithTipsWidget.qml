@@ -23,6 +23,8 @@ Column {
     // When set, a tap runs only this.
     property var tapAction: null
     readonly property bool isTipShowing: bubbleTimer.running
+    // The label's box, measured for the bubble's place.
+    readonly property Item targetKey: labelBox
 
     spacing: 0
 
@@ -34,13 +36,13 @@ Column {
         const layer = Overlay.overlay
         if (!layer)
             return
-        const at = labelBox.mapToItem(layer, 0, 0)
+        const at = root.targetKey.mapToItem(layer, 0, 0)
         bubbleTimer.start()
         bubble.createObject(layer, {
             x: at.x,
-            y: at.y > 48 ? at.y - 38 - 10 : at.y + labelBox.height + 10,
+            y: at.y > 48 ? at.y - 38 - 10 : at.y + root.targetKey.height + 10,
             tip: root.tips,
-            arrowX: labelBox.width / 2
+            arrowX: root.targetKey.width / 2
         })
     }
 
@@ -57,8 +59,8 @@ Column {
             width: 184
             Rectangle {
                 width: parent.width
-                height: bubbleText.implicitHeight + 4
-                radius: 2
+                height: bubbleText.implicitHeight + ScreenUtil.h(4)
+                radius: ScreenUtil.r(2)
                 color: "#FF2B2F36"
                 // Raised: elevation 4 (the panel has no background of its own, the bubble casts it).
                 // Behind the bubble, not a row of the column: it would push the bubble down.
@@ -79,7 +81,7 @@ Column {
                     id: bubbleText
                     objectName: "tipsBubbleText"
                     anchors.centerIn: parent
-                    width: parent.width - 8
+                    width: parent.width - ScreenUtil.w(8)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: panel.tip
@@ -89,8 +91,8 @@ Column {
             }
             ThemedImage {
                 x: panel.arrowX
-                width: 10
-                height: 6
+                width: ScreenUtil.w(10)
+                height: ScreenUtil.w(6)
                 source: "assets/images/invite/popup_arrow_down.svg"
             }
             Timer { running: true; interval: 3000; onTriggered: panel.destroy() }
@@ -100,7 +102,7 @@ Column {
     Item {
         id: labelBox
         width: Math.min(label.implicitWidth, root.maxWidth)
-        height: label.height + 1 + 0.5 + 4 // the line 1 under the text, then 4 of space
+        height: label.height + 1 + 0.5 + ScreenUtil.h(4) // the line 1 under the text, then 4 of space
         StyledText {
             id: label
             objectName: "tipsLabel"
@@ -133,7 +135,7 @@ Column {
         }
     }
     // Always there, with or without a value.
-    Item { width: 1; height: 6 }
+    Item { width: 1; height: ScreenUtil.h(6) }
     StyledText {
         objectName: "tipsValue"
         visible: root.tipsText.length > 0

@@ -152,6 +152,34 @@ TEST_P(ComponentsPageTest, ToastSizesOnAWideScreen)
     EXPECT_EQ(page().item("basicSnackBarBox")->property("color").value<QColor>().rgba(), 0xFF3D3D3Du);
 }
 
+TEST_P(ComponentsPageTest, TitledErrorToastIsWhiteOnRedWithoutAnIconForTwoSeconds)
+{
+    ScopedVirtualClock time;
+    ASSERT_TRUE(loadHost("Toast", R"(
+        Item {
+            width: 375; height: 400
+            Rectangle { anchors.fill: parent; color: AppThemeData.colors.bgCommonPrimary }
+            OverlayLayer { anchors.fill: parent }
+        })"));
+    CommonSnackBar::showTitledError("Network Error", "Please try again");
+    time.advance(SnackBarState::debounceMs);
+    page().settle();
+    EXPECT_EQ(page().text("basicSnackBarTitle"), "Network Error");
+    EXPECT_EQ(page().text("basicSnackBarMessage"), "Please try again");
+    EXPECT_EQ(colorOf(page().item("basicSnackBarTitle")).rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(colorOf(page().item("basicSnackBarMessage")).rgba(), 0xFFFFFFFFu);
+    EXPECT_EQ(colorOf(page().item("basicSnackBarBox")).rgba(), 0xFFEF454Au);
+    EXPECT_FALSE(page().item("basicSnackBarIcon")->isVisible());
+    EXPECT_DOUBLE_EQ(page().item("basicSnackBarTitle")->x(), 16) << "the text takes the icon's place";
+    time.advance(SnackBarState::entranceMs);
+    page().settle();
+    page().screenshot(shotName("toast_titled_error"));
+    time.advance(1999);
+    EXPECT_EQ(SnackBarState::instance().phase(), SnackBarState::Phase::shown);
+    time.advance(1);
+    EXPECT_EQ(SnackBarState::instance().phase(), SnackBarState::Phase::exiting) << "2 s, not the standard 2.5 s";
+}
+
 TEST_P(ComponentsPageTest, LoadingOverlayBlocksTouchesUnlessMaskIsNone)
 {
     ScopedVirtualClock time;

@@ -131,6 +131,7 @@ TEST_F(ActivitySandboxTest, ActivityCentreLoadsClaimsAndLeavesOddTasksOut)
         EXPECT_EQ(shown.text, "Please try again");
         EXPECT_EQ(shown.background, QColor::fromRgba(0xFFEF454A));
         EXPECT_EQ(shown.shownMs, 2000);
+        EXPECT_TRUE(shown.icon.isEmpty());
     }
     EXPECT_EQ(count("/v1/activity/act/info/receive"), 0);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QSignalSpy>
 
+#include "common/service/app_repository.h"
 #include "common/service/url_router_service.h"
 #include "features/account/login/authorize_controller.h"
 #include "features/ai/repository/ai_repository.h"
@@ -191,6 +192,24 @@ TEST_F(HomeSandboxTest, ASignInAsksTheFirstDepositOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFirstDeposit() == true; }, 5000));
     drainRequests();
     EXPECT_EQ(sandbox().requests(path).size(), 1);
+}
+
+// The open-screen record the start load reads stays on the controller; a later check that fails keeps it.
+TEST_F(HomeSandboxTest, TheOpenScreenRecordOfTheStartLoadIsKept)
+{
+    auto* home = Get::put(new HomeController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->openScreenAd().has_value(); }, 5000));
+    const VisaSplashAdData loaded = *home->openScreenAd();
+    ASSERT_TRUE(loaded.en_0 && loaded.en_1);
+    EXPECT_EQ(loaded.en_0->templateCode, QStringLiteral("app_open_screen"));
+    EXPECT_TRUE(loaded.en_1->url.value_or(QString()).endsWith(QStringLiteral("invite_bonus_en.png")));
+
+    sandbox().injectHttpFault(AppRepository::openScreenPath, SandboxHttpFault::withStatus(500));
+    const qsizetype asked = sandbox().requests(AppRepository::openScreenPath).size();
+    await(home->checkSplashAdUpdate());
+    EXPECT_GT(sandbox().requests(AppRepository::openScreenPath).size(), asked) << "asked again";
+    ASSERT_TRUE(home->openScreenAd().has_value());
+    EXPECT_EQ(home->openScreenAd()->en_0, loaded.en_0);
 }
 
 TEST_F(HomeSandboxTest, AControllerClosedWhileItsVipLevelsAreAskedKeepsNothingOfTheLateAnswer)

@@ -268,7 +268,17 @@ TEST_P(CommissionPagesTest, LengthsFollowTheScreenWidth)
            {"commissionBack", "width", su.w(32)},
            {"commissionInviteNow", "height", su.h(48)},
            {"commissionInviteNow", "radius", su.r(8)},
-           {"commissionSegments", "height", su.h(36)}});
+           {"commissionSegments", "height", su.h(36)},
+           {"commissionAiCard", "radius", su.r(8)},
+           {"commissionRebateCard", "radius", su.r(8)},
+           {"commissionUserAvatar", "radius", su.w(13)},
+           {"commissionCopyLinkValue", "elide", Qt::ElideRight}});
+    // The link row: the label's part stays within 130, the value within the rest before its copy icon.
+    auto* linkRow = page->find<QQuickItem>("commissionCopyLink")->parentItem()->parentItem();
+    auto* linkLabel = page->find<QQuickItem>("commissionCopyLinkLabel");
+    EXPECT_LE(linkLabel->width(), su.w(130) - su.w(22) + 0.01);
+    EXPECT_LE(page->find<QQuickItem>("commissionCopyLinkValue")->width(),
+              linkRow->width() - linkLabel->width() - su.w(8) - su.w(22) + 0.01);
     openRoute("/home/inviteRebateDetailPage");
     auto* r = Get::tryFind<InviteRebateDetailController>();
     ASSERT_NE(r, nullptr);
@@ -276,7 +286,9 @@ TEST_P(CommissionPagesTest, LengthsFollowTheScreenWidth)
     check({{"rebateLevelCard", "radius", su.r(12)},
            {"rebateTierIcon", "width", su.w(20)},
            {"rebateInviteNow", "height", su.h(46)},
-           {"rebateOverviewBox", "radius", su.r(12)}});
+           {"rebateOverviewBox", "radius", su.r(12)},
+           {"rebateRateUnderline", "dash", su.w(3)},
+           {"rebateRateUnderline", "thickness", su.h(1)}});
     ASSERT_TRUE(page->waitFor([&] { return !r->records().rows.isEmpty(); }));
     check({{"rebateRecordCell_0", "width", su.w(120)}, {"rebateRecordCell_3", "width", su.w(100)}});
     // A filter's label stands before its chip, which fills the rest of the half.
@@ -358,6 +370,8 @@ TEST_P(CommissionPagesTest, RingAndLegendCardsKeepTheirSizes)
         EXPECT_DOUBLE_EQ(ring->property("selectedExtra").toDouble(), 0) << "a tapped slice does not pull out";
         QQuickItem* card = pie.item("pieLegend_0");
         EXPECT_DOUBLE_EQ(card->property("radius").toDouble(), rebate ? 8 : 4) << rebate;
+        EXPECT_EQ(card->property("color").value<QColor>(), theme() == PageTheme::Dark ? QColor(0x1F, 0x20, 0x23) : QColor(0xF2, 0xF3, 0xF4))
+            << "legend cards sit on the theme's card colour";
         QQuickItem* legend = pie.item("pieLegendText_0");
         if (rebate) {
             QQuickItem* count = pie.item("pieLegendCount_0");

@@ -433,6 +433,7 @@ TEST_P(InvitePagesTest, FreshAccountHubIsEmptyAndExplainsItsFigures)
     // The bubble mode: the tip above a label lower than 48 on screen, one bubble at a time, gone after
     // its 3 s; a label near the top shows it below.
     QQuickItem* label = rate->findChild<QQuickItem*>("tipsLabel");
+    EXPECT_EQ(rate->property("targetKey").value<QQuickItem*>(), label->parentItem()) << "the bubble measures the label's box";
     EXPECT_EQ(label->property("elide").toInt(), int(Qt::ElideRight)) << "a cut label ends in an ellipsis unless told";
     rate->setProperty("overflow", int(Qt::ElideNone));
     EXPECT_EQ(label->property("elide").toInt(), int(Qt::ElideNone));

@@ -29,6 +29,9 @@ TEST(InviteModels, ReadsRefuseValuesOfTheWrongType)
         {"a count kept only for its type", [] { NotReceivedRewardInfo::fromJson(obj(R"({"depositNumCnt": "2"})")); }},
         {"languages as a list", [] { ShareContentEntity::fromJson(obj(R"({"shareContent": [{"languages": []}]})")); }},
         {"a total as a number", [] { InviteCommissionData::fromJson(obj(R"({"rewardAll": 12})")); }},
+        {"a filter id as a text", [] { InviteFilterItem::fromJson(obj(R"({"id": "x"})").toVariantMap()); }},
+        {"a filter list as a map", [] { InviteFilterModel::fromJson(obj(R"({"list": {}})").toVariantMap()); }},
+        {"a filter entry that is no map", [] { InviteFilterModel::fromJson(obj(R"({"list": [1]})").toVariantMap()); }},
     };
     for (const Case& c : cases)
         EXPECT_THROW(c.read(), JsonTypeError) << c.what;

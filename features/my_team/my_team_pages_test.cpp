@@ -252,6 +252,8 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     s->onTextChanged("nobody-like-this");
     pause();
     ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noData" && s->memberTotal() == 0; }));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamNoData") && page->shown("myTeamNoData")->findChild<QQuickItem*>("myTeamEmptyView"); }))
+        << "the footer is the team screens' shared empty view";
     page->screenshot(shot("my_team_empty"));
 }
 
@@ -344,6 +346,8 @@ TEST_P(MyTeamPagesTest, AnalysisMemberTabFullAndEmpty)
 
     tab->setInfo(std::nullopt);
     ASSERT_TRUE(page->waitFor([&] { return tab->view().noData; }));
+    auto* empty = page->item("myTeamMemberEmpty");
+    ASSERT_TRUE(empty && empty->findChild<QQuickItem*>("myTeamEmptyView")) << "the team screens' shared empty view";
     page->screenshot(shot("my_team_analysis_members_empty"));
 }
 

@@ -9,6 +9,7 @@
 #include "common/theme/app_fonts.h"
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
+#include "common/utils/my_dialog_utils.h"
 #include "common/utils/storage/key_value_storage.h"
 #include "features/account/apis/authorize_repository.h"
 #include "features/account/login/authorize_controller.h"
@@ -28,6 +29,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -463,6 +465,39 @@ TEST_P(TeamLevelPagesTest, ReleaseRecordKeepsItsTypeAndRangeForTheNextOpening)
     page->settle();
     EXPECT_TRUE(page->item("teamDateQuick7")->property("on").toBool()) << "the next opening starts from the stored range";
     Router::instance().closeBottomSheet();
+}
+
+// Shown without an owner, the date panel hands out its range and leaves its sheet open: closing is
+// the owner's. On a narrow panel the quick labels shrink to fit, but not below 12.
+TEST_P(TeamLevelPagesTest, TheDatePanelClosesNothingItselfAndItsQuickLabelsStopAt12)
+{
+    QCoro::Task<QVariant> sheet =
+        MyDialogUtils::showJCModalBottomSheet("Date", QUrl("qrc:/App/features/my_team/widget/TeamDateTimeFilterView.qml"));
+    ASSERT_TRUE(page->waitFor([&] { return page->shown("teamDateConfirm") != nullptr; }));
+    page->settle();
+    QQuickItem* panel = page->item("dateTimeFilterView");
+    QSignalSpy confirmed(panel, SIGNAL(confirm(QVariant)));
+    ASSERT_TRUE(page->tapShown("teamDateQuick7"));
+    ASSERT_TRUE(page->tapShown("teamDateConfirm"));
+    ASSERT_EQ(confirmed.count(), 1);
+    QVariant data = confirmed.first().first();
+    if (data.canConvert<QJSValue>())
+        data = data.value<QJSValue>().toVariant();
+    EXPECT_TRUE(data.toMap().value("isLast7").toBool());
+    page->settle();
+    ASSERT_TRUE(Router::instance().isBottomSheetOpen());
+    ASSERT_NE(page->shown("dateTimeFilterView"), nullptr) << "still shown after Confirm";
+
+    const auto fontPx = [&](const QString& name) {
+        return page->item(name)->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    };
+    const double sp12 = ScreenUtil::instance().sp(12);
+    panel->setWidth(240);
+    page->settle();
+    for (const char* name : {"teamDateQuickLabel7", "teamDateQuickLabel30", "teamDateQuickLabel90"})
+        EXPECT_NEAR(fontPx(name), sp12, 0.5) << name;
+    Router::instance().closeBottomSheet();
+    (void)QCoro::waitFor(sheet);
 }
 
 TEST_P(TeamLevelPagesTest, LevelRuleAnalysisAndTestPages)

@@ -1,5 +1,6 @@
 // The home tab against the in-process sandbox, in both themes: the skeleton, a visitor's page, a
 // signed-in user's page with the unfolded balance chart, and the page when every list fails.
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
 #include <QJsonObject>
@@ -744,6 +745,38 @@ TEST_P(HomePageTest, FailedLoadsLeaveAQuietPage)
     EXPECT_FALSE(page().item("ravuCarousel")->isVisible());
     EXPECT_TRUE(page().item("functionView")->isVisible()) << "the packaged shortcuts stay";
     page().screenshot(shotName("home_failed"));
+}
+
+TEST_P(HomePageTest, AShortcutIconThatFailsToLoadShowsTheImagePlaceholder)
+{
+    // Two shortcuts with network icons: the first loads, the second's answer fails.
+    const QString base = sandbox.server().baseUrl().toString() + QStringLiteral("/sandbox/home/icon/");
+    sandbox.server().addRoute("GET", "/v1/app/public/vajra-district/list", [base](const SandboxRequest&) {
+        QJsonArray sons;
+        for (int id : {31, 32})
+            sons.append(QJsonObject{{"id", id}, {"dayIcon", base + QString::number(id) + ".png"},
+                                    {"nightIcon", base + QString::number(id) + ".png?night=1"}, {"link", "ravuex://app.com/homeSearch"},
+                                    {"nameAll", QJsonObject{{"en", "Tile " + QString::number(id)}}}});
+        return SandboxReply::ok(QJsonArray{QJsonObject{{"id", 1}, {"name", "kingkong"}, {"sonList", sons}}});
+    });
+    sandbox.server().injectHttpFault("/sandbox/home/icon/32.png", SandboxHttpFault::withStatus(404));
+    loadPage();
+    ASSERT_TRUE(page().waitFor([&] { return page().exists("functionItem1") && !page().exists("functionItem2"); }, 5000));
+    ASSERT_TRUE(picturesLoaded());
+    page().settle();
+    const auto iconOf = [&](int tile) {
+        return page().item("functionItem" + QString::number(tile))->findChild<QQuickItem*>("netWorkImage");
+    };
+    ASSERT_TRUE(iconOf(0) && iconOf(1));
+    EXPECT_EQ(iconOf(0)->property("status").toInt(), 1) << "Image.Ready";
+    EXPECT_FALSE(iconOf(0)->findChild<QQuickItem*>("imagePlaceholderWidget"));
+    EXPECT_EQ(iconOf(1)->property("status").toInt(), 3) << "Image.Error";
+    QQuickItem* placeholder = iconOf(1)->findChild<QQuickItem*>("imagePlaceholderWidget");
+    ASSERT_TRUE(placeholder) << "the app's placeholder, not an empty box";
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_EQ(placeholder->size(), iconOf(1)->size());
+    EXPECT_DOUBLE_EQ(placeholder->property("radius").toDouble(), ScreenUtil::instance().r(10));
+    page().screenshot(shotName("home_shortcut_icon_failed"));
 }
 
 TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)

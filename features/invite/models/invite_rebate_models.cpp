@@ -39,14 +39,32 @@ std::optional<QList<T>> itemsOf(const QJsonObject& json)
 }
 
 template<class T>
-QJsonValue itemsOut(const std::optional<QList<T>>& items)
+OrderedJson itemsOut(const std::optional<QList<T>>& items)
 {
     if (!items)
-        return QJsonValue(QJsonValue::Null);
-    QJsonArray a;
+        return nullptr;
+    OrderedJson a = OrderedJson::array();
     for (const T& item : *items)
-        a.append(item.toJson());
+        a.push_back(item.toJson());
     return a;
+}
+
+// Keys in the order given; a whole number stays whole (6, not 6.0).
+OrderedJson ordered(std::initializer_list<std::pair<const char*, QJsonValue>> fields)
+{
+    OrderedJson out = OrderedJson::object();
+    for (const auto& [key, v] : fields)
+        out[key] = v.isDouble() ? toOrderedJson(v.toVariant()) : toOrderedJson(v);
+    return out;
+}
+
+template<class T>
+OrderedJson listOut(const std::optional<qint64>& totalCount, const std::optional<qint64>& pageCount,
+                    const std::optional<QList<T>>& items)
+{
+    OrderedJson out = ordered({{"totalCount", valueOrNull(totalCount)}, {"pageCount", valueOrNull(pageCount)}});
+    out["items"] = itemsOut(items);
+    return out;
 }
 
 using json_record::truncatedIntegerValue;
@@ -128,9 +146,9 @@ InviteRebateBasicInfo InviteRebateBasicInfo::fromJson(const QJsonObject& j)
     return basicFields.read(j);
 }
 
-QJsonObject InviteRebateBasicInfo::toJson() const
+OrderedJson InviteRebateBasicInfo::toJson() const
 {
-    return basicFields.write(*this, json_record::Absent::null);
+    return basicFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 TotalInviteVipLevel TotalInviteVipLevel::fromJson(const QJsonObject& j)
@@ -138,9 +156,9 @@ TotalInviteVipLevel TotalInviteVipLevel::fromJson(const QJsonObject& j)
     return vipLevelFields.read(j);
 }
 
-QJsonObject TotalInviteVipLevel::toJson() const
+OrderedJson TotalInviteVipLevel::toJson() const
 {
-    return vipLevelFields.write(*this, json_record::Absent::null);
+    return vipLevelFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 TotalInvitedUser TotalInvitedUser::fromJson(const QJsonObject& j)
@@ -148,9 +166,9 @@ TotalInvitedUser TotalInvitedUser::fromJson(const QJsonObject& j)
     return invitedCountFields.read(j);
 }
 
-QJsonObject TotalInvitedUser::toJson() const
+OrderedJson TotalInvitedUser::toJson() const
 {
-    return invitedCountFields.write(*this, json_record::Absent::null);
+    return invitedCountFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 InvitationEarnings InvitationEarnings::fromJson(const QJsonObject& j)
@@ -158,9 +176,9 @@ InvitationEarnings InvitationEarnings::fromJson(const QJsonObject& j)
     return earningsFields.read(j);
 }
 
-QJsonObject InvitationEarnings::toJson() const
+OrderedJson InvitationEarnings::toJson() const
 {
-    return earningsFields.write(*this, json_record::Absent::null);
+    return earningsFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 InvitedUser InvitedUser::fromJson(const QJsonObject& j)
@@ -168,9 +186,9 @@ InvitedUser InvitedUser::fromJson(const QJsonObject& j)
     return invitedUserFields.read(j);
 }
 
-QJsonObject InvitedUser::toJson() const
+OrderedJson InvitedUser::toJson() const
 {
-    return invitedUserFields.write(*this, json_record::Absent::null);
+    return invitedUserFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 InviteRebateOverview InviteRebateOverview::fromJson(const QJsonObject& j)
@@ -178,9 +196,9 @@ InviteRebateOverview InviteRebateOverview::fromJson(const QJsonObject& j)
     return overviewFields.read(j);
 }
 
-QJsonObject InviteRebateOverview::toJson() const
+OrderedJson InviteRebateOverview::toJson() const
 {
-    return overviewFields.write(*this, json_record::Absent::null);
+    return overviewFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 InviteRebateRecordItem InviteRebateRecordItem::fromJson(const QJsonObject& j)
@@ -198,9 +216,9 @@ InviteRebateRecordItem InviteRebateRecordItem::fromJson(const QJsonObject& j)
     return r;
 }
 
-QJsonObject InviteRebateRecordItem::toJson() const
+OrderedJson InviteRebateRecordItem::toJson() const
 {
-    return {{"inviterUserId", valueOrNull(inviterUserId)},
+    return ordered({{"inviterUserId", valueOrNull(inviterUserId)},
             {"inviteeNickname", valueOrNull(inviteeNickname)},
             {"inviteeUserId", valueOrNull(inviteeUserId)},
             {"tradeDate", tradeDate ? valueOrNull(tradeDate) : valueOrNull(tradeDateText)},
@@ -208,7 +226,7 @@ QJsonObject InviteRebateRecordItem::toJson() const
             {"rebateRate", valueOrNull(rebateRate)},
             {"rebateAmount", valueOrNull(rebateAmount)},
             {"inviteLevel", inviteLevel ? valueOrNull(inviteLevel) : valueOrNull(inviteLevelText)},
-            {"tradeAmount", valueOrNull(tradeAmount)}};
+            {"tradeAmount", valueOrNull(tradeAmount)}});
 }
 
 InviteRebateRecordList InviteRebateRecordList::fromJson(const QJsonObject& j)
@@ -217,9 +235,9 @@ InviteRebateRecordList InviteRebateRecordList::fromJson(const QJsonObject& j)
             itemsOf<InviteRebateRecordItem>(j)};
 }
 
-QJsonObject InviteRebateRecordList::toJson() const
+OrderedJson InviteRebateRecordList::toJson() const
 {
-    return {{"totalCount", valueOrNull(totalCount)}, {"pageCount", valueOrNull(pageCount)}, {"items", itemsOut(items)}};
+    return listOut(totalCount, pageCount, items);
 }
 
 InviteUserRecordItem InviteUserRecordItem::fromJson(const QJsonObject& j)
@@ -239,16 +257,16 @@ InviteUserRecordItem InviteUserRecordItem::fromJson(const QJsonObject& j)
     return r;
 }
 
-QJsonObject InviteUserRecordItem::toJson() const
+OrderedJson InviteUserRecordItem::toJson() const
 {
-    return {{"inviterUserId", valueOrNull(inviterUserId)},
+    return ordered({{"inviterUserId", valueOrNull(inviterUserId)},
             {"inviteeNickname", valueOrNull(inviteeNickname)},
             {"inviteeUid", valueOrNull(inviteeUid)},
             {"inviteTime", valueOrNull(inviteTime)},
             {"fetureTradeAmount", valueOrNull(tradeAmount)},
             {"fetureRebate", valueOrNull(rebateAmount)},
             {"inviteLevel", valueOrNull(inviteLevel)},
-            {"expireTime", valueOrNull(expireTime)}};
+            {"expireTime", valueOrNull(expireTime)}});
 }
 
 InviteUserRecordList InviteUserRecordList::fromJson(const QJsonObject& j)
@@ -257,9 +275,9 @@ InviteUserRecordList InviteUserRecordList::fromJson(const QJsonObject& j)
             itemsOf<InviteUserRecordItem>(j)};
 }
 
-QJsonObject InviteUserRecordList::toJson() const
+OrderedJson InviteUserRecordList::toJson() const
 {
-    return {{"totalCount", valueOrNull(totalCount)}, {"pageCount", valueOrNull(pageCount)}, {"items", itemsOut(items)}};
+    return listOut(totalCount, pageCount, items);
 }
 
 InviteRebateVipLevelItem InviteRebateVipLevelItem::fromJson(const QJsonObject& j)
@@ -267,9 +285,9 @@ InviteRebateVipLevelItem InviteRebateVipLevelItem::fromJson(const QJsonObject& j
     return vipItemFields.read(j);
 }
 
-QJsonObject InviteRebateVipLevelItem::toJson() const
+OrderedJson InviteRebateVipLevelItem::toJson() const
 {
-    return vipItemFields.write(*this, json_record::Absent::null);
+    return vipItemFields.writeOrdered(*this, json_record::Absent::null);
 }
 
 InviteRebateVipLevelList InviteRebateVipLevelList::fromJson(const QJsonObject& j)
@@ -278,7 +296,7 @@ InviteRebateVipLevelList InviteRebateVipLevelList::fromJson(const QJsonObject& j
             itemsOf<InviteRebateVipLevelItem>(j)};
 }
 
-QJsonObject InviteRebateVipLevelList::toJson() const
+OrderedJson InviteRebateVipLevelList::toJson() const
 {
-    return {{"totalCount", valueOrNull(totalCount)}, {"pageCount", valueOrNull(pageCount)}, {"items", itemsOut(items)}};
+    return listOut(totalCount, pageCount, items);
 }

@@ -6,8 +6,10 @@
 // Reads are lenient: an integer field takes any JSON number (cut toward zero), a real field any
 // number, a text field a string or the text form of any other value (a whole number in full, 1.5
 // as "1.5"); a value of another kind leaves the field unset. The one hard failure is an "items"
-// entry that is no object (JsonTypeError). Writers write every key, unset fields as null.
+// entry that is no object (JsonTypeError). Writers write every key, unset fields as null, in the
+// records' own key order (the text of a written record is compared as it is).
 #include "common/models/token_model.h" // JsonTypeError
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -30,7 +32,7 @@ struct InviteRebateBasicInfo
     std::optional<QString> inviterUserId;
 
     static InviteRebateBasicInfo fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InviteRebateBasicInfo&) const = default;
 };
 
@@ -41,7 +43,7 @@ struct TotalInviteVipLevel
     std::optional<double> profitRate;
 
     static TotalInviteVipLevel fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const TotalInviteVipLevel&) const = default;
 };
 
@@ -52,7 +54,7 @@ struct TotalInvitedUser
     std::optional<qint64> userId;
 
     static TotalInvitedUser fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const TotalInvitedUser&) const = default;
 };
 
@@ -63,7 +65,7 @@ struct InvitationEarnings
     std::optional<qint64> userId;
 
     static InvitationEarnings fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InvitationEarnings&) const = default;
 };
 
@@ -77,7 +79,7 @@ struct InvitedUser
     std::optional<QString> headImg;
 
     static InvitedUser fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InvitedUser&) const = default;
 };
 
@@ -91,7 +93,7 @@ struct InviteRebateOverview
     std::optional<QString> yesterdayRebateAmount;
 
     static InviteRebateOverview fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InviteRebateOverview&) const = default;
 };
 
@@ -110,7 +112,7 @@ struct InviteRebateRecordItem
     std::optional<QString> tradeAmount;
 
     static InviteRebateRecordItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InviteRebateRecordItem&) const = default;
 };
 
@@ -121,7 +123,7 @@ struct InviteRebateRecordList
     std::optional<QList<InviteRebateRecordItem>> items;
 
     static InviteRebateRecordList fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InviteRebateRecordList&) const = default;
 };
 
@@ -137,7 +139,7 @@ struct InviteUserRecordItem
     std::optional<qint64> expireTime;
 
     static InviteUserRecordItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InviteUserRecordItem&) const = default;
 };
 
@@ -148,7 +150,7 @@ struct InviteUserRecordList
     std::optional<QList<InviteUserRecordItem>> items;
 
     static InviteUserRecordList fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InviteUserRecordList&) const = default;
 };
 
@@ -167,7 +169,7 @@ struct InviteRebateVipLevelItem
     std::optional<qint64> updateTime;
 
     static InviteRebateVipLevelItem fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InviteRebateVipLevelItem&) const = default;
 };
 
@@ -178,6 +180,6 @@ struct InviteRebateVipLevelList
     std::optional<QList<InviteRebateVipLevelItem>> items;
 
     static InviteRebateVipLevelList fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
+    OrderedJson toJson() const;
     bool operator==(const InviteRebateVipLevelList&) const = default;
 };

@@ -11,6 +11,11 @@
 namespace {
 using test_text::obj;
 
+QJsonObject back(const OrderedJson& written)
+{
+    return toQJsonValue(written).toObject();
+}
+
 
 TEST(InviteRebateModels, FieldRulesTakeWhatTheyCanAndLeaveTheRestUnset)
 {
@@ -50,7 +55,7 @@ TEST(InviteRebateModels, NumbersInTextFieldsKeepEveryDigit)
 
 TEST(InviteRebateModels, EmptyObjectsGiveUnsetFieldsAndWriteNulls)
 {
-    const QList<QJsonObject> written = {
+    const QList<OrderedJson> written = {
         InviteRebateBasicInfo::fromJson({}).toJson(), TotalInviteVipLevel::fromJson({}).toJson(),
         TotalInvitedUser::fromJson({}).toJson(),      InvitationEarnings::fromJson({}).toJson(),
         InvitedUser::fromJson({}).toJson(),           InviteRebateOverview::fromJson({}).toJson(),
@@ -59,9 +64,9 @@ TEST(InviteRebateModels, EmptyObjectsGiveUnsetFieldsAndWriteNulls)
         InviteRebateVipLevelList::fromJson({}).toJson(), InviteRebateVipLevelItem::fromJson({}).toJson()};
     const int keys[] = {12, 3, 3, 3, 6, 6, 3, 9, 3, 8, 3, 11};
     for (int i = 0; i < written.size(); ++i) {
-        EXPECT_EQ(written[i].size(), keys[i]) << i;
-        for (const QJsonValue& v : written[i])
-            EXPECT_TRUE(v.isNull()) << i;
+        EXPECT_EQ(int(written[i].size()), keys[i]) << i;
+        for (const auto& v : written[i])
+            EXPECT_TRUE(v.is_null()) << i;
     }
     EXPECT_EQ(InviteRebateBasicInfo::fromJson({}), InviteRebateBasicInfo());
 }
@@ -101,9 +106,9 @@ TEST(InviteRebateModels, NumberOrTextKeysFillOneFieldOfTheirPair)
     EXPECT_FALSE(texted.tradeDate);
     EXPECT_EQ(texted.tradeDateText, "2024-01-02");
     EXPECT_EQ(texted.inviteLevelText, "L2");
-    EXPECT_EQ(texted.toJson()["tradeDate"].toString(), "2024-01-02");
-    EXPECT_EQ(numbered.toJson()["tradeDate"].toInteger(), 1700000000000);
-    EXPECT_EQ(InviteRebateRecordItem::fromJson(texted.toJson()), texted);
+    EXPECT_EQ(texted.toJson()["tradeDate"], "2024-01-02");
+    EXPECT_EQ(numbered.toJson()["tradeDate"], 1700000000000);
+    EXPECT_EQ(InviteRebateRecordItem::fromJson(back(texted.toJson())), texted);
     EXPECT_EQ(InviteRebateRecordItem::fromJson(obj(R"({"tradeDate": false})")).tradeDateText, "false");
 }
 
@@ -130,7 +135,7 @@ TEST(InviteRebateModels, InvitationRecordsTakeTheFirstPresentAlternativeKey)
         EXPECT_EQ(item.inviteeUid, c.uid) << c.json;
         EXPECT_EQ(item.tradeAmount, c.trade) << c.json;
         EXPECT_EQ(item.rebateAmount, c.rebate) << c.json;
-        EXPECT_EQ(InviteUserRecordItem::fromJson(item.toJson()), item) << c.json;
+        EXPECT_EQ(InviteUserRecordItem::fromJson(back(item.toJson())), item) << c.json;
     }
 }
 
@@ -183,10 +188,65 @@ TEST(InviteRebateModels, ListsWriteTheirItemsBack)
 {
     const auto list = InviteUserRecordList::fromJson(
         obj(R"({"totalCount": 2, "pageCount": 1, "items": [{"inviteeUid": "1", "inviteTime": 5}, {"inviteLevel": 2}]})"));
-    EXPECT_EQ(InviteUserRecordList::fromJson(list.toJson()), list);
+    EXPECT_EQ(InviteUserRecordList::fromJson(back(list.toJson())), list);
     const auto vip = InviteRebateVipLevelList::fromJson(
         obj(R"({"items": [{"id": 1, "name": "VIP 1", "firstLevelRate": "10", "validDays": 30.0}]})"));
-    EXPECT_EQ(InviteRebateVipLevelList::fromJson(vip.toJson()), vip);
+    EXPECT_EQ(InviteRebateVipLevelList::fromJson(back(vip.toJson())), vip);
+}
+
+// The written text keeps each record's key order, nested items included.
+TEST(InviteRebateModels, WrittenTextKeepsTheRecordsKeyOrder)
+{
+    InviteRebateBasicInfo basic;
+    basic.vipLevel = 2;
+    basic.firstRebateRate = 0.3;
+    InvitedUser user;
+    user.userId = 9;
+    InviteRebateRecordItem rebate;
+    rebate.tradeDateText = "2024-01-02";
+    InviteRebateRecordList rebates;
+    rebates.totalCount = 1;
+    rebates.items = QList<InviteRebateRecordItem>{rebate};
+    InviteUserRecordItem invited;
+    invited.tradeAmount = "5";
+    InviteUserRecordList inviteds;
+    inviteds.items = QList<InviteUserRecordItem>{invited};
+    InviteRebateVipLevelItem level;
+    level.id = 3;
+    InviteRebateVipLevelList levels;
+    levels.pageCount = 1;
+    levels.items = QList<InviteRebateVipLevelItem>{level};
+    const struct
+    {
+        const char* what;
+        OrderedJson written;
+        const char* text;
+    } cases[] = {
+        {"rebate level", basic.toJson(),
+         R"({"vipLevel":2,"vipLevelName":null,"firstRebateRate":0.3,"secondRebateRate":null,)"
+         R"("firstInviteTradeAmount":null,"secondInviteTradeAmount":null,"inviteTradeAmount":null,)"
+         R"("nextInviteTradeAmount":null,"assetsAmount":null,"nextAssetsAmount":null,"inviteCode":null,"inviterUserId":null})"},
+        {"invitation level", TotalInviteVipLevel{}.toJson(), R"({"level":null,"name":null,"profitRate":null})"},
+        {"invited totals", TotalInvitedUser{}.toJson(), R"({"todayNewCount":null,"totalCount":null,"userId":null})"},
+        {"earnings", InvitationEarnings{}.toJson(), R"({"todayRevenue":null,"totalRevenue":null,"userId":null})"},
+        {"invited user", user.toJson(),
+         R"({"veVozHosting":null,"nickName":null,"totalContractReturn":null,"userId":9,"userName":null,"headImg":null})"},
+        {"overview", InviteRebateOverview{}.toJson(),
+         R"({"firstInviteCount":null,"secondInviteCount":null,"kycCount":null,"depositCount":null,)"
+         R"("totalRebateAmount":null,"yesterdayRebateAmount":null})"},
+        {"rebate list", rebates.toJson(),
+         R"({"totalCount":1,"pageCount":null,"items":[{"inviterUserId":null,"inviteeNickname":null,"inviteeUserId":null,)"
+         R"("tradeDate":"2024-01-02","rebateTime":null,"rebateRate":null,"rebateAmount":null,"inviteLevel":null,"tradeAmount":null}]})"},
+        {"invited-user list", inviteds.toJson(),
+         R"({"totalCount":null,"pageCount":null,"items":[{"inviterUserId":null,"inviteeNickname":null,"inviteeUid":null,)"
+         R"("inviteTime":null,"fetureTradeAmount":"5","fetureRebate":null,"inviteLevel":null,"expireTime":null}]})"},
+        {"VIP list", levels.toJson(),
+         R"({"totalCount":null,"pageCount":1,"items":[{"id":3,"name":null,"level":null,"firstLevelRate":null,)"
+         R"("secondLevelRate":null,"firstLevelLimit":null,"secondLevelLimit":null,"tradeAmount":null,"assetsAmount":null,)"
+         R"("validDays":null,"updateTime":null}]})"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dumpCompactString(c.written), QString::fromUtf8(c.text)) << c.what;
 }
 
 } // namespace

@@ -65,7 +65,7 @@ BasePage {
                 GradientBorderPainter { objectName: "commissionRateBadgeBorder_" + rateItem.row; radius: ScreenUtil.r(50); colors: page.levelGradient }
                 GradientText { id: badge; objectName: "commissionRateBadge_" + rateItem.row; anchors.centerIn: parent; width: implicitWidth; text: rateItem.levelName; weight: "medium"; pixelSize: ScreenUtil.sp(14); colors: page.levelGradient }
             }
-            StyledText { width: Math.min(implicitWidth, 100); elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: rateItem.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+            StyledText { width: Math.min(implicitWidth, ScreenUtil.w(100)); elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: rateItem.label; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
         }
         Row {
             anchors.right: parent.right
@@ -85,6 +85,15 @@ BasePage {
         border.width: 0.5
         border.color: AppTheme.colors.borderDefault
         Column { id: inner; x: ScreenUtil.w(12); y: ScreenUtil.h(12); width: parent.width - ScreenUtil.w(24); spacing: ScreenUtil.w(12) }
+    }
+    // The card under a block's header that holds its three figures and its ring.
+    component InnerCard: Rectangle {
+        default property alias content: cardColumn.data
+        width: parent ? parent.width : 0
+        height: cardColumn.height + ScreenUtil.h(24)
+        radius: ScreenUtil.r(8)
+        color: AppTheme.colors.bgCommonSecondary
+        Column { id: cardColumn; x: ScreenUtil.w(12); y: ScreenUtil.h(12); width: parent.width - ScreenUtil.w(24); spacing: ScreenUtil.w(12) }
     }
     component Figure: Column {
         property string label
@@ -111,6 +120,7 @@ BasePage {
         }
     }
     component InfoRow: Item {
+        id: infoRow
         property string icon
         property string label
         property string value
@@ -119,16 +129,26 @@ BasePage {
         width: parent ? parent.width : 0
         height: ScreenUtil.h(40)
         Row {
+            id: infoLabel
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenUtil.w(6)
-            ExImage { name: parent.parent.icon; width: ScreenUtil.w(16); height: ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter }
-            StyledText { text: parent.parent.label; width: Math.min(implicitWidth, 130); elide: Text.ElideRight; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
+            ExImage { name: infoRow.icon; width: ScreenUtil.w(16); height: ScreenUtil.w(16); anchors.verticalCenter: parent.verticalCenter }
+            StyledText { objectName: infoRow.copyName + "Label"; text: infoRow.label; width: Math.min(implicitWidth, ScreenUtil.w(130) - ScreenUtil.w(22)); elide: Text.ElideRight; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
         }
         Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: ScreenUtil.w(6)
-            StyledText { objectName: parent.parent.copyName + "Value"; text: parent.parent.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
+            // One line, cut before the copy icon when the row has no room for the whole of it.
+            StyledText {
+                objectName: infoRow.copyName + "Value"
+                width: Math.min(implicitWidth, infoRow.width - infoLabel.width - ScreenUtil.w(8) - ScreenUtil.w(22))
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                text: infoRow.value
+                pixelSize: ScreenUtil.sp(14)
+                color: AppTheme.colors.textPrimary
+            }
             CustomInkWell {
                 objectName: parent.parent.copyName
                 width: ScreenUtil.w(16); height: ScreenUtil.w(16)
@@ -319,6 +339,8 @@ BasePage {
                         StyledText { text: Lt.text("invite_vevoz"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                         ExImage { name: "ic_new_arrow"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
                     }
+                    InnerCard {
+                    objectName: "commissionAiCard"
                     Row {
                         width: parent.width
                         spacing: ScreenUtil.w(8)
@@ -332,6 +354,7 @@ BasePage {
                         height: implicitHeight
                         chart: page.ctl ? page.ctl.commissionChart : undefined
                     }
+                    }
                 }
                 Frame {
                     objectName: "commissionRebateBlock"
@@ -342,6 +365,8 @@ BasePage {
                         StyledText { text: Lt.text("new_invite_contract_rebate"); weight: "semiBold"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
                         ExImage { name: "ic_new_arrow"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
                     }
+                    InnerCard {
+                    objectName: "commissionRebateCard"
                     Row {
                         width: parent.width
                         spacing: ScreenUtil.w(8)
@@ -354,6 +379,7 @@ BasePage {
                         width: parent.width
                         height: implicitHeight
                         chart: page.ctl ? page.ctl.rebateChart : undefined
+                    }
                     }
                 }
                 // Invited users
@@ -432,8 +458,8 @@ BasePage {
                     CircularProgressIndicator {
                         objectName: "commissionSearching"
                         visible: page.ctl !== null && page.ctl.isSearching
-                        size: 24
-                        lineWidth: 2
+                        size: ScreenUtil.w(24)
+                        lineWidth: ScreenUtil.w(2)
                         anchors.horizontalCenter: parent.horizontalCenter
                     }
                     Column {
@@ -463,12 +489,13 @@ BasePage {
                             width: ScreenUtil.w(26); height: ScreenUtil.w(26)
                             anchors.verticalCenter: parent.verticalCenter
                             ExImage { name: "icon_head"; width: ScreenUtil.w(26); height: ScreenUtil.w(26); visible: avatar.status !== Image.Ready }
-                            Image {
+                            RoundedImage {
                                 id: avatar
+                                objectName: "commissionUserAvatar"
                                 anchors.fill: parent
+                                radius: width / 2
                                 source: modelData.avatar
                                 fillMode: Image.PreserveAspectCrop
-                                asynchronous: true
                                 visible: status === Image.Ready
                             }
                         }
@@ -484,7 +511,7 @@ BasePage {
             }
             footer: Item {
                 width: list.width
-                height: loadMore.visible ? 72 : 24
+                height: loadMore.visible ? ScreenUtil.h(72) : ScreenUtil.h(24)
                 CustomInkWell {
                     id: loadMore
                     objectName: "commissionLoadMore"

@@ -127,9 +127,9 @@ BasePage {
         property bool roundLeft: false
         property bool roundRight: false
         height: ScreenUtil.h(8)
-        Rectangle { anchors.fill: parent; radius: Math.min(4, width / 2); color: parent.color }
-        Rectangle { visible: !parent.roundLeft; width: Math.min(4, parent.width); height: parent.height; color: parent.color }
-        Rectangle { visible: !parent.roundRight; anchors.right: parent.right; width: Math.min(4, parent.width); height: parent.height; color: parent.color }
+        Rectangle { anchors.fill: parent; radius: Math.min(ScreenUtil.r(4), width / 2); color: parent.color }
+        Rectangle { visible: !parent.roundLeft; width: Math.min(ScreenUtil.r(4), parent.width); height: parent.height; color: parent.color }
+        Rectangle { visible: !parent.roundRight; anchors.right: parent.right; width: Math.min(ScreenUtil.r(4), parent.width); height: parent.height; color: parent.color }
     }
     component Progress: Column {
         property string title
@@ -190,7 +190,7 @@ BasePage {
         anchors.topMargin: ScreenUtil.statusBarHeight + 44
         // Scrolled content stops at the bar's edge rather than showing under its title.
         clip: true
-        contentHeight: body.height + 40
+        contentHeight: body.height + ScreenUtil.h(40)
         boundsBehavior: Flickable.DragOverBounds
         Column {
             id: body
@@ -246,7 +246,7 @@ BasePage {
                         g.addColorStop(1, cardFill.to)
                         ctx.fillStyle = g
                         ctx.beginPath()
-                        ctx.roundedRect(0, 0, width, height, 12, 12)
+                        ctx.roundedRect(0, 0, width, height, ScreenUtil.r(12), ScreenUtil.r(12))
                         ctx.fill()
                     }
                 }
@@ -284,9 +284,9 @@ BasePage {
                                     Canvas {
                                         id: underline
                                         objectName: "rebateRateUnderline"
-                                        readonly property real dash: 3
-                                        readonly property real gap: 3
-                                        readonly property real thickness: 1
+                                        readonly property real dash: ScreenUtil.w(3)
+                                        readonly property real gap: ScreenUtil.w(3)
+                                        readonly property real thickness: ScreenUtil.h(1)
                                         width: rateTitle.width
                                         height: ScreenUtil.h(2)
                                         onWidthChanged: requestPaint()
@@ -385,7 +385,7 @@ BasePage {
                         ContractRebatePieChartWidget {
                             objectName: "rebateOverviewChart"
                             themedTooltip: true
-                            legendRadius: 4
+                            legendRadius: ScreenUtil.r(4)
                             visible: page.ctl !== null && !page.ctl.overview.empty
                             width: parent.width
                             height: visible ? implicitHeight : 0

@@ -13,7 +13,7 @@ Item {
     /// page) the tooltip is the fixed near-black card with a white label.
     property bool themedTooltip: false
     /// Corners of the legend cards: the commission page's invitee cards are rounder than the rest.
-    property real legendRadius: root.rebateCards ? 8 : 4
+    property real legendRadius: ScreenUtil.r(root.rebateCards ? 8 : 4)
     property int tapped: -1
     readonly property var slices: root.chart && root.chart.slices ? root.chart.slices : []
     readonly property var sliceValues: root.slices.map(s => s.value)
@@ -29,7 +29,7 @@ Item {
     Component.onCompleted: root.drawnValues = JSON.stringify(root.sliceValues)
 
     objectName: "invitePieChart"
-    implicitHeight: root.chart && root.chart.empty ? 200 : ring.height + 16 + legend.height
+    implicitHeight: root.chart && root.chart.empty ? ScreenUtil.h(200) : ring.height + ScreenUtil.h(16) + legend.height
 
     Column {
         objectName: "pieNoData"
@@ -107,7 +107,7 @@ Item {
             width: tooltip.width + ScreenUtil.w(2) * extent
             height: tooltip.height + ScreenUtil.h(2) * extent
             color: "#29000000"
-            cornerRadius: 4
+            cornerRadius: ScreenUtil.r(4)
             blurRadius: 8
             offsetY: 2
         }
@@ -156,7 +156,7 @@ Item {
         anchors.top: ring.bottom
         anchors.topMargin: ScreenUtil.h(16)
         width: parent.width
-        spacing: root.rebateCards ? 11 : 8
+        spacing: ScreenUtil.w(root.rebateCards ? 11 : 8)
         Repeater {
             model: root.slices
             delegate: Rectangle {
@@ -166,7 +166,7 @@ Item {
                 width: (legend.width - legend.spacing) / 2
                 height: cardColumn.height + ScreenUtil.h(20)
                 radius: root.legendRadius
-                color: AppTheme.colors.bgCommonSecondary
+                color: AppTheme.colors.cardBg1
                 border.width: 1
                 border.color: "#1AFFFFFF"
                 Column {
@@ -175,9 +175,9 @@ Item {
                     y: ScreenUtil.h(10)
                     width: parent.width - ScreenUtil.w(24)
                     Row {
-                        spacing: root.rebateCards ? 8 : 4
+                        spacing: ScreenUtil.w(root.rebateCards ? 8 : 4)
                         Rectangle { width: ScreenUtil.w(12); height: ScreenUtil.w(12); radius: ScreenUtil.r(6); color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
-                        StyledText { text: modelData.name; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; elide: Text.ElideRight }
+                        StyledText { objectName: "pieLegendName_" + index; width: Math.min(implicitWidth, cardColumn.width - ScreenUtil.w(12) - parent.spacing); text: modelData.name; pixelSize: ScreenUtil.sp(12); color: AppTheme.colors.textPrimary; elide: Text.ElideRight }
                     }
                     StyledText {
                         objectName: "pieLegendCount_" + index
@@ -189,7 +189,7 @@ Item {
                     }
                     StyledText {
                         objectName: "pieLegendText_" + index
-                        topPadding: root.rebateCards ? 4 : 7
+                        topPadding: ScreenUtil.h(root.rebateCards ? 4 : 7)
                         text: modelData.legend
                         pixelSize: ScreenUtil.sp(10)
                         color: AppTheme.colors.textSecondary

@@ -86,14 +86,14 @@ BasePage {
                         x: ScreenUtil.w(16)
                         y: ScreenUtil.h(16)
                         width: parent.width - ScreenUtil.w(32)
-                        height: parent.kind === "noData" ? 200 : 40
-                        Image {
+                        height: parent.kind === "noData" ? noData.height : ScreenUtil.h(40)
+                        Loader {
+                            id: noData
                             objectName: "myTeamNoData"
-                            visible: parent.parent.kind === "noData"
-                            anchors.fill: parent
-                            anchors.margins: ScreenUtil.w(40)
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+                            active: parent.parent.kind === "noData"
+                            visible: active
+                            width: parent.width
+                            sourceComponent: MyUtils.emptyView
                         }
                         Rectangle {
                             objectName: "myTeamLoadMore"

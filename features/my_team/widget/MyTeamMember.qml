@@ -33,13 +33,14 @@ Item {
             Item {
                 objectName: "myTeamSplit"
                 width: parent.width
-                height: root.v.noData === false ? 230 : 200
-                Image {
-                    visible: root.v.noData !== false
-                    anchors.fill: parent
-                    anchors.margins: ScreenUtil.w(40)
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/assets/images/my_team/my_team_no_data.svg"
+                height: root.v.noData === false ? ScreenUtil.h(230) : emptySplit.height
+                Loader {
+                    id: emptySplit
+                    objectName: "myTeamMemberEmpty"
+                    active: root.v.noData !== false
+                    visible: active
+                    width: parent.width
+                    sourceComponent: MyUtils.emptyView
                 }
                 Row {
                     visible: root.v.noData === false
