@@ -146,7 +146,7 @@ BasePage {
                 color: "transparent"
                 border.width: 1
                 border.color: AppTheme.colors.dividerPrimary
-                Text { x: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_spot_account"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
+                Text { textFormat: Text.PlainText; x: ScreenUtil.w(12); anchors.verticalCenter: parent.verticalCenter; text: Lt.text("red_package_spot_account"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.spFont(13) }
                 Column {
                     anchors.right: parent.right
                     anchors.rightMargin: ScreenUtil.w(12)

@@ -284,13 +284,13 @@ VisibilityDetector {
                                 Column {
                                     id: used
                                     spacing: ScreenUtil.h(2)
-                                    Text { text: Lt.text("finance_bonus_state_used"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
+                                    Text { textFormat: Text.PlainText; text: Lt.text("finance_bonus_state_used"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                                     Text { objectName: "visaLimitUsed"; textFormat: Text.PlainText; text: tabState.limitUsedText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Medium }
                                 }
                                 Column {
                                     anchors.right: parent.right
                                     spacing: ScreenUtil.h(2)
-                                    Text { anchors.right: parent.right; text: Lt.text("visa_limit_1"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
+                                    Text { textFormat: Text.PlainText; anchors.right: parent.right; text: Lt.text("visa_limit_1"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                                     Text { objectName: "visaLimitAmount"; anchors.right: parent.right; textFormat: Text.PlainText; text: tabState.limitAmountText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Medium }
                                 }
                             }
@@ -307,7 +307,7 @@ VisibilityDetector {
                                     color: "#4A90E2"
                                 }
                             }
-                            Text { text: Lt.text("visa_663568bb"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
+                            Text { textFormat: Text.PlainText; text: Lt.text("visa_663568bb"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(12) }
                             Text { objectName: "visaLimitAvailable"; textFormat: Text.PlainText; text: tabState.limitAvailableText; color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(14); font.weight: Font.Medium }
                         }
                     }

@@ -21,7 +21,7 @@ BasePage {
         y: 24
         width: parent.width - 32
         height: 30
-        Text { text: Lt.text("ai_text_text_1e8dc2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(13) }
+        Text { textFormat: Text.PlainText; text: Lt.text("ai_text_text_1e8dc2"); color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(13) }
         Text {
             objectName: "visaFundOrderId"
             anchors.right: parent.right

@@ -38,7 +38,7 @@ Column {
                     font.pointSize: ScreenUtil.pxFont(20)
                     font.weight: Font.Bold
                 }
-                Text { anchors.right: parent.right; anchors.baseline: amount.baseline; text: "USDT"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(13) }
+                Text { textFormat: Text.PlainText; anchors.right: parent.right; anchors.baseline: amount.baseline; text: "USDT"; color: AppTheme.colors.textSecondary; font.pointSize: ScreenUtil.pxFont(13) }
             }
         }
     }
@@ -49,7 +49,7 @@ Column {
         height: 44
         radius: 22
         color: AppTheme.colors.btnPrimary
-        Text { anchors.centerIn: parent; text: Lt.text("confirm"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.pxFont(15); font.weight: Font.Medium }
+        Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("confirm"); color: AppTheme.colors.textOnBtn; font.pointSize: ScreenUtil.pxFont(15); font.weight: Font.Medium }
         TapHandler { onTapped: Router.closeBottomSheet() }
     }
 }

@@ -52,7 +52,7 @@ Rectangle {
             height: ScreenUtil.h(48)
             radius: height / 2
             color: AppTheme.colors.inputBackground
-            Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(16) }
+            Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(16) }
             MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet(false) }
         }
     }

@@ -62,7 +62,7 @@ Rectangle {
                 height: ScreenUtil.h(44)
                 radius: height / 2
                 color: AppTheme.colors.inputBackground
-                Text { anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(15) }
+                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: Lt.text("cancel"); color: AppTheme.colors.textPrimary; font.pointSize: ScreenUtil.pxFont(15) }
                 MouseArea { anchors.fill: parent; onClicked: Router.closeBottomSheet() }
             }
             VisaOutboundButton {
