@@ -3,6 +3,7 @@
 // the application detail, the profile texts and the landing's fee text.
 #include "common/constant/h5_path.h"
 #include "common/extensions/string_ext.h"
+#include "common/models/token_model.h"
 #include "common/network/submit_failure.h"
 #include "common/widgets/loading.h"
 #include "features/ravu_card/apis/ravu_card_repository.h"
@@ -63,6 +64,22 @@ TEST_F(RavuCardCentreTest, HoldingsAndPledgeOfTheDemoAccount)
     EXPECT_FALSE(centre->pledgedTotal().has_value());
     centre->open(2);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A product whose figure is of another JSON kind makes the list unreadable: the centre keeps the
+// products it had, and a missing list still empties it.
+TEST_F(RavuCardCentreTest, AnUnreadableProductListKeepsTheProductsAlreadyShown)
+{
+    signInDemo();
+    loadAll();
+    ASSERT_EQ(centre->cardProducts().size(), 2);
+    const QString products = RavuCardRepository::cardCenterListPath;
+    sandbox().injectHttpFault(products, SandboxHttpFault::bookedAnswering(R"([{"id":1,"cardType":1,"transactionFee":"free"}])", 1));
+    EXPECT_THROW(await(centre->_getCardCenterList(false)), JsonTypeError);
+    EXPECT_EQ(centre->cardProducts().size(), 2);
+    sandbox().injectHttpFault(products, SandboxHttpFault::bookedAnswering("{}", 1));
+    await(centre->_getCardCenterList(false));
+    EXPECT_TRUE(centre->cardProducts().isEmpty());
 }
 
 // A pull-down on a centre that closes before the products answer reads nothing more for it.

@@ -65,7 +65,15 @@ QCoro::Task<std::optional<QList<CardCenterItem>>> RavuCardRepository::cardCenter
 {
     ApiClient::GetOptions o;
     o.isShowLoading = isShowLoading;
-    co_return readList<CardCenterItem>(co_await ApiClient::instance().get(cardCenterListPath, std::move(o)));
+    const auto data = co_await ApiClient::instance().get(cardCenterListPath, std::move(o));
+    if (!data || !data->value(QLatin1String("data")).isArray())
+        co_return std::nullopt;
+    // A product with a value of another kind makes the whole list unreadable (JsonTypeError): the
+    // caller keeps the products it had rather than show one with blank figures.
+    QList<CardCenterItem> out;
+    for (const QJsonValue& v : data->value(QLatin1String("data")).toArray())
+        out.append(CardCenterItem::fromJsonStrict(v.toObject()));
+    co_return out;
 }
 
 QCoro::Task<std::optional<double>> RavuCardRepository::userPledge(qint64 userId)

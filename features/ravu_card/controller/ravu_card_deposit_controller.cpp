@@ -1,5 +1,6 @@
 #include "features/ravu_card/controller/ravu_card_deposit_controller.h"
 
+#include "common/models/token_model.h"
 #include "common/base/error_zone.h"
 #include "common/base/page_controller_binding.h"
 #include "common/extensions/number_format_extension.h"
@@ -113,7 +114,12 @@ QCoro::Task<> RavuCardDepositController::_getMyCardList()
 QCoro::Task<> RavuCardDepositController::_getCardCenterList()
 {
     QPointer<RavuCardDepositController> self(this);
-    const auto products = co_await RavuCardRepository::cardCenterList();
+    std::optional<QList<CardCenterItem>> products;
+    try {
+        products = co_await RavuCardRepository::cardCenterList();
+    } catch (const JsonTypeError&) {
+        // An unreadable product list leaves the products already held; the top-up goes on.
+    }
     if (self && products)
         _cardCenterList = products;
 }

@@ -1,5 +1,7 @@
 #include "features/ravu_card/models/card_center_item.h"
 
+#include "common/models/token_model.h"
+
 #include "common/extensions/number_format_extension.h"
 #include "common/utils/json_record.h"
 
@@ -60,7 +62,8 @@ QString percent(double value)
 
 } // namespace card_number_style
 
-CardCenterItem CardCenterItem::fromJson(const QJsonObject& j)
+namespace {
+const json_record::Fields<CardCenterItem>& centerFields()
 {
     static const json_record::Fields<CardCenterItem> fields{
         json_record::integer("id", &CardCenterItem::id),
@@ -86,7 +89,20 @@ CardCenterItem CardCenterItem::fromJson(const QJsonObject& j)
         json_record::number("payeeThirdFeeRate", &CardCenterItem::payeeThirdFeeRate),
         json_record::string("exchangeRate", &CardCenterItem::exchangeRate),
         json_record::string("digitCurrency", &CardCenterItem::digitCurrency)};
-    return fields.read(j);
+    return fields;
+}
+} // namespace
+
+CardCenterItem CardCenterItem::fromJson(const QJsonObject& j)
+{
+    return centerFields().read(j);
+}
+
+CardCenterItem CardCenterItem::fromJsonStrict(const QJsonObject& j)
+{
+    return centerFields().read(j, [](QLatin1String key, const char* kind) {
+        throw JsonTypeError(QStringLiteral("card product: \"%1\" is not %2").arg(key, QLatin1String(kind)));
+    });
 }
 
 OrderedJson CardCenterItem::toJson() const

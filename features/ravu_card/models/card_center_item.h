@@ -35,6 +35,8 @@ struct CardCenterItem
     std::optional<QString> digitCurrency;
 
     static CardCenterItem fromJson(const QJsonObject& json);
+    /// As fromJson, but a value of another JSON kind than its field throws JsonTypeError.
+    static CardCenterItem fromJsonStrict(const QJsonObject& json);
     /// The keys in the server's order, absent ones as null; the platform fee share is left out.
     OrderedJson toJson() const;
 
