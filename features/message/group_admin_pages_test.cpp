@@ -156,7 +156,7 @@ TEST_P(GroupAdminPagesTest, ANewGroupPictureIsUploadedSetAndAnnounced)
     QString announced;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (const MessageEvent& e : events)
-            if (e.code == 212)
+            if (e.msg_type == 212)
                 announced = e.data.toString();
         return !announced.isEmpty();
     }, 3000)) << "212 carries the uploaded picture's address";
@@ -196,11 +196,11 @@ TEST_P(GroupAdminPagesTest, TheGroupProfileOpensAnnouncementsAndTheOwnersRename)
     page->tap("groupNameRow");
     page->tap("groupProfileFace");
     ASSERT_TRUE(page->waitFor([&] { return events.size() == 3; }, 4000));
-    EXPECT_EQ(events[0].code, 201);
-    EXPECT_EQ(events[1].code, 203);
+    EXPECT_EQ(events[0].msg_type, 201);
+    EXPECT_EQ(events[1].msg_type, 203);
     EXPECT_EQ(events[1].data.toMap().value("groupID").toString(), group);
     EXPECT_EQ(events[1].data.toMap().value("role").toInt(), 400);
-    EXPECT_EQ(events[2].code, 211) << "the owner changes the picture";
+    EXPECT_EQ(events[2].msg_type, 211) << "the owner changes the picture";
     // The new picture's address comes back on the bus.
     auto* owned = qvariant_cast<QObject*>(page->root()->property("ctl"));
     EventBus::eventBus().fire(MessageEvent{212, QStringLiteral("https://media.test/face.png")});

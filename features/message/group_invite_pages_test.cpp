@@ -211,11 +211,11 @@ TEST_P(GroupInvitePagesTest, ProfilePagesOfAUserAndAGroup)
     page->screenshot(shot("chat_group_profile"));
     page->tap("groupMuteSwitch");
     ASSERT_TRUE(page->waitFor([&] { return !events.isEmpty(); }, 4000));
-    EXPECT_EQ(events.first().code, 223);
+    EXPECT_EQ(events.first().msg_type, 223);
     EXPECT_EQ(events.first().data.toMap().value("conversationID").toString(), "group_" + seededGroup());
     page->tap("groupQuitButton");
     ASSERT_TRUE(page->waitFor([&] { return events.size() == 2; }, 4000));
-    EXPECT_EQ(events.last().code, 205); // a member quits; only the owner dismisses
+    EXPECT_EQ(events.last().msg_type, 205); // a member quits; only the owner dismisses
     Q_UNUSED(me);
 }
 

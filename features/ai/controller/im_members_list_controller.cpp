@@ -81,7 +81,7 @@ void ImMembersListController::start(const QVariant& arguments)
     _checkPermission();
     _listenPermissionChanges();
     _messageEventSubscription = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 207 || e.code == 208 || e.code == 209)
+        if (e.msg_type == 207 || e.msg_type == 208 || e.msg_type == 209)
             _reload();
     });
     InjectionPoints::report(QStringLiteral("ImMembersListController::onMessageEvent"), true);
