@@ -4,6 +4,7 @@
 // management sheet (administrator right, removal). Changes reach the list through the bus events
 // 207 (right taken back, member removed), 208 (right given) and 209 (member added).
 #include "common/network/submit_guard.h"
+#include "features/message/controller/add_group_person_sheet.h"
 #include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
@@ -52,6 +53,8 @@ public:
     /// Opens what rowAction/avatarAction say for the row.
     Q_INVOKABLE void tapRow(int index, bool avatar);
     Q_INVOKABLE QVariantMap groupInfoMap() const { return _groupInfo; }
+    /// "Add": the add-member dialog for this group.
+    Q_INVOKABLE void openAddMember() const { AddGroupPersonDialogController::show(_groupInfo); }
 
     QCoro::Task<ChatResult> getGroupMemberList();
 
