@@ -10,16 +10,18 @@ Item {
     property string title
     property url filterViewUrl
     property var filterViewProperties: ({})
+    /// The height the opener asks for; the sheet is always 330 high (scaled), whatever is given.
     property real sheetHeight: 330
+    readonly property real builtHeight: ScreenUtil.h(330)
     property alias filterView: loader.item
     readonly property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 
     width: parent ? parent.width : 375
-    height: sheetHeight + keyboardInset
+    height: builtHeight + keyboardInset
 
     Rectangle {
         anchors.fill: parent
-        radius: 20
+        radius: ScreenUtil.r(20)
         color: AppTheme.colors.bgCommonPrimary
 
         Rectangle {
@@ -35,17 +37,17 @@ Item {
     MyDialogTitle {
         id: header
         objectName: "showJCModalBottomSheetTitle"
-        x: 20; y: 20
-        width: sheet.width - 40
+        x: ScreenUtil.w(20); y: ScreenUtil.h(20)
+        width: sheet.width - ScreenUtil.w(40)
         title: sheet.title
     }
 
     Loader {
         id: loader
         objectName: "showJCModalBottomSheetFilter"
-        y: header.y + header.height + 20
+        y: header.y + header.height + ScreenUtil.h(20)
         width: sheet.width
-        height: sheet.sheetHeight - y
+        height: sheet.builtHeight - y
     }
 
     Component.onCompleted: loader.setSource(sheet.filterViewUrl, sheet.filterViewProperties)
