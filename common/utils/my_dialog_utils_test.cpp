@@ -96,6 +96,13 @@ TEST_F(MyDialogUtilsTest, CommonDialogAndDateFilterSheet)
     EXPECT_FALSE(page.item("myDialogTitleClose")->isVisible());
     Router::instance().closeBottomSheet(QVariantMap{{"start", 1}});
     EXPECT_EQ(QCoro::waitFor(filter).toMap().value("start").toInt(), 1);
+
+    // The sheet is 330 high whatever height its opener passes.
+    PageHarness tall;
+    ASSERT_TRUE(tall.load(QUrl("qrc:/App/features/my_team/widget/ShowJCModalBottomSheetDialog.qml"),
+                          {{"title", "Time"}, {"sheetHeight", 500}, {"filterViewUrl", content}}));
+    QQuickItem* view = tall.item("showJCModalBottomSheetFilter");
+    EXPECT_EQ(view->y() + view->height(), 330) << "the content ends at 330";
 }
 
 TEST_F(MyDialogUtilsTest, TitleRowVariants)

@@ -69,7 +69,7 @@ protected:
     {
         QList<int> out;
         for (const MessageEvent& e : messages)
-            out << e.code;
+            out << e.msg_type;
         return out;
     }
 

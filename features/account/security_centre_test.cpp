@@ -597,7 +597,7 @@ TEST_F(SecurityCentreTest, ResultOutcomesAndWhereTheyLead)
     EXPECT_EQ(visa.fromVisa(), "1");
     EXPECT_EQ(visa.buttonText(), LtRuntime::textByKey("visa_card_return"));
     int events = 0;
-    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { events += e.code == 218; });
+    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { events += e.msg_type == 218; });
     visa.onClose();
     EXPECT_TRUE(waitFor([&] { return events > 0; }));
     QCoreApplication::processEvents();

@@ -614,7 +614,7 @@ TEST_F(SecurityResetTest, LeavingTheCardFlowsMobileFormFiresOneEvent)
 {
     signInDemo();
     QList<int> codes;
-    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
+    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.msg_type; });
     {
         SecurityMobileBindController form;
         form.setArguments({{"fromVisa", "2"}});

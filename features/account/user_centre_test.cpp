@@ -154,7 +154,7 @@ TEST_F(UserCentreTest, ChoosingTheAppLanguageSwitchesStoresSendsAndAnnounces)
 {
     signInDemo();
     QList<int> events;
-    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { events << e.code; });
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { events << e.msg_type; });
     QList<AppLocale> published;
     Subscription localeSub = LocaleController::localeStream().listen([&](const AppLocale& l) { published << l; });
 
@@ -207,7 +207,7 @@ TEST_F(UserCentreTest, ANotificationLanguageTheServerDidNotTakeSaysWhy)
 TEST_F(UserCentreTest, ALanguageChosenSignedOutIsOnlyStoredAndStillAnnounced)
 {
     QList<int> events;
-    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { events << e.code; });
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { events << e.msg_type; });
     PreferenceLanguageController controller;
     controller.setArguments({{"title", "Language"}});
     await(controller.changeLocale(controller.languageList().at(rowOf(controller, "vi", ""))));

@@ -206,7 +206,7 @@ TEST_F(ImAnnouncementSandboxTest, TheDialogsAddAMemberAndRenameTheGroupWithinThe
     auto c = otherUser(plain);
     ASSERT_TRUE(await(a->setGroupMemberRole(group, admin, ChatGroupRole::admin)).ok());
     int added = 0;
-    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { added += e.code == 209; });
+    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { added += e.msg_type == 209; });
 
     AddGroupPersonDialogController adding;
     adding.setGroupInfo(groupInfo(group, 300));

@@ -247,7 +247,7 @@ TEST_F(DepositTransferTest, AnAddressOfANetworkChosenBeforeTheLastIsDropped)
 TEST_F(DepositTransferTest, TheCurrencyListOpenedFromTheCardFlowPosts220OnceWhenItCloses)
 {
     QList<int> codes;
-    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
+    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.msg_type; });
     for (const bool fromCard : {false, true}) {
         SelectDepositCurrencyController list;
         list.attach({}, QVariantMap{{"fromVisa", fromCard}});

@@ -413,7 +413,7 @@ TEST_F(TransferControllerTest, RefusalsSendNothing)
 TEST_F(TransferControllerTest, ClosingAPageOpenedFromTheCardFlowPostsTheCardEvent)
 {
     QList<int> codes;
-    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.msg_type; });
     // The page's close and a removal from the locator both end the registration, which closes it.
     for (const bool byPage : {true, false}) {
         codes.clear();

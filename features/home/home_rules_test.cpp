@@ -201,8 +201,8 @@ TEST(HomeRules, TheAiBotSubTabAnnouncesEveryTap)
     int announced = 0;
     bool sentinel = false;
     Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) {
-        announced += e.code == 229;
-        sentinel = sentinel || e.code == -1;
+        announced += e.msg_type == 229;
+        sentinel = sentinel || e.msg_type == -1;
     });
     market.selectStarTab(2);
     market.selectStarTab(2);

@@ -291,6 +291,10 @@ TEST_P(CommissionPagesTest, LengthsFollowTheScreenWidth)
            {"rebateRateUnderline", "thickness", su.h(1)}});
     ASSERT_TRUE(page->waitFor([&] { return !r->records().rows.isEmpty(); }));
     check({{"rebateRecordCell_0", "width", su.w(120)}, {"rebateRecordCell_3", "width", su.w(100)}});
+    // The rules title stands 24 below the record section.
+    auto* section = page->find<QQuickItem>("rebateRecordSection");
+    auto* rulesTitle = page->find<QQuickItem>("rebateRulesTitle");
+    EXPECT_NEAR(rulesTitle->mapToItem(section->parentItem(), QPointF(0, 0)).y() - (section->y() + section->height()), su.h(24), 0.01);
     // A filter's label stands before its chip, which fills the rest of the half.
     auto* box = page->find<QQuickItem>("rebateRecordPeriodBox");
     ASSERT_NE(box, nullptr);

@@ -10,6 +10,7 @@
 #include "features/message/controller/set_group_face_dialog.h"
 #include "common/service/message_event.h"
 #include "platform/core/clock.h"
+#include "platform/get/get.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "tests/support/page_harness.h"
@@ -104,20 +105,41 @@ TEST_P(GroupAdminPagesTest, ComposeAndDetail)
 TEST_P(GroupAdminPagesTest, TheAddMemberAndGroupNameDialogs)
 {
     const QString group = ownGroup();
-    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/AddGroupPersonDialog.qml"), {{"groupInfo", args(group, 400).value("groupInfo")}}));
+    const QVariantMap info = args(group, 400).value("groupInfo").toMap();
+    // The opener registers the dialog's controller with the group, then opens the dialog, which
+    // reads it from the locator and releases it when it goes.
+    Router::instance().setRoutes({GetPage("/", QUrl("qrc:/App/none.qml"))});
+    Router::instance().toNamed("/");
+    AddGroupPersonDialogController::show(info);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Router::instance().isDialogOpen(); }, 3000));
+    EXPECT_EQ(Router::instance().top()->name, "addGroupPersonDialog");
+    Router::instance().closeDialog();
+    auto* adding = Get::tryFind<AddGroupPersonDialogController>();
+    ASSERT_NE(adding, nullptr);
+    EXPECT_EQ(adding->groupID(), group);
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/AddGroupPersonDialog.qml"), {}));
+    EXPECT_EQ(page->root()->property("controller").value<QObject*>(), adding);
     EXPECT_EQ(page->text("groupFieldTitle"), QStringLiteral("Add Group Member"));
     // The card stands out from the page in both themes.
     const AppColors& colors = GetParam() == PageTheme::Dark ? AppThemeData::darkColors() : AppThemeData::lightColors();
     EXPECT_EQ(page->item("groupFieldCard")->property("color").value<QColor>(), colors.bgPopup());
     page->settle();
     page->screenshot(shot("im_add_group_person"));
-    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/SetGroupNameDialog.qml"), {{"groupInfo", args(group, 400).value("groupInfo")}}));
+
+    SetGroupNameDialogController::show(info);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Router::instance().isDialogOpen(); }, 3000));
+    EXPECT_EQ(Router::instance().top()->name, "setGroupNameDialog");
+    Router::instance().closeDialog();
+    auto* naming = Get::tryFind<SetGroupNameDialogController>();
+    ASSERT_NE(naming, nullptr);
+    ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/message/widgets/SetGroupNameDialog.qml"), {}));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Get::isRegistered<AddGroupPersonDialogController>(); }, 3000))
+        << "the add-member controller goes with its dialog";
     EXPECT_EQ(page->text("groupFieldTitle"), QStringLiteral("Edit Group Name"));
     page->settle();
     page->screenshot(shot("im_set_group_name"));
 
-    auto* naming = qobject_cast<GroupFieldDialogController*>(page->root()->property("controller").value<QObject*>());
-    ASSERT_NE(naming, nullptr);
+    ASSERT_EQ(page->root()->property("controller").value<QObject*>(), naming);
     EXPECT_EQ(enabledWhileBusy(*page, naming, "groupFieldConfirm"), QList<bool>{false}) << "no second tap while the change is pending";
     EXPECT_TRUE(page->item("groupFieldConfirm")->isEnabled());
 }
@@ -156,7 +178,7 @@ TEST_P(GroupAdminPagesTest, ANewGroupPictureIsUploadedSetAndAnnounced)
     QString announced;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (const MessageEvent& e : events)
-            if (e.code == 212)
+            if (e.msg_type == 212)
                 announced = e.data.toString();
         return !announced.isEmpty();
     }, 3000)) << "212 carries the uploaded picture's address";
@@ -196,11 +218,11 @@ TEST_P(GroupAdminPagesTest, TheGroupProfileOpensAnnouncementsAndTheOwnersRename)
     page->tap("groupNameRow");
     page->tap("groupProfileFace");
     ASSERT_TRUE(page->waitFor([&] { return events.size() == 3; }, 4000));
-    EXPECT_EQ(events[0].code, 201);
-    EXPECT_EQ(events[1].code, 203);
+    EXPECT_EQ(events[0].msg_type, 201);
+    EXPECT_EQ(events[1].msg_type, 203);
     EXPECT_EQ(events[1].data.toMap().value("groupID").toString(), group);
     EXPECT_EQ(events[1].data.toMap().value("role").toInt(), 400);
-    EXPECT_EQ(events[2].code, 211) << "the owner changes the picture";
+    EXPECT_EQ(events[2].msg_type, 211) << "the owner changes the picture";
     // The new picture's address comes back on the bus.
     auto* owned = qvariant_cast<QObject*>(page->root()->property("ctl"));
     EventBus::eventBus().fire(MessageEvent{212, QStringLiteral("https://media.test/face.png")});

@@ -4,9 +4,11 @@
 #include "common/theme/app_theme_data.h"
 #include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
+#include "features/ai/controller/im_members_list_controller.h"
 #include "features/message/controller/invite_group_dialog_controller.h"
 #include "features/message/message_test_support.h"
 #include "common/service/message_event.h"
+#include "platform/get/get.h"
 #include "platform/router/overlay_host.h"
 #include "platform/router/router.h"
 #include "platform/vendors/clipboard/clipboard.h"
@@ -211,11 +213,11 @@ TEST_P(GroupInvitePagesTest, ProfilePagesOfAUserAndAGroup)
     page->screenshot(shot("chat_group_profile"));
     page->tap("groupMuteSwitch");
     ASSERT_TRUE(page->waitFor([&] { return !events.isEmpty(); }, 4000));
-    EXPECT_EQ(events.first().code, 223);
+    EXPECT_EQ(events.first().msg_type, 223);
     EXPECT_EQ(events.first().data.toMap().value("conversationID").toString(), "group_" + seededGroup());
     page->tap("groupQuitButton");
     ASSERT_TRUE(page->waitFor([&] { return events.size() == 2; }, 4000));
-    EXPECT_EQ(events.last().code, 205); // a member quits; only the owner dismisses
+    EXPECT_EQ(events.last().msg_type, 205); // a member quits; only the owner dismisses
     Q_UNUSED(me);
 }
 
@@ -365,7 +367,13 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     EXPECT_EQ(sheet->name, "groupMembersMangerSheet");
     const RoutePage sheetPage = sheet->page;
     Router::instance().closeBottomSheet();
+    // The tap registered the sheet's controller for the member; the sheet reads it and releases it.
+    QObject* sheetCtl = Get::tryFind<GroupMembersMangerSheetController>();
+    ASSERT_NE(sheetCtl, nullptr);
     ASSERT_TRUE(load(sheetPage.component.toString(), sheetPage.properties));
+    EXPECT_EQ(page->root()->property("controller").value<QObject*>(), sheetCtl);
+    const AppColors& colors = GetParam() == PageTheme::Dark ? AppThemeData::darkColors() : AppThemeData::lightColors();
+    EXPECT_EQ(page->item("memberSheetPanel")->property("color").value<QColor>(), colors.bgPopup()) << "stands out from a dark page";
     EXPECT_TRUE(page->item("memberRoleButton")->isVisible());
     EXPECT_TRUE(page->item("memberRemoveButton")->isVisible());
     EXPECT_EQ(page->item("memberRoleButton")->height(), 48); // buttons 48 high
@@ -377,6 +385,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     ASSERT_TRUE(load(QStringLiteral("qrc:/App/features/ai/pages/ImMutedMembersListPage.qml"),
                      {{"routeArguments", QVariantMap{{"groupInfo", QVariantMap{{"groupID", group}, {"role", 400}}}}}}));
     ASSERT_TRUE(page->waitFor([&] { return page->exists("mutedRow_" + plain); }, 8000));
+    EXPECT_FALSE(Get::isRegistered<GroupMembersMangerSheetController>()) << "released with the sheet";
     EXPECT_EQ(page->text("mutedLeft"), QString::fromUtf8("2 小时"));
     EXPECT_EQ(page->item("mutedSearch")->height(), 32);
     page->settle();
@@ -394,6 +403,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     const RoutePage unmutePage = unmute->page;
     Router::instance().closeBottomSheet();
     ASSERT_TRUE(load(unmutePage.component.toString(), {{"member", unmutePage.properties.value("member")}}));
+    EXPECT_EQ(page->item("unmuteSheetPanel")->property("color").value<QColor>(), colors.bgPopup());
     QQuickItem* remove = page->item("unmuteButton");
     EXPECT_EQ(remove->y(), 24);
     EXPECT_EQ(remove->height(), 48);

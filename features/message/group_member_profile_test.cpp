@@ -112,7 +112,7 @@ TEST_F(GroupMemberProfileTest, TheOwnerMutesAndPromotesAndNobodyMutesAManager)
     ScopedVendor<ChatSdk> slot(*mine);
     SnackBarState::instance().resetForTest();
     QList<int> codes;
-    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.code; });
+    const Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) { codes << e.msg_type; });
 
     GroupMemberProfileState member;
     member.start(plain, group);
@@ -156,7 +156,7 @@ TEST_F(GroupMemberProfileTest, ASavedRemarkRenamesTheOpenChat)
     FriendRemarkCache::clear();
     SnackBarState::instance().resetForTest();
     int kitEvents = 0;
-    const Subscription sub = ChatKitEvents::bus().on<MessageEvent>([&](const MessageEvent& e) { kitEvents += e.code == 222; });
+    const Subscription sub = ChatKitEvents::bus().on<MessageEvent>([&](const MessageEvent& e) { kitEvents += e.msg_type == 222; });
 
     MessageChatController open(alice, QString());
     open.onInit();

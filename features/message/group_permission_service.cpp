@@ -50,14 +50,14 @@ void GroupPermissionService::_initMessageEventListener()
 {
     _bus.cancel();
     _bus = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code != 214 && e.code != 215)
+        if (e.msg_type != 214 && e.msg_type != 215)
             return;
         const QVariantMap d = e.data.toMap();
         const QString user = d.value(QStringLiteral("userID")).toString();
         const QString group = d.value(QStringLiteral("groupID")).toString();
         if (user != _currentUserID || group.isEmpty())
             return;
-        _roles.insert(group, e.code == 214 ? ChatGroupRole::admin : ChatGroupRole::member);
+        _roles.insert(group, e.msg_type == 214 ? ChatGroupRole::admin : ChatGroupRole::member);
         _raise(GroupPermissionEventType::roleChanged, group);
     });
     InjectionPoints::report(QStringLiteral("GroupPermissionService::onMessageEvent"), true);

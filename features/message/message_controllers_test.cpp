@@ -56,7 +56,7 @@ TEST_F(MessageControllersTest, NoticePagesCarrySinceAndOpeningMarksRead)
     await(list.toDetail(first));
     EXPECT_EQ(list.getItemAt(0)->isRead, 1);
     ASSERT_TRUE(waitFor([&] { return events.size() == 1; }));
-    EXPECT_EQ(events.first().code, 100);
+    EXPECT_EQ(events.first().msg_type, 100);
     EXPECT_EQ(events.first().data.toString(), QStringLiteral("refresh System Message"));
     // A letter already read sends no read mark.
     const int marks = int(sandbox().requests(QStringLiteral("/v1/message/private/user-letter/read")).size());
@@ -323,7 +323,7 @@ TEST_F(MessageControllersTest, DeleteAndRecallFromTheMenuAskBeforeTheyChangeAnyt
     ASSERT_TRUE(waitFor([&] { return page.messageCount() == 2; }));
     QList<MessageEvent> asked;
     Subscription sub = eventBus().on<MessageEvent>([&](const MessageEvent& e) {
-        if (e.code == 216 || e.code == 217)
+        if (e.msg_type == 216 || e.msg_type == 217)
             asked.append(e);
     });
     const struct
@@ -337,7 +337,7 @@ TEST_F(MessageControllersTest, DeleteAndRecallFromTheMenuAskBeforeTheyChangeAnyt
         const int row = 0;
         c.code == 216 ? page.remove(row) : page.recall(row);
         ASSERT_TRUE(waitFor([&] { return asked.size() == 1; }));
-        EXPECT_EQ(asked.first().code, c.code);
+        EXPECT_EQ(asked.first().msg_type, c.code);
         const QVariantMap payload = asked.first().data.toMap();
         EXPECT_EQ(payload.value("dataProvider").value<QObject*>(), &page);
         const QString id = payload.value("message").toString();

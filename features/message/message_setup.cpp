@@ -66,8 +66,10 @@ void registerMessageQmlTypes()
     qmlRegisterType<GroupMemberProfileState>("App", 1, 0, "GroupMemberProfileState");
     qmlRegisterType<TrianglePainter>("App", 1, 0, "TrianglePainter");
     qmlRegisterType<InviteShareDialogState>("App", 1, 0, "InviteShareDialogState");
-    qmlRegisterType<AddGroupPersonDialogController>("App", 1, 0, "AddGroupPersonDialogController");
-    qmlRegisterType<SetGroupNameDialogController>("App", 1, 0, "SetGroupNameDialogController");
+    qmlRegisterUncreatableType<AddGroupPersonDialogController>("App", 1, 0, "AddGroupPersonDialogController",
+                                                               QStringLiteral("AddGroupPersonDialogController::show"));
+    qmlRegisterUncreatableType<SetGroupNameDialogController>("App", 1, 0, "SetGroupNameDialogController",
+                                                             QStringLiteral("SetGroupNameDialogController::show"));
     qmlRegisterType<SetGroupFaceDialogController>("App", 1, 0, "SetGroupFaceDialogController");
     qmlRegisterUncreatableType<VipCustomerServiceEntryController>("App", 1, 0, "VipCustomerServiceEntryController",
                                                                   QStringLiteral("VipCustomerServiceEntryController::find"));

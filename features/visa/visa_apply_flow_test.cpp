@@ -54,7 +54,7 @@ protected:
     {
         QList<int> out;
         for (const MessageEvent& e : posted)
-            out << e.code;
+            out << e.msg_type;
         return out;
     }
     Subscription events;

@@ -141,7 +141,7 @@ QCoro::Task<> PreferenceLanguageController::changeLocale(LanguageModel model)
             account_flow::start(_getShareLink());
         }
         MessageEvent event;
-        event.code = languageChangedEvent;
+        event.msg_type = languageChangedEvent;
         EventBus::eventBus().fire(event);
     } catch (...) {
         Loading::dismiss();

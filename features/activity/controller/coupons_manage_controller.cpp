@@ -53,7 +53,7 @@ void installActivityFeature()
     // An AI-bot order was created: the open coupon page reloads its tab.
     listeners->couponsReload = EventBus::eventBus().on<MessageEvent>([](const MessageEvent& e) {
         if (auto* c = Get::tryFind<CouponsManageController>())
-            c->onMessageEvent(e.code);
+            c->onMessageEvent(e.msg_type);
     });
     InjectionPoints::report(QStringLiteral("installActivityFeature.couponsReload"), true);
 }

@@ -177,7 +177,7 @@ void AiInvestmentListController::onInit()
     reload();
     // Another screen changed the user's AI orders.
     _events = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == ai_dated_list::kMoneyMovedCode)
+        if (e.msg_type == ai_dated_list::kMoneyMovedCode)
             reload();
     });
     InjectionPoints::report(QStringLiteral("AiInvestmentListController::onMessageEvent"), true);

@@ -295,7 +295,7 @@ TEST_F(AiOrderLifecycleTest, TheEndCustodyPageEndsTheSelectedOrdersAndShowsTheir
 TEST_F(AiOrderLifecycleTest, TheBoostPageUpgradesTwoOrdersInOneRequest)
 {
     int events = 0;
-    Subscription sub = EventBus::eventBus().on<MessageEvent>([&events](const MessageEvent& e) { events += e.code == 229; });
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&events](const MessageEvent& e) { events += e.msg_type == 229; });
     auto* page = Get::put(new AIStrategyBoostPageController());
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->loadState() == 1; }, 5000));
     ASSERT_EQ(page->fixedTermOrders().size(), 1);

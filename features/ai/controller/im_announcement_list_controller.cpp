@@ -55,7 +55,7 @@ void ImAnnouncementListController::start(const QVariant& arguments)
     _checkPermission();
     _listenPermissionChanges();
     _messageEventSubscription = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code != 202)
+        if (e.msg_type != 202)
             return;
         // The back end records the new text a moment after the chat service took it.
         AppErrorZone::run([](QPointer<ImAnnouncementListController> self) -> QCoro::Task<> {

@@ -1,6 +1,7 @@
 #include "features/ai/controller/im_members_list_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/base/page_controller_binding.h"
 #include "common/log/logger.h"
 #include "common/service/user_service.h"
 #include "common/widgets/common_snack_bar.h"
@@ -81,7 +82,7 @@ void ImMembersListController::start(const QVariant& arguments)
     _checkPermission();
     _listenPermissionChanges();
     _messageEventSubscription = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 207 || e.code == 208 || e.code == 209)
+        if (e.msg_type == 207 || e.msg_type == 208 || e.msg_type == 209)
             _reload();
     });
     InjectionPoints::report(QStringLiteral("ImMembersListController::onMessageEvent"), true);
@@ -155,9 +156,15 @@ void ImMembersListController::tapRow(int index, bool avatar)
 {
     const QString action = avatar ? avatarAction(index) : rowAction(index);
     if (action == QLatin1String("sheet")) {
-        // The sheet makes its own controller for this member and the page's group record.
-        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/GroupMembersMangerSheet.qml")),
-                              {{QStringLiteral("member"), im_members::rowOf(_shown[index])}, {QStringLiteral("group"), _groupInfo}}};
+        // The sheet's controller for this member and the page's group record, made at the sheet's
+        // first read; the sheet releases it when it closes.
+        Get::remove<GroupMembersMangerSheetController>();
+        Get::lazyPut<GroupMembersMangerSheetController>([member = im_members::rowOf(_shown[index]), group = _groupInfo] {
+            auto* controller = new GroupMembersMangerSheetController;
+            controller->setup(member, group);
+            return controller;
+        });
+        const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/GroupMembersMangerSheet.qml")), {}};
         DialogOptions options;
         options.name = QStringLiteral("groupMembersMangerSheet");
         AppErrorZone::run([](RoutePage page, DialogOptions o) -> QCoro::Task<> {
@@ -294,3 +301,8 @@ void GroupMembersMangerSheetController::remove()
         (void)co_await showBasicDialog(LtRuntime::textByKey(QStringLiteral("trade_confirm")), o);
     }(this));
 }
+
+namespace {
+// No factory: a row's tap registers the sheet's controller with its member.
+const bool kMemberSheetRegistered = PageControllerRegistry::add<GroupMembersMangerSheetController>();
+} // namespace

@@ -3,7 +3,9 @@
 // search by UID or nickname, masked UIDs for ordinary members, and the owner's and administrators'
 // management sheet (administrator right, removal). Changes reach the list through the bus events
 // 207 (right taken back, member removed), 208 (right given) and 209 (member added).
+#include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
+#include "features/message/controller/add_group_person_sheet.h"
 #include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_sdk.h"
 
@@ -52,6 +54,8 @@ public:
     /// Opens what rowAction/avatarAction say for the row.
     Q_INVOKABLE void tapRow(int index, bool avatar);
     Q_INVOKABLE QVariantMap groupInfoMap() const { return _groupInfo; }
+    /// "Add": the add-member dialog for this group.
+    Q_INVOKABLE void openAddMember() const { AddGroupPersonDialogController::show(_groupInfo); }
 
     QCoro::Task<ChatResult> getGroupMemberList();
 
@@ -87,7 +91,7 @@ private:
 };
 
 /// The management sheet of one member: its buttons follow the viewer's role in the group record.
-class GroupMembersMangerSheetController : public QObject
+class GroupMembersMangerSheetController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -97,7 +101,7 @@ class GroupMembersMangerSheetController : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
 
 public:
-    explicit GroupMembersMangerSheetController(QObject* parent = nullptr) : QObject(parent) {}
+    explicit GroupMembersMangerSheetController(QObject* parent = nullptr) : BaseController(parent) {}
 
     Q_INVOKABLE void setup(const QVariantMap& member, const QVariantMap& group);
     bool showRoleButton() const { return _viewerRole == ChatGroupRole::owner; }

@@ -44,7 +44,7 @@ void ImMutedMembersListController::start(const QVariant& arguments)
     _full = im_members::membersOf(args.value(QStringLiteral("memberInfoList")));
     reload();
     _messageEventSubscription = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 207 || e.code == 208 || e.code == 209)
+        if (e.msg_type == 207 || e.msg_type == 208 || e.msg_type == 209)
             reload();
     });
     InjectionPoints::report(QStringLiteral("ImMutedMembersListController::onMessageEvent"), true);

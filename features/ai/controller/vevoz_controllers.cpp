@@ -210,7 +210,7 @@ void StarVevozSubTabController::onInit()
         _connections << connect(user, &UserService::isLoggedInChanged, this, [this] { AppErrorZone::run(getOrderSummary()); });
     // Product names and descriptions come in the user's language: the language setting posts 228.
     _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 228)
+        if (e.msg_type == 228)
             AppErrorZone::run(getAiProductListNew());
     });
     InjectionPoints::report(QStringLiteral("StarVevozSubTabController::onLanguageEvent"), true);

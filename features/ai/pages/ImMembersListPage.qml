@@ -13,7 +13,6 @@ BasePage {
     objectName: "imMembersListPage"
 
     ImMembersListController { id: members }
-    AddGroupPersonDialogController { id: adder }
 
     Component.onCompleted: members.start(page.routeArguments)
 
@@ -25,7 +24,7 @@ BasePage {
                 ImAddAction {
                     objectName: "membersAdd"
                     visible: members.isAdmin || members.isOwner
-                    onTapped: adder.open(members.groupInfoMap())
+                    onTapped: members.openAddMember()
                 }
             }
         }

@@ -149,7 +149,7 @@ TEST_P(AiHomePagesTest, AFreshSignUpSubscribesFromSpot)
     const Decimal before = spotUsdt();
     const int ordersBefore = aiOrders();
     int created = 0;
-    const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { created += e.code == 227; });
+    const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { created += e.msg_type == 227; });
     order = openOrderPage("1");
     ASSERT_TRUE(page().waitFor([order] { return order->hasDeposited() && !order->needBindInviter(); }, 5000));
     order->startPlacingStatus();
@@ -895,7 +895,7 @@ TEST_P(AiHomePagesTest, BannersTurnEveryFourSecondsUnlessHeldOrCoveredAndAPageFr
     EXPECT_EQ(home->bannerIndex(), 1);
 
     int closed = 0;
-    const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { closed += e.code == 220; });
+    const Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { closed += e.msg_type == 220; });
     Get::remove<AiHomePageController>();
     EXPECT_TRUE(page().waitFor([&] { return closed == 1; }, 3000));
 }

@@ -3,35 +3,39 @@ import App
 import App.features.ai
 
 // The management sheet of one member, a bottom sheet of its own: the administrator right (owner)
-// and removal (owner, and administrators for ordinary members). Its controller lives with it.
-Item {
+// and removal (owner, and administrators for ordinary members). The row's tap registered its
+// controller; it goes with the sheet.
+BasePage {
     id: root
 
-    property var member: ({})
-    property var group: ({})
-    readonly property alias controller: sheetCtl
+    readonly property var sheetCtl: root.safeController
 
     // Set by the bottom-sheet opener.
     property bool enableDrag: true
     property bool isScrollControlled: true
-    property color backgroundColor: "transparent"
 
     objectName: "groupMembersMangerSheet"
+    controllerType: "GroupMembersMangerSheetController"
+    createController: false
+    deleteOnClose: true
+    bodyOnly: true
+    backgroundColor: "transparent"
     width: ScreenUtil.screenWidth
     height: panel.height
 
-    GroupMembersMangerSheetController {
-        id: sheetCtl
-        onCloseRequested: Router.closeBottomSheet()
+    Connections {
+        target: root.sheetCtl
+        function onCloseRequested() { Router.closeBottomSheet() }
     }
-    Component.onCompleted: sheetCtl.setup(root.member, root.group)
 
     Rectangle {
         id: panel
+        objectName: "memberSheetPanel"
         width: parent.width
         height: body.implicitHeight + 16 + ScreenUtil.bottomSafeInset
         radius: ScreenUtil.r(16)
-        color: AppTheme.colors.bgCommonPrimary
+        // The popup colour: the page colour would leave the sheet without an edge on a dark page.
+        color: AppTheme.colors.bgPopup
         // Square bottom corners: only the top ones are rounded.
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         Column {
@@ -51,23 +55,23 @@ Item {
             }
             Rectangle {
                 objectName: "memberRoleButton"
-                visible: sheetCtl.showRoleButton
+                visible: !!sheetCtl && sheetCtl.showRoleButton
                 width: parent.width
                 height: 48
                 radius: ScreenUtil.r(8)
                 color: AppTheme.colors.bgCommonSecondary
                 StyledText {
                     anchors.centerIn: parent
-                    text: sheetCtl.roleButtonText
+                    text: sheetCtl ? sheetCtl.roleButtonText : ""
                     weight: "medium"
                     pixelSize: ScreenUtil.sp(15)
                     color: AppTheme.colors.textPrimary
                 }
-                CustomInkWell { anchors.fill: parent; onTap: sheetCtl.toggleRole() }
+                CustomInkWell { anchors.fill: parent; onTap: if (sheetCtl) sheetCtl.toggleRole() }
             }
             Rectangle {
                 objectName: "memberRemoveButton"
-                visible: sheetCtl.showRemoveButton
+                visible: !!sheetCtl && sheetCtl.showRemoveButton
                 width: parent.width
                 height: 48
                 radius: ScreenUtil.r(8)
@@ -79,7 +83,7 @@ Item {
                     pixelSize: ScreenUtil.sp(15)
                     color: AppTheme.colors.negative
                 }
-                CustomInkWell { anchors.fill: parent; onTap: sheetCtl.remove() }
+                CustomInkWell { anchors.fill: parent; onTap: if (sheetCtl) sheetCtl.remove() }
             }
         }
     }

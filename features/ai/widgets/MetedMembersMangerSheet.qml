@@ -28,10 +28,12 @@ Item {
 
     Rectangle {
         id: panel
+        objectName: "unmuteSheetPanel"
         width: parent.width
         height: 24 + 48 + 16 + ScreenUtil.bottomSafeInset
         radius: ScreenUtil.r(16)
-        color: AppTheme.colors.bgCommonPrimary
+        // The popup colour: the page colour would leave the sheet without an edge on a dark page.
+        color: AppTheme.colors.bgPopup
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         Rectangle {
             objectName: "unmuteButton"

@@ -163,7 +163,7 @@ void installDepositFeature()
     if (!listeners)
         listeners = Get::put(new DepositFeatureListeners(), {}, true);
     listeners->purchaseReturn = EventBus::eventBus().on<MessageEvent>([](const MessageEvent& e) {
-        if (e.code != 224)
+        if (e.msg_type != 224)
             return;
         if (auto* c = Get::tryFind<OtcPaymentMethodController>())
             c->onPurchaseReturn();

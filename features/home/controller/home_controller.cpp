@@ -7,7 +7,7 @@ static const bool kHomeControllerRegistered = PageControllerRegistry::add<HomeCo
 
 HomeController::HomeController(QObject* parent) : BaseController(parent)
 {
-    _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code, e.data); });
+    _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.msg_type, e.data); });
     // Lives as long as the app (a permanent service): it never stops listening.
     InjectionPoints::report(QStringLiteral("HomeController::onMessageEvent"), true);
     // One sign-in listener for the controller's whole life, so a sign-in runs each of its loads

@@ -200,7 +200,7 @@ void HomeMarketController::onInit()
         connect(star, &StarSymbolController::recommendSpotListChanged, this, &HomeMarketController::recommendListChanged);
         connect(star, &StarSymbolController::recommendFutureListChanged, this, &HomeMarketController::recommendListChanged);
     }
-    _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code); });
+    _messages = eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.msg_type); });
     InjectionPoints::report(QStringLiteral("HomeMarketController::onMessageEvent"), true);
     if (UserService* user = Get::tryFind<UserService>())
         _logins = user->isLoginStream().distinct().listen([this](bool) {

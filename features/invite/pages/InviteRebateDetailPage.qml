@@ -627,6 +627,8 @@ BasePage {
             Column {
                 objectName: "rebateRules"
                 width: parent.width
+                // 24 below the record section (the body's own gap is 16).
+                topPadding: ScreenUtil.h(24) - body.spacing
                 spacing: ScreenUtil.w(12)
                 StyledText { objectName: "rebateRulesTitle"; text: Lt.text("contract_rebate_reward_rules_title"); weight: "semiBold"; pixelSize: ScreenUtil.sp(18); color: AppTheme.colors.textPrimary }
                 Repeater {
@@ -641,7 +643,7 @@ BasePage {
                         StyledText { width: body.width - ruleNumber.width; wrapMode: Text.Wrap; text: Lt.text(modelData); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textSecondary }
                     }
                 }
-                Item { width: 1; height: 16 - parent.spacing }
+                Item { width: 1; height: ScreenUtil.h(16) - parent.spacing }
                 StyledText {
                     objectName: "rebateSpecialNotice"
                     width: body.width

@@ -6,13 +6,13 @@ Item {
     id: root
     property string label
     property bool enabledFlag: true
-    property real bottomInset: 0
+    property real bottomInset: ScreenUtil.bottomSafeInset
     signal tapped()
 
     objectName: "bottomButtonWidget"
     width: parent ? parent.width : ScreenUtil.screenWidth
     // 8 above the button, 34 and the safe area below it.
-    height: 8 + 40 + 34 + bottomInset
+    height: ScreenUtil.h(8) + ScreenUtil.h(40) + ScreenUtil.h(34) + bottomInset
     anchors.bottom: parent ? parent.bottom : undefined
 
     Rectangle {
@@ -22,12 +22,12 @@ Item {
     XTextButton {
         backgroundColor: AppTheme.colors.btnPrimary
         objectName: "bottomButton"
-        x: 16
-        y: 8
-        width: parent.width - 32
-        height: 40
-        radius: 8
-        padding: ({ left: ScreenUtil.w(12), top: 8, right: ScreenUtil.w(12), bottom: 8 })
+        x: ScreenUtil.w(16)
+        y: ScreenUtil.h(8)
+        width: parent.width - ScreenUtil.w(32)
+        height: ScreenUtil.h(40)
+        radius: ScreenUtil.r(8)
+        padding: ({ left: ScreenUtil.w(12), top: ScreenUtil.h(8), right: ScreenUtil.w(12), bottom: ScreenUtil.h(8) })
         enabled: root.enabledFlag
         onPressed: if (root.enabledFlag) root.tapped()
         StyledText {

@@ -12,7 +12,7 @@ Item {
 
     objectName: "selectDateDialog"
     width: ScreenUtil.screenWidth
-    height: column.height + 32
+    height: column.height + ScreenUtil.h(32)
 
     SelectDateDialogState { id: dateState; initial: root.initial }
 
@@ -24,9 +24,9 @@ Item {
         property real rowWidth
         readonly property bool selected: st !== null && st.selectedType === type
         objectName: "selectDatePreset_" + type
-        width: (rowWidth - 32 - 12) / 2
-        height: 40
-        radius: 6
+        width: (rowWidth - ScreenUtil.w(32) - ScreenUtil.w(12)) / 2
+        height: ScreenUtil.h(40)
+        radius: ScreenUtil.r(6)
         color: AppTheme.colors.bgCommonSecondary
         border.width: selected ? 1 : 0
         border.color: "#FF00D9FF"
@@ -40,55 +40,55 @@ Item {
         property bool startFirst
         property QtObject st
         property real rowWidth
-        width: (rowWidth - 32 - 28) / 2
-        height: 40
-        radius: 6
+        width: (rowWidth - ScreenUtil.w(32) - ScreenUtil.w(28)) / 2
+        height: ScreenUtil.h(40)
+        radius: ScreenUtil.r(6)
         color: AppTheme.colors.bgCommonSecondary
         StyledText { anchors.centerIn: parent; text: parent.value; pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
         CustomInkWell { anchors.fill: parent; onTap: field.st.pickRange(field.startFirst) }
     }
 
-    Rectangle { anchors.fill: parent; radius: 12; color: AppTheme.colors.bgPopup; MouseArea { anchors.fill: parent } }
+    Rectangle { anchors.fill: parent; radius: ScreenUtil.r(12); color: AppTheme.colors.bgPopup; MouseArea { anchors.fill: parent } }
     Column {
         id: column
-        y: 8
+        y: ScreenUtil.h(8)
         width: parent.width
-        spacing: 12
+        spacing: ScreenUtil.w(12)
         Item {
             width: parent.width
-            height: 44
+            height: ScreenUtil.h(44)
             StyledText { anchors.centerIn: parent; text: Lt.text("ai_text_date"); weight: "medium"; pixelSize: ScreenUtil.sp(16); color: AppTheme.colors.textPrimary }
             CustomInkWell {
                 objectName: "selectDateClose"
-                anchors.right: parent.right; anchors.rightMargin: 12
+                anchors.right: parent.right; anchors.rightMargin: ScreenUtil.w(12)
                 anchors.verticalCenter: parent.verticalCenter
-                width: 32; height: 32
+                width: ScreenUtil.w(32); height: ScreenUtil.w(32)
                 onTap: Router.closeBottomSheet()
-                ThemedImage { anchors.centerIn: parent; width: 24; height: 24; source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
+                ThemedImage { anchors.centerIn: parent; width: ScreenUtil.w(24); height: ScreenUtil.w(24); source: "assets/images/icon_close_dialog.svg"; tint: AppTheme.colors.textPrimary }
             }
         }
-        Row { x: 16; spacing: 12; Preset { type: 0; key: "all"; st: dateState; rowWidth: column.width } Preset { type: 1; key: "ai_text_yesterday"; st: dateState; rowWidth: column.width } }
-        Row { x: 16; spacing: 12; Preset { type: 2; key: "my_team_text_39"; st: dateState; rowWidth: column.width } Preset { type: 3; key: "date_last_thirty_days"; st: dateState; rowWidth: column.width } }
+        Row { x: ScreenUtil.w(16); spacing: ScreenUtil.w(12); Preset { type: 0; key: "all"; st: dateState; rowWidth: column.width } Preset { type: 1; key: "ai_text_yesterday"; st: dateState; rowWidth: column.width } }
+        Row { x: ScreenUtil.w(16); spacing: ScreenUtil.w(12); Preset { type: 2; key: "my_team_text_39"; st: dateState; rowWidth: column.width } Preset { type: 3; key: "date_last_thirty_days"; st: dateState; rowWidth: column.width } }
         Row {
-            x: 16
-            spacing: 8
+            x: ScreenUtil.w(16)
+            spacing: ScreenUtil.w(8)
             DateField { objectName: "selectDateStart"; value: dateState.startText; startFirst: true; st: dateState; rowWidth: column.width }
-            StyledText { width: 12; text: "—"; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textSecondary }
+            StyledText { width: ScreenUtil.w(12); text: "—"; anchors.verticalCenter: parent.verticalCenter; color: AppTheme.colors.textSecondary }
             DateField { objectName: "selectDateEnd"; value: dateState.endText; startFirst: false; st: dateState; rowWidth: column.width }
         }
         Row {
-            x: 16
-            spacing: 12
+            x: ScreenUtil.w(16)
+            spacing: ScreenUtil.w(12)
             Rectangle {
                 objectName: "selectDateReset"
-                width: (column.width - 32 - 12) / 2; height: 44; radius: 8
+                width: (column.width - ScreenUtil.w(32) - ScreenUtil.w(12)) / 2; height: ScreenUtil.h(44); radius: ScreenUtil.r(8)
                 color: AppTheme.colors.bgButtonGray
                 StyledText { anchors.centerIn: parent; text: Lt.text("reset"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textPrimary }
                 CustomInkWell { anchors.fill: parent; onTap: dateState.reset() }
             }
             Rectangle {
                 objectName: "selectDateConfirm"
-                width: (column.width - 32 - 12) / 2; height: 44; radius: 8
+                width: (column.width - ScreenUtil.w(32) - ScreenUtil.w(12)) / 2; height: ScreenUtil.h(44); radius: ScreenUtil.r(8)
                 color: AppTheme.colors.btnPrimary
                 StyledText { anchors.centerIn: parent; text: Lt.text("confirm"); pixelSize: ScreenUtil.sp(14); color: AppTheme.colors.textOnBtn }
                 CustomInkWell { anchors.fill: parent; onTap: Router.closeBottomSheet(dateState.result()) }

@@ -77,7 +77,7 @@ void NavController::onMessageEvent(int code)
 void NavController::onMessageEvent(const MessageEvent& event)
 {
     const QVariant& data = event.data;
-    switch (event.code) {
+    switch (event.msg_type) {
     case 201:
         Router::instance().toNamed(QStringLiteral("/ravu/im/imAnnouncementListPage"), QVariantMap{{QStringLiteral("groupInfo"), data}});
         break;
@@ -86,14 +86,14 @@ void NavController::onMessageEvent(const MessageEvent& event)
         break;
     case 204:
     case 205:
-        AppErrorZone::run(confirmGroupAction(event.code, groupIdOf(data)));
+        AppErrorZone::run(confirmGroupAction(event.msg_type, groupIdOf(data)));
         break;
     case 206:
     case 210: {
         const QVariantMap in = data.toMap();
         const QVariantMap args{{QStringLiteral("groupInfo"), in.value(QStringLiteral("groupInfo"))},
                                {QStringLiteral("memberInfoList"), in.value(QStringLiteral("memberInfoList"))}};
-        Router::instance().toNamed(event.code == 206 ? QStringLiteral("/ravu/im/imMembersListPage")
+        Router::instance().toNamed(event.msg_type == 206 ? QStringLiteral("/ravu/im/imMembersListPage")
                                                      : QStringLiteral("/ravu/im/imMutedMembersListPage"),
                                    args);
         break;
@@ -103,7 +103,7 @@ void NavController::onMessageEvent(const MessageEvent& event)
         break;
     case 216:
     case 217:
-        AppErrorZone::run(confirmMessageAction(event.code, data.toMap()));
+        AppErrorZone::run(confirmMessageAction(event.msg_type, data.toMap()));
         break;
     case 218:
         AppErrorZone::run(getKYCCheck());
@@ -113,7 +113,7 @@ void NavController::onMessageEvent(const MessageEvent& event)
         break;
     case 231:
     case 232:
-        onMessageEvent(event.code);
+        onMessageEvent(event.msg_type);
         break;
     default:
         break;

@@ -163,7 +163,7 @@ TEST_F(NavTest, ArrivingAtHomeFromAnotherTabIsAnnouncedOnce)
 {
     RavuBottomNavBarController* bar = shell();
     int reloads = 0;
-    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { reloads += e.code == 229; });
+    Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) { reloads += e.msg_type == 229; });
     bar->switchTabWithId(BottomTabId::home);
     pump();
     EXPECT_EQ(reloads, 0) << "home while home is shown";
@@ -385,7 +385,7 @@ TEST_F(NavTest, ACroppedGroupPictureIsUploadedSetAndAnnounced)
     });
     QList<MessageEvent> announced;
     Subscription sub = EventBus::eventBus().on<MessageEvent>([&](const MessageEvent& e) {
-        if (e.code == 212)
+        if (e.msg_type == 212)
             announced << e;
     });
     const struct

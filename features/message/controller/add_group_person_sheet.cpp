@@ -1,6 +1,7 @@
 #include "features/message/controller/add_group_person_sheet.h"
 
 #include "common/base/error_zone.h"
+#include "common/base/page_controller_binding.h"
 #include "common/widgets/common_snack_bar.h"
 #include "common/service/event_bus.h"
 #include "common/service/message_event.h"
@@ -47,9 +48,7 @@ QCoro::Task<bool> GroupFieldDialogController::updateGroup(ChatGroupUpdate update
 void GroupFieldDialogController::showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo,
                                            const QVariantMap& properties)
 {
-    QVariantMap all = properties;
-    all.insert(QStringLiteral("groupInfo"), groupInfo);
-    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/message/widgets/") + qmlFile), all};
+    const RoutePage page{QUrl(QStringLiteral("qrc:/App/features/message/widgets/") + qmlFile), properties};
     DialogOptions options;
     options.name = name;
     options.arguments = QVariantMap{{QStringLiteral("groupInfo"), groupInfo}};
@@ -58,6 +57,20 @@ void GroupFieldDialogController::showDialog(const QString& qmlFile, const QStrin
         co_await showing;
     }(page, options));
 }
+
+namespace {
+// One dialog's controller at a time, made at the dialog's first read with this group.
+template<class C>
+void registerFor(const QVariantMap& groupInfo)
+{
+    Get::remove<C>();
+    Get::lazyPut<C>([groupInfo] {
+        auto* controller = new C;
+        controller->setGroupInfo(groupInfo);
+        return controller;
+    });
+}
+} // namespace
 
 QCoro::Task<bool> AddGroupPersonDialogController::changeUserParentFather(QString uid)
 {
@@ -81,6 +94,7 @@ QCoro::Task<bool> AddGroupPersonDialogController::changeUserParentFather(QString
 
 void AddGroupPersonDialogController::show(const QVariantMap& groupInfo)
 {
+    registerFor<AddGroupPersonDialogController>(groupInfo);
     showDialog(QStringLiteral("AddGroupPersonDialog.qml"), QStringLiteral("addGroupPersonDialog"), groupInfo);
 }
 
@@ -93,5 +107,12 @@ QCoro::Task<bool> SetGroupNameDialogController::changeUserParentFather(QString n
 
 void SetGroupNameDialogController::show(const QVariantMap& groupInfo)
 {
+    registerFor<SetGroupNameDialogController>(groupInfo);
     showDialog(QStringLiteral("SetGroupNameDialog.qml"), QStringLiteral("setGroupNameDialog"), groupInfo);
 }
+
+namespace {
+// No factory: the opener registers each with its group.
+const bool kGroupFieldDialogsRegistered = PageControllerRegistry::add<AddGroupPersonDialogController>()
+                                          && PageControllerRegistry::add<SetGroupNameDialogController>();
+} // namespace

@@ -2,7 +2,9 @@
 // The two small dialogs of group administration: adding a member by UID (the owner and
 // administrators, from the members page) and renaming the group (the owner, from the group's
 // profile through bus code 203). Each shows its field's text exactly as typed to the chat service
-// and stays open on a refusal.
+// and stays open on a refusal. The opener registers the dialog's controller in the locator with
+// the group record; the dialog's page releases it when it closes.
+#include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
 
 #include <QCoro/QCoroTask>
@@ -11,14 +13,14 @@
 
 struct ChatGroupUpdate;
 
-class GroupFieldDialogController : public QObject
+class GroupFieldDialogController : public BaseController
 {
     Q_OBJECT
     Q_PROPERTY(QVariantMap groupInfo READ groupInfo WRITE setGroupInfo NOTIFY groupInfoChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    using QObject::QObject;
+    using BaseController::BaseController;
     QVariantMap groupInfo() const { return _groupInfo; }
     void setGroupInfo(const QVariantMap& info);
     bool busy() const { return _submit.busy(); }
@@ -38,6 +40,7 @@ protected:
     /// Sends the changed fields of this dialog's group; true when the chat service took them, and
     /// the dialog then closes. A refusal shows in the error snack bar.
     QCoro::Task<bool> updateGroup(ChatGroupUpdate update);
+    /// Opens qmlFile as the dialog name, with the page's initial properties.
     static void showDialog(const QString& qmlFile, const QString& name, const QVariantMap& groupInfo,
                            const QVariantMap& properties = {});
 
@@ -56,8 +59,7 @@ public:
     using GroupFieldDialogController::GroupFieldDialogController;
     /// Invites the UID; bus code 209 after a success.
     QCoro::Task<bool> changeUserParentFather(QString uid) override;
-    /// Opens the dialog over the current screen.
-    Q_INVOKABLE void open(const QVariantMap& groupInfo) { show(groupInfo); }
+    /// Registers a controller for the group, then opens the dialog over the current screen.
     static void show(const QVariantMap& groupInfo);
 };
 
@@ -68,5 +70,6 @@ class SetGroupNameDialogController : public GroupFieldDialogController
 public:
     using GroupFieldDialogController::GroupFieldDialogController;
     QCoro::Task<bool> changeUserParentFather(QString name) override;
+    /// Registers a controller for the group, then opens the dialog over the current screen.
     static void show(const QVariantMap& groupInfo);
 };

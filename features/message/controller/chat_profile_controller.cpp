@@ -31,7 +31,7 @@ void ChatProfileState::startGroup(const QString& groupID)
     _groupID = groupID;
     _userID.clear();
     _faceEvents = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code != 212 || _closed)
+        if (e.msg_type != 212 || _closed)
             return;
         _faceUrl = e.data.toString();
         publish();

@@ -160,7 +160,7 @@ void MessageChatController::onInit()
         _groupListener = chat.addGroupListener(std::move(l));
         // Members removed (207, 208) or invited (209) from the member pages: the count follows.
         _memberEvents = eventBus().on<MessageEvent>([self](const MessageEvent& e) {
-            if (self && !self->_closed && (e.code == 207 || e.code == 208 || e.code == 209))
+            if (self && !self->_closed && (e.msg_type == 207 || e.msg_type == 208 || e.msg_type == 209))
                 AppErrorZone::run(self->getGroupInfoAndMemberCount());
         });
         InjectionPoints::report(QStringLiteral("MessageChatController::onMemberEvent"), true);
@@ -172,7 +172,7 @@ void MessageChatController::onInit()
     }
     // A remark saved on a profile renames the peer here.
     _kitEvents = ChatKitEvents::bus().on<MessageEvent>([self](const MessageEvent& e) {
-        if (!self || self->_closed || e.code != ChatKitEvents::remarkChanged)
+        if (!self || self->_closed || e.msg_type != ChatKitEvents::remarkChanged)
             return;
         if (!self->isGroup())
             AppErrorZone::run(self->loadPeerName());

@@ -73,7 +73,7 @@ void MessagePageController::onInit()
     AppErrorZone::run(_checkNotificationPermission());
     AppErrorZone::run(_checkContactsPermission());
     _bus = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 100)
+        if (e.msg_type == 100)
             AppErrorZone::run(loadSystemMessageCategories());
     });
     InjectionPoints::report(QStringLiteral("MessagePageController::onMessageEvent"), true);

@@ -35,5 +35,5 @@ QCoro::Task<bool> SetGroupFaceDialogController::changeUserParentFather(QString p
 void SetGroupFaceDialogController::show(const QVariantMap& groupInfo, const QString& picturePath)
 {
     showDialog(QStringLiteral("SetGroupFaceDialog.qml"), QStringLiteral("setGroupFaceDialog"), groupInfo,
-               {{QStringLiteral("picturePath"), picturePath}});
+               {{QStringLiteral("groupInfo"), groupInfo}, {QStringLiteral("picturePath"), picturePath}});
 }

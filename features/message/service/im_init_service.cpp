@@ -363,12 +363,12 @@ void IMInitService::_addEventListeners()
 {
     _bus.cancel();
     _bus = eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 228) {
+        if (e.msg_type == 228) {
             if (MyTextTranslatePlugin* plugin = MyTextTranslatePlugin::current())
                 plugin->callMethodSync(QStringLiteral("clearTranslateCache"));
             return;
         }
-        if (e.code != 223 || !e.data.isValid() || e.data.isNull())
+        if (e.msg_type != 223 || !e.data.isValid() || e.data.isNull())
             return;
         if (e.data.typeId() != QMetaType::QVariantMap) {
             logger.d(QStringLiteral("处理免打扰事件出错: data is not a map"));

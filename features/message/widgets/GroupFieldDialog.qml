@@ -2,17 +2,21 @@ import QtQuick
 import App
 
 // The shared layout of the add-member and group-name dialogs: a card 32 from the screen's sides
-// with a bold title, one field of at most 20 characters and Cancel / Confirm side by side.
-Item {
+// with a bold title, one field of at most 20 characters and Cancel / Confirm side by side. The
+// opener registered the dialog's controller with the group; it goes when the dialog closes.
+BasePage {
     id: root
 
-    property var controller: null
     property string title
     property int titleAlign: Text.AlignHCenter
     property string hint
     property string keyboardType: ""
     readonly property alias text: field.text
 
+    bodyOnly: true
+    createController: false
+    deleteOnClose: true
+    backgroundColor: "transparent"
     width: ScreenUtil.screenWidth
     height: ScreenUtil.screenHeight
 
@@ -74,8 +78,8 @@ Item {
                     objectName: "groupFieldConfirm"
                     width: (parent.width - parent.spacing) / 2
                     text: Lt.text("confirm")
-                    enabled: !(root.controller && root.controller.busy)
-                    onPressed: if (root.controller) root.controller.confirm(field.text)
+                    enabled: !(root.safeController && root.safeController.busy)
+                    onPressed: if (root.safeController) root.safeController.confirm(field.text)
                 }
             }
             Item { width: 1; height: 20 }

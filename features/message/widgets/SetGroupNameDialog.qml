@@ -1,14 +1,12 @@
 import QtQuick
 import App
 
-// The group-name dialog ({"groupInfo"}): the owner's new name for the group, set on "Confirm".
+// The group-name dialog: the owner's new name for the group, set on "Confirm".
 GroupFieldDialog {
     id: root
 
-    property var groupInfo: ({})
-
     objectName: "setGroupNameDialog"
-    controller: SetGroupNameDialogController { groupInfo: root.groupInfo }
+    controllerType: "SetGroupNameDialogController"
     title: Lt.text("im_text_9")
     titleAlign: Text.AlignLeft
     hint: Lt.text("im_text_10")

@@ -10,12 +10,14 @@ Item {
     property string title
     property url filterViewUrl
     property var filterViewProperties: ({})
-    property real sheetHeight: ScreenUtil.h(330)
+    /// The height the opener asks for; the sheet is always 330 high (scaled), whatever is given.
+    property real sheetHeight: 330
+    readonly property real builtHeight: ScreenUtil.h(330)
     property alias filterView: loader.item
     readonly property real keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 
     width: parent ? parent.width : 375
-    height: sheetHeight + keyboardInset
+    height: builtHeight + keyboardInset
 
     Rectangle {
         anchors.fill: parent
@@ -45,7 +47,7 @@ Item {
         objectName: "showJCModalBottomSheetFilter"
         y: header.y + header.height + ScreenUtil.h(20)
         width: sheet.width
-        height: sheet.sheetHeight - y
+        height: sheet.builtHeight - y
     }
 
     Component.onCompleted: loader.setSource(sheet.filterViewUrl, sheet.filterViewProperties)

@@ -36,7 +36,7 @@ void RedPackageController::onInit()
     BaseController::onInit();
     red_packet::start(loadSendRecords());
     _bus = EventBus::eventBus().on<MessageEvent>([this](const MessageEvent& e) {
-        if (e.code == 235)
+        if (e.msg_type == 235)
             red_packet::start(loadSendRecords());
     });
     InjectionPoints::report(QStringLiteral("RedPackageController::onMessageEvent"), true);

@@ -91,7 +91,7 @@ void VisaAssetController::onInit()
 
 void VisaAssetController::msgListen()
 {
-    _messageEventSubscription = EventBus::eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.code, e.data); });
+    _messageEventSubscription = EventBus::eventBus().on<MessageEvent>([this](const MessageEvent& e) { onMessageEvent(e.msg_type, e.data); });
     InjectionPoints::report(QStringLiteral("VisaAssetController::msgListen"), true);
 }
 

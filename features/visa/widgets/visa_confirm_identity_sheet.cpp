@@ -62,7 +62,7 @@ void VisaConfirmIdentityController::msgListen()
 {
     if (!_messageEventSubscription.isActive())
         _messageEventSubscription = EventBus::eventBus().on<MessageEvent>([this, alive = _alive](const MessageEvent& e) {
-            if (*alive && e.code == 218) {
+            if (*alive && e.msg_type == 218) {
                 AppErrorZone::run(getBindStatus());
                 AppErrorZone::run(getCardHolders());
             }
