@@ -234,4 +234,7 @@ TEST(BannerModelsTest, ReadersAndWriters)
     EXPECT_TRUE(written.startsWith(R"({"data":[{"id":4,"templateCode":null,"weight":null,)")) << written.toStdString();
     EXPECT_TRUE(written.endsWith(R"("closeButton":null,"isNeedLogin":null}],"ts":null})")) << written.toStdString();
     EXPECT_EQ(dumpCompact(HomeBannerListModel{}.toJson()), QByteArray(R"({"ts":null})"));
+    BannerListModel apps;
+    apps.data = QList<BannerModel>{BannerModel::fromJson(QJsonObject{{"id", 3}})};
+    EXPECT_TRUE(apps.toJson().isEmpty()) << "the app banner list writes an empty object";
 }

@@ -61,4 +61,6 @@ struct BannerListModel
 {
     std::optional<QList<BannerModel>> data;
     static BannerListModel fromJson(const QJsonObject& json);
+    /// Writes nothing: the list is never stored in this form (the cache keeps its banners one by one).
+    QJsonObject toJson() const { return {}; }
 };

@@ -58,7 +58,9 @@ BannerModel BannerRepository::_mapAiHomeBannerItemToBannerModel(const HomeBanner
 
 QCoro::Task<std::optional<BannerListModel>> BannerRepository::getAIHomeAd()
 {
-    const std::optional<HomeBannerListModel> answer = co_await getHomeBannerListNew(QStringLiteral("app_aibotlist_banner"));
+    // A failed request is the client's to report; the AI home then keeps the banners it shows.
+    const std::optional<HomeBannerListModel> answer =
+        co_await getHomeBannerListNew(QStringLiteral("app_aibotlist_banner"), OnFailure::report);
     if (!answer || !answer->data || answer->data->isEmpty())
         co_return std::nullopt;
     BannerListModel out;

@@ -21,7 +21,8 @@ public:
     /// read as a banner list (a "ts" that is no integer) raises its format error.
     static QCoro::Task<std::optional<HomeBannerListModel>> getHomeBannerListNew(QString templateCode,
                                                                                 OnFailure onFailure = OnFailure::raise);
-    /// The AI bot list's banners ("app_aibotlist_banner") as banners; nothing without any.
+    /// The AI bot list's banners ("app_aibotlist_banner") as banners; nothing without any, or after a
+    /// failed request (which the client reports).
     static QCoro::Task<std::optional<BannerListModel>> getAIHomeAd();
     /// One item of that slot: texts trimmed and without backquotes (empty counts as none), the day
     /// picture whiteUrl → pic → blackPic, the night one blackUrl → blackPic → pic, the link

@@ -38,10 +38,8 @@ QCoro::Task<std::optional<ZendeskLinkModel>> HelpCentreRepository::getZendeskLin
     if (!businessType.isEmpty())
         options.queryParameters.insert(QStringLiteral("businessType"), businessType);
     const auto data = co_await ApiClient::instance().get(QStringLiteral("/v1/app/public/app/ddns/switch"), options);
-    if (!data)
+    // The client hands over the envelope's data object itself; a null data arrives as an empty map.
+    if (!data || data->isEmpty())
         co_return std::nullopt;
-    const QJsonValue payload = data->value(QStringLiteral("data"));
-    if (!payload.isObject())
-        co_return std::nullopt;
-    co_return ZendeskLinkModel::fromJson(payload.toObject());
+    co_return ZendeskLinkModel::fromJson(*data);
 }

@@ -18,6 +18,7 @@
 #include "platform/vendors/clipboard/clipboard.h"
 #include "sandbox/src/ravu_card/sandbox_ravu_card.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,21 @@ TEST_F(RavuCardCentreTest, OrderFailuresKeepTheSheetAndNeverOpenAnEmptyOrder)
     EXPECT_TRUE(centre->insufficientBalance());
     EXPECT_TRUE(SnackBarState::instance().calls().isEmpty()) << "the balance tip replaces the snack bar";
     EXPECT_EQ(centre->confirmSheet(2).value("insufficientBalance"), true);
+
+    // Another refusal says the server's reason as an error snack bar, or nothing without one, and
+    // leaves the balance tip as it was.
+    sandbox().addRoute("POST", RavuCardRepository::createOrderPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(4242, QStringLiteral("Card limit reached"), QJsonArray()); });
+    EXPECT_FALSE(await(centre->nextTask(RavuCardVisaCardType::virtual_)));
+    ASSERT_EQ(SnackBarState::instance().calls().size(), 1);
+    EXPECT_EQ(SnackBarState::instance().calls().last().kind, SnackBarKind::error);
+    EXPECT_EQ(SnackBarState::instance().calls().last().text, "Card limit reached");
+    EXPECT_TRUE(centre->insufficientBalance());
+    sandbox().addRoute("POST", RavuCardRepository::createOrderPath,
+                       [](const SandboxRequest&) { return SandboxReply::fail(4243, QString()); });
+    EXPECT_FALSE(await(centre->nextTask(RavuCardVisaCardType::virtual_)));
+    EXPECT_EQ(SnackBarState::instance().calls().size(), 1) << "no reason, nothing said";
+    EXPECT_TRUE(centre->insufficientBalance());
 
     // A success without an order number is a failure: no identity page without "kyc.orderNo".
     sandbox().addRoute("POST", RavuCardRepository::createOrderPath,
@@ -374,13 +390,17 @@ TEST(RavuCardTexts, ProfileAndLandingTexts)
             r.countryCode = QString::fromLatin1(c.code);
         r.phone = QString::fromLatin1(c.phone);
         r.email = QString();
+        EXPECT_FALSE(p.personInfo()) << "nothing before the record loads";
         p.setPersonInfo(r);
+        ASSERT_TRUE(p.personInfo());
+        EXPECT_EQ(p.personInfo()->phone, r.phone);
         EXPECT_EQ(p.phoneText(), c.shown) << c.phone;
         EXPECT_EQ(p.emailText(), "-");
         EXPECT_EQ(p.addressText(), "-");
     }
     ravuCardPersonInfoController none;
     none.setPersonInfo(std::nullopt);
+    EXPECT_FALSE(none.personInfo());
     EXPECT_EQ(none.phoneText(), "-");
 
     ravuCardLandingLogic landing;

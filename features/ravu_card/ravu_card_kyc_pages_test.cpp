@@ -280,6 +280,14 @@ TEST_P(RavuCardKycPagesTest, AddressPagePrefilledThenEmpty)
     EXPECT_EQ(page->text("ravuKycDelivery0Field"), "Singapore");
     EXPECT_EQ(page->text("ravuKycDeliveryPostalCodeField"), "018982");
     EXPECT_TRUE(page->item("ravuKycSubmit")->isEnabled());
+    {
+        // The form scrolls with 16 at the sides and 8 below its last row.
+        QQuickItem* scroll = page->item("ravuKycAddressScroll");
+        QQuickItem* rows = page->item("ravuKycAddressForm");
+        EXPECT_DOUBLE_EQ(scroll->property("contentHeight").toDouble() - rows->y() - rows->height(), ScreenUtil::instance().w(8));
+        EXPECT_DOUBLE_EQ(rows->x(), ScreenUtil::instance().w(16));
+        EXPECT_DOUBLE_EQ(scroll->width() - rows->x() - rows->width(), ScreenUtil::instance().w(16));
+    }
     ASSERT_TRUE(answeredAndAtRest());
     page->screenshot(shot("ravu_card_kyc_address_filled"));
     for (const char* row : {"ravuKycDelivery0", "ravuKycDelivery1", "ravuKycDelivery2", "ravuKycDeliveryLine1", "ravuKycDeliveryPostalCode"})

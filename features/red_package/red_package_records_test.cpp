@@ -9,6 +9,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <string>
+#include <vector>
 #include "tests/support/test_text.h"
 
 namespace {
@@ -72,6 +74,13 @@ TEST(RedPacketRecords, CreationBodyKeepsTheServersOrder)
     r.totalAmount = QStringLiteral("7.5");
     r.totalCount = 7;
     r.faResult = QStringLiteral("fa-1");
+    const OrderedJson body = r.toJson();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : body.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"currency", "totalAmount", "totalCount", "packetType", "packetBiz", "faResult"}));
+    EXPECT_TRUE(body.at("totalAmount").is_string());
+    EXPECT_TRUE(body.at("totalCount").is_number_integer());
     EXPECT_EQ(r.toJsonBytes(),
               R"({"currency":"MVT","totalAmount":"7.5","totalCount":7,"packetType":"RANDOM","packetBiz":"GENERAL","faResult":"fa-1"})");
     r.blessing = QStringLiteral("Hi");

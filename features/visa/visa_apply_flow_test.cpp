@@ -9,6 +9,7 @@
 #include "features/visa/controller/visa_cardholder_info_controller.h"
 #include "features/visa/controller/visa_submission_success_controller.h"
 #include "features/visa/controller/visa_asset_controller.h"
+#include "features/visa/controller/visa_card_rules.h"
 #include "features/visa/widgets/visa_apply_virtual_card_sheet.h"
 #include "features/visa/widgets/visa_confirm_identity_sheet.h"
 #include "features/visa/widgets/visa_pin_sheets.h"
@@ -77,6 +78,11 @@ TEST_F(VisaApplyFlowTest, ApplicationSheetOrdersProductsChargesAndSubmits)
     EXPECT_EQ(c->holdingsText(), "1,500.00");
     EXPECT_EQ(c->thresholdText(), "1,000.00");
     EXPECT_TRUE(codes().contains(221));
+    // The loaders' own fields: the custody position read through the account, the spot balances.
+    ASSERT_TRUE(c->investPosition().fixedAmount.has_value());
+    EXPECT_EQ(visa_rules::amountText(*c->investPosition().fixedAmount), "1,500.00");
+    EXPECT_TRUE(c->spotAssets().assets.has_value());
+    EXPECT_TRUE(c->visaCards().isEmpty());
 
     // A live virtual card makes it a second card, which pays; a cancelled one does not.
     VisaAccountCardData live;

@@ -115,8 +115,9 @@ QVariantList coinChips(const SpotMarketData* market, const std::optional<QString
         const std::optional<MarketListRow> pair = liveUsdtPair(market, coin);
         if (!pair)
             continue;
-        const QString upper = coin.trimmed().toUpper();
-        out.append(QVariantMap{{"label", upper == QLatin1String("USDT") ? upper : upper + QStringLiteral("/USDT")},
+        // The coin as the item names it.
+        const bool usdt = coin.compare(QLatin1String("USDT"), Qt::CaseInsensitive) == 0;
+        out.append(QVariantMap{{"label", usdt ? coin : coin + QStringLiteral("/USDT")},
                                {"changeText", pair->displayChangePercent()},
                                {"sign", pair->changeSign()},
                                {"symbol", pair->symbol}});
@@ -162,7 +163,7 @@ QVariantList HomeController::flashNewsRows() const
             // The main coin's change is the live one; the item's own figure stands in without it.
             const QString coin = m.coinSymbol.value_or(QString());
             const std::optional<MarketListRow> live = liveUsdtPair(market.get(), coin);
-            const QString change = live ? live->displayChangePercent() : m.coinChangePercent.value_or(QString()).trimmed();
+            const QString change = live ? live->displayChangePercent() : m.coinChangePercent.value_or(QString());
             const bool rising = live ? live->changeSign() > 0 : change.startsWith(QLatin1Char('+'));
             const int sign = live ? live->changeSign() : (rising ? 1 : -1);
             out.append(QVariantMap{{"id", m.id.value_or(QString())},
@@ -172,7 +173,7 @@ QVariantList HomeController::flashNewsRows() const
                                    {"firstGroup", g == 0},
                                    {"lastOfDay", k == group.size() - 1},
                                    {"timeText", time},
-                                   {"coinSymbol", m.coinSymbol.value_or(QString()).toUpper()},
+                                   {"coinSymbol", coin},
                                    {"changeText", change},
                                    {"rising", rising},
                                    {"live", live.has_value()},

@@ -105,10 +105,13 @@ BasePage {
             root.setBottomBar(newsY > ScreenUtil.screenHeight - ScreenUtil.h(root.home.bottomNavHeight)
                               - ScreenUtil.bottomSafeInset - (ScreenUtil.h(16) + ScreenUtil.h(36)))
         }
-        // The pinned header names the day being read.
-        if (rendered && flashNews.height > 0) {
-            const top = flashNews.y - list.contentY
-            root.home.currentFlashNewsDate = root.home.flashNewsHeaderPinned ? flashNews.dayAt(ScreenUtil.h(52) - top) : ""
+        // The pinned header names the day being read; unpinned, it keeps the last one.
+        if (rendered && flashNews.height > 0 && root.home.flashNewsHeaderPinned) {
+            const newsY = root.newsTop()
+            const day = flashNews.dayReaching(ScreenUtil.statusBarHeight + ScreenUtil.h(56) - newsY,
+                                              ScreenUtil.screenHeight - newsY)
+            if (day !== null && day !== root.home.currentFlashNewsDate)
+                root.home.currentFlashNewsDate = day
         }
         if (list.contentY >= list.contentHeight - list.height - 200 && root.home.flashNewsHasMore
                 && !root.home.isLoadingFlashNews)

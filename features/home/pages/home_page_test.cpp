@@ -813,11 +813,30 @@ TEST_P(HomePageTest, FlashNewsPinTheirHeaderAndTheBusScrollsThePage)
         list->setProperty("contentY", list->property("contentY").toDouble() + onScreen(item) - screenY);
         page().settle();
     };
+    // The header names the highest day whose group still reaches below the pin line.
+    const QVariantList rows = home()->flashNewsRows();
+    int lastOfFirstDay = -1;
+    for (int i = 0; i < rows.size() && lastOfFirstDay < 0; ++i)
+        if (rows[i].toMap().value("lastOfDay").toBool())
+            lastOfFirstDay = i;
+    ASSERT_GE(lastOfFirstDay, 0);
+    ASSERT_LT(lastOfFirstDay + 1, rows.size()) << "the sandbox's news span two days";
+    const QString firstDayText = rows[0].toMap().value("dayText").toString();
+    const QString secondDayText = rows[lastOfFirstDay + 1].toMap().value("dayText").toString();
+    ASSERT_NE(firstDayText, secondDayText);
+    QQuickItem* dayEnd = page().item("flashNewsItem" + QString::number(lastOfFirstDay));
+    scrollSoThat(dayEnd, pinLine + 1 - dayEnd->height());
+    EXPECT_EQ(home()->currentFlashNewsDate(), firstDayText) << "its bottom is still below the line";
+    scrollSoThat(dayEnd, pinLine - 1 - dayEnd->height());
+    EXPECT_EQ(home()->currentFlashNewsDate(), secondDayText) << "its bottom went above the line";
+
     QQuickItem* firstDay = page().item("flashNewsItem0");
     scrollSoThat(firstDay, pinLine - screen.h(11));
     EXPECT_TRUE(home()->flashNewsHeaderPinned()) << "the day header's text reaches the line";
+    EXPECT_EQ(home()->currentFlashNewsDate(), firstDayText);
     scrollSoThat(firstDay, pinLine - screen.h(11) + 1);
     EXPECT_FALSE(home()->flashNewsHeaderPinned());
+    EXPECT_EQ(home()->currentFlashNewsDate(), firstDayText) << "unpinned, the header keeps the last day";
     const double barLine = screen.screenHeight() - screen.h(home()->bottomNavHeight()) - screen.bottomSafeInset() - screen.h(16 + 36);
     scrollSoThat(news, barLine + 1);
     EXPECT_TRUE(page().item("flashNewsBottomBar")->isVisible());

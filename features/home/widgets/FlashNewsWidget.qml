@@ -28,10 +28,36 @@ Item {
         return days === 0 ? -1 : top
     }
 
-    /// The day of the item at y (in this widget's coordinates); "" above the first day.
-    function dayAt(y) {
-        const index = list.indexAt(10, y - list.y)
-        return index >= 0 && index < root.rows.length ? root.rows[index].dayText : ""
+    /// The day the pinned header names, with lines in this widget's coordinates: of the built day
+    /// groups whose label line (their top, the top space, then 16 + 16) lies above bottomLine and
+    /// whose bottom lies below headerLine, the one with the highest label line; null when none.
+    function dayReaching(headerLine, bottomLine) {
+        const groups = []
+        let firstTop = Infinity
+        for (let i = 0; i < root.rows.length; ++i) {
+            if (!root.rows[i].dayHeader)
+                continue
+            let last = i
+            while (last < root.rows.length - 1 && !root.rows[last].lastOfDay)
+                ++last
+            const head = list.itemAtIndex(i)
+            const tail = list.itemAtIndex(last)
+            if (!head || !tail)
+                continue
+            const top = list.y + head.y
+            groups.push({ day: root.rows[i].dayText, top: top, bottom: list.y + tail.y + tail.height })
+            firstTop = Math.min(firstTop, top)
+        }
+        let picked = null
+        let pickedLine = Infinity
+        for (const g of groups) {
+            const label = g.top + (g.top === firstTop ? ScreenUtil.h(11) : ScreenUtil.h(24)) + ScreenUtil.h(16) + ScreenUtil.h(16)
+            if (label < bottomLine && g.bottom > headerLine && label < pickedLine) {
+                picked = g.day
+                pickedLine = label
+            }
+        }
+        return picked
     }
 
     objectName: "flashNewsWidget"
@@ -119,17 +145,30 @@ Item {
                     id: dayHeader
                     width: parent.width
                     height: item.modelData.dayHeader
-                            ? (item.modelData.firstGroup ? ScreenUtil.h(11) : ScreenUtil.h(24)) + dayText.height + ScreenUtil.h(16)
+                            ? (item.modelData.firstGroup ? ScreenUtil.h(11) : ScreenUtil.h(24)) + (item.modelData.dayText !== "" ? dayText.height : dayBar.height) + ScreenUtil.h(16)
                             : 0
                     visible: item.modelData.dayHeader
                     StyledText {
                         id: dayText
                         x: 16
                         y: item.modelData.firstGroup ? ScreenUtil.h(11) : ScreenUtil.h(24)
+                        visible: item.modelData.dayText !== ""
                         text: item.modelData.dayText
                         weight: "medium"
                         pixelSize: ScreenUtil.sp(14)
                         color: AppTheme.colors.textPrimary
+                    }
+                    // A day without a date: a grey bar in the text's place.
+                    Rectangle {
+                        id: dayBar
+                        objectName: "flashNewsDayPlaceholder"
+                        visible: item.modelData.dayHeader && item.modelData.dayText === ""
+                        x: 16
+                        y: dayText.y
+                        width: ScreenUtil.w(80)
+                        height: ScreenUtil.h(14)
+                        radius: 4
+                        color: AppTheme.colors.bg3
                     }
                 }
 
@@ -141,6 +180,8 @@ Item {
                     width: 6
                     height: item.height - dayHeader.height
                     objectName: "flashNewsTimeline"
+                    // A placeholder item is its grey bars only.
+                    visible: !item.modelData.placeholder
                     readonly property color dotColor: "#FFEAEBEC"
                     readonly property color lineColor: "#FFEAEBEC"
                     readonly property real dotAreaHeight: ScreenUtil.sp(12)
@@ -258,9 +299,12 @@ Item {
                 }
 
                 MouseArea {
-                    // Under the body, so the coin chips take their own taps.
+                    // The whole row, time line included; under the body, so the coin chips take their own taps.
                     z: -1
-                    anchors.fill: body
+                    x: line.x
+                    y: body.y
+                    width: body.x + body.width - line.x
+                    height: item.height - body.y
                     enabled: !item.modelData.placeholder && item.modelData.id !== ""
                     onClicked: root.home.openFlashNews(item.modelData.id)
                 }

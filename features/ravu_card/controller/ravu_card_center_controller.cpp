@@ -238,9 +238,12 @@ void ravuCardCenterController::_handleResponseError(RepoError& refusal)
         }
         return;
     }
-    // Only the server's own reason is said.
-    if (!refusal.serverText.value_or(QString()).isEmpty())
-        refusal.showUnlessShown();
+    // Only the server's own reason is said, as an error snack bar.
+    const QString reason = refusal.serverText.value_or(QString());
+    if (reason.isEmpty() || refusal.shown)
+        return;
+    CommonSnackBar::showError(reason);
+    refusal.shown = true;
 }
 
 std::optional<CardCenterItem> ravuCardCenterController::product(RavuCardVisaCardType type) const

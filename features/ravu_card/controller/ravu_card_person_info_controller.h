@@ -23,6 +23,8 @@ public:
     /// A record sets the three texts; none leaves them.
     void setPersonInfo(std::optional<OpenCardReq> info);
 
+    /// The card-KYC record; none until it has loaded.
+    const std::optional<OpenCardReq>& personInfo() const { return _personInfo; }
     QString phoneText() const { return _phoneText; }
     QString emailText() const { return _emailText; }
     QString addressText() const { return _addressText; }

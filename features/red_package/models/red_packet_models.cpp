@@ -99,7 +99,7 @@ QJsonObject RedPacketCurrencyItem::toJson() const
     return coinFields.write(*this, json_record::Absent::null);
 }
 
-QByteArray CreateRedPacketRequest::toJsonBytes() const
+OrderedJson CreateRedPacketRequest::toJson() const
 {
     OrderedJson body = OrderedJson::object();
     body["currency"] = currency.toStdString();
@@ -110,7 +110,12 @@ QByteArray CreateRedPacketRequest::toJsonBytes() const
     if (blessing)
         body["blessing"] = blessing->toStdString();
     body["faResult"] = faResult.toStdString();
-    return QByteArray::fromStdString(body.dump());
+    return body;
+}
+
+QByteArray CreateRedPacketRequest::toJsonBytes() const
+{
+    return QByteArray::fromStdString(toJson().dump());
 }
 
 CreateRedPacketResponse CreateRedPacketResponse::fromJson(const QJsonObject& json)

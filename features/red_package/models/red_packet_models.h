@@ -7,6 +7,7 @@
 // milliseconds since the epoch. A record expected as an object that is not one raises JsonTypeError.
 #include "common/models/token_model.h"
 #include "platform/decimal/decimal.h"
+#include "platform/core/ordered_json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -38,6 +39,8 @@ struct CreateRedPacketRequest
     std::optional<QString> blessing;
     QString faResult;
     /// The body with its keys in the server's order; "blessing" only when present.
+    OrderedJson toJson() const;
+    /// toJson() as the bytes sent.
     QByteArray toJsonBytes() const;
 };
 

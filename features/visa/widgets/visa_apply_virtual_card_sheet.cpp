@@ -300,6 +300,12 @@ QCoro::Task<> VisaApplyVirtualCardController::getAiAccountInfo()
         publishState();
         co_return;
     }
+    co_await visaGetAiBalance();
+}
+
+QCoro::Task<> VisaApplyVirtualCardController::visaGetAiBalance()
+{
+    const std::shared_ptr<bool> alive = _alive;
     const auto position = co_await VisaRepository::visaGetAiBalance();
     if (*alive && position) {
         _investPosition = *position;

@@ -60,6 +60,9 @@ public:
     bool applying() const { return _apply.busy(); }
 
     const std::optional<VisaAccountConfigData>& openParams() const { return _openParams; }
+    const VisaInvestPositionData& investPosition() const { return _investPosition; }
+    const SpotAssets& spotAssets() const { return _spotAssets; }
+    const QList<VisaAccountCardData>& visaCards() const { return _visaCards; }
     void setVisaCards(QList<VisaAccountCardData> cards) { _visaCards = std::move(cards); publishState(); }
 
     /// The data load; one run however often it is asked for.
@@ -96,6 +99,7 @@ private:
     QCoro::Task<> visaGetOpenParams();
     QCoro::Task<> getVisaBalances();
     QCoro::Task<> getAiAccountInfo();
+    QCoro::Task<> visaGetAiBalance();
     QCoro::Task<> aiProductAiAssessment();
     void _applyOpenParams(const VisaAccountConfigData& config);
     bool _syncOpenParamsFromCache();

@@ -25,13 +25,16 @@ BasePage {
     }
 
     Flickable {
+        objectName: "ravuKycAddressScroll"
         anchors.fill: parent
         anchors.bottomMargin: buttons.height
-        contentHeight: form.height + ScreenUtil.w(24)
+        // 8 below the last row, above the buttons.
+        contentHeight: form.y + form.height + ScreenUtil.w(8)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         Column {
             id: form
+            objectName: "ravuKycAddressForm"
             x: ScreenUtil.w(16)
             y: ScreenUtil.w(12)
             width: parent.width - ScreenUtil.w(32)
