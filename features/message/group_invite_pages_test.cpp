@@ -5,6 +5,7 @@
 #include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_members_list_controller.h"
+#include "features/ai/controller/im_muted_members_list_controller.h"
 #include "features/message/controller/invite_group_dialog_controller.h"
 #include "features/message/message_test_support.h"
 #include "common/service/message_event.h"
@@ -402,7 +403,10 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     EXPECT_EQ(unmute->name, "metedMembersMangerSheet");
     const RoutePage unmutePage = unmute->page;
     Router::instance().closeBottomSheet();
-    ASSERT_TRUE(load(unmutePage.component.toString(), {{"member", unmutePage.properties.value("member")}}));
+    QObject* unmuteCtl = Get::tryFind<MetedMembersMangerSheetController>();
+    ASSERT_NE(unmuteCtl, nullptr) << "the tap registered the sheet's controller";
+    ASSERT_TRUE(load(unmutePage.component.toString(), unmutePage.properties));
+    EXPECT_EQ(page->root()->property("controller").value<QObject*>(), unmuteCtl);
     EXPECT_EQ(page->item("unmuteSheetPanel")->property("color").value<QColor>(), colors.bgPopup());
     QQuickItem* remove = page->item("unmuteButton");
     EXPECT_EQ(remove->y(), 24);
