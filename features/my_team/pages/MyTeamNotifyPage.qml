@@ -34,10 +34,11 @@ BasePage {
         property bool isChild: false
         signal switched(bool value)
         width: parent ? parent.width : ScreenUtil.screenWidth
-        height: Math.max(label.implicitHeight, toggle.height) + 24
+        height: Math.max(label.implicitHeight, toggle.height) + 2 * ScreenUtil.h(12)
         StyledText {
             id: label
-            x: row.isChild ? 25 : 15
+            objectName: row.objectName + "Title"
+            x: ScreenUtil.w(row.isChild ? 25 : 15)
             anchors.verticalCenter: parent.verticalCenter
             text: row.title
             pixelSize: ScreenUtil.sp(14)
@@ -47,7 +48,7 @@ BasePage {
             id: toggle
             objectName: row.objectName + "Switch"
             anchors.right: parent.right
-            anchors.rightMargin: 15
+            anchors.rightMargin: ScreenUtil.w(15)
             anchors.verticalCenter: parent.verticalCenter
             value: row.checked
             activeColor: "#FF00BDDE"
