@@ -29,6 +29,7 @@
 
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 namespace {
 
@@ -112,12 +113,24 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     for (const MyTeamMemberBeanDataContent& m : s->members())
         EXPECT_TRUE(m.username->contains("noah")) << m.username->toStdString();
 
+    // The bar tells a blank text (spaces too, as typed) from a search; a tab tap is a search of that tab.
+    QObject* bar = page->find<QQuickItem>("myTeamHoverItem");
+    QSignalSpy blank(bar, SIGNAL(changed(QString)));
+    QSignalSpy searched(bar, SIGNAL(search(bool, QString)));
+    type("  ");
+    pause();
+    ASSERT_EQ(blank.size(), 1);
+    EXPECT_EQ(blank.first().first().toString(), "  ");
+    EXPECT_TRUE(searched.isEmpty());
+
     // Orders: the tab reloads them with the search; the next page goes by the last id.
     type("");
     pause();
     ASSERT_TRUE(page->waitFor([&] { return !lastQuery(membersPath).hasQueryItem("username"); }));
     ASSERT_TRUE(page->tapShown("myTeamOrdersTab"));
     ASSERT_TRUE(page->waitFor([&] { return s->controller()->isOrderTab() && s->orders().size() == 10; }));
+    ASSERT_EQ(searched.size(), 1);
+    EXPECT_EQ(searched.first(), QVariantList({true, QString()}));
     const QString tenth = *s->orders().last().id;
     s->loadMore();
     ASSERT_TRUE(page->waitFor([&] { return s->orders().size() > 10; }));
