@@ -395,6 +395,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     // A row opens the unmute sheet: 24 down, one 48-high "Remove".
     auto* mutedCtl = qvariant_cast<QObject*>(page->root()->property("ctl"));
     ASSERT_TRUE(mutedCtl);
+    EXPECT_EQ(mutedCtl, Get::tryFind<ImMutedMembersListController>()) << "the page reads the locator's";
     const QVariantMap mutedRow = mutedCtl->property("shown").toList().value(0).toMap();
     QMetaObject::invokeMethod(mutedCtl, "openSheet", Q_ARG(QVariantMap, mutedRow));
     ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }, 3000));
@@ -407,6 +408,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     ASSERT_NE(unmuteCtl, nullptr) << "the tap registered the sheet's controller";
     ASSERT_TRUE(load(unmutePage.component.toString(), unmutePage.properties));
     EXPECT_EQ(page->root()->property("controller").value<QObject*>(), unmuteCtl);
+    EXPECT_FALSE(Get::isRegistered<ImMutedMembersListController>()) << "released with the list page";
     EXPECT_EQ(page->item("unmuteSheetPanel")->property("color").value<QColor>(), colors.bgPopup());
     QQuickItem* remove = page->item("unmuteButton");
     EXPECT_EQ(remove->y(), 24);

@@ -154,4 +154,7 @@ void MetedMembersMangerSheetController::unmute()
 namespace {
 // No factory: a row's tap registers the sheet's controller with its member.
 const bool kUnmuteSheetRegistered = PageControllerRegistry::add<MetedMembersMangerSheetController>();
+// The list page makes its own at its first read and releases it when it goes.
+const bool kMutedListRegistered =
+    PageControllerRegistry::add<ImMutedMembersListController>([] { return new ImMutedMembersListController; });
 } // namespace

@@ -19,14 +19,14 @@ bool isMuted(const ChatGroupMember& m, qint64 nowMs);
 QString formatDuration(qint64 seconds);
 } // namespace im_muted
 
-class ImMutedMembersListController : public QObject
+class ImMutedMembersListController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged)
 
 public:
-    explicit ImMutedMembersListController(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ImMutedMembersListController(QObject* parent = nullptr) : BaseController(parent) {}
     ~ImMutedMembersListController() override;
 
     /// The page's start with its route arguments {"groupInfo", "memberInfoList"}.
