@@ -344,6 +344,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("memberRow_" + plain); }, 8000));
     auto* ctl = qvariant_cast<QObject*>(page->root()->property("ctl"));
     ASSERT_TRUE(ctl);
+    EXPECT_EQ(ctl, Get::tryFind<ImMembersListController>()) << "the page reads the locator's";
     int row = -1;
     const QVariantList shown = ctl->property("shown").toList();
     for (int i = 0; i < shown.size(); ++i)
@@ -373,6 +374,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     ASSERT_NE(sheetCtl, nullptr);
     ASSERT_TRUE(load(sheetPage.component.toString(), sheetPage.properties));
     EXPECT_EQ(page->root()->property("controller").value<QObject*>(), sheetCtl);
+    EXPECT_FALSE(Get::isRegistered<ImMembersListController>()) << "released with the list page";
     const AppColors& colors = GetParam() == PageTheme::Dark ? AppThemeData::darkColors() : AppThemeData::lightColors();
     EXPECT_EQ(page->item("memberSheetPanel")->property("color").value<QColor>(), colors.bgPopup()) << "stands out from a dark page";
     EXPECT_TRUE(page->item("memberRoleButton")->isVisible());
