@@ -130,6 +130,15 @@ TEST_P(CommissionPagesTest, RebatePageSignedOutInAndOnTheWayUp)
     EXPECT_EQ(textOf("rebateRates"), "--/--");
     EXPECT_EQ(textOf("rebateCodeValue"), "--");
     EXPECT_TRUE(textOf("rebateSpecialNotice").startsWith("*Special Note: If the activity is adjusted")) << "the rules end with the note";
+    {
+        // The top picture spans the column; its height keeps the picture's proportions.
+        auto* picture = page->find<QQuickItem>("rebateTopPicture");
+        const QSizeF natural = picture->property("naturalSize").toSizeF();
+        ASSERT_GT(natural.width(), 0);
+        EXPECT_DOUBLE_EQ(picture->width(), picture->parentItem()->width());
+        EXPECT_NEAR(picture->height(), picture->width() * natural.height() / natural.width(), 0.01);
+        EXPECT_LT(picture->height(), picture->width()) << "a wide picture, not a square one blown up";
+    }
     page->screenshot(shot("rebate_page_signed_out"));
     reveal("rebateScroll", "rebateRecordSection");
     ASSERT_NE(shown("rebateLoginLink"), nullptr);

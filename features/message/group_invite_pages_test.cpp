@@ -5,6 +5,7 @@
 #include "common/theme/screen_util.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_members_list_controller.h"
+#include "features/ai/controller/im_muted_members_list_controller.h"
 #include "features/message/controller/invite_group_dialog_controller.h"
 #include "features/message/message_test_support.h"
 #include "common/service/message_event.h"
@@ -343,6 +344,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     ASSERT_TRUE(page->waitFor([&] { return page->exists("memberRow_" + plain); }, 8000));
     auto* ctl = qvariant_cast<QObject*>(page->root()->property("ctl"));
     ASSERT_TRUE(ctl);
+    EXPECT_EQ(ctl, Get::tryFind<ImMembersListController>()) << "the page reads the locator's";
     int row = -1;
     const QVariantList shown = ctl->property("shown").toList();
     for (int i = 0; i < shown.size(); ++i)
@@ -372,6 +374,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     ASSERT_NE(sheetCtl, nullptr);
     ASSERT_TRUE(load(sheetPage.component.toString(), sheetPage.properties));
     EXPECT_EQ(page->root()->property("controller").value<QObject*>(), sheetCtl);
+    EXPECT_FALSE(Get::isRegistered<ImMembersListController>()) << "released with the list page";
     const AppColors& colors = GetParam() == PageTheme::Dark ? AppThemeData::darkColors() : AppThemeData::lightColors();
     EXPECT_EQ(page->item("memberSheetPanel")->property("color").value<QColor>(), colors.bgPopup()) << "stands out from a dark page";
     EXPECT_TRUE(page->item("memberRoleButton")->isVisible());
@@ -394,6 +397,7 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     // A row opens the unmute sheet: 24 down, one 48-high "Remove".
     auto* mutedCtl = qvariant_cast<QObject*>(page->root()->property("ctl"));
     ASSERT_TRUE(mutedCtl);
+    EXPECT_EQ(mutedCtl, Get::tryFind<ImMutedMembersListController>()) << "the page reads the locator's";
     const QVariantMap mutedRow = mutedCtl->property("shown").toList().value(0).toMap();
     QMetaObject::invokeMethod(mutedCtl, "openSheet", Q_ARG(QVariantMap, mutedRow));
     ASSERT_TRUE(page->waitFor([] { return Router::instance().isBottomSheetOpen(); }, 3000));
@@ -402,7 +406,11 @@ TEST_P(GroupInvitePagesTest, MembersAndMuteListsAsOwnerAndAsMember)
     EXPECT_EQ(unmute->name, "metedMembersMangerSheet");
     const RoutePage unmutePage = unmute->page;
     Router::instance().closeBottomSheet();
-    ASSERT_TRUE(load(unmutePage.component.toString(), {{"member", unmutePage.properties.value("member")}}));
+    QObject* unmuteCtl = Get::tryFind<MetedMembersMangerSheetController>();
+    ASSERT_NE(unmuteCtl, nullptr) << "the tap registered the sheet's controller";
+    ASSERT_TRUE(load(unmutePage.component.toString(), unmutePage.properties));
+    EXPECT_EQ(page->root()->property("controller").value<QObject*>(), unmuteCtl);
+    EXPECT_FALSE(Get::isRegistered<ImMutedMembersListController>()) << "released with the list page";
     EXPECT_EQ(page->item("unmuteSheetPanel")->property("color").value<QColor>(), colors.bgPopup());
     QQuickItem* remove = page->item("unmuteButton");
     EXPECT_EQ(remove->y(), 24);

@@ -13,6 +13,7 @@
 #include "tests/support/page_harness.h"
 
 #include <QJSValue>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +80,22 @@ TEST_P(MessagePagesTest, TheCentreShowsNoticeKindsAndConversations)
     EXPECT_EQ(card->mapToScene(QPointF(0, 0)).y(), ScreenUtil::instance().statusBarHeight() + 56);
     EXPECT_TRUE(page->exists(QStringLiteral("createMenuShadow")));
     page->screenshot(shot(QStringLiteral("message_centre_menu")));
+
+    // Back closes the menu, not the centre: both the system back key and Escape.
+    const int depth = Router::instance().depth();
+    for (const Qt::Key key : {Qt::Key_Back, Qt::Key_Escape}) {
+        SCOPED_TRACE(int(key));
+        if (!page->item(QStringLiteral("createMenu"))->property("open").toBool())
+            page->tap(QStringLiteral("createMenuButton"));
+        ASSERT_TRUE(page->item(QStringLiteral("createMenu"))->property("open").toBool());
+        QTest::keyClick(page->window(), key);
+        EXPECT_FALSE(page->item(QStringLiteral("createMenu"))->property("open").toBool());
+        ASSERT_TRUE(page->waitFor([&] { return !page->item(QStringLiteral("createMenu"))->isVisible(); })) << "faded out";
+        EXPECT_TRUE(page->item(QStringLiteral("messageCentreList"))->isVisible());
+        EXPECT_EQ(Router::instance().depth(), depth);
+    }
+    page->tap(QStringLiteral("createMenuButton"));
+    ASSERT_TRUE(page->waitFor([&] { return page->item(QStringLiteral("createMenu"))->opacity() == 1.0; }));
 
     // "Create conversation" opens the shared sheet with its title, 240 high.
     page->tap(QStringLiteral("menu_createConversation"));

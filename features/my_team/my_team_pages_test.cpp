@@ -29,6 +29,7 @@
 
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 namespace {
 
@@ -47,8 +48,10 @@ protected:
         return s;
     }
     QUrlQuery lastQuery(const QString& path) { return sandbox().requests(path).constLast().query; }
+    /// Types into the bar's search box, as the keyboard would.
+    void type(const QString& text) { page->setText("myTeamSearchInput", text); }
     /// Lets the search box's pause pass.
-    void pause() { clock().advance(MyTeamMainPageState::debounceMs); }
+    void pause() { clock().advance(500); }
 };
 
 const QString membersPath = QStringLiteral("/v1/invite/public/user-team/profit/members");
@@ -89,9 +92,9 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
 
     // The search waits for a pause; only the last text goes out.
     const int before = sandbox().requests(membersPath).size();
-    s->onTextChanged("mia");
+    type("mia");
     clock().advance(200);
-    s->onTextChanged("mia8");
+    type("mia8");
     clock().advance(400);
     EXPECT_EQ(sandbox().requests(membersPath).size(), before);
     clock().advance(100);
@@ -99,7 +102,7 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     EXPECT_EQ(lastQuery(membersPath).queryItemValue("username"), "mia8");
 
     // The next page keeps the search; every row matches it.
-    s->onTextChanged("noah");
+    type("noah");
     pause();
     ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("username") == "noah" && s->members().size() == 10; }));
     s->loadMore();
@@ -110,12 +113,24 @@ TEST_P(MyTeamPagesTest, MembersAndOrdersPageOnTheirOwnAndKeepTheSearch)
     for (const MyTeamMemberBeanDataContent& m : s->members())
         EXPECT_TRUE(m.username->contains("noah")) << m.username->toStdString();
 
+    // The bar tells a blank text (spaces too, as typed) from a search; a tab tap is a search of that tab.
+    QObject* bar = page->find<QQuickItem>("myTeamHoverItem");
+    QSignalSpy blank(bar, SIGNAL(changed(QString)));
+    QSignalSpy searched(bar, SIGNAL(search(bool, QString)));
+    type("  ");
+    pause();
+    ASSERT_EQ(blank.size(), 1);
+    EXPECT_EQ(blank.first().first().toString(), "  ");
+    EXPECT_TRUE(searched.isEmpty());
+
     // Orders: the tab reloads them with the search; the next page goes by the last id.
-    s->onTextChanged("");
+    type("");
     pause();
     ASSERT_TRUE(page->waitFor([&] { return !lastQuery(membersPath).hasQueryItem("username"); }));
-    s->selectTab(true);
-    ASSERT_TRUE(page->waitFor([&] { return s->orders().size() == 10; }));
+    ASSERT_TRUE(page->tapShown("myTeamOrdersTab"));
+    ASSERT_TRUE(page->waitFor([&] { return s->controller()->isOrderTab() && s->orders().size() == 10; }));
+    ASSERT_EQ(searched.size(), 1);
+    EXPECT_EQ(searched.first(), QVariantList({true, QString()}));
     const QString tenth = *s->orders().last().id;
     s->loadMore();
     ASSERT_TRUE(page->waitFor([&] { return s->orders().size() > 10; }));
@@ -174,6 +189,17 @@ TEST_P(MyTeamPagesTest, LengthsAndTypeFollowTheScreenWidth)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(page->find<QQuickItem>(c.item)->property(c.property).toDouble(), c.value, 0.01) << c.item << "." << c.property;
+
+    // The notice rows: title inset (deeper for a child row), switch inset on the right, space above and below.
+    Router::instance().toNamed("/myTeam/main/notify");
+    ASSERT_TRUE(at("/myTeam/main/notify"));
+    ASSERT_TRUE(page->waitFor([&] { return page->exists("myTeamNotify_willUpgradeSwitch"); }));
+    QQuickItem* row = page->find<QQuickItem>("myTeamNotifyMain");
+    QQuickItem* toggle = page->find<QQuickItem>("myTeamNotifyMainSwitch");
+    EXPECT_NEAR(page->find<QQuickItem>("myTeamNotifyMainTitle")->x(), su.w(15), 0.01);
+    EXPECT_NEAR(page->find<QQuickItem>("myTeamNotify_willUpgradeTitle")->x(), su.w(25), 0.01);
+    EXPECT_NEAR(row->width() - toggle->x() - toggle->width(), su.w(15), 0.01);
+    EXPECT_NEAR(row->height() - toggle->height(), 2 * su.h(12), 0.01);
 }
 
 TEST_P(MyTeamPagesTest, ANextPageIsAskedForOnceAndAReloadDropsIt)
@@ -212,10 +238,10 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     // A slow answer to the old search arrives after the new one: it is dropped.
     const SandboxHttpFault slow = SandboxHttpFault::delayed(400, 1);
     sandbox().injectHttpFault(membersPath, slow);
-    s->onTextChanged("zoe");
+    type("zoe");
     pause();
     page->waitFor([&] { return sandbox().requests(membersPath).constLast().query.queryItemValue("username") == "zoe"; });
-    s->onTextChanged("liam");
+    type("liam");
     pause();
     ASSERT_TRUE(page->waitFor([&] { return !s->members().isEmpty() && s->members().first().username->contains("liam"); }, 5000));
     clock().advance(500);
@@ -228,7 +254,7 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     s->confirmMemberFilter(2, 0);
     ASSERT_TRUE(page->waitFor([&] { return lastQuery(membersPath).queryItemValue("referralType") == "INDIRECT"; }));
     EXPECT_EQ(lastQuery(membersPath).queryItemValue("username"), "liam");
-    s->onTextChanged("");
+    type("");
     pause();
     ASSERT_TRUE(page->waitFor([&] { return !lastQuery(membersPath).hasQueryItem("username"); }));
 
@@ -249,7 +275,7 @@ TEST_P(MyTeamPagesTest, AnOlderAnswerIsDroppedAndAShortPageEndsTheList)
     EXPECT_FALSE(lastQuery(membersPath).hasQueryItem("level"));
 
     // No match: the no-data picture.
-    s->onTextChanged("nobody-like-this");
+    type("nobody-like-this");
     pause();
     ASSERT_TRUE(page->waitFor([&] { return s->footer() == "noData" && s->memberTotal() == 0; }));
     ASSERT_TRUE(page->waitFor([&] { return page->shown("myTeamNoData") && page->shown("myTeamNoData")->findChild<QQuickItem*>("myTeamEmptyView"); }))

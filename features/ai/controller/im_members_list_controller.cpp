@@ -305,4 +305,7 @@ void GroupMembersMangerSheetController::remove()
 namespace {
 // No factory: a row's tap registers the sheet's controller with its member.
 const bool kMemberSheetRegistered = PageControllerRegistry::add<GroupMembersMangerSheetController>();
+// The list page makes its own at its first read and releases it when it goes.
+const bool kMembersListRegistered =
+    PageControllerRegistry::add<ImMembersListController>([] { return new ImMembersListController; });
 } // namespace

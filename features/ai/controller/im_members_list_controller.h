@@ -28,7 +28,7 @@ QVariantMap rowOf(const ChatGroupMember& m);
 QList<ChatGroupMember> membersOf(const QVariant& list);
 } // namespace im_members
 
-class ImMembersListController : public QObject
+class ImMembersListController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +38,7 @@ class ImMembersListController : public QObject
     Q_PROPERTY(QString groupID READ groupID CONSTANT)
 
 public:
-    explicit ImMembersListController(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ImMembersListController(QObject* parent = nullptr) : BaseController(parent) {}
     ~ImMembersListController() override;
 
     /// The page's start with its route arguments {"groupInfo", "memberInfoList"}.

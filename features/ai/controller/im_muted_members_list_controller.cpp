@@ -1,6 +1,8 @@
 #include "features/ai/controller/im_muted_members_list_controller.h"
 
 #include "common/base/error_zone.h"
+#include "common/base/page_controller_binding.h"
+#include "platform/get/get.h"
 #include "common/widgets/common_snack_bar.h"
 #include "features/ai/controller/im_members_list_controller.h"
 #include "common/service/event_bus.h"
@@ -105,9 +107,15 @@ void MetedMembersMangerSheetController::setup(const QVariantMap& member, QObject
 
 void ImMutedMembersListController::openSheet(const QVariantMap& member)
 {
-    // The sheet makes its own controller for this member and reloads this list after an unmute.
-    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/MetedMembersMangerSheet.qml")),
-                          {{QStringLiteral("member"), member}, {QStringLiteral("list"), QVariant::fromValue<QObject*>(this)}}};
+    // The sheet's controller for this member, reloading this list after an unmute, made at the
+    // sheet's first read; the sheet releases it when it closes.
+    Get::remove<MetedMembersMangerSheetController>();
+    Get::lazyPut<MetedMembersMangerSheetController>([member, list = QPointer<QObject>(this)] {
+        auto* controller = new MetedMembersMangerSheetController;
+        controller->setup(member, list.data());
+        return controller;
+    });
+    const RoutePage sheet{QUrl(QStringLiteral("qrc:/App/features/ai/widgets/MetedMembersMangerSheet.qml")), {}};
     DialogOptions options;
     options.name = QStringLiteral("metedMembersMangerSheet");
     AppErrorZone::run([](RoutePage page, DialogOptions o) -> QCoro::Task<> {
@@ -142,3 +150,11 @@ void MetedMembersMangerSheetController::unmute()
             co_await self->lift();
     }(this));
 }
+
+namespace {
+// No factory: a row's tap registers the sheet's controller with its member.
+const bool kUnmuteSheetRegistered = PageControllerRegistry::add<MetedMembersMangerSheetController>();
+// The list page makes its own at its first read and releases it when it goes.
+const bool kMutedListRegistered =
+    PageControllerRegistry::add<ImMutedMembersListController>([] { return new ImMutedMembersListController; });
+} // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A chat group's mute list: the members muted when the list was read, with the time left, a search
 // by UID, and lifting one member's mute from a one-button sheet.
+#include "common/base/base_controller.h"
 #include "common/network/submit_guard.h"
 #include "platform/get/subscription.h"
 #include "platform/vendors/chat/chat_sdk.h"
@@ -18,14 +19,14 @@ bool isMuted(const ChatGroupMember& m, qint64 nowMs);
 QString formatDuration(qint64 seconds);
 } // namespace im_muted
 
-class ImMutedMembersListController : public QObject
+class ImMutedMembersListController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged)
 
 public:
-    explicit ImMutedMembersListController(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ImMutedMembersListController(QObject* parent = nullptr) : BaseController(parent) {}
     ~ImMutedMembersListController() override;
 
     /// The page's start with its route arguments {"groupInfo", "memberInfoList"}.
@@ -54,14 +55,14 @@ private:
 };
 
 /// The unmute sheet of one member.
-class MetedMembersMangerSheetController : public QObject
+class MetedMembersMangerSheetController : public BaseController
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
 
 public:
-    explicit MetedMembersMangerSheetController(QObject* parent = nullptr) : QObject(parent) {}
+    explicit MetedMembersMangerSheetController(QObject* parent = nullptr) : BaseController(parent) {}
 
     Q_INVOKABLE void setup(const QVariantMap& member, QObject* list);
     bool busy() const { return _submit.busy(); }

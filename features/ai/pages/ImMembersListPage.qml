@@ -8,13 +8,14 @@ BasePage {
     id: page
 
     property var routeArguments: ({})
-    readonly property alias ctl: members
+    readonly property var ctl: page.controller
 
     objectName: "imMembersListPage"
 
-    ImMembersListController { id: members }
+    controllerType: "ImMembersListController"
+    deleteOnClose: true
 
-    Component.onCompleted: members.start(page.routeArguments)
+    Component.onCompleted: page.ctl.start(page.routeArguments)
 
     appBar: Component {
         CommonAppBar {
@@ -23,8 +24,8 @@ BasePage {
             action: Component {
                 ImAddAction {
                     objectName: "membersAdd"
-                    visible: members.isAdmin || members.isOwner
-                    onTapped: members.openAddMember()
+                    visible: page.ctl.isAdmin || page.ctl.isOwner
+                    onTapped: page.ctl.openAddMember()
                 }
             }
         }
@@ -39,8 +40,8 @@ BasePage {
         height: 32
         inputMethodHints: Qt.ImhNoPredictiveText
         textInputAction: Qt.EnterKeySearch
-        onChanged: (text) => members.filterUsers(text)
-        onClear: members.filterUsers("")
+        onChanged: (text) => page.ctl.filterUsers(text)
+        onClear: page.ctl.filterUsers("")
     }
 
     ListView {
@@ -51,7 +52,7 @@ BasePage {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        model: members.shown
+        model: page.ctl.shown
         delegate: ImMemberRow {
             required property var modelData
             required property int index
@@ -62,8 +63,8 @@ BasePage {
             trailing: Component {
                 ExImage { name: "chevronRight" }
             }
-            onAvatarTapped: members.tapRow(index, true)
-            onTapped: members.tapRow(index, false)
+            onAvatarTapped: page.ctl.tapRow(index, true)
+            onTapped: page.ctl.tapRow(index, false)
         }
     }
     ImMembersEmpty {

@@ -8,13 +8,13 @@ BasePage {
     id: page
 
     property var routeArguments: ({})
-    readonly property alias ctl: muted
+    readonly property var ctl: page.controller
 
     objectName: "imMutedMembersListPage"
+    controllerType: "ImMutedMembersListController"
+    deleteOnClose: true
 
-    ImMutedMembersListController { id: muted }
-
-    Component.onCompleted: muted.start(page.routeArguments)
+    Component.onCompleted: page.ctl.start(page.routeArguments)
 
     appBar: Component {
         CommonAppBar {
@@ -32,8 +32,8 @@ BasePage {
         height: 32
         inputMethodHints: Qt.ImhNoPredictiveText
         textInputAction: Qt.EnterKeySearch
-        onChanged: (text) => muted.filterUsers(text)
-        onClear: muted.filterUsers("")
+        onChanged: (text) => page.ctl.filterUsers(text)
+        onClear: page.ctl.filterUsers("")
     }
 
     ListView {
@@ -44,7 +44,7 @@ BasePage {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        model: muted.shown
+        model: page.ctl.shown
         delegate: ImMemberRow {
             id: row
             required property var modelData
@@ -76,7 +76,7 @@ BasePage {
                 }
             }
             onAvatarTapped: tapped()
-            onTapped: muted.openSheet(modelData)
+            onTapped: page.ctl.openSheet(modelData)
         }
     }
     ImMembersEmpty {

@@ -3,28 +3,30 @@ import App
 import App.features.ai
 
 // The unmute sheet, a bottom sheet of its own: 24 down, one "Remove" button that lifts the
-// member's mute, 16 below it. Its controller lives with it and reloads the list that opened it.
-Item {
+// member's mute, 16 below it. The row's tap registered its controller (which reloads the list
+// that opened it); it goes with the sheet.
+BasePage {
     id: root
 
-    property var member: ({})
-    property QtObject list: null
-    readonly property alias controller: sheetCtl
+    readonly property var sheetCtl: root.safeController
 
     // Set by the bottom-sheet opener.
     property bool enableDrag: true
     property bool isScrollControlled: true
-    property color backgroundColor: "transparent"
 
     objectName: "metedMembersMangerSheet"
+    controllerType: "MetedMembersMangerSheetController"
+    createController: false
+    deleteOnClose: true
+    bodyOnly: true
+    backgroundColor: "transparent"
     width: ScreenUtil.screenWidth
     height: panel.height
 
-    MetedMembersMangerSheetController {
-        id: sheetCtl
-        onCloseRequested: Router.closeBottomSheet()
+    Connections {
+        target: root.sheetCtl
+        function onCloseRequested() { Router.closeBottomSheet() }
     }
-    Component.onCompleted: sheetCtl.setup(root.member, root.list)
 
     Rectangle {
         id: panel
@@ -43,7 +45,7 @@ Item {
             height: 48
             radius: ScreenUtil.r(8)
             color: AppTheme.colors.bgCommonSecondary
-            opacity: sheetCtl.busy ? 0.6 : 1
+            opacity: sheetCtl && sheetCtl.busy ? 0.6 : 1
             StyledText {
                 anchors.centerIn: parent
                 text: Lt.text("im_text_16")
@@ -51,7 +53,7 @@ Item {
                 pixelSize: ScreenUtil.sp(15)
                 color: AppTheme.colors.textPrimary
             }
-            CustomInkWell { anchors.fill: parent; onTap: sheetCtl.unmute() }
+            CustomInkWell { anchors.fill: parent; onTap: if (sheetCtl) sheetCtl.unmute() }
         }
     }
 }

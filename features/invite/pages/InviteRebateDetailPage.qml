@@ -217,7 +217,8 @@ BasePage {
             ThemedImage {
                 objectName: "rebateTopPicture"
                 width: parent.width
-                height: width * 0.6
+                // Full width; the height follows the picture's own proportions.
+                height: naturalSize.width > 0 ? width * naturalSize.height / naturalSize.width : 0
                 source: "assets/image/light/contract_futures.png"
             }
             Rectangle {

@@ -24,7 +24,7 @@ BasePage {
                     objectName: "createMenuButton"
                     width: 24
                     height: 24
-                    onTap: menu.open = true
+                    onTap: menu.show()
                     ThemedImage {
                         anchors.fill: parent
                         source: "assets/images/message/icon_plus.svg"
@@ -327,6 +327,17 @@ BasePage {
         parent: page
         z: 100
         property bool open: false
+        // While open the menu holds the keys, so back closes it first, as it would a pushed
+        // route, and the centre stays; the focus goes back where it was.
+        property Item focusBefore: null
+        function show() {
+            menu.focusBefore = page.Window.activeFocusItem
+            menu.open = true
+            menu.forceActiveFocus()
+        }
+        onOpenChanged: if (!open && activeFocus && focusBefore) focusBefore.forceActiveFocus()
+        Keys.onBackPressed: (event) => { event.accepted = menu.open; menu.open = false }
+        Keys.onEscapePressed: (event) => { event.accepted = menu.open; menu.open = false }
         visible: open || opacity > 0
         opacity: open ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }

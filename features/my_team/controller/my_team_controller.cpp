@@ -126,7 +126,6 @@ void MyTeamMainPageState::onInit()
 void MyTeamMainPageState::onClose()
 {
     _closed = true;
-    _debounce = Timer();
     _memberPaging.answers.dropAll();
     _orderPaging.answers.dropAll();
     BaseController::onClose();
@@ -368,18 +367,22 @@ void MyTeamMainPageState::selectTab(bool orders)
         AppErrorZone::run(_getMemberData(true));
 }
 
-void MyTeamMainPageState::onTextChanged(const QString& text)
+void MyTeamMainPageState::onSearch(bool orders, const QString& text)
 {
-    _pendingText = text;
-    QPointer<MyTeamMainPageState> self(this);
-    _debounce = Timer::singleShot(debounceMs, [self] {
-        if (self && !self->_closed)
-            self->_handleTextChanged(self->_pendingText);
-    }, this);
+    if (_closed)
+        return;
+    // Stored as well, so the member rows highlight what the list was searched for.
+    updateProperty(this, _searchText, text, &MyTeamMainPageState::searchTextChanged);
+    if (orders)
+        AppErrorZone::run(_getUserMemberOrderData(true));
+    else
+        AppErrorZone::run(_getMemberData(true));
 }
 
 void MyTeamMainPageState::_handleTextChanged(const QString& text)
 {
+    if (_closed)
+        return;
     updateProperty(this, _searchText, text, &MyTeamMainPageState::searchTextChanged);
     if (_controller->isOrderTab())
         AppErrorZone::run(_getUserMemberOrderData(true));

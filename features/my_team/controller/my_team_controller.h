@@ -57,7 +57,7 @@ class MyTeamController : public BaseController
     Q_OBJECT
     Q_PROPERTY(QString selectedCategory READ selectedCategoryText NOTIFY selectedCategoryChanged)
     Q_PROPERTY(bool isYesterday READ isYesterday NOTIFY selectedCategoryChanged)
-    Q_PROPERTY(bool isOrderTab READ isOrderTab NOTIFY isOrderTabChanged)
+    Q_PROPERTY(bool isOrderTab READ isOrderTab WRITE setOrderTab NOTIFY isOrderTabChanged)
 
 public:
     explicit MyTeamController(QObject* parent = nullptr);
@@ -111,7 +111,6 @@ class MyTeamMainPageState : public BaseController
 
 public:
     static constexpr int pageSize = 10;
-    static constexpr qint64 debounceMs = 500;
 
     struct Paging
     {
@@ -181,8 +180,10 @@ public:
     /// The list reached its end while scrolling.
     Q_INVOKABLE void _onScroll();
     Q_INVOKABLE void selectTab(bool orders);
-    /// Every change of the search box; reported after a pause of 500 ms.
-    Q_INVOKABLE void onTextChanged(const QString& text);
+    /// The bar's settled search text with visible characters, or a tab tap: reloads that list.
+    Q_INVOKABLE void onSearch(bool orders, const QString& text);
+    /// The bar's settled blank search text: stored and the list on show reloaded.
+    Q_INVOKABLE void _handleTextChanged(const QString& text);
     Q_INVOKABLE void openFilter();
     /// The order filter: date range and product.
     void _showSelectDateTeamDialog();
@@ -206,7 +207,6 @@ Q_SIGNALS:
     void searchTextChanged();
 
 private:
-    void _handleTextChanged(const QString& text);
     QString userIdText() const;
     /// A load's start on one list: a reset empties it; a further page waits while one is on its way
     /// and after the last. False when nothing is to be asked.
@@ -238,8 +238,6 @@ private:
     QString _referralFilter;
     QString _levelFilter;
     QString _searchText;
-    QString _pendingText;
-    Timer _debounce;
     QList<TeamFilterEntry> _typeEntries;
     QList<TeamFilterEntry> _levelEntries;
     bool _closed = false;

@@ -135,9 +135,10 @@ BasePage {
             memberCount: page.ctl ? page.ctl.memberTotal : 0
             orderCount: page.ctl ? page.ctl.orderTotal : 0
             isOrderTab: page.orderTab
+            controller: page.ctl ? page.ctl.controller : null
             onFilterTap: page.ctl.openFilter()
-            onTabTapped: (orders) => page.ctl.selectTab(orders)
-            onTextEdited: (text) => page.ctl.onTextChanged(text)
+            onChanged: (text) => page.ctl._handleTextChanged(text)
+            onSearch: (orderTab, text) => page.ctl.onSearch(orderTab, text)
         }
 
         Component {

@@ -34,10 +34,11 @@ BasePage {
         property bool isChild: false
         signal switched(bool value)
         width: parent ? parent.width : ScreenUtil.screenWidth
-        height: Math.max(label.implicitHeight, toggle.height) + ScreenUtil.h(24)
+        height: Math.max(label.implicitHeight, toggle.height) + 2 * ScreenUtil.h(12)
         StyledText {
             id: label
-            x: row.isChild ? ScreenUtil.w(25) : ScreenUtil.w(15)
+            objectName: row.objectName + "Title"
+            x: ScreenUtil.w(row.isChild ? 25 : 15)
             anchors.verticalCenter: parent.verticalCenter
             text: row.title
             pixelSize: ScreenUtil.sp(14)

@@ -2,23 +2,46 @@ import QtQuick
 import App
 
 // The bar above the lists: the two tabs with their counts, the filter button and the search box.
-// The page debounces the typed text.
+// The typed text is reported once it has been still for 500 ms: a blank one through changed(),
+// any other through search().
 Rectangle {
     id: root
     property int memberCount: 0
     property int orderCount: 0
     property bool isOrderTab: false
+    // Holds the orders-on-show flag: the tabs set it, a settled search reads it.
+    property var controller: null
     signal filterTap()
-    signal tabTapped(bool orders)
-    signal textEdited(string text)
+    signal changed(string text)
+    signal search(bool orderTab, string text)
 
     objectName: "myTeamHoverItem"
     color: AppTheme.colors.bgCommonPrimary
 
-    // Every change of the text; the page state waits out 500 ms of quiet on the app clock.
+    // Every change of the text restarts the wait (on the app clock, so tests drive it).
     function _onTextChanged(text) {
-        root.textEdited(text)
+        debounce.pending = text
+        debounce.restart()
     }
+    function _selectTab(orders) {
+        if (root.controller)
+            root.controller.isOrderTab = orders
+        root.search(orders, input.text)
+    }
+
+    ClockTimer {
+        id: debounce
+        property string pending
+        interval: 500
+        onTriggered: {
+            if (pending.trim().length > 0)
+                root.search(root.controller ? root.controller.isOrderTab : root.isOrderTab, pending)
+            else
+                root.changed(pending)
+        }
+    }
+    // Removed with a wait pending: nothing is reported.
+    Component.onDestruction: debounce.stop()
 
     Column {
         x: ScreenUtil.w(15)
@@ -32,15 +55,16 @@ Rectangle {
                 id: tabs
                 spacing: ScreenUtil.w(16)
                 Repeater {
+                    // Fixed entries: a new count changes the label, not the delegate.
                     model: [
-                        { "label": Lt.text("finance_team_member") + "(" + root.memberCount + ")", "orders": false, "name": "myTeamMembersTab" },
-                        { "label": Lt.text("team_order_title") + "(" + root.orderCount + ")", "orders": true, "name": "myTeamOrdersTab" }
+                        { "key": "finance_team_member", "orders": false, "name": "myTeamMembersTab" },
+                        { "key": "team_order_title", "orders": true, "name": "myTeamOrdersTab" }
                     ]
                     delegate: Column {
                         objectName: modelData.name
                         spacing: ScreenUtil.w(4)
                         StyledText {
-                            text: modelData.label
+                            text: Lt.text(modelData.key) + "(" + (modelData.orders ? root.orderCount : root.memberCount) + ")"
                             pixelSize: ScreenUtil.sp(16)
                             color: AppTheme.colors.blackWhite
                         }
@@ -52,7 +76,7 @@ Rectangle {
                             color: AppTheme.colors.textPrimary
                             opacity: modelData.orders === root.isOrderTab ? 1 : 0
                         }
-                        TapHandler { onTapped: root.tabTapped(modelData.orders) }
+                        TapHandler { onTapped: root._selectTab(modelData.orders) }
                     }
                 }
             }
@@ -81,7 +105,7 @@ Rectangle {
                 source: "qrc:/assets/images/my_team/my_team_search_img.svg"
             }
             TextInput {
-                id: search
+                id: input
                 objectName: "myTeamSearchInput"
                 x: glass.x + glass.width + ScreenUtil.w(4)
                 width: parent.width - x - ScreenUtil.w(12)
@@ -91,7 +115,7 @@ Rectangle {
                 font.pointSize: ScreenUtil.spFont(13)
                 onTextChanged: root._onTextChanged(text)
                 StyledText {
-                    visible: search.text.length === 0
+                    visible: input.text.length === 0
                     text: Lt.text("my_team_search_hint")
                     pixelSize: ScreenUtil.sp(13)
                     color: AppTheme.colors.textTertiary
