@@ -2,6 +2,7 @@
 
 #include "common/models/token_model.h"
 #include "common/utils/json_record.h"
+#include "platform/core/ordered_json_optional.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -317,18 +318,6 @@ QVariantMap InviteFilterItem::toJson() const
     return {{K("id"), filterOrNull(id)}, {K("name"), filterOrNull(name)}, {K("isAll"), isAll}};
 }
 
-namespace {
-template<class T>
-OrderedJson orderedOrNull(const std::optional<T>& v)
-{
-    if (!v)
-        return nullptr;
-    if constexpr (std::is_same_v<T, QString>)
-        return v->toStdString();
-    else
-        return *v;
-}
-} // namespace
 
 OrderedJson InviteFilterItem::toOrderedJson() const
 {
